@@ -1,0 +1,72 @@
+#pragma once
+// Position, rotation (degrees about z) and scale relative to a parent; owns the child objects in
+// sibling order. World values are cached and recomputed only after a change above them.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 p);
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees);
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s);
+
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    float rotation() const;
+    void setRotation(float degrees);
+    Vector3 lossyScale() const;
+    void translate(Vector3 delta) { setPosition(position() + delta); }
+
+    Vector3 transformPoint(Vector3 local) const;
+    Vector3 inverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const { return parent_; }
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* getChild(int index) const;
+    // A direct child by name, or a "/" path of direct children.
+    Transform* find(std::string_view path) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling();
+    bool isChildOf(const Transform* ancestor) const;
+
+protected:
+    // RectTransform refreshes its layout when the parent or its own size changes.
+    virtual void onParentChanged() {}
+    void markWorldDirty();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+    struct Affine {  // x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = z + sz·local z
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
+    };
+    const Affine& world() const;
+    void notifyChanged();
+    std::unique_ptr<GameObject> detach();  // take this transform's object out of its owner
+
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    mutable Affine world_;
+    mutable bool worldDirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/io/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+std::atomic<LogLevel> g_level{LogLevel::Info};
+std::mutex g_mutex;
+std::FILE* g_file = nullptr;
+Log::Sink g_sink = nullptr;
+void* g_sinkUser = nullptr;
+
+const char* tag(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void Log::setLevel(LogLevel level) { g_level = level; }
+LogLevel Log::level() { return g_level; }
+
+void Log::setFile(const std::string& path) {
+    std::lock_guard lock(g_mutex);
+    if (g_file) std::fclose(g_file);
+    g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+void Log::setSink(Sink sink, void* user) {
+    std::lock_guard lock(g_mutex);
+    g_sink = sink;
+    g_sinkUser = user;
+}
+
+bool Log::parseLevel(std::string_view text, LogLevel& out) {
+    static constexpr std::pair<std::string_view, LogLevel> names[] = {
+        {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
+        {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+    for (auto& [name, lv] : names)
+        if (name == text) return out = lv, true;
+    return false;
+}
+
+void Log::write(LogLevel level, std::string_view message) {
+    if (level < g_level || level == LogLevel::Off) return;
+    std::lock_guard lock(g_mutex);
+    if (g_sink) g_sink(level, message, g_sinkUser);
+    std::fprintf(stderr, "[%s] %.*s\n", tag(level), static_cast<int>(message.size()), message.data());
+    if (g_file) {
+        std::fprintf(g_file, "[%s] %.*s\n", tag(level), static_cast<int>(message.size()), message.data());
+        std::fflush(g_file);
+    }
+}
+
+}  // namespace engine
