@@ -51,6 +51,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // onEnable has run without a matching onDisable
+    bool wantsTransform_ = false;
 };
 
 }  // namespace engine

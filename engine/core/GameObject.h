@@ -57,6 +57,8 @@ public:
 
     // Active object by name, or by a "/" path (each name a descendant at any depth), in all loaded scenes.
     static GameObject* find(std::string_view nameOrPath);
+    // The same search, optionally including inactive objects (the driver's `expect`).
+    static GameObject* findIn(std::string_view path, bool activeOnly);
     // Marks a root object (or the root above it) to survive scene loads.
     static void dontDestroyOnLoad(GameObject* object);
 

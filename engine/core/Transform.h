@@ -12,7 +12,7 @@ namespace engine {
 
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform();
     ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
@@ -47,10 +47,13 @@ public:
 protected:
     // RectTransform refreshes its layout when the parent or its own size changes.
     virtual void onParentChanged() {}
+    // Layout groups re-arrange when children are added, removed or reordered.
+    virtual void onChildrenReordered() {}
     void markWorldDirty();
 
 private:
     friend class GameObject;
+    friend class Component;
     friend class Scene;
     friend class Engine;
     struct Affine {  // x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = z + sz·local z
@@ -58,6 +61,7 @@ private:
     };
     const Affine& world() const;
     void notifyChanged();
+    void addListeners(int delta);
     std::unique_ptr<GameObject> detach();  // take this transform's object out of its owner
 
     Vector3 localPosition_;
@@ -67,6 +71,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     mutable Affine world_;
     mutable bool worldDirty_ = true;
+    int listeners_ = 0;  // components in this subtree that asked for transform changes
 };
 
 }  // namespace engine

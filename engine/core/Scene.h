@@ -1,0 +1,38 @@
+#pragma once
+// A loaded scene: owns its root objects in order. Scenes are built by a registered builder function.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    int rootCount() const { return static_cast<int>(roots_.size()); }
+    GameObject* root(int index) const;
+    std::vector<GameObject*> rootObjects() const;
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Engine;
+    friend class SceneManager;
+    void adopt(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> release(GameObject* root);
+    void destroyAll();
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+}
+
+Transform::Transform() = default;
+Transform::~Transform() = default;
+
+void Transform::setLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    notifyChanged();
+}
+void Transform::setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    notifyChanged();
+}
+void Transform::setLocalScale(Vector3 s) {
+    localScale_ = s;
+    notifyChanged();
+}
+
+const Transform::Affine& Transform::world() const {
+    if (!worldDirty_) return world_;
+    float r = localRotation_ * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+    Affine l{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
+             localPosition_.x,   localPosition_.y,   localPosition_.z,    localScale_.z};
+    if (parent_) {
+        const Affine& p = parent_->world();
+        world_ = {p.a * l.a + p.c * l.b,           p.b * l.a + p.d * l.b,           p.a * l.c + p.c * l.d,
+                  p.b * l.c + p.d * l.d,           p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty,
+                  p.tz + p.sz * l.tz,              p.sz * l.sz};
+    } else {
+        world_ = l;
+    }
+    worldDirty_ = false;
+    return world_;
+}
+
+Vector3 Transform::position() const {
+    const Affine& w = world();
+    return {w.tx, w.ty, w.tz};
+}
+
+void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
+
+Vector3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
+    Vector3 p = parent_->lossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Vector3 Transform::transformPoint(Vector3 l) const {
+    const Affine& w = world();
+    return {w.a * l.x + w.c * l.y + w.tx, w.b * l.x + w.d * l.y + w.ty, w.tz + w.sz * l.z};
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 p) const {
+    const Affine& w = world();
+    float det = w.a * w.d - w.b * w.c;
+    if (std::fabs(det) < 1e-20f) return {};
+    float dx = p.x - w.tx, dy = p.y - w.ty;
+    float sz = std::fabs(w.sz) < 1e-20f ? 1.0f : w.sz;
+    return {(w.d * dx - w.c * dy) / det, (-w.b * dx + w.a * dy) / det, (p.z - w.tz) / sz};
+}
+
+void Transform::markWorldDirty() {
+    if (worldDirty_ && listeners_ == 0) return;  // descendants of a dirty node are dirty already
+    worldDirty_ = true;
+    if (listeners_ > 0 && gameObject())
+        for (auto& c : gameObject()->components_)
+            if (c->wantsTransform_ && c->alive()) c->onTransformChanged();
+    for (auto& child : children_) child->transform()->markWorldDirty();
+}
+
+void Transform::notifyChanged() {
+    worldDirty_ = false;  // force the walk even when already dirty
+    markWorldDirty();
+}
+
+void Transform::addListeners(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->listeners_ += delta;
+}
+
+Transform* Transform::getChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (at && !path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& c : at->children_)
+            if (c->name() == part) {
+                next = c->transform();
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at == this ? nullptr : at);
+}
+
+int Transform::siblingIndex() const {
+    if (!gameObject()) return 0;
+    if (parent_) {
+        for (std::size_t i = 0; i < parent_->children_.size(); ++i)
+            if (parent_->children_[i].get() == gameObject()) return static_cast<int>(i);
+    } else if (Scene* s = gameObject()->scene()) {
+        for (std::size_t i = 0; i < s->roots_.size(); ++i)
+            if (s->roots_[i].get() == gameObject()) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void Transform::setSiblingIndex(int index) {
+    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    if (parent_) list = &parent_->children_;
+    else if (gameObject() && gameObject()->scene()) list = &gameObject()->scene()->roots_;
+    if (!list || list->empty()) return;
+    int from = siblingIndex();
+    int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    if (from == to) return;
+    auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + to, std::move(owned));
+    if (parent_) parent_->onChildrenReordered();
+}
+
+void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
+
+bool Transform::isChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+std::unique_ptr<GameObject> Transform::detach() {
+    GameObject* self = gameObject();
+    std::unique_ptr<GameObject> owned;
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == self; });
+        if (it != list.end()) {
+            owned = std::move(*it);
+            list.erase(it);
+        }
+        if (listeners_) parent_->addListeners(-listeners_);
+        parent_->onChildrenReordered();
+    } else if (self->scene()) {
+        owned = self->scene()->release(self);
+    }
+    parent_ = nullptr;
+    return owned;
+}
+
+void Transform::setParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* self = gameObject();
+    if (newParent == parent_ || !self) return;
+    if (newParent && newParent->isChildOf(this)) {
+        Log::error("cannot parent '{}' under its own descendant '{}'", self->name(), newParent->gameObject()->name());
+        return;
+    }
+    Vector3 wp = position();
+    float wr = rotation();
+    Vector3 ws = lossyScale();
+    Scene* scene = self->scene();
+    std::unique_ptr<GameObject> owned = detach();
+    if (!owned) return;
+    if (newParent) {
+        newParent->children_.push_back(std::move(owned));
+        parent_ = newParent;
+        if (listeners_) newParent->addListeners(listeners_);
+        self->setScene(newParent->gameObject()->scene());
+        newParent->onChildrenReordered();
+    } else if (scene) {
+        scene->adopt(std::move(owned));
+    }
+    if (worldPositionStays) {
+        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
+        auto safe = [](float a, float b) { return std::fabs(b) < 1e-20f ? a : a / b; };
+        localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
+        localRotation_ = parent_ ? wr - parent_->rotation() : wr;
+        localPosition_ = parent_ ? parent_->inverseTransformPoint(wp) : wp;
+    }
+    notifyChanged();
+    onParentChanged();
+    self->refreshActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/input/InputState.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void InputState::queueMouseDown(int button, Vector2 p) { queue_.push_back({Kind::MouseDown, button, p, {}, {}}); }
+void InputState::queueMouseUp(int button, Vector2 p) { queue_.push_back({Kind::MouseUp, button, p, {}, {}}); }
+void InputState::queueMouseMove(Vector2 p) { queue_.push_back({Kind::MouseMove, 0, p, {}, {}}); }
+void InputState::queueScroll(Vector2 d) { queue_.push_back({Kind::Scroll, 0, d, {}, {}}); }
+void InputState::queueKeyDown(const std::string& k) { queue_.push_back({Kind::KeyDown, 0, {}, k, {}}); }
+void InputState::queueKeyUp(const std::string& k) { queue_.push_back({Kind::KeyUp, 0, {}, k, {}}); }
+void InputState::queueTouches(std::vector<TouchPoint> f) { queue_.push_back({Kind::Touches, 0, {}, {}, std::move(f)}); }
+
+void InputState::beginFrame() {
+    for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
+    keysDown_.clear();
+    keysUp_.clear();
+    scroll_ = {};
+    // Ended fingers leave; the rest become stationary until something moves them.
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+
+    std::size_t used = 0;
+    bool touchesApplied = false;
+    for (; used < queue_.size(); ++used) {
+        Event& e = queue_[used];
+        bool stop = false;
+        switch (e.kind) {
+            case Kind::MouseDown:
+                if (!valid(e.button)) break;
+                if (up_[e.button]) { stop = true; break; }  // release then press: next frame
+                mouse_ = e.position;
+                down_[e.button] = held_[e.button] = true;
+                break;
+            case Kind::MouseUp:
+                if (!valid(e.button)) break;
+                if (down_[e.button]) { stop = true; break; }  // pressed this frame: release next frame
+                mouse_ = e.position;
+                if (held_[e.button]) up_[e.button] = true;
+                held_[e.button] = false;
+                break;
+            case Kind::MouseMove: mouse_ = e.position; break;
+            case Kind::Scroll: scroll_ += e.position; break;
+            case Kind::KeyDown:
+                if (keysUp_.count(e.key)) { stop = true; break; }
+                if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
+                keysHeld_.insert(e.key);
+                break;
+            case Kind::KeyUp:
+                if (keysDown_.count(e.key)) { stop = true; break; }
+                if (keysHeld_.erase(e.key)) keysUp_.insert(e.key);
+                break;
+            case Kind::Touches:
+                if (touchesApplied) { stop = true; break; }  // one finger set per frame
+                applyTouches(e.fingers);
+                touchesApplied = true;
+                break;
+        }
+        if (stop) break;
+    }
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(used));
+}
+
+void InputState::applyTouches(const std::vector<TouchPoint>& fingers) {
+    std::map<int, Vector2> next;
+    for (const auto& f : fingers) next[f.fingerId] = f.position;
+    for (auto& t : touches_) {
+        auto it = next.find(t.fingerId);
+        if (it == next.end()) {
+            t.phase = TouchPhase::Ended;
+        } else if (!(it->second == t.position)) {
+            t.deltaPosition = it->second - t.position;
+            t.position = it->second;
+            t.phase = TouchPhase::Moved;
+        }
+    }
+    for (const auto& [id, pos] : next)
+        if (!fingers_.count(id)) touches_.push_back({id, pos, {}, TouchPhase::Began});
+    fingers_ = std::move(next);
+}
+
+void InputState::clear() { *this = InputState(); }
+
+namespace {
+InputState& in() { return Engine::current().input(); }
+}  // namespace
+
+bool Input::getMouseButtonDown(int b) { return in().getMouseButtonDown(b); }
+bool Input::getMouseButton(int b) { return in().getMouseButton(b); }
+bool Input::getMouseButtonUp(int b) { return in().getMouseButtonUp(b); }
+Vector3 Input::mousePosition() { return in().mousePosition(); }
+Vector2 Input::mouseScrollDelta() { return in().mouseScrollDelta(); }
+int Input::touchCount() { return in().touchCount(); }
+Touch Input::getTouch(int i) { return in().getTouch(i); }
+bool Input::getKeyDown(const std::string& k) { return in().getKeyDown(k); }
+bool Input::getKey(const std::string& k) { return in().getKey(k); }
+bool Input::getKeyUp(const std::string& k) { return in().getKeyUp(k); }
+Vector3 Input::acceleration() { return in().acceleration(); }
+
+}  // namespace engine

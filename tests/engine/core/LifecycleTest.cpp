@@ -1,0 +1,177 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/time/Time.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Probe : public Behaviour {
+public:
+    explicit Probe(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void(Probe&)> onUpdate;
+
+protected:
+    void awake() override { g_log.push_back(tag_ + ".awake"); }
+    void onEnable() override { g_log.push_back(tag_ + ".enable"); }
+    void start() override { g_log.push_back(tag_ + ".start"); }
+    void update() override {
+        g_log.push_back(tag_ + ".update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void onDisable() override { g_log.push_back(tag_ + ".disable"); }
+    void onDestroy() override { g_log.push_back(tag_ + ".destroy"); }
+
+private:
+    std::string tag_;
+};
+
+class Lifecycle : public testing_support::EngineTest {
+protected:
+    void SetUp() override { g_log.clear(); }
+};
+
+TEST_F(Lifecycle, SceneBuildAwakesAfterTheTreeInCreationOrderThenStartsBeforeUpdate) {
+    engine.scenes().registerScene("S", 0, [](Scene&) {
+        auto* a = GameObject::create("A");
+        a->addComponent<Probe>("a");
+        g_log.push_back("built-a");
+        GameObject::create("B", a->transform())->addComponent<Probe>("b");
+    });
+    engine.scenes().loadSceneNow("S");
+    frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"built-a", "a.awake", "a.enable", "b.awake", "b.enable", "a.start",
+                                               "b.start", "a.update", "b.update"}));
+}
+
+TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
+    auto* a = GameObject::create("A")->addComponent<Probe>("a");
+    a->onUpdate = [](Probe& self) {
+        self.onUpdate = nullptr;
+        GameObject::create("C")->addComponent<Probe>("c");
+    };
+    frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "c.awake", "c.enable"}));
+    g_log.clear();
+    frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.start", "a.update", "c.update"}));
+}
+
+TEST_F(Lifecycle, DestroyDuringUpdateRunsAtEndOfFrameAndEmptiesRefs) {
+    auto* victim = GameObject::create("V");
+    auto* child = GameObject::create("VC", victim->transform())->addComponent<Probe>("vc");
+    Ref<Probe> ref(child);
+    Ref<GameObject> goRef(victim);
+    auto* killer = GameObject::create("K")->addComponent<Probe>("k");
+    killer->onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        Object::destroy(victim);
+        EXPECT_TRUE(ref);  // still there until the end of the frame
+    };
+    frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_EQ(GameObject::find("V"), nullptr);
+    EXPECT_EQ(g_log.back(), "vc.destroy");
+    EXPECT_EQ(engine.behaviourCount(), 1u);
+}
+
+TEST_F(Lifecycle, DeactivationDisablesChildrenAndReactivationDoesNotReawake) {
+    auto* parent = GameObject::create("P");
+    GameObject::create("C", parent->transform())->addComponent<Probe>("c");
+    parent->setActive(false);
+    parent->setActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.awake", "c.enable", "c.disable", "c.enable"}));
+    auto* inactive = GameObject::create("I");
+    inactive->setActive(false);
+    inactive->addComponent<Probe>("i");
+    EXPECT_EQ(g_log.size(), 4u);  // awakes on first activation only
+    inactive->setActive(true);
+    EXPECT_EQ(g_log.back(), "i.enable");
+}
+
+TEST_F(Lifecycle, DontDestroyOnLoadSurvivesTwoLoadsAndFindSeesIt) {
+    engine.scenes().registerScene("One", 0, [](Scene&) { GameObject::create("InOne"); });
+    engine.scenes().registerScene("Two", 1, [](Scene&) { GameObject::create("InTwo"); });
+    engine.scenes().loadSceneNow("One");
+    auto* keeper = GameObject::create("Keeper");
+    GameObject::dontDestroyOnLoad(keeper);
+    ASSERT_TRUE(engine.scenes().loadScene(1));
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "Two");
+    EXPECT_EQ(GameObject::find("InOne"), nullptr);
+    ASSERT_TRUE(engine.scenes().loadScene("One"));
+    frames(1);
+    EXPECT_EQ(GameObject::find("Keeper"), keeper);
+    EXPECT_NE(GameObject::find("InOne"), nullptr);
+    EXPECT_FALSE(engine.scenes().loadScene("Nope"));
+}
+
+TEST_F(Lifecycle, AsyncLoadCompletesOnALaterFrame) {
+    engine.scenes().registerScene("A", 0, [](Scene&) { GameObject::create("a"); });
+    auto op = engine.scenes().loadSceneAsync("A");
+    ASSERT_TRUE(op);
+    EXPECT_FALSE(op->isDone());
+    frames(1);
+    EXPECT_FALSE(op->isDone());
+    frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_NE(GameObject::find("a"), nullptr);
+}
+
+TEST_F(Lifecycle, InvokesRunInScaledOrRealTimeAndDieWithTheirOwner) {
+    auto* p = GameObject::create("P")->addComponent<Probe>("p");
+    int scaled = 0, real = 0, orphan = 0;
+    p->invoke(0.5f, [&] { ++scaled; });
+    p->invokeRealtime(0.5f, [&] { ++real; });
+    auto* doomed = GameObject::create("D")->addComponent<Probe>("d");
+    doomed->invoke(0.1f, [&] { ++orphan; });
+    Object::destroy(doomed->gameObject());
+    Time::setTimeScale(0.5f);
+    frames(36);  // 0.6 s real, 0.3 s scaled
+    EXPECT_EQ(real, 1);
+    EXPECT_EQ(scaled, 0);
+    frames(30);
+    EXPECT_EQ(scaled, 1);
+    EXPECT_EQ(orphan, 0);
+    auto h = p->invoke(0.1f, [&] { ++scaled; });
+    h.cancel();
+    frames(30);
+    EXPECT_EQ(scaled, 1);
+}
+
+TEST_F(Lifecycle, FindWalksPathsOfDescendantsAtAnyDepth) {
+    auto* root = GameObject::create("Root");
+    auto* mid = GameObject::create("Mid", root->transform());
+    auto* leaf = GameObject::create("Leaf", mid->transform());
+    EXPECT_EQ(GameObject::find("Leaf"), leaf);
+    EXPECT_EQ(GameObject::find("Root/Leaf"), leaf);
+    EXPECT_EQ(GameObject::find("Mid/Leaf"), leaf);
+    EXPECT_EQ(GameObject::find("Leaf/Mid"), nullptr);
+    mid->setActive(false);
+    EXPECT_EQ(GameObject::find("Leaf"), nullptr);
+    EXPECT_EQ(GameObject::findIn("Leaf", false), leaf);
+}
+
+TEST_F(Lifecycle, SetParentKeepsWorldPositionAndMovesOwnership) {
+    auto* a = GameObject::create("A");
+    a->transform()->setPosition({10, 0, 0});
+    a->transform()->setLocalScale({2, 2, 1});
+    auto* b = GameObject::create("B");
+    b->transform()->setPosition({14, 4, 0});
+    b->transform()->setParent(a->transform());
+    EXPECT_FLOAT_EQ(b->transform()->localPosition().x, 2);
+    EXPECT_FLOAT_EQ(b->transform()->position().y, 4);
+    EXPECT_EQ(a->transform()->getChild(0), b->transform());
+    b->transform()->setParent(nullptr, false);
+    EXPECT_FLOAT_EQ(b->transform()->position().x, 2);
+    EXPECT_EQ(a->transform()->childCount(), 0);
+}
+
+}  // namespace
