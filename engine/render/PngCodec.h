@@ -1,0 +1,33 @@
+#pragma once
+// PNG decoding and encoding through libpng's classic API. Pixel values come out exactly as stored:
+// no gamma or colour-space conversion, because colour quantization downstream depends on them.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color32.h"
+
+namespace engine {
+
+class PngCodec {
+public:
+    // Files wider or taller than this are refused before any pixel memory is taken.
+    static constexpr int kMaxDimension = 16384;
+
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<Color32> pixels;  // rows top to bottom, each left to right (file order)
+    };
+
+    // Any colour type, bit depth and interlacing decodes to RGBA8. On failure returns nullopt and,
+    // when error is given, a one-line reason.
+    static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+    // Encodes an RGBA8 image given as rows top to bottom (file order). Empty on failure.
+    static std::vector<std::uint8_t> encode(int width, int height, const Color32* rowsTopToBottom);
+};
+
+}  // namespace engine
