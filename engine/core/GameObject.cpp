@@ -127,7 +127,10 @@ GameObject* GameObject::find(std::string_view nameOrPath) { return findIn(nameOr
 
 void GameObject::dontDestroyOnLoad(GameObject* object) {
     if (!object || !object->alive()) return;
-    while (object->transform()->parent()) object = object->transform()->parent()->gameObject();
+    if (object->transform()->parent()) {
+        Log::warning("dontDestroyOnLoad only works for root objects ('{}' has a parent)", object->name());
+        return;
+    }
     Scene& persistent = Engine::current().scenes().persistentScene();
     if (object->scene() == &persistent) return;
     auto owned = object->transform()->detach();

@@ -59,7 +59,7 @@ public:
     static GameObject* find(std::string_view nameOrPath);
     // The same search, optionally including inactive objects (the driver's `expect`).
     static GameObject* findIn(std::string_view path, bool activeOnly);
-    // Marks a root object (or the root above it) to survive scene loads.
+    // Moves a root object to the persistent scene so it survives scene loads; a child is left alone.
     static void dontDestroyOnLoad(GameObject* object);
 
     // Depth-first visit in hierarchy order, this object first.
