@@ -1,0 +1,136 @@
+#include "engine/render/RenderModule.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Engine.h"
+#include "engine/io/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+
+RenderModule::RenderModule()
+    : fonts_(std::make_unique<EstimatedFontMetrics>()), renderer_(std::make_unique<NullRenderer>()) {}
+
+RenderModule::~RenderModule() {
+    // Anything still registered outlives us: make sure it does not call back.
+    for (WorldDrawable* d : drawables_)
+        if (d) d->owner_ = nullptr, d->slot_ = WorldDrawable::kNoSlot;
+}
+
+RenderModule& RenderModule::current() { return Engine::current().get<RenderModule>(); }
+
+int RenderModule::addSource(int order, std::function<void(DrawList&)> source) {
+    int id = nextSourceId_++;
+    auto at = std::upper_bound(sources_.begin(), sources_.end(), order,
+                               [](int o, const Source& s) { return o < s.order; });
+    sources_.insert(at, Source{id, order, std::move(source)});
+    return id;
+}
+
+void RenderModule::removeSource(int id) {
+    std::erase_if(sources_, [id](const Source& s) { return s.id == id; });
+}
+
+void RenderModule::setScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::warning("screen size {}x{} ignored (must be positive)", width, height);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+}
+
+void RenderModule::setFontMetrics(std::unique_ptr<FontMetrics> metrics) {
+    fonts_ = metrics ? std::move(metrics) : std::make_unique<EstimatedFontMetrics>();
+}
+
+void RenderModule::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+}
+
+void RenderModule::addDrawable(WorldDrawable* drawable) {
+    if (drawable->owner_) return;
+    drawable->owner_ = this;
+    drawable->slot_ = drawables_.size();
+    drawables_.push_back(drawable);
+}
+
+void RenderModule::removeDrawable(WorldDrawable* drawable) {
+    if (drawable->owner_ != this) return;
+    if (drawable->slot_ < drawables_.size() && drawables_[drawable->slot_] == drawable) {
+        drawables_[drawable->slot_] = nullptr;
+        ++holes_;
+    }
+    drawable->owner_ = nullptr;
+    drawable->slot_ = WorldDrawable::kNoSlot;
+}
+
+void RenderModule::compactDrawables() {
+    if (holes_ == 0) return;
+    std::size_t w = 0;
+    for (WorldDrawable* d : drawables_) {
+        if (!d) continue;
+        d->slot_ = w;
+        drawables_[w++] = d;
+    }
+    drawables_.resize(w);
+    holes_ = 0;
+}
+
+void RenderModule::addCamera(Camera* camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end()) return;
+    auto at = std::lower_bound(cameras_.begin(), cameras_.end(), camera, [](const Camera* a, const Camera* b) {
+        return a->instanceId() < b->instanceId();
+    });
+    cameras_.insert(at, camera);
+}
+
+void RenderModule::removeCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
+    compactDrawables();
+    Rect view = camera.viewRect();
+    struct Entry {
+        int order;
+        std::uint64_t creation;
+        const WorldDrawable* drawable;
+    };
+    std::vector<Entry> visible;
+    visible.reserve(drawables_.size());
+    Rect bounds;
+    for (const WorldDrawable* d : drawables_) {
+        if (!d->drawBounds(bounds)) continue;
+        bool touches = bounds.xMax() >= view.xMin() && bounds.xMin() <= view.xMax() && bounds.yMax() >= view.yMin() &&
+                       bounds.yMin() <= view.yMax();
+        if (touches) visible.push_back({d->drawSortingOrder(), d->drawCreationOrder(), d});
+    }
+    std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.order, a.creation) < std::tie(b.order, b.creation);
+    });
+    for (const Entry& e : visible) e.drawable->draw(out, camera);
+}
+
+void RenderModule::buildFrame(DrawList& out) {
+    out.clear();
+    out.screenWidth = width_;
+    out.screenHeight = height_;
+    if (Camera* camera = Camera::main()) {
+        out.background = camera->backgroundColor;
+        buildWorld(out, *camera);
+    }
+    // A source may add or remove sources while it runs: walk a copy, skipping the removed.
+    std::vector<Source> pass = sources_;
+    for (const Source& s : pass) {
+        bool stillThere = std::any_of(sources_.begin(), sources_.end(), [&](const Source& x) { return x.id == s.id; });
+        if (stillThere && s.fn) s.fn(out);
+    }
+}
+
+void RenderModule::render() {
+    buildFrame(frame_);
+    renderer_->draw(frame_);
+}
+
+}  // namespace engine

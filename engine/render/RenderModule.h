@@ -1,0 +1,76 @@
+#pragma once
+// Builds each frame's DrawList: the world drawables through the main camera (sorted by sorting
+// order, then creation; culled to the camera), then every registered source (UI canvases) in
+// order. Owns the renderer the host draws with and the font metrics layouts measure with.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontMetrics.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Camera;
+class WorldDrawable;
+
+class RenderModule : public EngineModule {
+public:
+    RenderModule();
+    ~RenderModule() override;
+    // The current engine's module (created on first use).
+    static RenderModule& current();
+
+    // A source adds its items after the world, lower order first (ties: the earlier added). Returns its id.
+    int addSource(int order, std::function<void(DrawList&)> source);
+    void removeSource(int id);
+
+    // Clears out and fills it with this frame's items.
+    void buildFrame(DrawList& out);
+    // Builds the frame into lastFrame() and hands it to the renderer (the host calls this after step()).
+    void render();
+    const DrawList& lastFrame() const { return frame_; }
+
+    // Screen size in pixels, set by the host (the camera's aspect and pixel scale follow it).
+    void setScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+
+    FontMetrics& fontMetrics() { return *fonts_; }
+    void setFontMetrics(std::unique_ptr<FontMetrics> metrics);
+    Renderer& renderer() { return *renderer_; }
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+
+    // Registration (used by WorldDrawable and Camera while they are enabled).
+    void addDrawable(WorldDrawable* drawable);
+    void removeDrawable(WorldDrawable* drawable);
+    std::size_t drawableCount() const { return drawables_.size() - holes_; }
+    void addCamera(Camera* camera);
+    void removeCamera(Camera* camera);
+    // Enabled cameras in creation order.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
+private:
+    struct Source {
+        int id;
+        int order;
+        std::function<void(DrawList&)> fn;
+    };
+    void buildWorld(DrawList& out, const Camera& camera);
+    void compactDrawables();
+
+    std::vector<Source> sources_;
+    int nextSourceId_ = 1;
+    std::vector<WorldDrawable*> drawables_;  // removed ones leave null holes until the next build
+    std::size_t holes_ = 0;
+    std::vector<Camera*> cameras_;
+    DrawList frame_;
+    int width_ = 1080;
+    int height_ = 1920;
+    std::unique_ptr<FontMetrics> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine
