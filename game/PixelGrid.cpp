@@ -1,0 +1,92 @@
+#include "game/PixelGrid.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "engine/io/Log.h"
+#include "engine/math/Mathf.h"
+
+namespace hueworks {
+
+using engine::Color32;
+
+namespace {
+
+const std::array<std::uint8_t, 256>& quantizeTable() {
+    static const std::array<std::uint8_t, 256> table = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int c = 0; c < 256; ++c)
+            t[c] = static_cast<std::uint8_t>(PixelGrid::levelToChannel(PixelGrid::channelToLevel(c)));
+        return t;
+    }();
+    return table;
+}
+
+std::uint32_t key(Color32 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+}  // namespace
+
+int PixelGrid::levelToChannel(int level) {
+    if (level < 0 || level > 10) return 0;
+    return engine::Mathf::roundToIntHalfEven(static_cast<float>(level) * 25.5f);
+}
+
+int PixelGrid::channelToLevel(int channel) {
+    return engine::Mathf::roundToIntHalfEven(static_cast<float>(channel) / 25.5f);
+}
+
+std::uint8_t PixelGrid::quantizeChannel(std::uint8_t channel) { return quantizeTable()[channel]; }
+
+Color32 PixelGrid::quantize(Color32 c) {
+    const auto& t = quantizeTable();
+    return {t[c.r], t[c.g], t[c.b], 255};
+}
+
+bool PixelGrid::isWhite(Color32 c) {
+    auto d = [](std::uint8_t v) { return static_cast<float>(v) / 255.f - 1.f; };
+    const float dr = d(c.r), dg = d(c.g), db = d(c.b);
+    return dr * dr + dg * dg + db * db < 9.9999994e-11f;
+}
+
+engine::Vector3 PixelGrid::cellPosition(int index, int width, int height) {
+    const int x = index % width, y = index / width;
+    return {static_cast<float>(width / 2 - x - 1) * 0.1f, static_cast<float>(height / 2 - y) * 0.1f, 0.f};
+}
+
+PixelGrid PixelGrid::fromTexturePixels(std::span<const Color32> enginePixels, int width, int height) {
+    PixelGrid grid;
+    if (width <= 0 || height <= 0 || enginePixels.size() != static_cast<std::size_t>(width) * height) {
+        engine::Log::warning("PixelGrid: {} pixels do not make a {}x{} picture", enginePixels.size(), width, height);
+        return grid;
+    }
+    grid.width = width;
+    grid.height = height;
+    const int n = width * height;
+    grid.colorIds.resize(n);
+    // Palette index 0 stays white even for a picture whose top-right pixel is not: white has no palette
+    // button, so a colour there could never be painted and the picture never finished.
+    const Color32 white{255, 255, 255, 255};
+    std::unordered_map<std::uint32_t, int> lookup;
+    const Color32 first = quantize(enginePixels[n - 1]);
+    if (!isWhite(first)) {
+        engine::Log::warning("PixelGrid: the top-right pixel is not white; white keeps palette index 0");
+        grid.listColor.push_back(white);
+        grid.listColorRemaining.push_back(0);
+        lookup.emplace(key(white), 0);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Color32 c = quantize(enginePixels[n - 1 - i]);
+        if (!isWhite(c)) grid.listPixelColor.push_back(i);
+        auto [it, added] = lookup.emplace(key(c), static_cast<int>(grid.listColor.size()));
+        if (added) {
+            grid.listColor.push_back(c);
+            grid.listColorRemaining.push_back(0);
+        }
+        grid.colorIds[i] = it->second;
+        ++grid.listColorRemaining[it->second];
+    }
+    grid.listColorRemaining[0] = 0;
+    return grid;
+}
+
+}  // namespace hueworks
