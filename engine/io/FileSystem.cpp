@@ -1,0 +1,234 @@
+#include "engine/io/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view kTempMarker = ".hwtmp-";
+
+std::string parentOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string tempPathFor(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    auto slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name + std::string(kTempMarker) + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++);
+}
+
+bool writeFully(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be opened or synced is not an error.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::vector<std::string> listEntries(const std::string& folder, bool wantDirectories) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec), end;
+    if (ec) {
+        if (ec != std::errc::no_such_file_or_directory) Log::warning("cannot list {}: {}", folder, ec.message());
+        return names;
+    }
+    for (; it != end; it.increment(ec)) {
+        if (ec) {
+            Log::warning("listing {} stopped: {}", folder, ec.message());
+            break;
+        }
+        std::error_code typeEc;
+        bool isDir = it->is_directory(typeEc);
+        bool isFile = it->is_regular_file(typeEc);
+        std::string name = it->path().filename().string();
+        if (wantDirectories ? isDir : (isFile && !FileSystem::isTempName(name))) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (path.empty()) {
+        Log::error("write refused: empty path");
+        return false;
+    }
+    const std::string temp = tempPathFor(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Log::error("cannot write {}: {}", path, std::strerror(errno));
+        return false;
+    }
+    bool ok = writeFully(fd, bytes.data(), bytes.size());
+    int savedErrno = errno;
+    if (ok && ::fsync(fd) != 0) ok = false, savedErrno = errno;
+    if (::close(fd) != 0 && ok) ok = false, savedErrno = errno;
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, savedErrno = errno;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        Log::error("cannot write {}: {} (the previous file, if any, is unchanged)", path, std::strerror(savedErrno));
+        return false;
+    }
+    syncFolder(parentOf(path));
+    return true;
+}
+
+bool FileSystem::writeAllText(const std::string& path, std::string_view text) {
+    return writeAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+bool FileSystem::writeAllLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text.append(line).push_back('\n');
+    return writeAllText(path, text);
+}
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readAllBytes(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) Log::warning("cannot read {}: {}", path, std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::warning("cannot read {}: not a regular file", path);
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::warning("cannot read {}: {}", path, std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return out;
+}
+
+std::optional<std::string> FileSystem::readAllText(const std::string& path) {
+    auto bytes = readAllBytes(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<std::string>> FileSystem::readAllLines(const std::string& path) {
+    auto text = readAllText(path);
+    if (!text) return std::nullopt;
+    return splitLines(*text);
+}
+
+std::vector<std::string> FileSystem::splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+bool FileSystem::exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool FileSystem::isFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool FileSystem::isDirectory(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
+}
+
+bool FileSystem::createDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (isDirectory(path)) return true;
+    Log::error("cannot create folder {}: {}", path, ec ? ec.message() : "a file is in the way");
+    return false;
+}
+
+bool FileSystem::deleteDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    if (!isDirectory(path)) return !exists(path);
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) Log::error("cannot delete folder {}: {}", path, ec.message());
+    return !exists(path);
+}
+
+bool FileSystem::deleteFile(const std::string& path) {
+    if (path.empty()) return false;
+    if (isDirectory(path)) {
+        Log::warning("deleteFile refused: {} is a folder", path);
+        return false;
+    }
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    Log::error("cannot delete {}: {}", path, std::strerror(errno));
+    return false;
+}
+
+std::vector<std::string> FileSystem::listFiles(const std::string& folder) { return listEntries(folder, false); }
+
+std::vector<std::string> FileSystem::listDirectories(const std::string& folder) {
+    return listEntries(folder, true);
+}
+
+std::string FileSystem::combine(std::string_view a, std::string_view b) {
+    if (a.empty()) return std::string(b);
+    if (b.empty()) return std::string(a);
+    std::string out(a);
+    if (out.back() != '/') out.push_back('/');
+    out.append(b.front() == '/' ? b.substr(1) : b);
+    return out;
+}
+
+bool FileSystem::isTempName(std::string_view fileName) {
+    return !fileName.empty() && fileName.front() == '.' && fileName.find(kTempMarker) != std::string_view::npos;
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/io/FileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/engine/io/TempFolder.h"
+
+using engine::FileSystem;
+using testing_support::TempFolder;
+
+namespace {
+
+TEST(FileSystem, WritesAndReadsBytesTextAndLines) {
+    TempFolder dir;
+    const std::vector<std::uint8_t> bytes = {0, 1, 2, 255, 0, 10};
+    ASSERT_TRUE(FileSystem::writeAllBytes(dir / "b.bin", bytes));
+    EXPECT_EQ(FileSystem::readAllBytes(dir / "b.bin"), bytes);
+
+    ASSERT_TRUE(FileSystem::writeAllLines(dir / "l.txt", {"one", "", "three"}));
+    EXPECT_EQ(FileSystem::readAllText(dir / "l.txt"), "one\n\nthree\n");
+    EXPECT_EQ(FileSystem::readAllLines(dir / "l.txt"), (std::vector<std::string>{"one", "", "three"}));
+
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "l.txt", "replaced"));
+    EXPECT_EQ(FileSystem::readAllText(dir / "l.txt"), "replaced");
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "empty", ""));
+    EXPECT_EQ(FileSystem::readAllLines(dir / "empty"), std::vector<std::string>{});
+}
+
+TEST(FileSystem, SplitsLinesOnEveryLineEnding) {
+    using V = std::vector<std::string>;
+    const std::pair<std::string, V> cases[] = {
+        {"", {}},          {"a", {"a"}},          {"a\n", {"a"}},           {"a\n\n", {"a", ""}},
+        {"\n", {""}},      {"a\r\nb", {"a", "b"}}, {"a\rb\r", {"a", "b"}},   {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(FileSystem::splitLines(text), lines) << '"' << text << '"';
+}
+
+TEST(FileSystem, MissingFilesReadAsNothing) {
+    TempFolder dir;
+    EXPECT_FALSE(FileSystem::readAllBytes(dir / "none"));
+    EXPECT_FALSE(FileSystem::readAllLines(dir / "none/deeper"));
+    EXPECT_FALSE(FileSystem::readAllText(dir.path()));  // a folder is not a file
+    EXPECT_FALSE(FileSystem::writeAllText(dir / "no-such-folder/x", "x"));
+    EXPECT_FALSE(FileSystem::exists(dir / "no-such-folder"));
+}
+
+// Each case makes the next write to "target" fail; the old content must survive and no temp remain.
+struct FailingWrite {
+    const char* what;
+    bool (*arrange)(const TempFolder&);  // false: cannot arrange here (skip)
+    void (*restore)(const TempFolder&);
+};
+
+const FailingWrite failingWrites[] = {
+    {"folder is read-only",
+     [](const TempFolder& d) { return ::geteuid() != 0 && ::chmod(d.path().c_str(), 0555) == 0; },
+     [](const TempFolder& d) { ::chmod(d.path().c_str(), 0755); }},
+    {"disk full part-way (file size limit)",
+     [](const TempFolder&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit lim{};
+         ::getrlimit(RLIMIT_FSIZE, &lim);
+         lim.rlim_cur = 4096;
+         return ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+     },
+     [](const TempFolder&) {
+         rlimit lim{};
+         ::getrlimit(RLIMIT_FSIZE, &lim);
+         lim.rlim_cur = lim.rlim_max;
+         ::setrlimit(RLIMIT_FSIZE, &lim);
+         std::signal(SIGXFSZ, SIG_DFL);
+     }},
+};
+
+TEST(FileSystem, AFailedWriteLeavesTheOldFileIntact) {
+    for (const auto& c : failingWrites) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        ASSERT_TRUE(FileSystem::writeAllText(dir / "target", "old content"));
+        if (!c.arrange(dir)) continue;
+        bool wrote = FileSystem::writeAllBytes(dir / "target", std::vector<std::uint8_t>(64 * 1024, 'n'));
+        c.restore(dir);
+        EXPECT_FALSE(wrote);
+        EXPECT_EQ(FileSystem::readAllText(dir / "target"), "old content");
+        EXPECT_EQ(FileSystem::listFiles(dir.path()), std::vector<std::string>{"target"});
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+}
+
+TEST(FileSystem, WriteOverAFolderFailsAndKeepsTheFolder) {
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::createDirectory(dir / "sub/keep"));
+    EXPECT_FALSE(FileSystem::writeAllText(dir / "sub", "x"));
+    EXPECT_TRUE(FileSystem::isDirectory(dir / "sub/keep"));
+    EXPECT_EQ(FileSystem::listFiles(dir.path()), std::vector<std::string>{});
+}
+
+TEST(FileSystem, FoldersCreateDeleteAndListInNameOrder) {
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::createDirectory(dir / "a/b/c"));
+    EXPECT_TRUE(FileSystem::createDirectory(dir / "a/b/c"));  // already there
+    for (const char* name : {"b.png", "a.png", "B.txt", "1_10.png", "1_2.png"})
+        ASSERT_TRUE(FileSystem::writeAllText(dir / "a/" + name, name));
+    ASSERT_TRUE(FileSystem::createDirectory(dir / "a/z"));
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "a/.x.png.hwtmp-1-1", "left by a crash"));
+    EXPECT_EQ(FileSystem::listFiles(dir / "a"),
+              (std::vector<std::string>{"1_10.png", "1_2.png", "B.txt", "a.png", "b.png"}));
+    EXPECT_EQ(FileSystem::listDirectories(dir / "a"), (std::vector<std::string>{"b", "z"}));
+    EXPECT_TRUE(FileSystem::listFiles(dir / "missing").empty());
+
+    EXPECT_FALSE(FileSystem::createDirectory(dir / "a/a.png/sub"));  // a file is in the way
+    EXPECT_FALSE(FileSystem::deleteFile(dir / "a/b"));                // a folder, not a file
+    EXPECT_TRUE(FileSystem::deleteFile(dir / "a/a.png"));
+    EXPECT_TRUE(FileSystem::deleteFile(dir / "a/a.png"));  // already gone
+    EXPECT_FALSE(FileSystem::isFile(dir / "a/a.png"));
+    EXPECT_TRUE(FileSystem::deleteDirectory(dir / "a"));
+    EXPECT_FALSE(FileSystem::exists(dir / "a"));
+    EXPECT_TRUE(FileSystem::exists(dir.path()));
+}
+
+TEST(FileSystem, CombineJoinsWithOneSlash) {
+    EXPECT_EQ(FileSystem::combine("a", "b"), "a/b");
+    EXPECT_EQ(FileSystem::combine("a/", "/b"), "a/b");
+    EXPECT_EQ(FileSystem::combine("", "b"), "b");
+    EXPECT_EQ(FileSystem::combine("a", ""), "a");
+}
+
+}  // namespace
