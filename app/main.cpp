@@ -1,9 +1,9 @@
-// Placeholder until the hosts land: prints the version.
-#include <cstdio>
+// hueworks: parses the command line and runs the chosen host.
+#include "host/App.h"
+#include "host/CommandLine.h"
 
-#include "BuildConfig.h"
-
-int main() {
-    std::printf("hueworks %s\n", HUEWORKS_VERSION);
-    return 0;
+int main(int argc, char** argv) {
+    auto parsed = hueworks::host::parseCommandLine(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    return hueworks::host::runApp(*parsed.options);
 }

@@ -1,0 +1,59 @@
+#include "host/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+
+#include "BuildConfig.h"
+
+namespace hueworks::host {
+namespace {
+
+// "WxH" with both sides in 1..16384.
+bool parseScreen(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto num = [](std::string_view s, int& out) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 16384;
+    };
+    return num(std::string_view(text).substr(0, x), w) && num(std::string_view(text).substr(x + 1), h);
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
+    HostOptions o;
+    std::string screen, level = "info";
+    CLI::App app{"Hueworks: a pixel-art colour-by-number game", "hueworks"};
+    app.add_flag("--headless", o.headless, "run without a window on a fixed time step");
+    app.add_option("--fixed-dt", o.fixedDt, "the headless time step in seconds (default 1/60)")
+        ->check(CLI::Range(1e-4, 1.0));
+    app.add_option("--data-dir", o.dataDir, "where progress, settings and preferences live");
+    app.add_option("--assets", o.assetsDir, "packaged assets folder");
+    app.add_option("--screen", screen, "screen size WxH (default 1080x1920 headless, 540x960 windowed)");
+    app.add_option("--scene", o.scene, "first scene to load");
+    app.add_option("--script", o.script, "drive the game with a script (- reads stdin)");
+    app.add_option("--log-level", level, "debug, info, warning or error")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    bool version = false;
+    app.add_flag("--version", version, "print the version and exit");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return {std::nullopt, code == 0 ? 0 : 2};
+    }
+    if (version) {
+        std::printf("hueworks %s\n", HUEWORKS_VERSION);
+        return {std::nullopt, 0};
+    }
+    if (!screen.empty() && !parseScreen(screen, o.screenWidth, o.screenHeight)) {
+        std::fprintf(stderr, "--screen: expected WxH (for example 1080x1920), not '%s'\n", screen.c_str());
+        return {std::nullopt, 2};
+    }
+    engine::Log::parseLevel(level, o.logLevel);
+    return {o, 0};
+}
+
+}  // namespace hueworks::host

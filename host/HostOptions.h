@@ -1,0 +1,22 @@
+#pragma once
+// What the command line chose: which host, its time step, folders, screen, first scene and script.
+#include <string>
+
+#include "engine/io/Log.h"
+
+namespace hueworks::host {
+
+struct HostOptions {
+    bool headless = false;
+    double fixedDt = 1.0 / 60.0;
+    std::string dataDir;    // empty: the default data folder
+    std::string assetsDir;  // empty: the default assets folder
+    int screenWidth = 0;    // 0: 1080x1920 headless, 540x960 windowed
+    int screenHeight = 0;
+    std::string scene;   // empty: build index 0
+    std::string script;  // empty: no driver; "-" reads stdin
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+    bool screenGiven() const { return screenWidth > 0 && screenHeight > 0; }
+};
+
+}  // namespace hueworks::host

@@ -1,0 +1,127 @@
+// Driver commands that feed input and time: frames, wait, pointer, touches, keys, device and app events.
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "host/driver/Driver.h"
+
+namespace hueworks::host {
+namespace {
+
+using engine::Vector2;
+
+Vector2 point(const ScriptLine& line, std::size_t at) {
+    return {static_cast<float>(Driver::number(line.args[at], "X")),
+            static_cast<float>(Driver::number(line.args[at + 1], "Y"))};
+}
+
+bool onOff(const std::string& word) {
+    if (word == "on") return true;
+    if (word == "off") return false;
+    Driver::fail("expected on or off, not '" + word + "'");
+}
+
+void tap(Driver& d, Vector2 p) {
+    auto& in = d.engine().input();
+    d.setPointer(p);
+    in.queueMouseDown(0, p);
+    d.frames(1);
+    in.queueMouseUp(0, p);
+    d.frames(1);
+}
+
+void registerTimeCommands(Driver& driver) {
+    driver.registerCommand("frames", "N", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        int n = Driver::integer(l.args[0], "N");
+        if (n < 0) Driver::fail("N must not be negative");
+        d.frames(n);
+    });
+    driver.registerCommand("wait", "SECONDS", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        double s = Driver::number(l.args[0], "SECONDS");
+        if (s < 0) Driver::fail("SECONDS must not be negative");
+        d.runUntil(s, [] { return false; });
+    });
+}
+
+void registerPointerCommands(Driver& driver) {
+    driver.registerCommand("down", "X Y", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 2, 2);
+        d.setPointer(point(l, 0));
+        d.engine().input().queueMouseDown(0, d.pointer());
+        d.frames(1);
+    });
+    driver.registerCommand("move", "X Y", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 2, 2);
+        d.setPointer(point(l, 0));
+        d.engine().input().queueMouseMove(d.pointer());
+        d.frames(1);
+    });
+    driver.registerCommand("up", "", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 0, 0);
+        d.engine().input().queueMouseUp(0, d.pointer());
+        d.frames(1);
+    });
+    driver.registerCommand("tap", "X Y", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 2, 2);
+        tap(d, point(l, 0));
+    });
+    driver.registerCommand("click", "PATH", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        const std::string& path = l.args[0];
+        engine::GameObject* go = engine::GameObject::find(path);
+        if (!go) Driver::fail(engine::GameObject::findIn(path, false) ? "'" + path + "' is inactive" : "'" + path + "' is missing");
+        auto p = d.screenPointOf(*go);
+        if (!p) Driver::fail("'" + path + "' has no place on the screen (not a UI rectangle, no camera sees it)");
+        tap(d, *p);
+    });
+    driver.registerCommand("scroll", "DY", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().input().queueScroll({0, static_cast<float>(Driver::number(l.args[0], "DY"))});
+        d.frames(1);
+    });
+    driver.registerCommand("touches", "[X1 Y1 X2 Y2 ...]", [](Driver& d, const ScriptLine& l) {
+        if (l.args.size() % 2) Driver::fail("touches needs pairs of coordinates");
+        std::vector<engine::TouchPoint> fingers;
+        for (std::size_t i = 0; i < l.args.size(); i += 2)
+            fingers.push_back({static_cast<int>(i / 2), point(l, i)});
+        d.engine().input().queueTouches(std::move(fingers));
+        d.frames(1);
+    });
+}
+
+void registerDeviceCommands(Driver& driver) {
+    driver.registerCommand("key", "NAME", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().input().queueKeyDown(l.args[0]);
+        d.frames(1);
+        d.engine().input().queueKeyUp(l.args[0]);
+        d.frames(1);
+    });
+    driver.registerCommand("accel", "X Y Z", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 3, 3);
+        d.engine().input().setAcceleration({static_cast<float>(Driver::number(l.args[0], "X")),
+                                            static_cast<float>(Driver::number(l.args[1], "Y")),
+                                            static_cast<float>(Driver::number(l.args[2], "Z"))});
+        d.frames(1);
+    });
+    driver.registerCommand("focus", "on|off", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().setApplicationFocus(onOff(l.args[0]));
+        d.frames(1);
+    });
+    driver.registerCommand("pause", "on|off", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().setApplicationPause(onOff(l.args[0]));
+        d.frames(1);
+    });
+}
+
+}  // namespace
+
+void registerInputCommands(Driver& driver) {
+    registerTimeCommands(driver);
+    registerPointerCommands(driver);
+    registerDeviceCommands(driver);
+}
+
+}  // namespace hueworks::host

@@ -1,0 +1,34 @@
+// Driver commands that write or end: screenshot, dump, log, quit.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/io/Log.h"
+#include "host/driver/Driver.h"
+#include "host/driver/SceneDump.h"
+#include "host/driver/WriteFile.h"
+
+namespace hueworks::host {
+
+void registerOutputCommands(Driver& driver) {
+    driver.registerCommand("screenshot", "FILE", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        std::string error;
+        if (!d.host().saveScreenshot(l.args[0], &error)) Driver::fail("screenshot: " + error);
+    });
+    driver.registerCommand("dump", "FILE", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        std::string text = dumpScenes(d.engine()).dump(2) + "\n";
+        std::string error;
+        if (!writeFile(l.args[0], {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &error))
+            Driver::fail("dump: " + error);
+    });
+    driver.registerCommand("log", "TEXT", [](Driver&, const ScriptLine& l) {
+        engine::Log::write(engine::LogLevel::Info, "script: " + l.restFrom(0));
+    });
+    driver.registerCommand("quit", "", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 0, 0);
+        d.requestQuit();
+    });
+}
+
+}  // namespace hueworks::host
