@@ -1,0 +1,175 @@
+#include "engine/io/PreferenceStore.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+// Integers keep JSON integer form and floats always carry a fraction or exponent, so the type
+// survives the round trip; nlohmann prints enough digits for a float to come back exact.
+json toJson(const PreferenceStore::Value& v) {
+    return std::visit([](const auto& x) { return json(x); }, v);
+}
+
+std::optional<PreferenceStore::Value> fromJson(const json& j) {
+    if (j.is_number_integer()) {
+        auto wide = j.get<std::int64_t>();
+        if (j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return std::nullopt;
+        return PreferenceStore::Value(static_cast<int>(wide));
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return PreferenceStore::Value(static_cast<float>(d));
+    }
+    if (j.is_string()) return PreferenceStore::Value(j.get<std::string>());
+    return std::nullopt;
+}
+
+std::string dumpForFile(const json& doc, const std::string& path) {
+    try {
+        return doc.dump(1, '\t');
+    } catch (const json::type_error&) {
+        Log::warning("preferences {}: a string is not valid UTF-8; its bad bytes are saved as U+FFFD", path);
+        return doc.dump(1, '\t', false, json::error_handler_t::replace);
+    }
+}
+
+}  // namespace
+
+PreferenceStore::~PreferenceStore() {
+    if (dirty() && isOpen()) save();
+}
+
+void PreferenceStore::open(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    path_ = path;
+    values_.clear();
+    dirty_ = false;
+    load();
+}
+
+bool PreferenceStore::isOpen() const {
+    std::lock_guard lock(mutex_);
+    return !path_.empty();
+}
+
+std::string PreferenceStore::path() const {
+    std::lock_guard lock(mutex_);
+    return path_;
+}
+
+void PreferenceStore::load() {
+    auto text = FileSystem::readAllText(path_);
+    if (!text) return;
+    json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!doc.is_object()) {
+        Log::error("preferences {} cannot be parsed; starting empty", path_);
+        keepAside("unparsable");
+        return;
+    }
+    bool skipped = false;
+    for (auto& [key, value] : doc.items()) {
+        if (auto v = fromJson(value)) {
+            values_.emplace(key, std::move(*v));
+        } else {
+            Log::warning("preferences {}: key '{}' holds an unsupported value {}; ignored", path_, key, value.dump());
+            skipped = true;
+        }
+    }
+    if (skipped) keepAside("has unsupported values");
+}
+
+// Moves (or, when some values were read, copies) the file to <file>.corrupt, never over an older one.
+void PreferenceStore::keepAside(const std::string& why) {
+    std::string aside = path_ + ".corrupt";
+    for (int n = 1; FileSystem::exists(aside); ++n) aside = path_ + ".corrupt." + std::to_string(n);
+    auto bytes = FileSystem::readAllBytes(path_);
+    if (bytes && FileSystem::writeAllBytes(aside, *bytes))
+        Log::warning("preferences {} ({}) kept as {}", path_, why, aside);
+}
+
+template <typename T>
+T PreferenceStore::get(const std::string& key, T defaultValue) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return defaultValue;
+}
+
+int PreferenceStore::getInt(const std::string& key, int defaultValue) const { return get<int>(key, defaultValue); }
+float PreferenceStore::getFloat(const std::string& key, float defaultValue) const {
+    return get<float>(key, defaultValue);
+}
+std::string PreferenceStore::getString(const std::string& key, const std::string& defaultValue) const {
+    return get<std::string>(key, defaultValue);
+}
+
+void PreferenceStore::set(const std::string& key, Value value) {
+    std::lock_guard lock(mutex_);
+    values_[key] = std::move(value);
+    dirty_ = true;
+}
+
+void PreferenceStore::setInt(const std::string& key, int value) { set(key, value); }
+void PreferenceStore::setString(const std::string& key, const std::string& value) { set(key, value); }
+void PreferenceStore::setFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::warning("preference '{}': non-finite float {} refused", key, value);
+        return;
+    }
+    set(key, value);
+}
+
+bool PreferenceStore::hasKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return values_.count(key) != 0;
+}
+
+void PreferenceStore::deleteKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (values_.erase(key)) dirty_ = true;
+}
+
+void PreferenceStore::deleteAll() {
+    std::lock_guard lock(mutex_);
+    if (!values_.empty()) dirty_ = true;
+    values_.clear();
+}
+
+std::size_t PreferenceStore::size() const {
+    std::lock_guard lock(mutex_);
+    return values_.size();
+}
+
+bool PreferenceStore::dirty() const {
+    std::lock_guard lock(mutex_);
+    return dirty_;
+}
+
+bool PreferenceStore::save() {
+    std::lock_guard lock(mutex_);
+    if (path_.empty()) {
+        dirty_ = false;
+        return true;
+    }
+    auto slash = path_.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) FileSystem::createDirectory(path_.substr(0, slash));
+    json doc = json::object();
+    for (const auto& [key, value] : values_) doc[key] = toJson(value);
+    if (!FileSystem::writeAllText(path_, dumpForFile(doc, path_) + "\n")) return false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine
