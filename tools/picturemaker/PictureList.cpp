@@ -1,0 +1,85 @@
+#include "tools/picturemaker/PictureList.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <set>
+#include <sstream>
+
+#include "tools/picturemaker/PictureRules.h"
+
+namespace hueworks::picturemaker {
+
+namespace {
+
+bool toInt(const std::string& s, int& out, int base = 10) {
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, base);
+    return ec == std::errc{} && end == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, ConvertOptions& o) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return toInt(s, o.width) && o.width >= 8 && o.width <= 64;
+    return toInt(s.substr(0, x), o.width) && toInt(s.substr(x + 1), o.height) && o.width >= 8 &&
+           o.width <= 64 && o.height >= 8 && o.height <= 64;
+}
+
+bool parseOption(const std::string& word, PictureEntry& e) {
+    int value = 0;
+    if (word == "mirror") return e.options.mirror = true;
+    if (word == "locked") return e.locked = true;
+    if (word.rfind("hue=", 0) == 0 && toInt(word.substr(4), value)) return e.options.hueShift = value, true;
+    if (word.rfind("bg=", 0) == 0 && word.size() == 9 && toInt(word.substr(3), value, 16)) {
+        e.options.background = Color32{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                                       static_cast<std::uint8_t>(value), 255};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PictureEntry> parsePictureList(const std::string& text, std::vector<std::string>& errors) {
+    std::vector<PictureEntry> entries;
+    std::set<std::string> seen;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        const std::string line = raw.substr(0, raw.find('#'));
+        std::istringstream words(line);
+        std::string id, size, colours;
+        PictureEntry e;
+        e.line = lineNo;
+        if (!(words >> id)) continue;
+        auto fail = [&](const std::string& why) { errors.push_back(fmt::format("line {}: {}", lineNo, why)); };
+        const auto slash = id.find('/');
+        int group = 0, number = 0;
+        if (slash == std::string::npos || !parsePictureName(id.substr(slash + 1), group, number)) {
+            fail("expected Category/group_number, got '" + id + "'");
+            continue;
+        }
+        e.category = id.substr(0, slash);
+        e.name = id.substr(slash + 1);
+        if (!(words >> size >> colours >> e.source) || !parseSize(size, e.options) ||
+            !toInt(colours, e.options.maxColors) || e.options.maxColors < 1 || e.options.maxColors > 23) {
+            fail("expected width (8-64), colours (1-23) and a source");
+            continue;
+        }
+        bool good = e.source.find(':') != std::string::npos;
+        for (std::string word; words >> word;) good = parseOption(word, e) && good;
+        if (!good) {
+            fail("bad source or option");
+            continue;
+        }
+        if (!seen.insert(id).second) {
+            fail(id + " is listed twice");
+            continue;
+        }
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+}  // namespace hueworks::picturemaker

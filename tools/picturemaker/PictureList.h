@@ -1,0 +1,32 @@
+#pragma once
+// The list file that says which source becomes which picture. One picture a line:
+//   Category/name  width[xheight]  colours  source  [mirror] [hue=DEG] [bg=RRGGBB] [locked]
+// Sources: emoji:CODE (CODE.png in the input folder), stack:CODE@x,y,scale+CODE@x,y,scale (layers on
+// a 64×64 canvas), letter:X (drawn from the font), monster:N (the Vuvaruv family), art:NAME
+// (built-in pixel art). "#" starts a comment.
+#include <string>
+#include <vector>
+
+#include "tools/picturemaker/PictureConverter.h"
+
+namespace hueworks::picturemaker {
+
+struct PictureEntry {
+    std::string category;
+    std::string name;
+    std::string source;  // kind ":" argument
+    ConvertOptions options;
+    bool locked = false;
+    int line = 0;
+
+    std::string kind() const { return source.substr(0, source.find(':')); }
+    std::string argument() const {
+        const auto cut = source.find(':');
+        return cut == std::string::npos ? std::string() : source.substr(cut + 1);
+    }
+};
+
+// Bad lines are reported in errors ("line N: ...") and left out.
+std::vector<PictureEntry> parsePictureList(const std::string& text, std::vector<std::string>& errors);
+
+}  // namespace hueworks::picturemaker

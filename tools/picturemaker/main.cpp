@@ -1,0 +1,119 @@
+// picturemaker: builds the shipped pictures from the list file, their contact sheets, checks
+// them against the game's rules, and makes the sounds and the application icon.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/io/Log.h"
+#include "tools/picturemaker/AppIcon.h"
+#include "tools/picturemaker/ContactSheet.h"
+#include "tools/picturemaker/PictureBuilder.h"
+#include "tools/picturemaker/PngFiles.h"
+#include "tools/picturemaker/ShippedPictures.h"
+#include "tools/picturemaker/sound/SoundSet.h"
+
+using namespace hueworks::picturemaker;
+namespace fs = std::filesystem;
+
+namespace {
+
+int printProblems(const std::vector<std::string>& problems) {
+    for (const std::string& p : problems) fmt::print(stderr, "{}\n", p);
+    return problems.empty() ? 0 : 1;
+}
+
+int buildPictures(const std::string& listPath, const BuildInputs& inputs, const std::string& outRoot) {
+    const auto text = readText(listPath);
+    if (!text) return printProblems({"cannot read " + listPath});
+    std::vector<std::string> problems;
+    const auto entries = parsePictureList(*text, problems);
+    const PictureBuilder builder(inputs);
+    std::map<std::string, std::string> locked;
+    for (const PictureEntry& e : entries) {
+        std::string error;
+        auto picture = builder.build(e, error);
+        const std::string where = fmt::format("{}:{}: {}/{}", listPath, e.line, e.category, e.name);
+        if (!picture) {
+            problems.push_back(where + ": " + error);
+            continue;
+        }
+        for (const std::string& p : checkPicture(*picture)) problems.push_back(where + ": " + p);
+        writePng((fs::path(outRoot) / e.category / (e.name + ".png")).string(), *picture);
+        if (e.locked) locked[e.category] += e.name + "\n";
+        else locked.try_emplace(e.category);
+    }
+    for (const auto& [category, names] : locked) {
+        if (category == "Tutorial") continue;
+        const std::string path = (fs::path(outRoot) / category / "Locked").string();
+        writeFileAtomic(path, names.data(), names.size());
+    }
+    fmt::print("{} pictures written to {}\n", entries.size(), outRoot);
+    return printProblems(problems);
+}
+
+int buildSheets(const std::string& root, const std::string& fontPath, const std::string& outDir) {
+    for (const std::string& category : kCategories) {
+        const CategoryListing listing = listCategory(root, category);
+        const std::string lockedText = readText((fs::path(root) / category / "Locked").string()).value_or("");
+        std::vector<SheetItem> items;
+        for (std::size_t i = 0; i < listing.files.size(); ++i) {
+            auto image = readPng(listing.files[i]);
+            if (!image) continue;
+            const std::string& name = listing.pictures[i].name;
+            items.push_back(SheetItem{name, *image, lockedText.find(name + "\n") == 0 ||
+                                                        lockedText.find("\n" + name + "\n") != std::string::npos});
+        }
+        std::stable_sort(items.begin(), items.end(), [](const SheetItem& a, const SheetItem& b) {
+            int ga = 0, na = 0, gb = 0, nb = 0;
+            parsePictureName(a.name, ga, na);
+            parsePictureName(b.name, gb, nb);
+            return ga != gb ? ga > gb : na < nb;
+        });
+        writePng((fs::path(outDir) / (category + ".png")).string(), ContactSheet::compose(items, fontPath));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Builds and checks Hueworks content"};
+    app.require_subcommand(1);
+    std::string list = "tools/picturemaker/pictures.list", input, font = "assets/fonts/Comfortaa-Bold.ttf";
+    std::string pictures = "assets/pictures", sheets = "tools/picturemaker/sheets", sounds = "assets/sounds";
+    std::string icons = "assets/icons";
+
+    auto* build = app.add_subcommand("pictures", "build every picture of the list file");
+    build->add_option("--list", list, "the list file")->capture_default_str();
+    build->add_option("--input", input, "folder of the source images (CODE.png)")->required();
+    build->add_option("--font", font, "font of the letters")->capture_default_str();
+    build->add_option("--out", pictures, "picture folder")->capture_default_str();
+
+    auto* sheet = app.add_subcommand("sheets", "one contact sheet per category");
+    sheet->add_option("--pictures", pictures)->capture_default_str();
+    sheet->add_option("--font", font)->capture_default_str();
+    sheet->add_option("--out", sheets)->capture_default_str();
+
+    auto* check = app.add_subcommand("check", "check the shipped pictures against the game's rules");
+    check->add_option("--pictures", pictures)->capture_default_str();
+
+    auto* sound = app.add_subcommand("sounds", "synthesize the sound effects and music");
+    sound->add_option("--out", sounds)->capture_default_str();
+
+    auto* icon = app.add_subcommand("icons", "draw the application icon in several sizes");
+    icon->add_option("--out", icons)->capture_default_str();
+
+    CLI11_PARSE(app, argc, argv);
+    if (build->parsed()) return buildPictures(list, BuildInputs{input, font}, pictures);
+    if (sheet->parsed()) return buildSheets(pictures, font, sheets);
+    if (check->parsed()) {
+        const auto problems = checkShippedPictures(pictures);
+        if (problems.empty()) fmt::print("every picture in {} follows the rules\n", pictures);
+        return printProblems(problems);
+    }
+    if (sound->parsed()) return writeSoundSet(sounds) ? 0 : 1;
+    if (icon->parsed()) return writeAppIcons(icons) ? 0 : 1;
+    return 2;
+}

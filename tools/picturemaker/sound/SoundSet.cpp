@@ -1,0 +1,7 @@
+#include "tools/picturemaker/sound/SoundSet.h"
+
+namespace hueworks::picturemaker {
+
+bool writeSoundSet(const std::string&) { return true; }
+
+}  // namespace hueworks::picturemaker
