@@ -1,0 +1,116 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <numbers>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr float kGravity = 9.81f;
+}
+
+ParticleSystem::ParticleSystem() : random_(static_cast<std::uint32_t>(instanceId())) {}
+
+void ParticleSystem::awake() {
+    if (playOnAwake) play();
+}
+
+void ParticleSystem::onDisable() {
+    unregisterDrawable();
+    stop(true);  // a hidden system neither plays nor keeps particles, like an inactive object
+}
+
+void ParticleSystem::play() {
+    if (playing_) return;
+    playing_ = true;
+    elapsed_ = 0;
+    emit(burstCount);
+}
+
+void ParticleSystem::stop(bool clearParticles) {
+    playing_ = false;
+    if (clearParticles) particles_.clear();
+}
+
+void ParticleSystem::emit(int count) {
+    int room = std::max(0, maxParticles - particleCount());
+    count = std::clamp(count, 0, room);
+    Vector3 origin = transform()->position();
+    std::uniform_real_distribution<float> angle(0, 2 * std::numbers::pi_v<float>);
+    std::uniform_real_distribution<float> speed(0.5f, 1.0f);
+    for (int i = 0; i < count; ++i) {
+        float a = angle(random_), s = speed(random_) * startSpeed;
+        particles_.push_back({{origin.x, origin.y}, {std::cos(a) * s, std::sin(a) * s}, 0, startLifetime, startSize,
+                              startColor});
+    }
+}
+
+void ParticleSystem::update() { simulate(Time::deltaTime()); }
+
+void ParticleSystem::simulate(float dt) {
+    if (!(dt > 0)) return;
+    if (playing_) {
+        elapsed_ += dt;
+        if (elapsed_ >= duration) {
+            if (loop && duration > 0) {
+                elapsed_ = std::fmod(elapsed_, duration);
+                emit(burstCount);
+            }
+        }
+    }
+    float fall = gravityModifier * kGravity * dt;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= fall;
+        p.position += p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    // A single cycle ends once its time is up and its last particle has died.
+    if (playing_ && !loop && elapsed_ >= duration && particles_.empty()) playing_ = false;
+}
+
+bool ParticleSystem::drawBounds(Rect& worldBounds) const {
+    if (particles_.empty()) return false;
+    Vector2 lo = particles_.front().position, hi = lo;
+    float half = 0;
+    for (const Particle& p : particles_) {
+        lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y)};
+        hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y)};
+        half = std::max(half, p.size / 2);
+    }
+    worldBounds = Rect::minMax(lo - Vector2{half, half}, hi + Vector2{half, half});
+    return true;
+}
+
+void ParticleSystem::draw(DrawList& out, const Camera& camera) const {
+    for (const Particle& p : particles_) {
+        Vector3 c = camera.worldToScreenPoint({p.position.x, p.position.y, 0});
+        float hw = p.size / 2 * camera.pixelsPerUnitX(), hh = p.size / 2 * camera.pixelsPerUnitY();
+        float fade = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+        DrawQuad q = DrawQuad::fromRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}, p.color.withAlpha(p.color.a * fade));
+        if (sprite && sprite->texture && sprite->texture->width() > 0 && sprite->texture->height() > 0) {
+            float w = static_cast<float>(sprite->texture->width()), h = static_cast<float>(sprite->texture->height());
+            q.texture = sprite->texture;
+            q.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+        }
+        out.add(std::move(q));
+    }
+}
+
+void ParticleSystem::describe(nlohmann::json& out) const {
+    out["isPlaying"] = playing_;
+    out["particleCount"] = particleCount();
+    auto c = startColor.toBytes();
+    out["startColor"] = {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace engine

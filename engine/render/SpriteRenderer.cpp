@@ -1,0 +1,80 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+Rect boxAround(const Vector2 (&p)[4]) {
+    Vector2 lo = p[0], hi = p[0];
+    for (const Vector2& v : p) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+    return Rect::minMax(lo, hi);
+}
+
+}  // namespace
+
+bool SpriteRenderer::worldCorners(Vector2 (&corners)[4]) const {
+    if (!sprite) return false;
+    Vector2 size = sprite->worldSize();
+    float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
+    float x1 = x0 + size.x, y1 = y0 + size.y;
+    const Transform* t = transform();
+    corners[0] = t->transformPoint({x0, y0, 0});
+    corners[1] = t->transformPoint({x1, y0, 0});
+    corners[2] = t->transformPoint({x1, y1, 0});
+    corners[3] = t->transformPoint({x0, y1, 0});
+    return true;
+}
+
+Rect SpriteRenderer::bounds() const {
+    Vector2 corners[4];
+    if (!worldCorners(corners)) {
+        Vector3 p = transform()->position();
+        return {p.x, p.y, 0, 0};
+    }
+    return boxAround(corners);
+}
+
+bool SpriteRenderer::drawBounds(Rect& worldBounds) const {
+    Vector2 corners[4];
+    if (!sprite || !sprite->texture || !worldCorners(corners)) return false;
+    worldBounds = boxAround(corners);
+    return true;
+}
+
+void SpriteRenderer::draw(DrawList& out, const Camera& camera) const {
+    Vector2 corners[4];
+    if (!sprite || !sprite->texture || !worldCorners(corners)) return;
+    DrawQuad q;
+    for (int i = 0; i < 4; ++i) q.corners[static_cast<std::size_t>(i)] = camera.worldToScreenPoint(corners[i]);
+    const Texture2D& tex = *sprite->texture;
+    if (tex.width() > 0 && tex.height() > 0) {
+        float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
+        q.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+    }
+    if (flipX) q.uv = {q.uv.x + q.uv.width, q.uv.y, -q.uv.width, q.uv.height};
+    if (flipY) q.uv = {q.uv.x, q.uv.y + q.uv.height, q.uv.width, -q.uv.height};
+    q.texture = sprite->texture;
+    q.color = color;
+    out.add(std::move(q));
+}
+
+void SpriteRenderer::describe(nlohmann::json& out) const {
+    auto c = color.toBytes();
+    out["color"] = {c.r, c.g, c.b, c.a};
+    out["sortingOrder"] = sortingOrder;
+    if (sprite && sprite->texture) out["sprite"] = sprite->texture->name;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/render/TextMesh.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+
+namespace {
+
+// Measuring at a fixed pixel size and scaling keeps world bounds independent of any camera.
+constexpr float kMeasureSize = 100.0f;
+
+// The block's box with its anchor point at origin, for a block of the given size.
+Rect anchoredBox(Vector2 origin, Vector2 size, TextAnchor anchor) {
+    return {origin.x - horizontalFactor(anchor) * size.x, origin.y - verticalFactor(anchor) * size.y, size.x, size.y};
+}
+
+}  // namespace
+
+float TextMesh::lineHeight() const {
+    return static_cast<float>(fontSize) * characterSize / 10.0f * std::abs(transform()->lossyScale().y);
+}
+
+Rect TextMesh::bounds() const {
+    Vector3 p = transform()->position();
+    float line = lineHeight();
+    if (text.empty() || !(line > 0)) return {p.x, p.y, 0, 0};
+    Vector2 size = RenderModule::current().fontMetrics().measure(text, fontId, kMeasureSize, bold);
+    float perPixel = line / RenderModule::current().fontMetrics().lineHeight(fontId, kMeasureSize);
+    return anchoredBox(p, size * perPixel, anchor);
+}
+
+bool TextMesh::drawBounds(Rect& worldBounds) const {
+    if (text.empty() || !(lineHeight() > 0)) return false;
+    worldBounds = bounds();
+    return true;
+}
+
+void TextMesh::draw(DrawList& out, const Camera& camera) const {
+    float line = lineHeight();
+    if (text.empty() || !(line > 0)) return;
+    FontMetrics& metrics = RenderModule::current().fontMetrics();
+    DrawText run;
+    run.text = text;
+    run.fontId = fontId;
+    run.bold = bold;
+    run.color = color;
+    run.alignment = anchor;
+    // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.
+    float linePixels = line * camera.pixelsPerUnitY();
+    run.fontSize = linePixels * kMeasureSize / metrics.lineHeight(fontId, kMeasureSize);
+    Vector2 size = metrics.measure(text, fontId, run.fontSize, bold);
+    Vector3 screen = camera.worldToScreenPoint(transform()->position());
+    run.box = anchoredBox({screen.x, screen.y}, size, anchor);
+    out.add(std::move(run));
+}
+
+void TextMesh::describe(nlohmann::json& out) const {
+    out["text"] = text;
+    auto c = color.toBytes();
+    out["color"] = {c.r, c.g, c.b, c.a};
+    out["sortingOrder"] = sortingOrder;
+}
+
+}  // namespace engine
