@@ -1,0 +1,7 @@
+#include "ads/TamberAdsSdk.h"
+
+namespace Tamber {
+
+void TamberAdsSdk::InitAds() {}
+
+}  // namespace Tamber

@@ -1,0 +1,47 @@
+#include "platform/JsonLinesFile.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/Log.h"
+#include "platform/AtomicFile.h"
+
+namespace platform {
+
+JsonLinesFile::JsonLinesFile(std::string path, std::size_t maxLines) : path_(std::move(path)), maxLines_(maxLines) {}
+
+void JsonLinesFile::loadOnce() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::ifstream in(path_);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty()) lines_.push_back(line);
+    while (lines_.size() > maxLines_) lines_.pop_front();
+}
+
+void JsonLinesFile::append(const nlohmann::json& record) {
+    std::lock_guard lock(mutex_);
+    loadOnce();
+    lines_.push_back(record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    while (lines_.size() > maxLines_) lines_.pop_front();
+    std::string text;
+    for (const std::string& l : lines_) text += l + "\n";
+    if (!writeFileAtomically(path_, text)) engine::Log::warning("cannot write {}", path_);
+}
+
+std::string JsonLinesFile::utcTimestamp() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t secs = system_clock::to_time_t(now);
+    auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+    return fmt::format("{}.{:03}Z", buf, ms);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// One background thread running posted tasks in order: the task system of the service stand-ins.
+// stop() drops what has not started, waits for the running task and joins.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+class WorkerThread {
+public:
+    WorkerThread() = default;
+    ~WorkerThread() { stop(); }
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    // False once stopped (the task is dropped). The thread starts with the first task.
+    bool post(std::function<void()> task);
+    void stop();
+    bool onWorker() const { return std::this_thread::get_id() == thread_.get_id(); }
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> tasks_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform
