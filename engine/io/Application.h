@@ -1,0 +1,25 @@
+#pragma once
+// The program's own facts and requests, read through the current engine's ApplicationInfo.
+#include <string>
+
+namespace engine {
+
+class Application {
+public:
+    static std::string persistentDataPath();
+    // The packaged assets folder (the Resources root).
+    static std::string dataPath();
+    static std::string version();
+    static std::string platform();
+    // http/https only; see ApplicationInfo::openURL.
+    static bool openURL(const std::string& url);
+    static std::string lastOpenedUrl();
+    // Asks the host to stop after this frame (behaviours hear onApplicationQuit once).
+    static void quit();
+    static bool isQuitting();
+    static int targetFrameRate();
+    static void setTargetFrameRate(int fps);
+    static bool isFocused();
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// What the program knows about itself: data folder, version, platform, frame-rate wish, and how
+// it opens web links. Held by the engine as a module; game code reads it through Application.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+
+namespace engine {
+
+class ApplicationInfo : public EngineModule {
+public:
+    enum class UrlOpening {
+        LogOnly,        // headless runs and tests: the link is recorded and logged
+        SystemBrowser,  // desktop: handed to xdg-open
+    };
+
+    ApplicationInfo();
+    ~ApplicationInfo() override;
+    ApplicationInfo(const ApplicationInfo&) = delete;
+    ApplicationInfo& operator=(const ApplicationInfo&) = delete;
+
+    // The host sets it from DataPaths. Unset, a private temp folder is made on first use and removed
+    // with this module, so a test never touches the player's real data.
+    const std::string& persistentDataPath();
+    void setPersistentDataPath(std::string path);
+
+    std::string version;   // HUEWORKS_VERSION
+    std::string platform;  // "Linux" unless the host says otherwise
+    int targetFrameRate = -1;  // -1: the host's default pace
+    UrlOpening urlOpening = UrlOpening::LogOnly;
+
+    // Opens http and https links only (others are refused and logged). Returns whether it was accepted.
+    bool openURL(const std::string& url);
+    const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+    static bool isWebUrl(const std::string& url);
+
+    void onFrame(FramePhase phase) override;
+
+private:
+    void reapChildren();
+
+    std::string persistentDataPath_;
+    std::string ownedTempFolder_;
+    std::string lastOpenedUrl_;
+    std::vector<pid_t> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/io/DataPaths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+namespace {
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+std::string DataPaths::resolve(std::string_view cliDir) {
+    if (!cliDir.empty()) return std::string(cliDir);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return FileSystem::combine(xdg, kAppFolder);
+    std::string home = homeFolder();
+    if (home.empty()) {
+        Log::warning("no home folder known; keeping data in ./{}", kAppFolder);
+        return std::string(kAppFolder);
+    }
+    return FileSystem::combine(FileSystem::combine(home, ".local/share"), kAppFolder);
+}
+
+}  // namespace engine
