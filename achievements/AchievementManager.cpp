@@ -1,0 +1,117 @@
+#include "achievements/AchievementManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "achievements/AchievementRecord.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "game/storage/GameManager.h"
+
+namespace hueworks {
+
+engine::Ref<AchievementManager> AchievementManager::instance;
+engine::Ref<engine::GameObject> AchievementManager::specialRewardPopup;
+
+namespace {
+constexpr std::array<const char*, 7> kCategoryRecordKeys = {"AlphabetMaster", "VuvaRuvMaster",   "AnimalMaster",
+                                                            "FlowerMaster",   "XmasMaster",      "ValentineMaster",
+                                                            "DinosaurMaster"};
+}
+
+void AchievementManager::awake() {
+    if (!instance) {
+        instance = this;
+    } else {
+        engine::Object::destroy(gameObject());
+        return;
+    }
+    engine::GameObject::dontDestroyOnLoad(gameObject());
+}
+
+void AchievementManager::start() {
+    if (GameManager::instance) pathAchievementFolder = GameManager::instance->pathStorageFolderUserLocal + "/Achievement";
+    findSpecialDealPopup();
+}
+
+const std::string& AchievementManager::folder() const {
+    if (!pathAchievementFolder.empty()) return pathAchievementFolder;
+    fallbackFolder_ = GameManager::instance ? GameManager::instance->pathStorageFolderUserLocal + "/Achievement" : "";
+    return fallbackFolder_;
+}
+
+std::optional<std::vector<int>> AchievementManager::getDataAchievement(const std::string& name) const {
+    if (folder().empty()) return std::nullopt;
+    auto loaded = AchievementRecord::read(folder() + "/" + name);
+    if (loaded.status != AchievementRecord::Status::Ok) return std::nullopt;
+    return std::move(loaded.values);
+}
+
+void AchievementManager::saveAchievementData(const std::string& name, const std::vector<int>& listData) const {
+    if (folder().empty()) return;
+    engine::FileSystem::createDirectory(folder());
+    if (!AchievementRecord::write(folder() + "/" + name, listData))
+        engine::Log::error("Achievement record {} could not be written", folder() + "/" + name);
+}
+
+void AchievementManager::savePixelFanAchievement() {
+    auto record = getDataAchievement("PixelFan");
+    if (!record) return;  // the pending count waits for a later save
+    (*record)[0] += pixelFanCount;
+    saveAchievementData("PixelFan", *record);
+    pixelFanCount = 0;
+}
+
+std::string AchievementManager::keyOfCategory(const std::string& category) {
+    std::string key;
+    std::copy_if(category.begin(), category.end(), std::back_inserter(key), [](char c) { return c != ' '; });
+    return key + "Master";
+}
+
+bool AchievementManager::isCategoryRecordKey(const std::string& key) {
+    return std::find(kCategoryRecordKeys.begin(), kCategoryRecordKeys.end(), key) != kCategoryRecordKeys.end();
+}
+
+void AchievementManager::saveEarnedPictureAchievement(const std::string& name, const std::string& category) {
+    const std::string key = keyOfCategory(category);
+    const bool withRecord = isCategoryRecordKey(key);
+    if (!withRecord && key != "PixelArtsMaster") return;
+    auto list = getListEarnedByCategory(key);
+    if (std::find(list.begin(), list.end(), name) == list.end()) {
+        list.push_back(name);
+        saveListEarnedTotal();
+    }
+    if (withRecord)
+        saveListEarnedByCategory(key, list);
+    else if (!folder().empty())
+        AchievementRecord::writeList(folder() + "/EarnedPicture/" + key, list);
+}
+
+std::vector<std::string> AchievementManager::getListEarnedByCategory(const std::string& category) const {
+    if (folder().empty()) return {};
+    engine::FileSystem::createDirectory(folder() + "/EarnedPicture");
+    return AchievementRecord::readList(folder() + "/EarnedPicture/" + category);
+}
+
+void AchievementManager::saveListEarnedByCategory(const std::string& category,
+                                                  const std::vector<std::string>& listdata) const {
+    if (folder().empty()) return;
+    engine::FileSystem::createDirectory(folder() + "/EarnedPicture");
+    AchievementRecord::writeList(folder() + "/EarnedPicture/" + category, listdata);
+    auto record = getDataAchievement(category);
+    if (!record) return;
+    (*record)[0] = static_cast<int>(listdata.size());
+    saveAchievementData(category, *record);
+}
+
+void AchievementManager::saveListEarnedTotal() const {
+    auto record = getDataAchievement("ColorMaster");
+    if (!record) return;
+    (*record)[0] += 1;
+    saveAchievementData("ColorMaster", *record);
+}
+
+void AchievementManager::findSpecialDealPopup() { specialRewardPopup = engine::GameObject::findIn("SpecialDealCanvas", false); }
+
+}  // namespace hueworks

@@ -1,0 +1,54 @@
+#pragma once
+// Keeps the achievement counters: painted cells counted in memory and added to "PixelFan", and
+// finished pictures recorded per category with the "ColorMaster" total. One live object for the app.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace hueworks {
+
+class AchievementManager : public engine::Behaviour {
+public:
+    static engine::Ref<AchievementManager> instance;
+    static engine::Ref<engine::GameObject> specialRewardPopup;
+
+    int pixelFanCount = 0;
+    std::string pathAchievementFolder;
+
+    void addPixelFanCount() { ++pixelFanCount; }
+    void clearPixelFanCount() { pixelFanCount = 0; }
+    int getPixelFanCount() const { return pixelFanCount; }
+
+    // None when the record does not exist or cannot be read as numbers.
+    std::optional<std::vector<int>> getDataAchievement(const std::string& name) const;
+    void saveAchievementData(const std::string& name, const std::vector<int>& listData) const;
+    void savePixelFanAchievement();
+    void saveEarnedPictureAchievement(const std::string& name, const std::string& category);
+    std::vector<std::string> getListEarnedByCategory(const std::string& category) const;
+    void saveListEarnedByCategory(const std::string& category, const std::vector<std::string>& listdata) const;
+    void saveListEarnedTotal() const;
+    void findSpecialDealPopup();
+
+    // "<category without spaces>Master".
+    static std::string keyOfCategory(const std::string& category);
+    // The seven category keys with a record; "PixelArtsMaster" has only its list.
+    static bool isCategoryRecordKey(const std::string& key);
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    // Falls back to the settings manager's folder when called before start().
+    const std::string& folder() const;
+    mutable std::string fallbackFolder_;
+};
+
+}  // namespace hueworks

@@ -1,0 +1,91 @@
+#include "game/Importer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PrefabRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/storage/GameManager.h"
+
+namespace hueworks {
+
+std::string Importer::currentPicturePath() {
+    if (!GameManager::instance) return {};
+    return GameManager::instance->pathPictureDefault + "/" + GameManager::instance->pictureName + ".png";
+}
+
+bool Importer::loadSourceTexture() {
+    const auto* scene = engine::Engine::current().scenes().activeScene();
+    if (scene && scene->name() == "GameScene") {
+        const std::string path = currentPicturePath();
+        auto bytes = path.empty() ? std::nullopt : engine::FileSystem::readAllBytes(path);
+        auto texture = std::make_shared<engine::Texture2D>();
+        if (!bytes || !texture->loadImage(*bytes)) {
+            engine::Log::error("Importer: the picture '{}' is missing or is not a PNG; no grid is built", path);
+            return false;
+        }
+        sourceTexture = texture;
+        return true;
+    }
+    sourceTexture = engine::Resources::loadTexture("Tutorial/1_1");
+    if (!sourceTexture) engine::Log::error("Importer: the built-in picture Tutorial/1_1 is missing");
+    return sourceTexture != nullptr;
+}
+
+void Importer::start() {
+    if (!loadSourceTexture()) return;
+    getPixel();
+}
+
+void Importer::getPixel() {
+    grid_ = PixelGrid::fromTexturePixels(sourceTexture->getPixels32(), sourceTexture->width(), sourceTexture->height());
+    if (grid_.cellCount() == 0) return;
+    listColor = grid_.listColor;
+    listPixel.reserve(grid_.cellCount());
+    auto& prefabs = engine::Engine::current().prefabs();
+    if (!prefabs.has(pixel)) prefabs.add(pixel, [](engine::Transform* parent) { return Pixel::buildTemplate(parent); });
+    for (index = 0; index < grid_.cellCount(); ++index) {
+        const int k = grid_.colorIds[index];
+        addListPixel(grid_.listColor[k], index, k);
+    }
+    // The picture texture: the pixels in cell order; the controller uses its size only.
+    auto pictureTexture = std::make_shared<engine::Texture2D>(grid_.width, grid_.height);
+    std::vector<engine::Color32> reversed(sourceTexture->getPixels32().rbegin(), sourceTexture->getPixels32().rend());
+    pictureTexture->setPixels32(reversed);
+    if (player) {
+        player->listPixelColor = grid_.listPixelColor;
+        player->listColorRemaining = grid_.listColorRemaining;
+        player->setUp(pictureTexture);
+        if (mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize());
+    }
+}
+
+void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
+    const int w = sourceTexture->width(), h = sourceTexture->height();
+    y = i / w;
+    x = i % w;
+    // Made under the grid root at its world position: the same as parenting it afterwards keeping that position.
+    engine::GameObject* cell =
+        engine::instantiate(pixel, PixelGrid::cellPosition(i, w, h), picture ? picture->transform() : nullptr);
+    auto* p = cell ? cell->getComponent<Pixel>() : nullptr;
+    if (!p) return;
+    p->setColorDefault();
+    cell->setName(cell->name() + std::to_string(i));
+    p->setNumber(k);
+    p->color = roundedColor;
+    if (k == 0) {
+        p->isColored = true;
+        p->setInactivePixel();
+        listPixelWhite.push_back(p);
+    }
+    p->setIndex(i);
+    listPixel.push_back(p);
+}
+
+}  // namespace hueworks

@@ -1,0 +1,118 @@
+#include "game/Pixel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "achievements/AchievementManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace hueworks {
+
+using engine::Color;
+
+void Pixel::setNumber(int id) {
+    colorID = id;
+    if (numberText) numberText->text = std::to_string(id);
+}
+
+void Pixel::setColorDefault() {
+    if (spriteRenderer) spriteRenderer->color = Color::white();
+}
+
+void Pixel::setColorSelected() {
+    if (spriteRenderer) spriteRenderer->color = Color(96 / 255.f, 96 / 255.f, 96 / 255.f, 1);
+}
+
+void Pixel::setTrueColor() {
+    if (AchievementManager::instance) AchievementManager::instance->addPixelFanCount();
+    isColored = true;
+    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(color);
+    setInactivePixel();
+}
+
+void Pixel::setTransparentColor(float a) {
+    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(color).withAlpha(a / 255.f);
+}
+
+void Pixel::setInactivePixel() {
+    setNumberVisible(false);
+    invoke(kColliderOffDelay, [this] { disableBoxCollider(); });
+}
+
+void Pixel::showNumber() { setNumberVisible(true); }
+void Pixel::hideNumber() { setNumberVisible(false); }
+
+void Pixel::setNumberVisible(bool visible) {
+    if (numberText) numberText->gameObject()->setActive(visible);
+    if (spriteRenderer) spriteRenderer->sortingOrder = visible ? kNumberShownOrder : kPaintedOrder;
+}
+
+void Pixel::disableBoxCollider() {
+    if (auto* collider = getComponent<engine::BoxCollider2D>()) collider->setEnabled(false);
+}
+
+void Pixel::describe(nlohmann::json& out) const {
+    out["index"] = index_;
+    out["colorID"] = colorID;
+    out["isColored"] = isColored;
+}
+
+namespace {
+
+// The cells' layer; named at first use when the scene set-up has not named it.
+int pixelLayer() {
+    auto& layers = engine::Engine::current().layers();
+    int layer = layers.nameToLayer("Pixel");
+    if (layer < 0) {
+        for (int l = 8; l < 32 && layer < 0; ++l)
+            if (layers.layerToName(l).empty()) {
+                layers.define(l, "Pixel");
+                layer = l;
+            }
+    }
+    return layer < 0 ? 0 : layer;
+}
+
+std::shared_ptr<engine::Sprite> cellSprite() {
+    // One shared white 10×10 pixel square, 0.1 world units wide: the tint gives every cell its look.
+    static std::weak_ptr<engine::Sprite> cached;
+    if (auto s = cached.lock()) return s;
+    auto texture = std::make_shared<engine::Texture2D>(10, 10);
+    texture->setPixels32(std::vector<engine::Color32>(100, engine::Color32{255, 255, 255, 255}));
+    texture->filterMode = engine::FilterMode::Point;
+    texture->name = "PixelSquare";
+    auto sprite = engine::Sprite::create(texture);
+    cached = sprite;
+    return sprite;
+}
+
+}  // namespace
+
+engine::GameObject* Pixel::buildTemplate(engine::Transform* parent) {
+    auto* cell = engine::GameObject::create("Pixel", parent);
+    cell->setLayer(pixelLayer());
+    auto* collider = cell->addComponent<engine::BoxCollider2D>();
+    collider->setSize({0.1f, 0.1f});
+    auto* square = engine::GameObject::create("Square", cell->transform());
+    auto* renderer = square->addComponent<engine::SpriteRenderer>();
+    renderer->sprite = cellSprite();
+    renderer->sortingOrder = kNumberShownOrder;
+    auto* number = engine::GameObject::create("Number", cell->transform());
+    auto* text = number->addComponent<engine::TextMesh>();
+    text->fontSize = 40;
+    text->characterSize = 0.012f;
+    text->color = Color(0.25f, 0.25f, 0.25f, 1);
+    text->sortingOrder = kNumberShownOrder + 1;
+    auto* pixel = cell->addComponent<Pixel>();
+    pixel->spriteRenderer = renderer;
+    pixel->numberText = text;
+    return cell;
+}
+
+}  // namespace hueworks

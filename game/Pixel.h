@@ -1,0 +1,56 @@
+#pragma once
+// One cell of the grid: its true colour, palette index and painted flag, and the look that goes with
+// them (white or grey tint with the number shown while unpainted, the true colour once painted).
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color32.h"
+
+namespace engine {
+class BoxCollider2D;
+class GameObject;
+class SpriteRenderer;
+class TextMesh;
+class Transform;
+}  // namespace engine
+
+namespace hueworks {
+
+class Pixel : public engine::Behaviour {
+public:
+    static constexpr int kNumberShownOrder = 9;
+    static constexpr int kPaintedOrder = 12;
+    static constexpr float kColliderOffDelay = 5.f;
+
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;
+    engine::Ref<engine::TextMesh> numberText;
+    int colorID = 0;
+    engine::Color32 color{255, 255, 255, 255};
+    bool isColored = false;
+
+    int index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
+
+    void setNumber(int id);
+    void setColorDefault();
+    void setColorSelected();
+    void setTrueColor();
+    void setTransparentColor(float a);
+    void setInactivePixel();
+    void showNumber();
+    void hideNumber();
+    void disableBoxCollider();
+
+    void describe(nlohmann::json& out) const override;
+
+    // The cell template: this component and a box collider on layer "Pixel", with the children
+    // "Square" (the tinted sprite) and "Number" (the palette index).
+    static engine::GameObject* buildTemplate(engine::Transform* parent);
+
+private:
+    void setNumberVisible(bool visible);
+    int index_ = 0;
+};
+
+}  // namespace hueworks

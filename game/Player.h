@@ -1,0 +1,83 @@
+#pragma once
+// The coloring controller's data side: set-up for a new, started or finished picture, the restore and
+// time-lapse replays of the coloring order, the bookkeeping of every painted cell, and the progress
+// files. The palette bar, progress bar, zoom control and boosters plug in through their own classes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Texture2D;
+}  // namespace engine
+
+namespace hueworks {
+
+class AchievementManager;
+class Importer;
+class Pixel;
+
+class Player : public engine::Behaviour {
+public:
+    // Entries are released at N / 1.8 per second: a whole picture replays in 1.8 seconds.
+    static constexpr float kReplaySeconds = 1.8f;
+
+    engine::Ref<Importer> importer;
+    engine::Ref<AchievementManager> achievementManager;
+    std::vector<int> listColorRemaining;
+    std::vector<int> listPixelColor;
+    std::vector<int> listOrderColoring;
+    std::vector<std::string> listPictureDone;
+    int remainPixel = 0;
+    int selectedColorID = 1;
+    bool isColoredSomething = false;
+    bool isDonePicture = false;
+    bool isReprogress = true;
+    int indexStartGame = 0;
+    float time = 0;
+    float timePlay = 0;
+    float timeCountAds = 0;
+    float noActionTime = 0;
+    std::shared_ptr<engine::Texture2D> finishedTexture;
+    engine::Ref<engine::GameObject> disableProtector;
+    engine::Ref<engine::GameObject> pictureObj;
+    engine::Ref<engine::Camera> mainCamera;
+
+    void setUp(std::shared_ptr<engine::Texture2D> picture);
+    void changeAlphaBGZoom(float cameraSizeReverse);
+    void caculateRemainPixelColor(int indexColor, int indexPixel);
+    void colorAll();
+    int caculateRemainPixel() const;
+    void reProgress();
+    void reProgressStartSkip();
+
+    // Progress files.
+    void saveProgress();
+    std::shared_ptr<engine::Texture2D> createTexture() const;
+    void saveTextureToPNG(const engine::Texture2D& texture) const;
+    void addPictureDone();
+
+    // Cell index's component (the grid root's child of that number); null when absent.
+    Pixel* cellAt(int index) const;
+    int colourableCount() const { return static_cast<int>(listPixelColor.size()); }
+    bool gridReady() const { return gridReady_; }
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void applyOrderEntry(int p);
+    void restoreEnded();
+    std::string orderFilePath() const;
+
+    std::vector<std::string> rejectedOrderLines_;
+    std::string orderPath_;
+    bool gridReady_ = false;
+};
+
+}  // namespace hueworks

@@ -1,0 +1,143 @@
+#include "game/storage/GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "game/storage/DecimalText.h"
+#include "sdk/RemoteConfig.h"
+
+#if __has_include("menu/AnnouncementUpdateController.h")
+#include "menu/AnnouncementUpdateController.h"
+#define HUEWORKS_HAS_ANNOUNCEMENT 1
+#endif
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+engine::Ref<GameManager> GameManager::instance;
+engine::Ref<engine::GameObject> GameManager::pictureSelectionPopup;
+
+void GameManager::awake() {
+    engine::Application::setTargetFrameRate(60);
+    if (!instance)
+        instance = this;
+    else
+        engine::Object::destroy(gameObject());
+    engine::GameObject::dontDestroyOnLoad(gameObject());
+    setUpUserLocalPath("User1");
+    addSettingList();
+    getSetting();
+    checkIfUpdated();
+}
+
+void GameManager::start() { findPictureSelectionPopup(); }
+
+void GameManager::setUpUserLocalPath(const std::string& username) {
+    pathStorageFolderUserLocal = engine::Application::persistentDataPath() + "/" + username;
+    pathStorageFolderPictureDefault = pathStorageFolderUserLocal + "/DefaultArts";
+    pathStorageFolderPictureProgress = pathStorageFolderUserLocal + "/ProgressArts";
+}
+
+void GameManager::addSettingList() {
+    listSetting.insert(listSetting.end(), {false, true, true, true});
+    listSettingText.insert(listSettingText.end(), {"False", "True", "True", "True"});
+}
+
+void GameManager::getSetting() {
+    const std::string path = settingsFilePath();
+    if (!FileSystem::exists(path)) return;
+    auto lines = FileSystem::readAllLines(path);
+    if (!lines) {
+        engine::Log::warning("Settings {} could not be read; the defaults stay", path);
+        return;
+    }
+    // An older or damaged file may hold fewer or more lines: read those there are, keep the defaults for
+    // the rest, and the next save writes exactly one line per setting.
+    if (lines->size() != listSetting.size())
+        engine::Log::warning("Settings {} has {} lines instead of {}", path, lines->size(), listSetting.size());
+    for (std::size_t i = 0; i < listSetting.size() && i < lines->size(); ++i) {
+        listSettingText[i] = (*lines)[i];
+        listSetting[i] = (*lines)[i] == "True";
+    }
+}
+
+void GameManager::saveSetting() {
+    listSettingText.resize(listSetting.size());
+    for (std::size_t i = 0; i < listSetting.size(); ++i) listSettingText[i] = listSetting[i] ? "True" : "False";
+    if (!FileSystem::writeAllLines(settingsFilePath(), listSettingText))
+        engine::Log::error("Settings {} could not be written", settingsFilePath());
+}
+
+std::string GameManager::versionFilePath() { return engine::Application::persistentDataPath() + "/Version"; }
+
+void GameManager::checkIfUpdated() {
+    if (!versionPopup) return;
+    const std::string running = engine::Application::version();
+    const std::string remote = remoteAppVersion();
+    if (!remote.empty() && remote != running) {
+        versionPopup->setActive(true);
+        return;
+    }
+    const std::string path = versionFilePath();
+    if (!FileSystem::exists(path)) {
+        FileSystem::writeAllLines(path, {running});
+        return;
+    }
+    auto lines = FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
+    if (!lines.empty() && lines[0] == running) return;
+    const auto dot = running.find('.');
+    int minor = 0;
+    const std::string field =
+        dot == std::string::npos ? "" : running.substr(dot + 1, running.find('.', dot + 1) - dot - 1);
+    if (DecimalText::parseInt(field, minor)) {
+        if (minor <= 18 && FileSystem::isDirectory(pathStorageFolderUserLocal)) {
+            engine::Log::info("Version {} wipes the user folder {}", running, pathStorageFolderUserLocal);
+            FileSystem::deleteDirectory(pathStorageFolderUserLocal);
+        }
+    } else {
+        // A version without a numeric minor field cannot ask for the wipe; keeping the data is the safe side.
+        engine::Log::warning("Version '{}' has no decimal minor number; the user folder is kept", running);
+    }
+    showAnnouncementUpdate();
+    isUpdated();
+    if (lines.empty())
+        lines.push_back(running);
+    else
+        lines[0] = running;
+    FileSystem::writeAllLines(path, lines);
+}
+
+std::string GameManager::remoteAppVersion() { return Tamber::RemoteConfig::CONFIG().appVersion; }
+
+void GameManager::isUpdated() {
+    isUpdatedPicture = true;
+    isUpdatedLock = true;
+    isUpdatedAchievement = true;
+}
+
+void GameManager::showAnnouncementUpdate() {
+#ifdef HUEWORKS_HAS_ANNOUNCEMENT
+    if (announcementUpdateController) {
+        announcementUpdateController->showAnnouncementUpdate();
+        return;
+    }
+#endif
+    engine::Log::info("Update announcement: no announcement controller in this scene");
+}
+
+void GameManager::loadSceneSetting() { engine::Engine::current().scenes().loadScene("SettingScene"); }
+
+void GameManager::findPictureSelectionPopup() { pictureSelectionPopup = engine::GameObject::findIn("selectionPopup", false); }
+
+void GameManager::setCurrentPicture(const std::string& pictureCategory, const std::string& name) {
+    category = pictureCategory;
+    pictureName = name;
+    pathPictureDefault = pathStorageFolderPictureDefault + "/" + category;
+    pathPictureProgress = pathStorageFolderPictureProgress + "/" + category;
+    pathFolderColoredData = pathPictureProgress + "/ColoredData/";
+}
+
+}  // namespace hueworks

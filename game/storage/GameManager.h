@@ -1,0 +1,68 @@
+#pragma once
+// The game's one long-lived manager: the user folder and its paths, the current picture, the four
+// settings and their file, and the version check at start-up. Reached through its static instance.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace hueworks {
+
+class AnnouncementUpdateController;
+
+class GameManager : public engine::Behaviour {
+public:
+    static engine::Ref<GameManager> instance;
+    static engine::Ref<engine::GameObject> pictureSelectionPopup;
+    static constexpr int kSettingCount = 4;
+    enum Setting { HideFinished = 0, Music = 1, SoundEffects = 2, Vibration = 3 };
+
+    std::string pathStorageFolderUserLocal;
+    std::string pathStorageFolderPictureDefault;
+    std::string pathStorageFolderPictureProgress;
+    std::string pictureName;
+    std::string category;
+    std::string pathPictureDefault;
+    std::string pathPictureProgress;
+    std::string pathFolderColoredData;
+    std::vector<bool> listSetting;
+    std::vector<std::string> listSettingText;
+    bool isUpdatedPicture = false;
+    bool isUpdatedLock = false;
+    bool isUpdatedAchievement = false;
+    int notifyAchievement = 0;
+    engine::Ref<engine::GameObject> versionPopup;
+    engine::Ref<AnnouncementUpdateController> announcementUpdateController;
+
+    void setUpUserLocalPath(const std::string& username);
+    void addSettingList();
+    void getSetting();
+    void saveSetting();
+    void checkIfUpdated();
+    void isUpdated();
+    void loadSceneSetting();
+    void findPictureSelectionPopup();
+
+    // The current picture and its three folders, as a library tile or My Work sets them.
+    void setCurrentPicture(const std::string& pictureCategory, const std::string& name);
+    bool setting(Setting which) const { return which < static_cast<int>(listSetting.size()) && listSetting[which]; }
+    std::string settingsFilePath() const { return pathStorageFolderUserLocal + "/Settings"; }
+    static std::string versionFilePath();
+
+    // The remote configuration's appVersion ("" when no remote value is known).
+    static std::string remoteAppVersion();
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    void showAnnouncementUpdate();
+};
+
+}  // namespace hueworks

@@ -1,0 +1,82 @@
+#include "achievements/AchievementManager.h"
+
+#include <filesystem>
+
+#include "achievements/AchievementRecord.h"
+#include "tests/game/support/GameFixture.h"
+
+using hueworks::AchievementManager;
+using hueworks::AchievementRecord;
+using hueworks_test::TempFolder;
+
+class AchievementManagerTest : public hueworks_test::GameTest {
+protected:
+    AchievementManager* am = nullptr;
+    void SetUp() override {
+        makeManager();
+        frames(1);  // start(): the folder path
+        am = AchievementManager::instance.get();
+        ASSERT_NE(am, nullptr);
+    }
+    std::string folder(const std::string& rel) const { return user("Achievement/" + rel); }
+    void record(const std::string& key, const std::string& text) { TempFolder::write(folder(key), text); }
+};
+
+TEST_F(AchievementManagerTest, NewRecordHoldsCounterAndEveryLevel) {
+    am->saveAchievementData("PixelFan", AchievementRecord::initial(5));
+    EXPECT_EQ(TempFolder::read(folder("PixelFan")), "0\n1\n2\n3\n4\n5\n");
+    EXPECT_EQ(am->getDataAchievement("PixelFan"), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(am->getDataAchievement("ColorMaster").has_value());
+}
+
+TEST_F(AchievementManagerTest, PixelFanCountWaitsForTheRecord) {
+    for (int i = 0; i < 300; ++i) am->addPixelFanCount();
+    am->savePixelFanAchievement();
+    EXPECT_FALSE(std::filesystem::exists(folder("PixelFan")));
+    EXPECT_EQ(am->getPixelFanCount(), 300);
+    record("PixelFan", "10\n2\n3\n");
+    am->savePixelFanAchievement();
+    EXPECT_EQ(TempFolder::read(folder("PixelFan")), "310\n2\n3\n");
+    EXPECT_EQ(am->getPixelFanCount(), 0);
+}
+
+TEST_F(AchievementManagerTest, FinishingTheSamePictureTwiceCountsOnce) {
+    record("ColorMaster", "0\n1\n");
+    record("AnimalMaster", "0\n1\n2\n");
+    am->saveEarnedPictureAchievement("1_1", "Animal");
+    am->saveEarnedPictureAchievement("1_1", "Animal");
+    am->saveEarnedPictureAchievement("2_1", "Animal");
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/AnimalMaster")), "1_1\n2_1\n");
+    EXPECT_EQ(TempFolder::read(folder("AnimalMaster")), "2\n1\n2\n");
+    EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "2\n1\n");
+}
+
+TEST_F(AchievementManagerTest, CategoryKeys) {
+    record("ColorMaster", "0\n");
+    record("VuvaRuvMaster", "0\n");
+    struct Case {
+        const char* category;
+        const char* listKey;  // "" when nothing is recorded
+    } cases[] = {{"Vuva Ruv", "VuvaRuvMaster"}, {"Vuvaruv", ""}, {"Pixel Arts", "PixelArtsMaster"}, {"Tutorial", ""}};
+    for (const auto& c : cases) am->saveEarnedPictureAchievement("1_1", c.category);
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/VuvaRuvMaster")), "1_1\n");
+    EXPECT_EQ(TempFolder::read(folder("VuvaRuvMaster")), "1\n");
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/PixelArtsMaster")), "1_1\n");
+    EXPECT_FALSE(std::filesystem::exists(folder("PixelArtsMaster")));
+    EXPECT_FALSE(std::filesystem::exists(folder("EarnedPicture/VuvaruvMaster")));
+    EXPECT_FALSE(std::filesystem::exists(folder("EarnedPicture/TutorialMaster")));
+    EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "2\n");  // Vuva Ruv and Pixel Arts
+}
+
+TEST_F(AchievementManagerTest, CorruptRecordIsLeftAloneAndTheStepContinues) {
+    record("PixelFan", "12\nabc\n");
+    record("ColorMaster", "");
+    am->addPixelFanCount();
+    am->savePixelFanAchievement();
+    am->saveEarnedPictureAchievement("1_1", "Animal");
+    EXPECT_EQ(TempFolder::read(folder("PixelFan")), "12\nabc\n");
+    EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "");
+    EXPECT_EQ(am->getPixelFanCount(), 1);
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/AnimalMaster")), "1_1\n");
+    EXPECT_EQ(AchievementRecord::read(folder("PixelFan")).status, AchievementRecord::Status::Corrupt);
+}
