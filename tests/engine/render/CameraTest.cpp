@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public testing_support::EngineTest {
+protected:
+    Camera* makeCamera(const std::string& name, Vector3 pos = {0, 0, -10}) {
+        auto* go = GameObject::create(name);
+        go->transform()->setPosition(pos);
+        return go->addComponent<Camera>();
+    }
+    void SetUp() override { RenderModule::current().setScreenSize(1080, 1920); }
+};
+
+void expectNear(Vector3 a, Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST_F(CameraTest, WorldAndScreenPointsConvertBothWays) {
+    Camera* cam = makeCamera("Main Camera", {1, 2, -10});
+    cam->setOrthographicSize(4);  // 8 units over 1920 px: 240 px per unit; 4.5 units across
+    EXPECT_FLOAT_EQ(cam->aspect(), 1080.0f / 1920.0f);
+    struct Case {
+        Vector3 world, screen;
+    } cases[] = {
+        {{1, 2, 0}, {540, 960, 10}},            // the camera's own point is the screen centre
+        {{1 - 2.25f, 2 - 4, 0}, {0, 0, 10}},    // bottom-left corner of the view
+        {{1 + 2.25f, 2 + 4, 5}, {1080, 1920, 15}},
+        {{2, 2.5f, -10}, {780, 1080, 0}},
+    };
+    for (const Case& c : cases) {
+        expectNear(cam->worldToScreenPoint(c.world), c.screen);
+        expectNear(cam->screenToWorldPoint(c.screen), c.world);
+    }
+    Rect view = cam->viewRect();
+    EXPECT_NEAR(view.xMin(), -1.25f, 1e-5f);
+    EXPECT_NEAR(view.yMax(), 6, 1e-5f);
+}
+
+TEST_F(CameraTest, ExplicitAspectAndScreenResize) {
+    Camera* cam = makeCamera("Main Camera");
+    RenderModule::current().setScreenSize(540, 960);
+    expectNear(cam->worldToScreenPoint({0, 5, 0}), {270, 960, 10});
+    cam->setAspect(1);  // the view is now 10 x 10 units squeezed into 540 x 960
+    expectNear(cam->worldToScreenPoint({5, 0, 0}), {540, 480, 10});
+    cam->setOrthographicSize(-1);  // refused
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 5);
+    RenderModule::current().setScreenSize(0, 10);  // refused
+    EXPECT_EQ(cam->pixelWidth(), 540);
+}
+
+TEST_F(CameraTest, MainIsTheCameraNamedMainCameraElseTheFirst) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* first = makeCamera("Side");
+    Camera* second = makeCamera("Other");
+    EXPECT_EQ(Camera::main(), first);
+    Camera* named = makeCamera("Main Camera");
+    EXPECT_EQ(Camera::main(), named);
+    named->setEnabled(false);
+    EXPECT_EQ(Camera::main(), first);
+    first->gameObject()->setActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->gameObject()->setActive(true);  // back in creation order, ahead of the second
+    EXPECT_EQ(Camera::main(), first);
+    Object::destroy(first->gameObject());
+    frames(1);
+    EXPECT_EQ(Camera::main(), second);
+}
+
+}  // namespace
