@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/io/FileSystem.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/Texture2D.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "tests/game/support/GameFixture.h"
+
+using engine::Color32;
+using hueworks::GameManager;
+using hueworks::Importer;
+using hueworks::Pixel;
+using hueworks::Player;
+using hueworks_test::TempFolder;
+
+namespace {
+
+const Color32 W{255, 255, 255, 255};
+const Color32 R{204, 0, 0, 255};
+const Color32 B{0, 0, 0, 255};
+
+}  // namespace
+
+class ImporterPlayerTest : public hueworks_test::GameTest {
+protected:
+    Player* player = nullptr;
+    Importer* importer = nullptr;
+
+    // A 5×4 picture (rows top to bottom): top-right white, 10 red and 9 black cells.
+    void writePicture() {
+        std::vector<Color32> rows = {R, R, R, R, W,  //
+                                     B, B, B, R, R,  //
+                                     B, B, R, R, R,  //
+                                     B, B, B, B, R};
+        const auto png = engine::PngCodec::encode(5, 4, rows.data());
+        engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
+        ASSERT_TRUE(engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), png));
+    }
+
+    // The coloring scene's objects this half needs, built the way the scene builder does.
+    void openScene() {
+        engine.scenes().registerScene("GameScene", 2, [this](engine::Scene&) {
+            auto* game = engine::GameObject::create("Game");
+            auto* root = engine::GameObject::create("picture", game->transform());
+            auto* protector = engine::GameObject::create("disableProtector");
+            auto* p = engine::GameObject::create("Player")->addComponent<Player>();
+            auto* imp = engine::GameObject::create("Importer")->addComponent<Importer>();
+            p->importer = imp;
+            p->pictureObj = root;
+            p->disableProtector = protector;
+            imp->player = p;
+            imp->picture = root;
+            player = p;
+            importer = imp;
+        });
+        engine.scenes().loadSceneNow("GameScene");
+    }
+
+    void startGame() {
+        makeManager(false);
+        GameManager::instance->setCurrentPicture("Animal", "1_1");
+        writePicture();
+        openScene();
+    }
+
+    void paint(int index) {
+        Pixel* cell = player->cellAt(index);
+        ASSERT_NE(cell, nullptr);
+        cell->setTrueColor();
+        player->caculateRemainPixelColor(cell->colorID, cell->index());
+    }
+};
+
+TEST_F(ImporterPlayerTest, NewPictureBuildsTheGridAndSavesAnUntouchedPicture) {
+    startGame();
+    frames(2);
+    ASSERT_TRUE(importer->imported());
+    EXPECT_EQ(importer->listPixel.size(), 20u);
+    EXPECT_EQ(importer->listPixelWhite.size(), 1u);
+    EXPECT_EQ(player->listColorRemaining, (std::vector<int>{0, 10, 9}));
+    EXPECT_EQ(player->remainPixel, 19);
+    EXPECT_FALSE(player->isReprogress);  // the empty order ends the restore on the first frame
+    Pixel* cell7 = player->cellAt(7);
+    EXPECT_EQ(cell7->gameObject()->name(), "Pixel7");
+    EXPECT_NEAR(cell7->transform()->position().x, (5 / 2 - 2 - 1) * 0.1f, 1e-6f);
+    player->saveProgress();
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/ColoredData/1_1")), "");
+    engine::Texture2D image;
+    ASSERT_TRUE(image.loadImage(*engine::FileSystem::readAllBytes(user("ProgressArts/Animal/1_1.png"))));
+    EXPECT_EQ(image.getPixel(4, 3), W);                           // top-right
+    EXPECT_EQ(image.getPixel(0, 3), (Color32{208, 208, 208, 255}));  // red cell, palette index 1
+    EXPECT_EQ(image.getPixel(0, 0), (Color32{206, 206, 206, 255}));  // black cell, palette index 2
+}
+
+TEST_F(ImporterPlayerTest, SavedProgressReplaysAndAFinishIsRecorded) {
+    startGame();
+    frames(2);
+    for (int index : {1, 2, 5}) paint(index);
+    player->saveProgress();
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/ColoredData/1_1")), "1\n2\n5\n");
+
+    // Leave and come back: the restore replays the three cells, then stops.
+    openScene();
+    frames(1);
+    EXPECT_TRUE(player->isReprogress);
+    frames(60);
+    EXPECT_FALSE(player->isReprogress);
+    for (int index : {1, 2, 5}) EXPECT_TRUE(player->cellAt(index)->isColored) << index;
+    EXPECT_FALSE(player->cellAt(3)->isColored);
+    EXPECT_EQ(player->remainPixel, 16);
+    EXPECT_EQ(hueworks::AchievementManager::instance->pixelFanCount, 0);  // replayed cells do not count
+
+    for (int index : player->listPixelColor)
+        if (!player->cellAt(index)->isColored) paint(index);
+    EXPECT_TRUE(player->isDonePicture);
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/DoneData/PictureDoneData")), "1_1\n");
+}
+
+TEST_F(ImporterPlayerTest, BadOrderEntriesAreSkippedAndTheNextSaveIsClean) {
+    makeManager(false);
+    GameManager::instance->setCurrentPicture("Animal", "1_1");
+    writePicture();
+    TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), "3\nx\n0\n3\n99\n4\n");
+    openScene();
+    frames(60);
+    EXPECT_EQ(player->listOrderColoring, (std::vector<int>{3, 4}));
+    EXPECT_EQ(player->remainPixel, 17);
+    player->saveProgress();
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/ColoredData/1_1")), "3\n4\n");
+}
+
+TEST_F(ImporterPlayerTest, MissingPictureBuildsNothingAndWritesNothing) {
+    makeManager(false);
+    GameManager::instance->setCurrentPicture("Animal", "9_9");
+    writePicture();
+    openScene();
+    frames(2);
+    EXPECT_FALSE(importer->imported());
+    player->saveProgress();
+    EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/ColoredData")));
+    EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/9_9.png")));
+}
