@@ -40,6 +40,7 @@ void wrapParagraph(const FontMetrics& m, std::string_view para, int fontId, floa
             line.clear();
             while (!word.empty() && m.lineWidth(word, fontId, size, bold) > maxWidth) {
                 std::size_t cut = fittingPrefix(m, word, fontId, size, bold, maxWidth);
+                if (cut >= word.size()) break;  // the last piece starts the next line
                 out.emplace_back(word.substr(0, cut));
                 word.remove_prefix(cut);
             }
