@@ -10,6 +10,15 @@
 namespace engine {
 
 namespace {
+// The last answer of current(): object creation asks for the module once per component, and the
+// engine's type-keyed lookup is the dearer part of that. Cleared when the module dies.
+thread_local struct {
+    Engine* engine = nullptr;
+    PhysicsWorld2D* module = nullptr;
+} t_current;
+}  // namespace
+
+namespace {
 constexpr double kCellLimit = 1 << 30;  // cell coordinates are clamped so far-away shapes stay representable
 
 bool finite(const Rect& r) {
@@ -18,11 +27,18 @@ bool finite(const Rect& r) {
 }  // namespace
 
 PhysicsWorld2D::~PhysicsWorld2D() {
+    if (t_current.module == this) t_current = {};
     for (Collider2D* c : colliders_)
         if (c) c->owner_ = nullptr;
 }
 
-PhysicsWorld2D& PhysicsWorld2D::current() { return Engine::current().get<PhysicsWorld2D>(); }
+PhysicsWorld2D& PhysicsWorld2D::current() {
+    Engine& engine = Engine::current();
+    if (t_current.engine == &engine && t_current.module) return *t_current.module;
+    PhysicsWorld2D& module = engine.get<PhysicsWorld2D>();
+    t_current = {&engine, &module};
+    return module;
+}
 
 void PhysicsWorld2D::setCellSize(float size) {
     if (!(size > 0) || !std::isfinite(size)) {

@@ -10,16 +10,32 @@
 
 namespace engine {
 
+namespace {
+// The last answer of current(): object creation asks for the module once per component, and the
+// engine's type-keyed lookup is the dearer part of that. Cleared when the module dies.
+thread_local struct {
+    Engine* engine = nullptr;
+    RenderModule* module = nullptr;
+} t_current;
+}  // namespace
+
 RenderModule::RenderModule()
     : fonts_(std::make_unique<EstimatedFontMetrics>()), renderer_(std::make_unique<NullRenderer>()) {}
 
 RenderModule::~RenderModule() {
+    if (t_current.module == this) t_current = {};
     // Anything still registered outlives us: make sure it does not call back.
     for (WorldDrawable* d : drawables_)
         if (d) d->owner_ = nullptr, d->slot_ = WorldDrawable::kNoSlot;
 }
 
-RenderModule& RenderModule::current() { return Engine::current().get<RenderModule>(); }
+RenderModule& RenderModule::current() {
+    Engine& engine = Engine::current();
+    if (t_current.engine == &engine && t_current.module) return *t_current.module;
+    RenderModule& module = engine.get<RenderModule>();
+    t_current = {&engine, &module};
+    return module;
+}
 
 int RenderModule::addSource(int order, std::function<void(DrawList&)> source) {
     int id = nextSourceId_++;
