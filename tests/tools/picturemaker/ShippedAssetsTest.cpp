@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "tools/picturemaker/CellGrid.h"
+#include "tools/picturemaker/PngFiles.h"
+#include "tools/picturemaker/ShippedPictures.h"
+#include "tools/picturemaker/sound/AudioFiles.h"
+
+using namespace hueworks::picturemaker;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kAssets = std::string(HUEWORKS_TESTS_DIR) + "/../assets";
+
+std::vector<std::uint8_t> bytesOf(const std::string& path) {
+    const auto text = readText(path);
+    return text ? std::vector<std::uint8_t>(text->begin(), text->end()) : std::vector<std::uint8_t>{};
+}
+
+}  // namespace
+
+// Every shipped picture, each category's set and lock list, and the guided first picture.
+TEST(ShippedAssets, EveryPictureFollowsTheGameRules) {
+    const auto problems = checkShippedPictures(kAssets + "/pictures");
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+TEST(ShippedAssets, TutorialPictureGuidesAsDesigned) {
+    auto image = readPng(kAssets + "/pictures/Tutorial/1_1.png");
+    ASSERT_TRUE(image);
+    const CellGrid grid = CellGrid::fromImage(*image);
+    EXPECT_EQ(image->width(), 32);
+    EXPECT_EQ(image->height(), 32);
+    EXPECT_EQ(grid.cellColor[734], 5);
+    EXPECT_GE(grid.palette.size(), 6u);
+    EXPECT_GE(grid.patchSize(434), 100);
+}
+
+TEST(ShippedAssets, SoundEffectsAreShortAndMusicLoopsCleanly) {
+    for (const char* name : {"color_done", "picture_done", "celebrate", "bomb", "paint_bucket", "click"}) {
+        auto sound = decodeWav(bytesOf(kAssets + "/sounds/" + name + ".wav"));
+        ASSERT_TRUE(sound) << name;
+        const double seconds = static_cast<double>(sound->samples.size()) / sound->rate;
+        EXPECT_GT(seconds, 0.02) << name;
+        EXPECT_LT(seconds, 3.0) << name;
+    }
+    for (const char* name : {"music_1", "music_2", "music_3"}) {
+        auto music = decodeOgg(bytesOf(kAssets + "/sounds/" + name + ".ogg"));
+        ASSERT_TRUE(music) << name;
+        const double seconds = static_cast<double>(music->samples.size()) / music->rate;
+        EXPECT_GE(seconds, 30.0) << name;
+        EXPECT_LE(seconds, 90.0) << name;
+        // The loop point joins: the last and the first samples sit close together.
+        EXPECT_LT(std::fabs(music->samples.back() - music->samples.front()), 0.15f) << name;
+    }
+}
+
+TEST(ShippedAssets, FontsAndIconsArePresentWithTheirLicences) {
+    for (const char* file : {"fonts/Comfortaa-Bold.ttf", "fonts/Comfortaa-Regular.ttf", "fonts/MaterialIcons-Regular.ttf",
+                             "fonts/Comfortaa-LICENSE.txt", "fonts/MaterialIcons-LICENSE.txt"})
+        EXPECT_TRUE(fs::is_regular_file(kAssets + "/" + file)) << file;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        auto icon = readPng(kAssets + "/icons/hueworks-" + std::to_string(size) + ".png");
+        ASSERT_TRUE(icon) << size;
+        EXPECT_EQ(icon->width(), size);
+    }
+}
