@@ -40,9 +40,8 @@ void AttributionManager::Init() {
     if (c.attributionAppToken.empty() || c.attributionEventShowInterstitial.empty() ||
         c.attributionEventShowRewarded.empty() || c.attributionEventCompleteRewarded.empty())
         throw std::runtime_error(
-            "AttributionManager: the attribution settings of TamberConfig (attributionAppToken, "
-            "attributionEventShowInterstitial, attributionEventShowRewarded, attributionEventCompleteRewarded) "
-            "must be filled in");
+            "AttributionManager: the attribution settings of TamberConfig must be filled in (attributionAppToken, "
+            "attributionEventShowInterstitial, attributionEventShowRewarded, attributionEventCompleteRewarded)");
     service().start({c.attributionAppToken, platform::AttributionEnvironment::Production,
                      platform::AttributionLogLevel::Suppress});
 }

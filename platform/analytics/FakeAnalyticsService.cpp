@@ -48,12 +48,14 @@ std::optional<std::vector<std::string>> FakeAnalyticsService::activeKeys() const
 }
 
 std::optional<std::string> FakeAnalyticsService::getString(const std::string& key) const {
+    if (failReads) return std::nullopt;
     if (!active) return std::string();
     auto it = active->find(key);
     return it == active->end() ? std::string() : it->second;
 }
 
 std::optional<std::int64_t> FakeAnalyticsService::getInt64(const std::string& key) const {
+    if (failReads) return std::nullopt;
     if (!active || !active->count(key)) return std::nullopt;
     try {
         std::size_t used = 0;
@@ -67,6 +69,7 @@ std::optional<std::int64_t> FakeAnalyticsService::getInt64(const std::string& ke
 }
 
 std::optional<bool> FakeAnalyticsService::getBool(const std::string& key) const {
+    if (failReads) return std::nullopt;
     if (!active || !active->count(key)) return std::nullopt;
     const std::string& t = active->at(key);
     if (t == "true" || t == "1") return true;
@@ -75,6 +78,7 @@ std::optional<bool> FakeAnalyticsService::getBool(const std::string& key) const 
 }
 
 std::optional<double> FakeAnalyticsService::getDouble(const std::string& key) const {
+    if (failReads) return std::nullopt;
     if (!active || !active->count(key)) return std::nullopt;
     try {
         std::size_t used = 0;

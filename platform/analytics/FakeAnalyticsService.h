@@ -22,6 +22,7 @@ public:
     DependencyStatus status = DependencyStatus::Available;
     bool throwOnCheck = false;
     bool holdCallbacks = false;
+    bool failReads = false;  // every typed read reports an error
     std::optional<RemoteValues> remote;  // what fetchAndActivate activates (nullopt: fetch fails)
     RemoteConfigSettings settings;
 
