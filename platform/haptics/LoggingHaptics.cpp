@@ -1,0 +1,10 @@
+#include "platform/haptics/LoggingHaptics.h"
+
+#include "engine/io/Log.h"
+
+namespace platform {
+
+void LoggingHaptics::vibrate() { engine::Log::info("haptics: vibrate"); }
+void LoggingHaptics::impactMedium() { engine::Log::info("haptics: medium impact"); }
+
+}  // namespace platform
