@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
+#include "engine/io/ScreenInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldDrawable.h"
 
@@ -20,7 +21,19 @@ thread_local struct {
 }  // namespace
 
 RenderModule::RenderModule()
-    : fonts_(std::make_unique<EstimatedFontMetrics>()), renderer_(std::make_unique<NullRenderer>()) {}
+    : fonts_(std::make_unique<EstimatedFontMetrics>()), renderer_(std::make_unique<NullRenderer>()) {
+    syncScreen();
+}
+
+void RenderModule::syncScreen() {
+    if (!Engine::hasCurrent()) return;
+    const ScreenInfo& screen = Engine::current().get<ScreenInfo>();
+    if (screen.width > 0 && screen.height > 0) width_ = screen.width, height_ = screen.height;
+}
+
+void RenderModule::onFrame(FramePhase phase) {
+    if (phase == FramePhase::BeginFrame) syncScreen();
+}
 
 RenderModule::~RenderModule() {
     if (t_current.module == this) t_current = {};
@@ -56,6 +69,11 @@ void RenderModule::setScreenSize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    if (Engine::hasCurrent()) {
+        ScreenInfo& screen = Engine::current().get<ScreenInfo>();
+        screen.width = width;
+        screen.height = height;
+    }
 }
 
 void RenderModule::setFontMetrics(std::unique_ptr<FontMetrics> metrics) {
@@ -130,6 +148,7 @@ void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
 
 void RenderModule::buildFrame(DrawList& out) {
     out.clear();
+    syncScreen();
     out.screenWidth = width_;
     out.screenHeight = height_;
     if (Camera* camera = Camera::main()) {

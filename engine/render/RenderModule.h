@@ -33,7 +33,8 @@ public:
     void render();
     const DrawList& lastFrame() const { return frame_; }
 
-    // Screen size in pixels, set by the host (the camera's aspect and pixel scale follow it).
+    // Screen size in pixels (the camera's aspect and pixel scale follow it). It mirrors engine::Screen:
+    // setting it here sets the Screen too, and a size set on the Screen is taken up at the next frame.
     void setScreenSize(int width, int height);
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
@@ -52,12 +53,15 @@ public:
     // Enabled cameras in creation order.
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
+    void onFrame(FramePhase phase) override;
+
 private:
     struct Source {
         int id;
         int order;
         std::function<void(DrawList&)> fn;
     };
+    void syncScreen();
     void buildWorld(DrawList& out, const Camera& camera);
     void compactDrawables();
 

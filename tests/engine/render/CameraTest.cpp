@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "tests/support/EngineFixture.h"
@@ -74,6 +75,19 @@ TEST_F(CameraTest, MainIsTheCameraNamedMainCameraElseTheFirst) {
     Object::destroy(first->gameObject());
     frames(1);
     EXPECT_EQ(Camera::main(), second);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraTest, FollowsTheScreenSizeSetEitherWay) {
+    Camera* cam = makeCamera("Main Camera");
+    EXPECT_EQ(Screen::width(), 1080);  // set through the render module in SetUp
+    Screen::setSize(500, 1000);
+    frames(1);
+    EXPECT_EQ(cam->pixelWidth(), 500);
+    expectNear(cam->worldToScreenPoint({0, 5, 0}), {250, 1000, 10});
 }
 
 }  // namespace
