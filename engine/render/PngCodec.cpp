@@ -59,6 +59,10 @@ bool readHeader(ReadSession& s) {
     png_read_info(s.png, s.info);
     int bitDepth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(s.png, s.info, &s.width, &s.height, &bitDepth, &colorType, &interlace, nullptr, nullptr);
+    // Deflate packs at most 1032:1, so a file this short cannot hold this many pixels; refusing it
+    // here avoids reserving memory for a picture that is not there.
+    const double rawBytes = double(s.width) * s.height * png_get_channels(s.png, s.info) * bitDepth / 8.0;
+    if (rawBytes > double(s.reader.size) * 1032.0 + 4096.0) png_error(s.png, "image data too short for its size");
     png_set_expand(s.png);  // palette -> RGB, grey < 8 bits -> 8, tRNS -> alpha
     if (bitDepth == 16) png_set_strip_16(s.png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.png);
@@ -111,7 +115,8 @@ std::optional<PngCodec::Image> fail(std::string* error, std::string message) {
 
 }  // namespace
 
-std::optional<PngCodec::Image> PngCodec::decode(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<PngCodec::Image> PngCodec::decode(std::span<const std::uint8_t> bytes, std::string* error,
+                                                RowOrder order) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail(error, "not a PNG file");
     ReadSession s;
     s.reader = {bytes.data(), bytes.size()};
@@ -127,16 +132,18 @@ std::optional<PngCodec::Image> PngCodec::decode(std::span<const std::uint8_t> by
     image.height = static_cast<int>(s.height);
     image.pixels.resize(static_cast<std::size_t>(s.width) * s.height);
     std::vector<png_bytep> rows(s.height);
-    for (png_uint_32 y = 0; y < s.height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * s.width);
+    for (png_uint_32 y = 0; y < s.height; ++y) {
+        png_uint_32 row = order == RowOrder::TopToBottom ? y : s.height - 1 - y;
+        rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(row) * s.width);
+    }
     if (!readRows(s, rows.data())) return fail(error, s.error.message);
     return image;
 }
 
-std::vector<std::uint8_t> PngCodec::encode(int width, int height, const Color32* rowsTopToBottom) {
+std::vector<std::uint8_t> PngCodec::encode(int width, int height, const Color32* pixels, RowOrder order) {
     static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes");
     std::vector<std::uint8_t> out;
-    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension || !rowsTopToBottom) {
+    if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension || !pixels) {
         Log::warning("PNG encode: size {}x{} out of range", width, height);
         return out;
     }
@@ -144,8 +151,10 @@ std::vector<std::uint8_t> PngCodec::encode(int width, int height, const Color32*
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &slot, onError, onWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(const_cast<Color32*>(rowsTopToBottom) + std::size_t(y) * width);
+    for (int y = 0; y < height; ++y) {
+        int row = order == RowOrder::TopToBottom ? y : height - 1 - y;
+        rows[y] = reinterpret_cast<png_bytep>(const_cast<Color32*>(pixels) + std::size_t(row) * width);
+    }
     MemoryWriter writer{&out};
     bool ok = png && info && writeImage(png, info, &writer, width, height, rows.data());
     if (png) png_destroy_write_struct(&png, info ? &info : nullptr);

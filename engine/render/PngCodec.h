@@ -16,18 +16,23 @@ public:
     // Files wider or taller than this are refused before any pixel memory is taken.
     static constexpr int kMaxDimension = 16384;
 
+    // The file stores rows top to bottom; textures keep them bottom to top.
+    enum class RowOrder { TopToBottom, BottomToTop };
+
     struct Image {
         int width = 0;
         int height = 0;
-        std::vector<Color32> pixels;  // rows top to bottom, each left to right (file order)
+        std::vector<Color32> pixels;  // rows in the order asked for, each left to right
     };
 
     // Any colour type, bit depth and interlacing decodes to RGBA8. On failure returns nullopt and,
     // when error is given, a one-line reason.
-    static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                                       RowOrder order = RowOrder::TopToBottom);
 
-    // Encodes an RGBA8 image given as rows top to bottom (file order). Empty on failure.
-    static std::vector<std::uint8_t> encode(int width, int height, const Color32* rowsTopToBottom);
+    // Encodes width * height RGBA8 pixels whose rows come in the given order. Empty on failure.
+    static std::vector<std::uint8_t> encode(int width, int height, const Color32* pixels,
+                                            RowOrder order = RowOrder::TopToBottom);
 };
 
 }  // namespace engine

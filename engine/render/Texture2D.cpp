@@ -50,32 +50,21 @@ void Texture2D::setPixel(int x, int y, Color32 color) {
 
 bool Texture2D::loadImage(std::span<const std::uint8_t> bytes) {
     std::string error;
-    auto image = PngCodec::decode(bytes, &error);
+    auto image = PngCodec::decode(bytes, &error, PngCodec::RowOrder::BottomToTop);
     if (!image) {
         Log::warning("texture '{}': cannot decode image ({} bytes): {}", name, bytes.size(), error);
         return false;
     }
-    // The file stores rows top to bottom; the texture keeps them bottom to top.
-    std::vector<Color32> flipped(image->pixels.size());
-    const auto w = static_cast<std::size_t>(image->width);
-    for (int y = 0; y < image->height; ++y)
-        std::copy_n(image->pixels.begin() + static_cast<std::ptrdiff_t>(y * w), w,
-                    flipped.begin() + static_cast<std::ptrdiff_t>((image->height - 1 - y) * w));
     width_ = image->width;
     height_ = image->height;
-    pixels_ = std::move(flipped);
+    pixels_ = std::move(image->pixels);
     ++revision_;
     return true;
 }
 
 std::vector<std::uint8_t> Texture2D::encodeToPNG() const {
     if (width_ == 0 || height_ == 0) return {};
-    std::vector<Color32> topDown(pixels_.size());
-    const auto w = static_cast<std::size_t>(width_);
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y * w), w,
-                    topDown.begin() + static_cast<std::ptrdiff_t>((height_ - 1 - y) * w));
-    return PngCodec::encode(width_, height_, topDown.data());
+    return PngCodec::encode(width_, height_, pixels_.data(), PngCodec::RowOrder::BottomToTop);
 }
 
 }  // namespace engine

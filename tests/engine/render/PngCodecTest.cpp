@@ -1,6 +1,7 @@
 #include "engine/render/PngCodec.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "tests/engine/render/PngFixtures.h"
 
@@ -116,6 +117,27 @@ TEST(PngCodec, GarbageAndCorruptDataAreRejected) {
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FALSE(PngCodec::decode({}));
+}
+
+// A 1x1 file whose header is rewritten to claim 16000x16000: refused before 1 GiB is reserved.
+TEST(PngCodec, RefusesAHeaderThatPromisesMorePixelsThanTheFileCanHold) {
+    auto bytes = writePng(testing_support::pngFile(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4}));
+    const std::size_t ihdr = 8 + 4;  // chunk type, then width and height (big-endian)
+    for (std::size_t field : {ihdr + 4, ihdr + 8}) {
+        bytes[field] = 0, bytes[field + 1] = 0, bytes[field + 2] = 0x3E, bytes[field + 3] = 0x80;
+    }
+    uLong crc = crc32(0, bytes.data() + ihdr, 4 + 13);
+    for (int i = 0; i < 4; ++i) bytes[ihdr + 17 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    std::string error;
+    EXPECT_FALSE(PngCodec::decode(bytes, &error));
+    EXPECT_EQ(error, "image data too short for its size");
+}
+
+TEST(PngCodec, RowOrderFlipsRowsBothWays) {
+    const std::vector<Color32> bottomUp = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}};  // 1x3
+    auto bytes = PngCodec::encode(1, 3, bottomUp.data(), PngCodec::RowOrder::BottomToTop);
+    EXPECT_EQ(PngCodec::decode(bytes)->pixels, (std::vector<Color32>{{3, 3, 3}, {2, 2, 2}, {1, 1, 1}}));
+    EXPECT_EQ(PngCodec::decode(bytes, nullptr, PngCodec::RowOrder::BottomToTop)->pixels, bottomUp);
 }
 
 TEST(PngCodec, RefusesDimensionsOverTheLimit) {
