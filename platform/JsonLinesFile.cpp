@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/io/Log.h"
-#include "platform/AtomicFile.h"
+#include "engine/io/FileSystem.h"
 
 namespace platform {
 
@@ -29,7 +29,9 @@ void JsonLinesFile::append(const nlohmann::json& record) {
     while (lines_.size() > maxLines_) lines_.pop_front();
     std::string text;
     for (const std::string& l : lines_) text += l + "\n";
-    if (!writeFileAtomically(path_, text)) engine::Log::warning("cannot write {}", path_);
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (!folder.empty()) engine::FileSystem::createDirectory(folder);
+    engine::FileSystem::writeAllText(path_, text);  // logs its own failure
 }
 
 std::string JsonLinesFile::utcTimestamp() {

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
 #include "platform/ServiceSettings.h"
 #include "platform/attribution/LocalAttributionService.h"
-#include "sdk/SdkPrefs.h"
 #include "sdk/SdkState.h"
 #include "sdk/TamberConfig.h"
 
@@ -23,10 +23,10 @@ platform::IAttributionService& AttributionManager::service() {
     auto& state = SdkState::get();
     if (!state.attribution) {
         platform::LocalAttributionService::IdStore ids{
-            [] { return SdkPrefs::getString(kDeviceIdPref, ""); },
+            [] { return engine::Prefs::getString(kDeviceIdPref, ""); },
             [](const std::string& id) {
-                SdkPrefs::setString(kDeviceIdPref, id);
-                SdkPrefs::save();
+                engine::Prefs::setString(kDeviceIdPref, id);
+                engine::Prefs::save();
             }};
         state.attribution = std::make_shared<platform::LocalAttributionService>(
             platform::serviceDataFolder() + "/analytics/attribution.jsonl", std::move(ids));

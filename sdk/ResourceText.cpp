@@ -1,21 +1,9 @@
 #include "sdk/ResourceText.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "BuildConfig.h"
+#include "engine/io/Resources.h"
 
 namespace Tamber {
 
-std::optional<std::string> loadResourceText(const std::string& path) {
-    if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) return std::nullopt;
-    std::filesystem::path file = std::filesystem::path(HUEWORKS_SOURCE_DIR) / "assets" / path;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::optional<std::string> loadResourceText(const std::string& path) { return engine::Resources::loadText(path); }
 
 }  // namespace Tamber

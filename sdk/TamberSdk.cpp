@@ -5,10 +5,10 @@
 #include "ads/AppUtils.h"
 #include "ads/TamberAdsSdk.h"
 #include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
 #include "engine/time/Time.h"
 #include "sdk/AnalyticsManager.h"
 #include "sdk/AttributionManager.h"
-#include "sdk/SdkPrefs.h"
 #include "sdk/SdkState.h"
 #include "sdk/SplashScene.h"
 #include "sdk/TamberLogger.h"
@@ -23,11 +23,11 @@ void TamberSdk::setServerLoggerInit(std::function<void()> init) { SdkState::get(
 
 // Stored as a single-precision float, so today's times come back as multiples of 128 s.
 std::int64_t TamberSdk::readInstallTime() {
-    float stored = SdkPrefs::getFloat(PREF_TIME_INSTALL, 0);
+    float stored = engine::Prefs::getFloat(PREF_TIME_INSTALL, 0);
     if (stored != 0) return static_cast<std::int64_t>(stored);
     std::int64_t now = AppUtils::CurrentTimeMiliseconds() / 1000;
-    SdkPrefs::setFloat(PREF_TIME_INSTALL, static_cast<float>(now));
-    SdkPrefs::save();
+    engine::Prefs::setFloat(PREF_TIME_INSTALL, static_cast<float>(now));
+    engine::Prefs::save();
     return now;
 }
 

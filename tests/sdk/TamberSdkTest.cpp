@@ -5,7 +5,7 @@
 #include "sdk/AnalyticsManager.h"
 #include "sdk/AttributionManager.h"
 #include "sdk/AttributionLogger.h"
-#include "sdk/SdkPrefs.h"
+#include "engine/io/Prefs.h"
 #include "sdk/TamberLogger.h"
 #include "sdk/TamberSdk.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -42,7 +42,7 @@ TEST_F(TamberSdkTest, InstallTimeIsStoredOnFirstLaunchAndTruncatedLater) {
     TamberSdk::RuntimeInit();
     EXPECT_EQ(TamberSdk::timeInstall(), 1'700'000'000);
     // Stored as a float: today's seconds are multiples of 128.
-    float stored = SdkPrefs::getFloat(TamberSdk::PREF_TIME_INSTALL, 0);
+    float stored = engine::Prefs::getFloat(TamberSdk::PREF_TIME_INSTALL, 0);
     EXPECT_EQ(stored, static_cast<float>(1'700'000'000));
     EXPECT_EQ(static_cast<std::int64_t>(stored) % 128, 0);
 
@@ -51,7 +51,7 @@ TEST_F(TamberSdkTest, InstallTimeIsStoredOnFirstLaunchAndTruncatedLater) {
     EXPECT_EQ(TamberSdk::timeInstall(), static_cast<std::int64_t>(stored));
     EXPECT_LT(TamberSdk::timeInstall(), nowMs / 1000);
 
-    SdkPrefs::setFloat(TamberSdk::PREF_TIME_INSTALL, 0);  // a stored 0 counts as absent
+    engine::Prefs::setFloat(TamberSdk::PREF_TIME_INSTALL, 0);  // a stored 0 counts as absent
     TamberSdk::RuntimeInit();
     EXPECT_EQ(TamberSdk::timeInstall(), nowMs / 1000);
 }
