@@ -16,7 +16,11 @@ namespace engine {
 
 namespace {
 constexpr float kGravity = 9.81f;
-}
+constexpr int kParticleLimit = 100000;  // whatever maxParticles says
+
+// Times from settings: anything but a finite positive number counts as zero.
+float seconds(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
+}  // namespace
 
 ParticleSystem::ParticleSystem() : random_(static_cast<std::uint32_t>(instanceId())) {}
 
@@ -42,14 +46,14 @@ void ParticleSystem::stop(bool clearParticles) {
 }
 
 void ParticleSystem::emit(int count) {
-    int room = std::max(0, maxParticles - particleCount());
+    int room = std::max(0, std::min(maxParticles, kParticleLimit) - particleCount());
     count = std::clamp(count, 0, room);
     Vector3 origin = transform()->position();
     std::uniform_real_distribution<float> angle(0, 2 * std::numbers::pi_v<float>);
     std::uniform_real_distribution<float> speed(0.5f, 1.0f);
     for (int i = 0; i < count; ++i) {
         float a = angle(random_), s = speed(random_) * startSpeed;
-        particles_.push_back({{origin.x, origin.y}, {std::cos(a) * s, std::sin(a) * s}, 0, startLifetime, startSize,
+        particles_.push_back({{origin.x, origin.y}, {std::cos(a) * s, std::sin(a) * s}, 0, seconds(startLifetime), startSize,
                               startColor});
     }
 }
@@ -57,12 +61,13 @@ void ParticleSystem::emit(int count) {
 void ParticleSystem::update() { simulate(Time::deltaTime()); }
 
 void ParticleSystem::simulate(float dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0) || !std::isfinite(dt)) return;
+    float cycle = seconds(duration);
     if (playing_) {
         elapsed_ += dt;
-        if (elapsed_ >= duration) {
-            if (loop && duration > 0) {
-                elapsed_ = std::fmod(elapsed_, duration);
+        if (elapsed_ >= cycle) {
+            if (loop && cycle > 0) {
+                elapsed_ = std::fmod(elapsed_, cycle);
                 emit(burstCount);
             }
         }
@@ -75,7 +80,7 @@ void ParticleSystem::simulate(float dt) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     // A single cycle ends once its time is up and its last particle has died.
-    if (playing_ && !loop && elapsed_ >= duration && particles_.empty()) playing_ = false;
+    if (playing_ && (!loop || cycle == 0) && elapsed_ >= cycle && particles_.empty()) playing_ = false;
 }
 
 bool ParticleSystem::drawBounds(Rect& worldBounds) const {

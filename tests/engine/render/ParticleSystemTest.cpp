@@ -73,3 +73,18 @@ TEST_F(ParticleSystemTest, LoopingReburstsEachCycle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleSystemTest, NonsenseSettingsStillEnd) {
+    ps->startLifetime = std::nanf("");
+    ps->duration = std::nanf("");
+    ps->maxParticles = 2000000000;
+    ps->burstCount = 2000000000;
+    ps->play();
+    EXPECT_LE(ps->particleCount(), 100000);
+    frames(1);
+    EXPECT_FALSE(ps->isAlive());
+}
+
+}  // namespace
