@@ -1,6 +1,8 @@
 #include "engine/io/Log.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <mutex>
 
@@ -28,10 +30,16 @@ const char* tag(LogLevel level) {
 void Log::setLevel(LogLevel level) { g_level = level; }
 LogLevel Log::level() { return g_level; }
 
-void Log::setFile(const std::string& path) {
-    std::lock_guard lock(g_mutex);
-    if (g_file) std::fclose(g_file);
-    g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+bool Log::setFile(const std::string& path) {
+    int openError = 0;
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_file) std::fclose(g_file);
+        g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+        if (!path.empty() && !g_file) openError = errno;
+    }
+    if (openError) error("cannot open log file {}: {}", path, std::strerror(openError));
+    return openError == 0;
 }
 
 void Log::setSink(Sink sink, void* user) {

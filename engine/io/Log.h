@@ -13,8 +13,8 @@ class Log {
 public:
     static void setLevel(LogLevel level);
     static LogLevel level();
-    // Also appends every line to this file ("" stops it).
-    static void setFile(const std::string& path);
+    // Also appends every line to this file ("" stops it). False (logged) when it cannot be opened.
+    static bool setFile(const std::string& path);
     // Tests capture lines here; nullptr restores the default sinks only.
     using Sink = void (*)(LogLevel, std::string_view, void* user);
     static void setSink(Sink sink, void* user);
