@@ -1,0 +1,47 @@
+#pragma once
+// A screen-space overlay: everything under it is drawn over the world, in hierarchy order. A root
+// canvas covers the screen (its rect is the screen divided by the scaler's factor); a nested one is
+// a switch: disabling it hides and silences its subtree. Root canvases, and nested ones that
+// override sorting, are drawn in sorting order (ties: the earlier enabled first).
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+  public:
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+
+    // No canvas above this one.
+    bool isRootCanvas() const;
+    // Drawn on its own in sorting order (a root, or nested with override sorting).
+    bool isSortingRoot() const { return overrideSorting_ || isRootCanvas(); }
+    // This canvas and every canvas above it are enabled, on active objects.
+    bool shownInHierarchy() const;
+    float scaleFactor() const { return scale_; }
+    RectTransform* rectTransform() const;
+
+    // A root canvas fits itself to the screen now (also done every frame).
+    void syncToScreen();
+    // Order the canvas was enabled in; breaks sorting ties.
+    unsigned long long enableOrder() const { return enableOrder_; }
+
+    void describe(nlohmann::json& out) const override;
+
+  protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    float scale_ = 1;
+    unsigned long long enableOrder_ = 0;
+};
+
+}  // namespace engine

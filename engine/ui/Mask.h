@@ -1,0 +1,18 @@
+#pragma once
+// Clipping: everything under a Mask (which usually sits on an Image) or a RectMask is drawn and hit
+// only inside the object's rectangle (its screen bounds). Masks nest by intersection.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Mask : public Component {
+  public:
+    // Whether the graphic on the mask's own object is drawn (it still bounds its children).
+    bool showMaskGraphic() const { return showGraphic_; }
+    void setShowMaskGraphic(bool show) { showGraphic_ = show; }
+
+  private:
+    bool showGraphic_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/ui/UiModule.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+constexpr int kUiDrawOrder = 100;  // after the world and any earlier overlay source
+
+Rect intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    Vector2 lo{std::max(a->xMin(), b.xMin()), std::max(a->yMin(), b.yMin())};
+    Vector2 hi{std::min(a->xMax(), b.xMax()), std::min(a->yMax(), b.yMax())};
+    return Rect::minMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+}
+
+int depthOf(const Transform* t) {
+    int d = 0;
+    for (; t; t = t->parent()) ++d;
+    return d;
+}
+}  // namespace
+
+UiModule::UiModule() {
+    sourceId_ = RenderModule::current().addSource(kUiDrawOrder, [this](DrawList& out) { draw(out); });
+}
+
+UiModule::~UiModule() {
+    if (!Engine::hasCurrent()) return;
+    if (auto* render = Engine::current().find<RenderModule>()) render->removeSource(sourceId_);
+}
+
+unsigned long long UiModule::addCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+    canvases_.push_back(canvas);
+    return ++nextOrder_;
+}
+
+void UiModule::removeCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+}
+
+std::vector<Canvas*> UiModule::sortingRoots() const {
+    std::vector<Canvas*> roots;
+    for (const auto& ref : canvases_)
+        if (Canvas* c = ref.get(); c && c->isSortingRoot() && c->shownInHierarchy()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->enableOrder() < b->enableOrder();
+    });
+    return roots;
+}
+
+void UiModule::addLayout(LayoutGroup* group) {
+    removeLayout(group);
+    layouts_.push_back(group);
+}
+
+void UiModule::removeLayout(LayoutGroup* group) {
+    std::erase_if(layouts_, [&](const Ref<LayoutGroup>& g) { return !g || g.get() == group; });
+}
+
+void UiModule::markLayoutDirty(LayoutGroup* group) {
+    for (const auto& g : dirtyLayouts_)
+        if (g.get() == group) return;
+    dirtyLayouts_.push_back(group);
+}
+
+void UiModule::flushLayouts() {
+    // Showing or hiding a child tells no one, so each group compares its children with the last layout.
+    for (std::size_t i = 0; i < layouts_.size(); ++i)
+        if (LayoutGroup* g = layouts_[i].get(); g && g->childrenChangedSinceLayout()) markLayoutDirty(g);
+    // A layout may resize children that hold layouts of their own; those join the next pass.
+    for (int pass = 0; pass < 8 && !dirtyLayouts_.empty(); ++pass) {
+        auto due = std::move(dirtyLayouts_);
+        dirtyLayouts_.clear();
+        std::vector<std::pair<int, LayoutGroup*>> ordered;
+        for (auto& ref : due)
+            if (LayoutGroup* g = ref.get()) ordered.push_back({depthOf(g->transform()), g});
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [depth, g] : ordered) {
+            Ref<LayoutGroup> alive(g);
+            if (alive && g->isActiveAndEnabled()) g->applyLayout();
+        }
+    }
+}
+
+void UiModule::visit(GameObject* go, const GameObject* root, std::optional<Rect> clip,
+                     std::vector<UiVisible>& out) const {
+    if (!go->activeInHierarchy()) return;
+    Canvas* canvas = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    RectMask* rectMask = nullptr;
+    for (const auto& c : go->components()) {
+        Component* raw = c.get();
+        if (!raw->alive()) continue;
+        if (!graphic) graphic = dynamic_cast<Graphic*>(raw);
+        if (!canvas) canvas = dynamic_cast<Canvas*>(raw);
+        if (!mask) mask = dynamic_cast<Mask*>(raw);
+        if (!rectMask) rectMask = dynamic_cast<RectMask*>(raw);
+    }
+    if (canvas && go != root && (!canvas->enabled() || canvas->overrideSorting())) return;
+    const bool masking = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+    if (graphic && graphic->enabled() && !(mask && mask->enabled() && !mask->showMaskGraphic()))
+        out.push_back({graphic, clip});
+    if (masking)
+        if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) clip = intersect(clip, rt->worldRect());
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) visit(t->getChild(i)->gameObject(), root, clip, out);
+}
+
+void UiModule::collect(std::vector<UiVisible>& out) const {
+    out.clear();
+    for (Canvas* c : sortingRoots()) visit(c->gameObject(), c->gameObject(), std::nullopt, out);
+}
+
+void UiModule::draw(DrawList& out) {
+    flushLayouts();
+    collect(scratch_);
+    for (const UiVisible& v : scratch_) v.graphic->populate(out, v.clip);
+}
+
+void UiModule::onFrame(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::BeginFrame:
+            for (const auto& ref : canvases_)
+                if (Canvas* c = ref.get(); c && c->isRootCanvas()) c->syncToScreen();
+            break;
+        case FramePhase::BeforeUpdate:
+        case FramePhase::AfterLateUpdate:
+        case FramePhase::EndOfFrame:
+            flushLayouts();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

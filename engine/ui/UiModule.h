@@ -1,0 +1,60 @@
+#pragma once
+// The UI's frame work: keeps the enabled canvases, fits root canvases to the screen, applies pending
+// layouts, and lists what the canvases show (graphics in draw order with their mask rectangles), which
+// both the draw source and the event system's raycasts read.
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Canvas;
+class DrawList;
+class GameObject;
+class Graphic;
+class LayoutGroup;
+
+struct UiVisible {
+    Graphic* graphic;
+    std::optional<Rect> clip;  // inside every mask above it
+};
+
+class UiModule : public EngineModule {
+  public:
+    UiModule();
+    ~UiModule() override;
+
+    // Returns the canvas's enable order.
+    unsigned long long addCanvas(Canvas* canvas);
+    void removeCanvas(Canvas* canvas);
+    // Enabled canvases that draw on their own, in drawing order (back to front).
+    std::vector<Canvas*> sortingRoots() const;
+
+    void addLayout(LayoutGroup* group);
+    void removeLayout(LayoutGroup* group);
+    void markLayoutDirty(LayoutGroup* group);
+    // Applies every pending layout, parents before children.
+    void flushLayouts();
+
+    // Every shown graphic, back to front (the last one is on top).
+    void collect(std::vector<UiVisible>& out) const;
+    void draw(DrawList& out);
+
+    void onFrame(FramePhase phase) override;
+
+  private:
+    void visit(GameObject* go, const GameObject* root, std::optional<Rect> clip,
+               std::vector<UiVisible>& out) const;
+
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<LayoutGroup>> layouts_;  // enabled ones, polled for shown and hidden children
+    std::vector<Ref<LayoutGroup>> dirtyLayouts_;
+    unsigned long long nextOrder_ = 0;
+    int sourceId_ = 0;
+    std::vector<UiVisible> scratch_;
+};
+
+}  // namespace engine
