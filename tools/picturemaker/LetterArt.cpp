@@ -36,6 +36,28 @@ struct FtLibrary {
 
 bool inkAt(const PixelImage& m, int x, int y) { return m.contains(x, y) && m.at(x, y).a > 0; }
 
+// Thicker strokes for large letters: every ink pixel spreads to its eight neighbours.
+PixelImage dilate(const PixelImage& m) {
+    PixelImage out(m.width() + 2, m.height() + 2);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (inkAt(m, x - 1 + dx, y - 1 + dy)) out.set(x, y, Color32{0, 0, 0, 255});
+    return out;
+}
+
+// A 2×2 dot on a staggered 5-pixel lattice, only where the dot and its ring are all ink.
+bool dotAt(const PixelImage& m, int x, int y) {
+    const int row = y / 5, cx = (x + (row % 2) * 2) % 5, cy = y % 5;
+    if (cx < 1 || cx > 2 || cy < 1 || cy > 2) return false;
+    const int x0 = x - (cx - 1), y0 = y - (cy - 1);
+    for (int dy = -1; dy <= 2; ++dy)
+        for (int dx = -1; dx <= 2; ++dx)
+            if (!inkAt(m, x0 + dx, y0 + dy)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<PixelImage> LetterArt::rasterize(const std::string& fontPath, char32_t code, int pixelHeight,
@@ -68,10 +90,12 @@ std::optional<PixelImage> LetterArt::draw(const std::string& fontPath, const std
     }
     const char ch = glyph[0];
     // Grow the glyph until it fills the frame (margin, outline and shadow take 4 pixels).
+    const bool large = width >= 48;
     std::optional<PixelImage> mask;
     for (int size = height; size > 6; --size) {
         auto m = rasterize(fontPath, static_cast<unsigned char>(ch), size, error);
         if (!m) return std::nullopt;
+        if (large) m = dilate(*m);
         if (m->width() <= width - 5 && m->height() <= height - 5) {
             mask = std::move(m);
             break;
@@ -93,12 +117,11 @@ std::optional<PixelImage> LetterArt::draw(const std::string& fontPath, const std
                 if (ink(x + dx, y + dy)) return true;
         return false;
     };
-    const bool dotted = width >= 48;
     const int split = oy + mask->height() / 2;
     for (int y = 1; y < height - 1; ++y)
         for (int x = 1; x < width - 1; ++x) {
             if (ink(x, y)) {
-                const bool dot = dotted && ((x / 3 + y / 3) % 3 == 0) && x % 3 == 1 && y % 3 == 1;
+                const bool dot = large && dotAt(*mask, x - ox, y - oy);
                 out.set(x, y, dot ? s.dots : y < split ? s.top : s.bottom);
             } else if (near(x, y)) {
                 out.set(x, y, s.outline);

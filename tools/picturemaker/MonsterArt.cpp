@@ -86,18 +86,10 @@ double bodyTop(const Genes& g) {
     }
 }
 
-struct Canvas {
-    PixelImage img;
-    int w, h;
-    double px;  // one pixel in unit-frame length
-};
-
 class Painter {
 public:
-    Painter(const Genes& g, int w, int h, int hueShift) : g_(g), w_(w), h_(h) {
-        const Hue& base = kHues[g.hue];
-        for (Color32* c : {&hue_.body, &hue_.shade, &hue_.belly, &hue_.outline}) (void)c;
-        hue_ = base;
+    Painter(const Genes& g, int w, int h, int hueShift) : g_(g) {
+        hue_ = kHues[g.hue];
         for (Color32* c : {&hue_.body, &hue_.shade, &hue_.belly, &hue_.outline}) *c = snapColor(rotateHue(*c, hueShift));
         px_ = 2.0 / (std::min(w, h) - 2);
     }
@@ -152,33 +144,32 @@ private:
             if (v >= mv - 0.04 && inEllipse(u, v, 0, mv - 0.04, 0.3, 0.24)) {
                 c = snapColor(kMouth);
                 if (inEllipse(u, v, 0, mv + 0.18, 0.17, 0.09)) c = snapColor(kTongue);
-                if (g_.mouth == 2 && v < mv + 0.08 && std::fabs(std::fabs(u) - 0.13) < 0.06 + 0.6 * (mv + 0.08 - v) * 0)
+                // fangs: two small white triangles hanging from the upper lip
+                if (g_.mouth == 2 && v < mv + 0.08 && std::fabs(std::fabs(u) - 0.13) < 0.05 * (mv + 0.1 - v) / 0.14)
                     c = kWhite;
             }
         }
     }
 
     void eyes(double u, double v, Color32& c) const {
-        const double r = (g_.eyes == 1 ? 0.3 : g_.eyes == 2 ? 0.2 : 0.16) * g_.eyeSize;
-        const double ev = g_.eyes == 1 ? -0.12 : -0.1;
-        double centres[3] = {0, 0, 0};
-        int n = g_.eyes;
-        if (n == 2) centres[0] = -0.27, centres[1] = 0.27;
-        if (n == 3) centres[0] = -0.36, centres[1] = 0, centres[2] = 0.36;
+        const int n = g_.eyes;
+        const double r = (n == 1 ? 0.3 : n == 2 ? 0.2 : 0.15) * g_.eyeSize;
+        const double ev = n == 1 ? -0.12 : -0.1;
+        const double spread = n == 2 ? 0.27 : 0.33;
         for (int i = 0; i < n; ++i) {
-            const double d = std::hypot(u - centres[i], (v - (n == 3 && i == 1 ? ev - 0.12 : ev)));
+            const double cu = n == 1 ? 0.0 : (i - (n - 1) / 2.0) * spread * (n == 2 ? 2 : 1);
+            const double d = std::hypot(u - cu, v - ev);
             if (d > r) continue;
-            if (d > r - px_ * 1.1) c = hue_.outline;
-            else if (std::hypot(u - centres[i] - r * 0.15, v - ev - r * 0.1 + (n == 3 && i == 1 ? 0.12 : 0)) <= r * 0.5)
-                c = snapColor(kPupil);
+            // Three small eyes go without a rim, which would close them up on small pictures.
+            if (n < 3 && d > r - px_ * 1.1) c = hue_.outline;
+            else if (std::hypot(u - cu - r * 0.15, v - ev - r * 0.1) <= r * 0.5) c = snapColor(kPupil);
             else c = kWhite;
         }
     }
 
     Genes g_;
     Hue hue_;
-    int w_, h_;
-    double px_;
+    double px_;  // one picture pixel in unit-frame length
 };
 
 }  // namespace

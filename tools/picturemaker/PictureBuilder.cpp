@@ -7,6 +7,7 @@
 #include "tools/picturemaker/MonsterArt.h"
 #include "tools/picturemaker/PixelArtBook.h"
 #include "tools/picturemaker/PngFiles.h"
+#include "tools/picturemaker/ShapeArt.h"
 
 namespace hueworks::picturemaker {
 
@@ -88,6 +89,8 @@ std::optional<PixelImage> PictureBuilder::build(const PictureEntry& e, std::stri
         return LetterArt::draw(inputs_.fontPath, arg, width, height, e.options, error);
     } else if (kind == "monster") {
         return MonsterArt::draw(arg, width, height, e.options, error);
+    } else if (kind == "dino") {
+        return ShapeArt::drawDinosaur(arg, width, height, e.options, error);
     } else if (kind == "art") {
         return PixelArtBook::draw(arg, width, height, e.options, error);
     } else {

@@ -88,6 +88,20 @@ PixelImage PictureConverter::finish(const PixelImage& picture) {
     return out;
 }
 
+PixelImage PictureConverter::darkenRims(const PixelImage& picture) {
+    PixelImage out = picture;
+    auto whiteAt = [&](int x, int y) { return !picture.contains(x, y) || isGridWhite(picture.at(x, y)); };
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const Color32 c = picture.at(x, y);
+            if (isGridWhite(c)) continue;
+            if (whiteAt(x - 1, y) || whiteAt(x + 1, y) || whiteAt(x, y - 1) || whiteAt(x, y + 1))
+                out.set(x, y, snapColor(Color32{static_cast<std::uint8_t>(c.r * 3 / 5), static_cast<std::uint8_t>(c.g * 3 / 5),
+                                                static_cast<std::uint8_t>(c.b * 3 / 5), 255}));
+        }
+    return out;
+}
+
 PixelImage PictureConverter::convert(const PixelImage& source, const ConvertOptions& o) {
     const int width = std::max(o.width, 4), height = o.height > 0 ? std::max(o.height, 4) : width;
     const PixelImage flat = flatten(source, o);
@@ -102,7 +116,7 @@ PixelImage PictureConverter::convert(const PixelImage& source, const ConvertOpti
     const int ox = (width - cw) / 2, oy = (height - ch) / 2;
     for (int y = 0; y < ch; ++y)
         for (int x = 0; x < cw; ++x) canvas.set(ox + x, oy + y, small.at(x, y));
-    return finish(canvas);
+    return finish(o.outline ? darkenRims(canvas) : canvas);
 }
 
 }  // namespace hueworks::picturemaker

@@ -12,6 +12,7 @@ struct ConvertOptions {
     bool mirror = false;
     int hueShift = 0;        // degrees, applied to the source before snapping
     Color32 background = kWhite;  // what transparent source pixels become
+    bool outline = false;    // darken the rim of every shape against white (flat shapes gain depth)
 };
 
 class PictureConverter {
@@ -22,6 +23,8 @@ public:
     static PixelImage downscale(const PixelImage& palettized, int width, int height);
     // Snaps every pixel to the grid, forces alpha 255 and paints a white frame one pixel wide.
     static PixelImage finish(const PixelImage& picture);
+    // Every coloured pixel next to a white one (or the margin) becomes a darker shade of itself.
+    static PixelImage darkenRims(const PixelImage& picture);
 };
 
 Color32 rotateHue(Color32 c, int degrees);

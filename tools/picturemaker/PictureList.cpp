@@ -28,6 +28,7 @@ bool parseOption(const std::string& word, PictureEntry& e) {
     int value = 0;
     if (word == "mirror") return e.options.mirror = true;
     if (word == "locked") return e.locked = true;
+    if (word == "outline") return e.options.outline = true;
     if (word.rfind("hue=", 0) == 0 && toInt(word.substr(4), value)) return e.options.hueShift = value, true;
     if (word.rfind("bg=", 0) == 0 && word.size() == 9 && toInt(word.substr(3), value, 16)) {
         e.options.background = Color32{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),

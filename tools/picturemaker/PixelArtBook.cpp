@@ -11,7 +11,6 @@ const std::vector<ArtTable>& PixelArtBook::tables() {
     static const std::vector<ArtTable> all = [] {
         std::vector<ArtTable> t;
         appendTutorialArt(t);
-        appendDinosaurArt(t);
         return t;
     }();
     return all;

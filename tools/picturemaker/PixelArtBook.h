@@ -1,6 +1,6 @@
 #pragma once
 // Hand-drawn pixel art kept as character tables: one character a pixel, a key maps characters
-// to grid colours ('.' is white). Holds the tutorial picture and the drawn dinosaurs.
+// to grid colours ('.' is white). Holds the tutorial picture.
 #include <optional>
 #include <string>
 #include <vector>

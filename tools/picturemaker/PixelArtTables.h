@@ -7,6 +7,5 @@
 namespace hueworks::picturemaker {
 
 void appendTutorialArt(std::vector<ArtTable>& out);
-void appendDinosaurArt(std::vector<ArtTable>& out);
 
 }  // namespace hueworks::picturemaker

@@ -1,7 +1,0 @@
-#include "tools/picturemaker/PixelArtTables.h"
-
-namespace hueworks::picturemaker {
-
-void appendDinosaurArt(std::vector<ArtTable>&) {}
-
-}  // namespace hueworks::picturemaker
