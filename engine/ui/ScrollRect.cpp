@@ -108,7 +108,8 @@ void ScrollRect::onInitializePotentialDrag(PointerEventData&) {
 
 void ScrollRect::onBeginDrag(PointerEventData& e) {
     if (!content_ || !isActiveAndEnabled()) return;
-    pointerStart_ = localPoint(e.position);
+    // From the press point, so the content stays under the finger (the drag threshold is not lost).
+    pointerStart_ = localPoint(e.pressPosition);
     contentStart_ = content_->anchoredPosition();
     dragging_ = true;
 }
