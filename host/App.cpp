@@ -1,14 +1,28 @@
 #include "host/App.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/DataPaths.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/ResourceStore.h"
+#include "engine/io/Screen.h"
+#include "engine/render/RenderModule.h"
 #include "host/QuitSignal.h"
 #include "host/driver/Driver.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/sdl/FontLibrary.h"
+#include "host/sdl/OffscreenTarget.h"
+#include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlRenderer.h"
+#include "host/sdl/SdlRuntime.h"
+#include "host/sdl/SdlWindowHost.h"
 #include "scenes/SceneRegistry.h"
 
 namespace hueworks::host {
@@ -31,6 +45,27 @@ bool openFirstScene(engine::Engine& engine, const HostOptions& options) {
     return true;
 }
 
+// Data folder, assets, screen and URL policy, before any scene is built.
+bool configureEngine(engine::Engine& engine, const HostOptions& options, const std::string& assets) {
+    std::string data = engine::DataPaths::resolve(options.dataDir);
+    if (!engine::FileSystem::isDirectory(data) && !engine::FileSystem::createDirectory(data)) {
+        std::fprintf(stderr, "--data-dir: cannot create '%s'\n", data.c_str());
+        return false;
+    }
+    auto& app = engine.get<engine::ApplicationInfo>();
+    app.setPersistentDataPath(data);
+    app.urlOpening = options.headless ? engine::ApplicationInfo::UrlOpening::LogOnly
+                                      : engine::ApplicationInfo::UrlOpening::SystemBrowser;
+    if (app.targetFrameRate <= 0) app.targetFrameRate = 60;
+    if (!engine::FileSystem::isDirectory(assets)) engine::Log::warning("assets folder '{}' does not exist", assets);
+    engine.get<engine::ResourceStore>().setRoot(assets);
+    int w = options.screenGiven() ? options.screenWidth : options.headless ? 1080 : SdlWindowHost::kDefaultWidth;
+    int h = options.screenGiven() ? options.screenHeight : options.headless ? 1920 : SdlWindowHost::kDefaultHeight;
+    engine::Screen::setSize(w, h);
+    engine.get<engine::RenderModule>().setScreenSize(w, h);
+    return true;
+}
+
 // Runs the script (or the free loop) on a host and ends the game cleanly either way.
 int drive(DriverHost& host, const std::optional<Script>& script, const std::function<void()>& freeRun) {
     int code = 0;
@@ -45,6 +80,58 @@ int drive(DriverHost& host, const std::optional<Script>& script, const std::func
         freeRun();
     }
     host.engine().quit();
+    return code;
+}
+
+// Everything SDL that must outlive the engine's modules that use it.
+struct SdlParts {
+    std::unique_ptr<SdlRuntime> runtime;
+    std::unique_ptr<OffscreenTarget> offscreen;
+    std::shared_ptr<FontLibrary> fonts;
+    std::unique_ptr<SdlAudio> audio;
+};
+
+void installPixelRenderer(engine::Engine& engine, SdlParts& sdl) {
+    auto& render = engine.get<engine::RenderModule>();
+    sdl.offscreen = std::make_unique<OffscreenTarget>(render.screenWidth(), render.screenHeight());
+    if (!sdl.offscreen->ok()) {
+        engine::Log::warning("no pixel renderer: screenshots are unavailable");
+        return;
+    }
+    render.setRenderer(std::make_unique<SdlRenderer>(sdl.offscreen->renderer(), sdl.fonts));
+    render.setFontMetrics(std::make_unique<SdlFontMetrics>(sdl.fonts));
+}
+
+int runHosts(const HostOptions& options, const std::optional<Script>& script, SdlParts& sdl) {
+    const std::string assets = options.assetsDir.empty() ? engine::ResourceStore::defaultRoot() : options.assetsDir;
+    sdl.runtime = std::make_unique<SdlRuntime>(!options.headless);
+    if (!sdl.runtime->ok()) engine::Log::warning("SDL: {}", sdl.runtime->error());
+    if (sdl.runtime->ok()) sdl.fonts = std::make_shared<FontLibrary>(engine::FileSystem::combine(assets, "fonts"));
+
+    engine::Engine engine;
+    if (!configureEngine(engine, options, assets)) return 2;
+    if (sdl.runtime->ok() && !options.headless) sdl.audio = SdlAudio::open(engine);
+    hueworks::registerScenes(engine);
+    if (!openFirstScene(engine, options)) return 2;
+
+    int code = 0;
+    if (options.headless) {
+        if (sdl.fonts) installPixelRenderer(engine, sdl);
+        HeadlessHost host(engine, options);
+        code = drive(host, script, [&] { host.runUntilQuit(); });
+    } else {
+        if (!sdl.runtime->ok()) {
+            std::fprintf(stderr, "cannot start SDL: %s (try --headless)\n", sdl.runtime->error().c_str());
+            return 1;
+        }
+        SdlWindowHost host(engine, options, sdl.fonts);
+        if (!host.ok()) {
+            std::fprintf(stderr, "%s (try --headless)\n", host.error().c_str());
+            return 1;
+        }
+        code = drive(host, script, [&] { host.runUntilQuit(); });
+    }
+    engine::Prefs::save();
     return code;
 }
 
@@ -63,12 +150,8 @@ int runApp(const HostOptions& options) {
         }
     }
     installQuitSignals();
-    engine::Engine engine;
-    hueworks::registerScenes(engine);
-    if (!openFirstScene(engine, options)) return 2;
-
-    HeadlessHost host(engine, options);
-    return drive(host, script, [&] { host.runUntilQuit(); });
+    SdlParts sdl;  // declared before the engine inside runHosts, so it is torn down after it
+    return runHosts(options, script, sdl);
 }
 
 }  // namespace hueworks::host

@@ -15,6 +15,7 @@ void Driver::registerBuiltins() {
     registerInputCommands(*this);
     registerExpectCommands(*this);
     registerOutputCommands(*this);
+    registerEngineLocators(*this);
 }
 
 void Driver::registerCommand(const std::string& name, std::string usage, CommandHandler handler) {

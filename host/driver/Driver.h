@@ -81,5 +81,7 @@ private:
 void registerInputCommands(Driver& driver);
 void registerExpectCommands(Driver& driver);
 void registerOutputCommands(Driver& driver);
+// Screen places and visibility from the engine's own kinds of object (world objects, UI rectangles).
+void registerEngineLocators(Driver& driver);
 
 }  // namespace hueworks::host

@@ -2,10 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "host/driver/Driver.h"
 #include "host/driver/SceneDump.h"
-#include "host/driver/WriteFile.h"
 
 namespace hueworks::host {
 
@@ -18,9 +18,7 @@ void registerOutputCommands(Driver& driver) {
     driver.registerCommand("dump", "FILE", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
         std::string text = dumpScenes(d.engine()).dump(2) + "\n";
-        std::string error;
-        if (!writeFile(l.args[0], {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, &error))
-            Driver::fail("dump: " + error);
+        if (!engine::FileSystem::writeAllText(l.args[0], text)) Driver::fail("dump: cannot write '" + l.args[0] + "'");
     });
     driver.registerCommand("log", "TEXT", [](Driver&, const ScriptLine& l) {
         engine::Log::write(engine::LogLevel::Info, "script: " + l.restFrom(0));

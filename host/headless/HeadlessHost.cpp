@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderModule.h"
 #include "host/QuitSignal.h"
+#include "host/Screenshot.h"
 
 namespace hueworks::host {
 
@@ -13,18 +15,14 @@ HeadlessHost::HeadlessHost(engine::Engine& engine, const HostOptions& options)
       dt_(options.fixedDt),
       size_(options.screenGiven() ? engine::Vector2(static_cast<float>(options.screenWidth),
                                                      static_cast<float>(options.screenHeight))
-                                  : engine::Vector2(1080, 1920)) {}
+                                  : engine::Vector2(1080, 1920)) {
+    engine.get<engine::RenderModule>().setScreenSize(static_cast<int>(size_.x), static_cast<int>(size_.y));
+}
 
 void HeadlessHost::runFrame() { engine_.step(dt_); }
 
 bool HeadlessHost::saveScreenshot(const std::string& path, std::string* error) {
-    if (!capture_) {
-        if (error) *error = "no pixel renderer in this host (nothing can draw the frame)";
-        return false;
-    }
-    CapturedFrame frame;
-    if (!capture_->capture(engine_, frame, error)) return false;
-    return saveFramePng(frame, path, error);
+    return host::saveScreenshot(engine_, path, error);
 }
 
 void HeadlessHost::runUntilQuit() {

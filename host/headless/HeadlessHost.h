@@ -1,9 +1,8 @@
 #pragma once
-// The host without a window: a fixed time step, no device events, and (when a pixel renderer is
-// given) a frame drawn only when a screenshot asks for it.
+// The host without a window: a fixed time step, no device events, and frames drawn only when a
+// screenshot asks for one (with whatever renderer the engine's render module holds).
 #include <memory>
 
-#include "host/FrameCapture.h"
 #include "host/HostOptions.h"
 #include "host/driver/DriverHost.h"
 
@@ -12,8 +11,6 @@ namespace hueworks::host {
 class HeadlessHost : public DriverHost {
 public:
     HeadlessHost(engine::Engine& engine, const HostOptions& options);
-
-    void setFrameCapture(std::unique_ptr<FrameCapture> capture) { capture_ = std::move(capture); }
 
     engine::Engine& engine() override { return engine_; }
     void runFrame() override;
@@ -27,7 +24,6 @@ private:
     engine::Engine& engine_;
     double dt_;
     engine::Vector2 size_;
-    std::unique_ptr<FrameCapture> capture_;
 };
 
 }  // namespace hueworks::host

@@ -1,0 +1,144 @@
+#include "host/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/Log.h"
+#include "engine/render/Texture2D.h"
+
+namespace hueworks::host {
+namespace {
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color sdlColor(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)), textures_(renderer) {
+    if (fonts_) fonts_->setRenderer(renderer);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (fonts_) fonts_->setRenderer(nullptr);  // the glyph pages belong to this renderer
+}
+
+void SdlRenderer::draw(const engine::DrawList& list) {
+    stats_ = {};
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    if (++frames_ % 120 == 0) textures_.prune();
+    if (fonts_) fonts_->trim();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color bg = sdlColor(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    batchTexture_ = nullptr;
+    batchClip_.reset();
+    for (const auto& item : list.items()) {
+        if (auto* q = std::get_if<engine::DrawQuad>(&item)) addQuad(*q);
+        else addText(std::get<engine::DrawText>(item));
+    }
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::use(SDL_Texture* texture, const std::optional<engine::Rect>& clip) {
+    if (texture == batchTexture_ && clip == batchClip_) return;
+    flush();
+    batchTexture_ = texture;
+    batchClip_ = clip;
+}
+
+void SdlRenderer::flush() {
+    if (indices_.empty()) return;
+    if (batchClip_) {
+        // Engine rects are bottom-left based; SDL's clip is top-left based.
+        const auto& c = *batchClip_;
+        int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.xMax()));
+        int y0 = static_cast<int>(std::floor(height_ - c.yMax())), y1 = static_cast<int>(std::ceil(height_ - c.y));
+        SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    bool visible = !batchClip_ || (batchClip_->width > 0 && batchClip_->height > 0);
+    if (visible && SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                                      indices_.data(), static_cast<int>(indices_.size())) != 0)
+        engine::Log::warning("renderer: {}", SDL_GetError());
+    ++stats_.geometryCalls;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::addQuad(const engine::DrawQuad& q) {
+    SDL_Texture* texture = q.texture ? textures_.get(q.texture) : nullptr;
+    if (q.texture && !texture) return;  // an empty or failed texture draws nothing
+    use(texture, q.clip);
+    const SDL_Color color = sdlColor(q.color);
+    // Corners BL, BR, TR, TL; texture v runs up in the engine, down in SDL.
+    const float u0 = q.uv.x, u1 = q.uv.x + q.uv.width, v0 = 1 - q.uv.y, v1 = 1 - (q.uv.y + q.uv.height);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({toScreen(q.corners[static_cast<std::size_t>(i)]), color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.quads;
+}
+
+void SdlRenderer::addGlyphQuad(SDL_Texture* texture, const SDL_Rect& src, float x, float top, SDL_Color color,
+                               const std::optional<engine::Rect>& clip) {
+    use(texture, clip);
+    const float inv = 1.0f / GlyphAtlas::kPageSize;
+    const float u0 = src.x * inv, u1 = (src.x + src.w) * inv, v0 = src.y * inv, v1 = (src.y + src.h) * inv;
+    const float sx = std::round(x), sy = std::round(static_cast<float>(height_) - top);
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({{sx, sy}, color, {u0, v0}});
+    vertices_.push_back({{sx + src.w, sy}, color, {u1, v0}});
+    vertices_.push_back({{sx + src.w, sy + src.h}, color, {u1, v1}});
+    vertices_.push_back({{sx, sy + src.h}, color, {u0, v1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    ++stats_.glyphs;
+}
+
+void SdlRenderer::addText(const engine::DrawText& t) {
+    if (t.text.empty()) return;
+    if (!(t.fontSize >= kMinTextPixels)) {
+        ++stats_.textsSkipped;
+        return;
+    }
+    GlyphAtlas* atlas = fonts_ ? fonts_->atlas(t.fontId, t.fontSize, t.bold) : nullptr;
+    if (!atlas) return;
+    const float lineHeight = static_cast<float>(atlas->lineSkip());
+    auto lines = SdlFontMetrics(fonts_).layoutLines(t.text, t.fontId, t.fontSize, t.bold, t.box.width, t.wrap);
+    const float block = lineHeight * static_cast<float>(lines.size());
+    const float vf = engine::verticalFactor(t.alignment), hf = engine::horizontalFactor(t.alignment);
+    float top = t.box.yMax() - (t.box.height - block) * (1 - vf);
+    const SDL_Color color = sdlColor(t.color);
+    for (const auto& line : lines) {
+        float x = t.box.x + (t.box.width - fonts_->lineWidth(line, t.fontId, t.fontSize, t.bold)) * hf;
+        for (std::size_t i = 0; i < line.size();) {
+            const Glyph& g = atlas->glyph(nextCodePoint(line.data(), line.size(), i));
+            if (g.texture) addGlyphQuad(g.texture, g.source, x, top, color, t.clip);
+            x += static_cast<float>(g.advance);
+        }
+        top -= lineHeight;
+    }
+}
+
+bool SdlRenderer::readPixels(engine::Texture2D& out) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    std::vector<engine::Color32> top(static_cast<std::size_t>(w) * h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) != 0) {
+        engine::Log::warning("renderer: reading pixels failed: {}", SDL_GetError());
+        return false;
+    }
+    std::vector<engine::Color32> bottomUp(top.size());
+    for (int y = 0; y < h; ++y)
+        std::copy_n(top.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
+                    bottomUp.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    out.resize(w, h);
+    return out.setPixels32(bottomUp);
+}
+
+}  // namespace hueworks::host

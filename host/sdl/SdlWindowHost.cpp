@@ -1,0 +1,160 @@
+#include "host/sdl/SdlWindowHost.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/io/Application.h"
+#include "engine/io/Log.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Screen.h"
+#include "engine/render/RenderModule.h"
+#include "host/QuitSignal.h"
+#include "host/Screenshot.h"
+#include "host/sdl/SdlRenderer.h"
+
+namespace hueworks::host {
+namespace {
+
+constexpr const char* kPrefW = "hueworks.window.width";
+constexpr const char* kPrefH = "hueworks.window.height";
+constexpr const char* kPrefX = "hueworks.window.x";
+constexpr const char* kPrefY = "hueworks.window.y";
+
+}  // namespace
+
+SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options, std::shared_ptr<FontLibrary> fonts)
+    : engine_(engine) {
+    int w = options.screenGiven() ? options.screenWidth : engine::Prefs::getInt(kPrefW, kDefaultWidth);
+    int h = options.screenGiven() ? options.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
+    w = std::clamp(w, 64, 16384);
+    h = std::clamp(h, 64, 16384);
+    int x = engine::Prefs::hasKey(kPrefX) ? engine::Prefs::getInt(kPrefX) : SDL_WINDOWPOS_CENTERED;
+    int y = engine::Prefs::hasKey(kPrefY) ? engine::Prefs::getInt(kPrefY) : SDL_WINDOWPOS_CENTERED;
+    window_ = SDL_CreateWindow("Hueworks", x, y, w, h, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error_ = std::string("cannot create a renderer: ") + SDL_GetError();
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    engine::Log::info("window {}x{}, renderer {}{}", w, h, info.name,
+                      info.flags & SDL_RENDERER_PRESENTVSYNC ? " with vsync" : "");
+    auto& render = engine_.get<engine::RenderModule>();
+    render.setRenderer(std::make_unique<SdlRenderer>(renderer_, fonts));
+    render.setFontMetrics(std::make_unique<SdlFontMetrics>(fonts));
+    int pw = w, ph = h;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    applySize(pw, ph);
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlWindowHost::~SdlWindowHost() {
+    rememberGeometry();
+    if (renderer_) {
+        // The engine's renderer draws on this SDL renderer: put the null one back first.
+        if (auto* render = engine_.find<engine::RenderModule>()) render->setRenderer(std::make_unique<engine::NullRenderer>());
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+engine::Vector2 SdlWindowHost::screenSize() const {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+void SdlWindowHost::applySize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    engine::Screen::setSize(width, height);
+    engine_.get<engine::RenderModule>().setScreenSize(width, height);
+    input_.setWindowSize(width, height);
+}
+
+void SdlWindowHost::toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) rememberGeometry();
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindowHost::rememberGeometry() {
+    if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))) return;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowPosition(window_, &x, &y);
+    engine::Prefs::setInt(kPrefW, w);
+    engine::Prefs::setInt(kPrefH, h);
+    engine::Prefs::setInt(kPrefX, x);
+    engine::Prefs::setInt(kPrefY, y);
+}
+
+void SdlWindowHost::onWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.setApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine_.setApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimized_) engine_.setApplicationPause(true);
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimized_) engine_.setApplicationPause(false);
+            minimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int pw = e.data1, ph = e.data2;
+            SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+            applySize(pw, ph);
+            break;
+        }
+        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        default: break;
+    }
+}
+
+void SdlWindowHost::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            closed_ = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            onWindowEvent(e.window);
+        } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+                   (e.key.keysym.sym == SDLK_F11 ||
+                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            toggleFullscreen();
+        } else {
+            input_.handle(e, engine_.input());
+        }
+    }
+    input_.endEvents(engine_.input());
+}
+
+void SdlWindowHost::runFrame() {
+    pumpEvents();
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    engine_.step(std::clamp(dt, 0.0, 0.25));
+    engine_.get<engine::RenderModule>().render();
+    SDL_RenderPresent(renderer_);
+    // Without vsync (or minimised) keep to the target frame rate instead of spinning.
+    int fps = engine::Application::targetFrameRate();
+    double budget = 1.0 / (fps > 0 ? fps : 60);
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
+bool SdlWindowHost::saveScreenshot(const std::string& path, std::string* error) {
+    return host::saveScreenshot(engine_, path, error);
+}
+
+void SdlWindowHost::runUntilQuit() {
+    while (!closed_ && !engine_.quitRequested() && !engine::Application::isQuitting() && !quitSignalled()) runFrame();
+}
+
+}  // namespace hueworks::host

@@ -1,0 +1,52 @@
+#pragma once
+// The desktop host: a resizable "Hueworks" window (size and position kept in the preferences),
+// vsync where the driver offers it, window events as application focus and pause, F11 or
+// Alt+Enter for fullscreen, and closing the window as a clean quit.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "host/HostOptions.h"
+#include "host/driver/DriverHost.h"
+#include "host/sdl/FontLibrary.h"
+#include "host/sdl/SdlInputMapper.h"
+
+namespace hueworks::host {
+
+class SdlWindowHost : public DriverHost {
+public:
+    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+    SdlWindowHost(engine::Engine& engine, const HostOptions& options, std::shared_ptr<FontLibrary> fonts);
+    ~SdlWindowHost() override;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    engine::Engine& engine() override { return engine_; }
+    // Events, one engine step of the real time since the last frame, draw and present.
+    void runFrame() override;
+    engine::Vector2 screenSize() const override;
+    bool saveScreenshot(const std::string& path, std::string* error) override;
+    // Until the window closes, the game quits or a signal arrives.
+    void runUntilQuit();
+
+private:
+    void pumpEvents();
+    void onWindowEvent(const SDL_WindowEvent& e);
+    void toggleFullscreen();
+    void applySize(int width, int height);
+    void rememberGeometry();
+
+    engine::Engine& engine_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SdlInputMapper input_;
+    std::string error_;
+    Uint64 lastCounter_ = 0;
+    bool closed_ = false;
+    bool minimized_ = false;
+};
+
+}  // namespace hueworks::host

@@ -1,0 +1,44 @@
+#pragma once
+// Engine textures uploaded to one SDL renderer: uploaded on first draw, uploaded again when the
+// texture's revision changes, and released once the engine texture is gone.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+class Texture2D;
+}
+
+namespace hueworks::host {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null for an empty texture or when the upload failed.
+    SDL_Texture* get(const std::shared_ptr<engine::Texture2D>& texture);
+    // Releases the uploads of textures that no longer exist.
+    void prune();
+    std::size_t size() const { return entries_.size(); }
+    std::uint64_t uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        std::weak_ptr<engine::Texture2D> source;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+    };
+    bool upload(const engine::Texture2D& source, Entry& entry);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const engine::Texture2D*, Entry> entries_;
+    std::uint64_t uploads_ = 0;
+};
+
+}  // namespace hueworks::host

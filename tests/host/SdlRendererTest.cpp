@@ -1,0 +1,119 @@
+// The SDL renderer on an off-screen surface: colours, order, textures, text, clipping and batching.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BuildConfig.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture2D.h"
+#include "host/sdl/FontLibrary.h"
+#include "host/sdl/OffscreenTarget.h"
+#include "host/sdl/SdlRenderer.h"
+#include "host/sdl/SdlRuntime.h"
+
+using namespace engine;
+using hueworks::host::FontLibrary;
+using hueworks::host::OffscreenTarget;
+using hueworks::host::SdlRenderer;
+using hueworks::host::SdlRuntime;
+
+namespace {
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    SdlRuntime sdl{false};
+    OffscreenTarget target{64, 64};
+    std::shared_ptr<FontLibrary> fonts = std::make_shared<FontLibrary>(HUEWORKS_SOURCE_DIR "/assets/fonts");
+    std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;
+
+    void SetUp() override {
+        ASSERT_TRUE(sdl.ok()) << sdl.error();
+        ASSERT_TRUE(target.ok());
+        renderer = std::make_unique<SdlRenderer>(target.renderer(), fonts);
+        list.background = Color(0, 0, 1, 1);
+    }
+    // The pixel at (x, y) with y from the bottom, as the engine counts.
+    Color32 at(int x, int y) {
+        Texture2D shot;
+        EXPECT_TRUE(renderer->readPixels(shot));
+        return shot.getPixel(x, y);
+    }
+    std::shared_ptr<Texture2D> checker() {  // 2x2: bottom row red, green; top row white, black
+        auto t = std::make_shared<Texture2D>(2, 2);
+        t->filterMode = FilterMode::Point;
+        t->setPixels32(std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}});
+        return t;
+    }
+};
+
+}  // namespace
+
+TEST_F(SdlRendererTest, FlatQuadsDrawInListOrderOverTheBackground) {
+    list.add(DrawQuad::fromRect({0, 0, 32, 32}, Color(1, 0, 0, 1)));
+    list.add(DrawQuad::fromRect({16, 16, 32, 32}, Color(0, 1, 0, 1)));
+    list.add(DrawQuad::fromRect({40, 40, 8, 8}, Color(1, 1, 1, 0.5f)));
+    renderer->draw(list);
+    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));     // red, bottom-left (y up)
+    EXPECT_EQ(at(20, 20), Color32(0, 255, 0, 255));   // green drawn later, on top
+    EXPECT_EQ(at(60, 60), Color32(0, 0, 255, 255));   // background
+    Color32 half = at(44, 44);                         // half white over green
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.g, 255);
+    EXPECT_NEAR(half.b, 128, 2);
+}
+
+TEST_F(SdlRendererTest, TexturesKeepPixelOrderTintAndReuploadOnlyWhenChanged) {
+    auto tex = checker();
+    list.add(DrawQuad::fromRect({0, 0, 32, 32}, Color::white(), tex));
+    list.add(DrawQuad::fromRect({32, 0, 32, 32}, Color(1, 1, 1, 1) * Color(0.5f, 0.5f, 0.5f, 1), tex));
+    renderer->draw(list);
+    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));    // texture (0,0) is its bottom-left
+    EXPECT_EQ(at(20, 4), Color32(0, 255, 0, 255));
+    EXPECT_EQ(at(4, 20), Color32(255, 255, 255, 255));
+    EXPECT_NEAR(at(36, 4).r, 128, 2);                 // tinted half
+    EXPECT_EQ(renderer->lastStats().geometryCalls, 1) << "one call for a run of one texture";
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textures().uploads(), 1u);
+    tex->setPixel(0, 0, Color32(0, 0, 0, 255));
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textures().uploads(), 2u);
+    EXPECT_EQ(at(4, 4), Color32(0, 0, 0, 255));
+}
+
+TEST_F(SdlRendererTest, ClipRectsCutQuadsAndBreakBatches) {
+    DrawQuad q = DrawQuad::fromRect({0, 0, 64, 64}, Color(1, 0, 0, 1));
+    q.clip = Rect(0, 0, 16, 64);  // the left quarter only
+    list.add(q);
+    list.add(DrawQuad::fromRect({48, 48, 16, 16}, Color(0, 1, 0, 1)));
+    renderer->draw(list);
+    EXPECT_EQ(at(8, 60), Color32(255, 0, 0, 255));
+    EXPECT_EQ(at(30, 30), Color32(0, 0, 255, 255));
+    EXPECT_EQ(at(56, 56), Color32(0, 255, 0, 255));
+    EXPECT_EQ(renderer->lastStats().geometryCalls, 2);
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnInItsBoxAndTinyTextIsSkipped) {
+    ASSERT_FALSE(fonts->empty());
+    DrawText t;
+    t.text = "HH";
+    t.fontSize = 24;
+    t.color = Color::white();
+    t.box = Rect(0, 32, 64, 32);  // upper half
+    list.add(t);
+    DrawText tiny = t;
+    tiny.fontSize = 3;
+    tiny.box = Rect(0, 0, 64, 32);
+    list.add(tiny);
+    renderer->draw(list);
+    EXPECT_EQ(renderer->lastStats().glyphs, 2);
+    EXPECT_EQ(renderer->lastStats().textsSkipped, 1);
+    Texture2D shot;
+    ASSERT_TRUE(renderer->readPixels(shot));
+    int lit[2] = {0, 0};  // bright pixels in the lower and upper halves
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (shot.getPixel(x, y).r > 200) ++lit[y >= 32];
+    EXPECT_GT(lit[1], 20);
+    EXPECT_EQ(lit[0], 0);
+}

@@ -1,0 +1,82 @@
+// The real program run headless with scripts: exit codes, failure lines and outputs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "tests/integration/RunProgram.h"
+
+using integration::runProgram;
+using integration::writeTempFile;
+
+namespace {
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+TEST(DriverBinary, AScriptThatPassesExitsZeroAndLogsGoToStderr) {
+    auto script = writeTempFile("pass.txt",
+                                "# the demo: Return opens the play scene, Escape comes back\n"
+                                "until-scene Demo 1\nexpect DemoController active\nkey Return\n"
+                                "until-scene DemoPlay 1\nexpect Board active\nlog reached \"play\"\n"
+                                "key Escape\nuntil-scene Demo 1\n");
+    auto r = runProgram({"--headless", "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(contains(r.err, "script: reached \"play\"")) << r.err;
+}
+
+TEST(DriverBinary, TheFirstFailingCommandExitsOneWithFileAndLine) {
+    auto script = writeTempFile("fail.txt", "frames 2\nexpect Board active\nlog never\n");
+    auto r = runProgram({"--headless", "--script", script});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(contains(r.err, script + ":2: 'Board' is missing, expected active")) << r.err;
+    EXPECT_FALSE(contains(r.err, "never"));
+}
+
+TEST(DriverBinary, ScriptFromStdinAndTheFirstSceneByName) {
+    auto r = runProgram({"--headless", "--scene", "DemoPlay", "--script", "-"}, "expect-scene DemoPlay\nquit\nbad\n");
+    EXPECT_EQ(r.exitCode, 1) << "an unknown command fails before anything runs";
+    EXPECT_TRUE(contains(r.err, "<stdin>:3: unknown command 'bad'")) << r.err;
+    r = runProgram({"--headless", "--scene", "DemoPlay", "--script", "-"}, "expect-scene DemoPlay\nquit\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST(DriverBinary, UsageErrorsExitTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--headless", "--screen", "100"},
+        {"--headless", "--screen", "0x100"},
+        {"--headless", "--fixed-dt", "0"},
+        {"--headless", "--log-level", "loud"},
+        {"--headless", "--scene", "Nowhere"},
+        {"--headless", "--script", "/nonexistent/script.txt"},
+    };
+    for (const auto& args : cases) {
+        auto r = runProgram(args);
+        EXPECT_EQ(r.exitCode, 2) << args.back() << ": " << r.err;
+        EXPECT_FALSE(r.err.empty()) << args.back();
+    }
+}
+
+TEST(DriverBinary, VersionAndHelp) {
+    auto r = runProgram({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(contains(r.out, "hueworks ")) << r.out;
+    r = runProgram({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--headless", "--fixed-dt", "--data-dir", "--assets", "--screen", "--scene", "--script",
+                               "--log-level", "--version"})
+        EXPECT_TRUE(contains(r.out, option)) << option;
+}
+
+TEST(DriverBinary, FixedStepSetsGameTime) {
+    std::string dump = writeTempFile("time.json", "");
+    auto r = runProgram({"--headless", "--fixed-dt", "0.1", "--script", "-"}, "frames 10\ndump " + dump + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::ifstream in(dump);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << text.substr(0, 200);
+    EXPECT_EQ(j["frame"], 10);
+    EXPECT_NEAR(j["time"].get<double>(), 1.0, 1e-6);
+}
