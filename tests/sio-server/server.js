@@ -2,7 +2,9 @@
 // one), prints "PORT=<n>" first, then one JSON line per connection, event and disconnection.
 // It exits on SIGTERM/SIGINT and when its stdin closes, so a test that dies never leaves it behind.
 "use strict";
+const fs = require("fs");
 const http = require("http");
+const https = require("https");
 const { Server } = require("socket.io");
 
 const envInt = (name, def) => {
@@ -10,7 +12,10 @@ const envInt = (name, def) => {
   return Number.isFinite(v) ? v : def;
 };
 
-const httpServer = http.createServer();
+// With SIO_TLS_CERT and SIO_TLS_KEY (PEM files) it serves wss:// instead of ws://.
+const httpServer = process.env.SIO_TLS_CERT
+  ? https.createServer({ cert: fs.readFileSync(process.env.SIO_TLS_CERT), key: fs.readFileSync(process.env.SIO_TLS_KEY) })
+  : http.createServer();
 const io = new Server(httpServer, {
   transports: ["websocket"],
   serveClient: false,

@@ -1,7 +1,10 @@
 // The real client against the npm socket.io server (tests/sio-server), on an ephemeral loopback port.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,7 +12,10 @@
 
 #include "engine/time/MainThreadQueue.h"
 #include "platform/socketio/SocketIoClient.h"
+#include "tests/engine/io/TempFolder.h"
 #include "tests/platform/socketio/SioTestServer.h"
+
+extern char** environ;
 
 using namespace std::chrono_literals;
 using platform::SocketIoClient;
@@ -104,7 +110,53 @@ int unusedLoopbackPort() {
     return ntohs(addr.sin_port);
 }
 
+// A throw-away self-signed certificate for 127.0.0.1, made with the openssl command (no shell).
+bool makeCertificate(const std::string& dir) {
+    const std::string key = dir + "/key.pem", cert = dir + "/cert.pem";
+    std::vector<std::string> args = {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                                     "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert,
+                                     "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = ::posix_spawnp(&pid, "openssl", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return rc == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
+
+TEST_F(SocketIoClientIntegration, SecureLinkVerifiesTheServerCertificate) {
+    testing_support::TempFolder dir;
+    if (!makeCertificate(dir.path())) GTEST_SKIP() << "the openssl command could not make a test certificate";
+    startServer({{"SIO_TLS_CERT", dir / "cert.pem"}, {"SIO_TLS_KEY", dir / "key.pem"}});
+    const std::string address = "https://127.0.0.1:" + std::to_string(server.port()) + "/socket.io/";
+
+    auto untrusted = makeClient(address);  // the self-signed certificate is not in the system store
+    untrusted->open();
+    ASSERT_TRUE(pumpUntil([&] { return count(SocketIoEvent::Error) >= 1; }));
+    EXPECT_NE(builtIns.back().second[0].get<std::string>().find("certificate verify failed"), std::string::npos)
+        << builtIns.back().second.dump();
+    untrusted.reset();
+    EXPECT_EQ(count(SocketIoEvent::Connect), 0);
+    EXPECT_TRUE(server.records().empty());
+
+    SocketIoClient::Settings s;
+    s.caFile = dir / "cert.pem";
+    SocketIoClient trusted(mainThread, s);
+    trusted.setAddress(address);
+    Json echo;
+    trusted.on("echo_reply", [&](const Json& a) { echo = a; });
+    trusted.open();
+    trusted.emit("echo", Json::array({"over tls"}));
+    ASSERT_TRUE(pumpUntil([&] { return !echo.is_null(); }));
+    EXPECT_EQ(echo, Json::array({"over tls"}));
+}
 
 TEST_F(SocketIoClientIntegration, HandshakeCarriesTheQueryAndEventsAndAcksReachTheMainThread) {
     startServer();
