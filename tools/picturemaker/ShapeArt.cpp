@@ -186,16 +186,16 @@ PixelImage ShapeArt::render(const std::vector<Shape>& shapes, const Palette& p, 
     return PictureConverter::finish(out);
 }
 
-std::optional<PixelImage> ShapeArt::drawDinosaur(const std::string& spec, int width, int height,
+std::optional<PixelImage> ShapeArt::drawDinosaur(const std::string& request, int width, int height,
                                                  const ConvertOptions& o, std::string& error) {
-    const auto colon = spec.find(':');
-    const std::string name = spec.substr(0, colon);
+    const auto colon = request.find(':');
+    const std::string name = request.substr(0, colon);
     unsigned set = 0;
     if (colon != std::string::npos) {
-        const char* first = spec.data() + colon + 1;
-        const auto [end, ec] = std::from_chars(first, spec.data() + spec.size(), set);
-        if (ec != std::errc{} || end != spec.data() + spec.size()) {
-            error = "bad colour set in '" + spec + "'";
+        const char* first = request.data() + colon + 1;
+        const auto [end, ec] = std::from_chars(first, request.data() + request.size(), set);
+        if (ec != std::errc{} || end != request.data() + request.size()) {
+            error = "bad colour set in '" + request + "'";
             return std::nullopt;
         }
     }
