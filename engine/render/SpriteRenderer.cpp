@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
@@ -24,9 +25,19 @@ Rect boxAround(const Vector2 (&p)[4]) {
 
 }  // namespace
 
+Vector2 SpriteRenderer::size() const {
+    if (customSize_) return size_;
+    return sprite ? sprite->worldSize() : Vector2{0, 0};
+}
+
+void SpriteRenderer::setSize(Vector2 size) {
+    size_ = {std::abs(size.x), std::abs(size.y)};
+    customSize_ = true;
+}
+
 bool SpriteRenderer::worldCorners(Vector2 (&corners)[4]) const {
     if (!sprite) return false;
-    Vector2 size = sprite->worldSize();
+    Vector2 size = this->size();
     float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
     const Transform* t = transform();

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/WorldDrawable.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+
+    // Size in local units the sprite is stretched to: the sprite's own size unless set.
+    Vector2 size() const;
+    void setSize(Vector2 size);
+    void resetSize() { customSize_ = false; }
 
     // The world-space box around the drawn sprite (a zero-size box at the position when there is no sprite).
     Rect bounds() const;
@@ -34,6 +40,9 @@ protected:
 
 private:
     bool worldCorners(Vector2 (&corners)[4]) const;
+
+    Vector2 size_;
+    bool customSize_ = false;
 };
 
 }  // namespace engine

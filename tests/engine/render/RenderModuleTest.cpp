@@ -81,6 +81,11 @@ TEST_F(RenderModuleTest, SpriteQuadInPixelsWithUvAndFlip) {
     Rect b = r->bounds();
     EXPECT_NEAR(b.width, 2, 1e-5f);
     EXPECT_NEAR(b.xMin(), 0, 1e-5f);
+    r->setSize({3, 4});  // stretched: 6 x 4 world units with the object's scale
+    b = r->bounds();
+    EXPECT_NEAR(b.width, 6, 1e-5f);
+    EXPECT_NEAR(b.height, 4, 1e-5f);
+    EXPECT_NEAR(b.yMin(), 0, 1e-5f);
 }
 
 TEST_F(RenderModuleTest, SourcesFollowTheWorldInOrder) {
