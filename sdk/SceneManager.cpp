@@ -7,7 +7,7 @@ namespace Tamber {
 
 engine::Ref<SceneManager> SceneManager::INSTANCE;
 
-void SceneManager::ChangeScene(const std::string& scene) {
+void SceneManager::ChangeScene(std::string scene) {
     isChangeScene = true;
     oldScene = currentScene;
     currentScene = scene;

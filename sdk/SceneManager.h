@@ -16,7 +16,7 @@ public:
     std::string currentScene = "Splash";
     bool isChangeScene = false;
 
-    void ChangeScene(const std::string& scene);
+    void ChangeScene(std::string scene);  // by value: BackScene passes oldScene itself
     void BackScene();
     void ReloadScene();
     // Starts the background load; isChangeScene turns false once it is done.

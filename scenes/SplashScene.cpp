@@ -1,0 +1,82 @@
+#include "scenes/SplashScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/AnalyticsLogger.h"
+#include "sdk/AttributionLogger.h"
+#include "sdk/SceneManager.h"
+#include "sdk/SplashPulse.h"
+#include "sdk/SplashScene.h"
+#include "sdk/TamberLogger.h"
+
+namespace hueworks {
+
+namespace {
+
+engine::GameObject* uiObject(const char* name, engine::Transform* parent) {
+    return engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, parent);
+}
+
+engine::RectTransform* rect(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+
+void stretch(engine::GameObject* go) {
+    rect(go)->setAnchors({0, 0}, {1, 1});
+    rect(go)->setOffsetMin({0, 0});
+    rect(go)->setOffsetMax({0, 0});
+}
+
+void buildSplashCanvas() {
+    auto* canvasGo = uiObject("SplashCanvas", nullptr);
+    canvasGo->addComponent<engine::Canvas>();
+    auto* scaler = canvasGo->addComponent<engine::CanvasScaler>();
+    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
+    scaler->setReferenceResolution({1080, 1920});
+    scaler->setMatchWidthOrHeight(0.5f);
+
+    auto* background = uiObject("Background", canvasGo->transform());
+    stretch(background);
+    background->addComponent<engine::Image>()->setColor({0.98f, 0.96f, 0.92f, 1});
+
+    auto* title = uiObject("Title", canvasGo->transform());
+    rect(title)->setSizeDelta({900, 200});
+    rect(title)->setAnchoredPosition({0, 120});
+    auto* text = title->addComponent<engine::Text>();
+    text->setText("Hueworks");
+    text->setFontSize(120);
+    text->setFontStyle(engine::FontStyle::Bold);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setColor({0.20f, 0.22f, 0.30f, 1});
+
+    auto* dots = uiObject("LoadingDots", canvasGo->transform());
+    rect(dots)->setSizeDelta({400, 60});
+    rect(dots)->setAnchoredPosition({0, -120});
+    const engine::Color hues[] = {{0.93f, 0.33f, 0.36f, 1}, {0.98f, 0.66f, 0.23f, 1}, {0.98f, 0.86f, 0.29f, 1},
+                                  {0.35f, 0.75f, 0.45f, 1}, {0.30f, 0.55f, 0.90f, 1}};
+    for (int i = 0; i < 5; ++i) {
+        auto* dot = uiObject("Dot", dots->transform());
+        rect(dot)->setSizeDelta({48, 48});
+        rect(dot)->setAnchoredPosition({-160.0f + 80.0f * static_cast<float>(i), 0});
+        dot->addComponent<engine::Image>()->setColor(hues[i]);
+    }
+    dots->addComponent<Tamber::SplashPulse>();
+}
+
+}  // namespace
+
+void buildSplashScene(engine::Scene&) {
+    buildSplashCanvas();
+    engine::GameObject::create("SceneManager")->addComponent<Tamber::SceneManager>();
+    // The fan-out survives scene loads; its sinks in this order: analytics, attribution.
+    auto* logger = engine::GameObject::create("TamberLogger");
+    logger->addComponent<Tamber::AnalyticsLogger>();
+    logger->addComponent<Tamber::AttributionLogger>();
+    logger->addComponent<Tamber::TamberLogger>();
+    auto* splash = engine::GameObject::create("SplashScene")->addComponent<Tamber::SplashScene>();
+    splash->nextScene = "GameMenu";
+}
+
+}  // namespace hueworks
