@@ -146,7 +146,10 @@ std::optional<std::vector<std::uint8_t>> FileSystem::readAllBytes(const std::str
 std::optional<std::string> FileSystem::readAllText(const std::string& path) {
     auto bytes = readAllBytes(path);
     if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    static constexpr std::uint8_t bom[] = {0xEF, 0xBB, 0xBF};
+    auto begin = bytes->begin();
+    if (bytes->size() >= 3 && std::equal(bom, bom + 3, begin)) begin += 3;
+    return std::string(begin, bytes->end());
 }
 
 std::optional<std::vector<std::string>> FileSystem::readAllLines(const std::string& path) {

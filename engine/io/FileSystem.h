@@ -21,6 +21,7 @@ public:
 
     // nullopt when the file is missing or unreadable (the latter is logged).
     static std::optional<std::vector<std::uint8_t>> readAllBytes(const std::string& path);
+    // Text reads drop a leading UTF-8 byte-order mark.
     static std::optional<std::string> readAllText(const std::string& path);
     // Lines end at "\n", "\r\n" or "\r"; a final line ending adds no empty line.
     static std::optional<std::vector<std::string>> readAllLines(const std::string& path);

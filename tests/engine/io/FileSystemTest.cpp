@@ -26,6 +26,9 @@ TEST(FileSystem, WritesAndReadsBytesTextAndLines) {
 
     ASSERT_TRUE(FileSystem::writeAllText(dir / "l.txt", "replaced"));
     EXPECT_EQ(FileSystem::readAllText(dir / "l.txt"), "replaced");
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "bom", "\xEF\xBB\xBF" "1\n2\n"));
+    EXPECT_EQ(FileSystem::readAllLines(dir / "bom"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(FileSystem::readAllBytes(dir / "bom")->size(), 7u);
     ASSERT_TRUE(FileSystem::writeAllText(dir / "empty", ""));
     EXPECT_EQ(FileSystem::readAllLines(dir / "empty"), std::vector<std::string>{});
 }
