@@ -52,6 +52,11 @@ void Canvas::syncToScreen() {
 void Canvas::awake() {
     if (!rectTransform())
         Log::error("canvas '{}' needs a RectTransform (create it with GameObject::createWith)", name());
+    Engine::current().get<UiModule>().attach(this);
+}
+
+void Canvas::onDestroy() {
+    if (auto* ui = Engine::current().find<UiModule>()) ui->detach(this);
 }
 
 void Canvas::onEnable() {

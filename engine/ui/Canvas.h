@@ -36,6 +36,7 @@ class Canvas : public Component {
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
   private:
     int sortingOrder_ = 0;

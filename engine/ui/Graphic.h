@@ -34,6 +34,9 @@ class Graphic : public Component {
 
   protected:
     Graphic() = default;
+    // Subclasses that override these call the base: they register the graphic with the UI walk.
+    void awake() override;
+    void onDestroy() override;
 
   private:
     Color color_ = Color::white();

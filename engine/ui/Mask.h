@@ -1,6 +1,6 @@
 #pragma once
-// Clipping: everything under a Mask (which usually sits on an Image) or a RectMask is drawn and hit
-// only inside the object's rectangle (its screen bounds). Masks nest by intersection.
+// Clipping: everything under a Mask (which usually sits on an Image) is drawn and hit only inside
+// the object's rectangle (its screen bounds). Masks nest by intersection.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,6 +10,10 @@ class Mask : public Component {
     // Whether the graphic on the mask's own object is drawn (it still bounds its children).
     bool showMaskGraphic() const { return showGraphic_; }
     void setShowMaskGraphic(bool show) { showGraphic_ = show; }
+
+  protected:
+    void awake() override;
+    void onDestroy() override;
 
   private:
     bool showGraphic_ = true;

@@ -4,6 +4,10 @@
 
 namespace engine {
 
-class RectMask : public Component {};
+class RectMask : public Component {
+  protected:
+    void awake() override;
+    void onDestroy() override;
+};
 
 }  // namespace engine

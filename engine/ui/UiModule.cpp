@@ -60,6 +60,34 @@ std::vector<Canvas*> UiModule::sortingRoots() const {
     return roots;
 }
 
+UiModule::Parts& UiModule::partsOf(const Component* c) {
+    return parts_[c->gameObject()];
+}
+
+void UiModule::attach(Graphic* g) {
+    if (auto& p = partsOf(g); !p.graphic) p.graphic = g;
+}
+void UiModule::attach(Canvas* c) {
+    if (auto& p = partsOf(c); !p.canvas) p.canvas = c;
+}
+void UiModule::attach(Mask* m) {
+    if (auto& p = partsOf(m); !p.mask) p.mask = m;
+}
+void UiModule::attach(RectMask* m) {
+    if (auto& p = partsOf(m); !p.rectMask) p.rectMask = m;
+}
+
+void UiModule::detach(const Component* part) {
+    auto it = parts_.find(part->gameObject());
+    if (it == parts_.end()) return;
+    Parts& p = it->second;
+    if (p.graphic == part) p.graphic = nullptr;
+    if (p.canvas == part) p.canvas = nullptr;
+    if (p.mask == part) p.mask = nullptr;
+    if (p.rectMask == part) p.rectMask = nullptr;
+    if (!p.graphic && !p.canvas && !p.mask && !p.rectMask) parts_.erase(it);
+}
+
 void UiModule::addLayout(LayoutGroup* group) {
     removeLayout(group);
     layouts_.push_back(group);
@@ -98,18 +126,17 @@ void UiModule::flushLayouts() {
 void UiModule::visit(GameObject* go, const GameObject* root, std::optional<Rect> clip,
                      std::vector<UiVisible>& out) const {
     if (!go->activeInHierarchy()) return;
-    Canvas* canvas = nullptr;
-    Graphic* graphic = nullptr;
-    Mask* mask = nullptr;
-    RectMask* rectMask = nullptr;
-    for (const auto& c : go->components()) {
-        Component* raw = c.get();
-        if (!raw->alive()) continue;
-        if (!graphic) graphic = dynamic_cast<Graphic*>(raw);
-        if (!canvas) canvas = dynamic_cast<Canvas*>(raw);
-        if (!mask) mask = dynamic_cast<Mask*>(raw);
-        if (!rectMask) rectMask = dynamic_cast<RectMask*>(raw);
+    auto found = parts_.find(go);
+    if (found == parts_.end()) {
+        Transform* t = go->transform();
+        for (int i = 0; i < t->childCount(); ++i) visit(t->getChild(i)->gameObject(), root, clip, out);
+        return;
     }
+    const Parts& p = found->second;
+    Canvas* canvas = p.canvas;
+    Graphic* graphic = p.graphic;
+    Mask* mask = p.mask;
+    RectMask* rectMask = p.rectMask;
     if (canvas && go != root && (!canvas->enabled() || canvas->overrideSorting())) return;
     const bool masking = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
     if (graphic && graphic->enabled() && !(mask && mask->enabled() && !mask->showMaskGraphic()))

@@ -3,6 +3,7 @@
 // layouts, and lists what the canvases show (graphics in draw order with their mask rectangles), which
 // both the draw source and the event system's raycasts read.
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -12,10 +13,13 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class DrawList;
 class GameObject;
 class Graphic;
 class LayoutGroup;
+class Mask;
+class RectMask;
 
 struct UiVisible {
     Graphic* graphic;
@@ -35,6 +39,14 @@ class UiModule : public EngineModule {
 
     void addLayout(LayoutGroup* group);
     void removeLayout(LayoutGroup* group);
+    // The UI parts of an object, so the per-frame walk needs no type tests (registered at awake,
+    // dropped at destruction).
+    void attach(Graphic* g);
+    void attach(Canvas* c);
+    void attach(Mask* m);
+    void attach(RectMask* m);
+    void detach(const Component* part);
+
     void markLayoutDirty(LayoutGroup* group);
     // Applies every pending layout, parents before children.
     void flushLayouts();
@@ -49,6 +61,15 @@ class UiModule : public EngineModule {
     void visit(GameObject* go, const GameObject* root, std::optional<Rect> clip,
                std::vector<UiVisible>& out) const;
 
+    struct Parts {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+        Mask* mask = nullptr;
+        RectMask* rectMask = nullptr;
+    };
+    Parts& partsOf(const Component* c);
+
+    std::unordered_map<const GameObject*, Parts> parts_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<LayoutGroup>> layouts_;  // enabled ones, polled for shown and hidden children
     std::vector<Ref<LayoutGroup>> dirtyLayouts_;
