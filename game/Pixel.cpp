@@ -42,7 +42,9 @@ void Pixel::setTransparentColor(float a) {
 
 void Pixel::setInactivePixel() {
     setNumberVisible(false);
-    invoke(kColliderOffDelay, [this] { disableBoxCollider(); });
+    // Owned by this cell: the call is dropped if the cell is gone by then.
+    engine::Engine::current().scheduler().after(kColliderOffDelay, [this] { disableBoxCollider(); },
+                                                engine::TimeClock::Scaled, this);
 }
 
 void Pixel::showNumber() { setNumberVisible(true); }

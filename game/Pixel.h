@@ -3,7 +3,7 @@
 // them (white or grey tint with the number shown while unpainted, the true colour once painted).
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 
@@ -17,7 +17,9 @@ class Transform;
 
 namespace hueworks {
 
-class Pixel : public engine::Behaviour {
+// A plain component, not a behaviour: a grid holds up to hundreds of thousands of cells and none of
+// them has per-frame work.
+class Pixel : public engine::Component {
 public:
     static constexpr int kNumberShownOrder = 9;
     static constexpr int kPaintedOrder = 12;

@@ -125,6 +125,26 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
     }
 }
 
+void Player::changeSelectedPixelColor() {
+    if (!importer) return;
+    for (const auto& ref : importer->listPixel) {
+        Pixel* cell = ref.get();
+        if (!cell || cell->isColored) continue;
+        if (cell->colorID == selectedColorID)
+            cell->setColorSelected();
+        else
+            cell->setColorDefault();
+    }
+}
+
+void Player::changeUnSelectedPixelColor() {
+    if (!importer) return;
+    for (const auto& ref : importer->listPixel) {
+        Pixel* cell = ref.get();
+        if (cell && !cell->isColored && cell->colorID == selectedColorID) cell->setColorDefault();
+    }
+}
+
 void Player::colorAll() {
     for (int index : std::vector<int>(listPixelColor)) {
         if (Pixel* cell = cellAt(index)) {
@@ -149,8 +169,9 @@ void Player::saveProgress() {
 std::shared_ptr<engine::Texture2D> Player::createTexture() const {
     const PixelGrid& grid = importer->grid();
     std::vector<bool> colored(grid.cellCount(), false);
-    for (int i = 0; i < grid.cellCount(); ++i)
-        if (const Pixel* cell = cellAt(i)) colored[i] = cell->isColored;
+    for (const auto& ref : importer->listPixel)
+        if (const Pixel* cell = ref.get(); cell && cell->index() >= 0 && cell->index() < grid.cellCount())
+            colored[cell->index()] = cell->isColored;
     return ProgressFiles::createTexture(grid, colored);
 }
 

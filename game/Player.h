@@ -50,6 +50,10 @@ public:
     void setUp(std::shared_ptr<engine::Texture2D> picture);
     void changeAlphaBGZoom(float cameraSizeReverse);
     void caculateRemainPixelColor(int indexColor, int indexPixel);
+    // Unpainted cells: grey for selectedColorID, white for the rest.
+    void changeSelectedPixelColor();
+    // Unpainted cells of selectedColorID back to white.
+    void changeUnSelectedPixelColor();
     void colorAll();
     int caculateRemainPixel() const;
     void reProgress();

@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/Texture2D.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/storage/GameManager.h"
+
+namespace {
+
+// Pixel art of side n: white background, bands of 24 colours.
+std::vector<std::uint8_t> picturePng(int n) {
+    std::vector<engine::Color32> rows(static_cast<std::size_t>(n) * n, engine::Color32{255, 255, 255, 255});
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            if ((x + y) % 5 == 0 || x < n / 8 || y < n / 8) continue;
+            const int band = ((x / 3) + (y / 5)) % 24;
+            rows[static_cast<std::size_t>(y) * n + x] = {static_cast<std::uint8_t>(band * 10),
+                                                         static_cast<std::uint8_t>(200 - band * 7),
+                                                         static_cast<std::uint8_t>((band * 37) % 256), 255};
+        }
+    return engine::PngCodec::encode(n, n, rows.data());
+}
+
+// The coloring scene's data objects over a picture of side n, built but not yet imported.
+struct Scene {
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    hueworks::Importer* importer = nullptr;
+    hueworks::Player* player = nullptr;
+
+    explicit Scene(int n) {
+        engine->scenes().registerScene("GameScene", 2, [&](engine::Scene&) {
+            engine::GameObject::create("GameManager")->addComponent<hueworks::GameManager>();
+            auto* root = engine::GameObject::create("picture", engine::GameObject::create("Game")->transform());
+            player = engine::GameObject::create("Player")->addComponent<hueworks::Player>();
+            importer = engine::GameObject::create("Importer")->addComponent<hueworks::Importer>();
+            player->importer = importer;
+            player->pictureObj = root;
+            importer->player = player;
+            importer->picture = root;
+        });
+        engine->scenes().loadSceneNow("GameScene");
+        hueworks::GameManager::instance->setCurrentPicture("Bench", "1_1");
+        importer->sourceTexture = std::make_shared<engine::Texture2D>();
+        importer->sourceTexture->loadImage(picturePng(n));
+    }
+};
+
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+}  // namespace
+
+// PNG decode to a ready grid: palette, counts and one cell object (collider, sprite, number) per pixel.
+static void BM_ImportGrid(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const auto png = picturePng(n);
+    double bytesPerCell = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>(n);
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        scene->importer->sourceTexture->loadImage(png);
+        scene->importer->getPixel();
+        state.PauseTiming();
+        bytesPerCell = static_cast<double>(heapInUse() - before) / (n * n);
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_cell"] = bytesPerCell;
+}
+BENCHMARK(BM_ImportGrid)->Arg(32)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One frame of the scene's logic with the picture idle (restore finished, nothing touched).
+static void BM_IdleFrame(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    scene.importer->getPixel();
+    // Past the cells' 5-second collider timers: the steady state of a picture being looked at.
+    for (int i = 0; i < 400; ++i) scene.engine->step(1.0 / 60);
+    for (auto _ : state) scene.engine->step(1.0 / 60);
+}
+BENCHMARK(BM_IdleFrame)->Arg(32)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMicrosecond);
+
+// saveProgress: the coloring order file and the progress image of a half-painted picture.
+static void BM_SaveProgress(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Scene scene(n);
+    scene.importer->getPixel();
+    scene.engine->step(1.0 / 60);
+    for (int k = 0; k < scene.player->colourableCount(); k += 2) {
+        const int index = scene.player->listPixelColor[k];
+        scene.player->cellAt(index)->isColored = true;
+        scene.player->listOrderColoring.push_back(index);
+    }
+    for (auto _ : state) scene.player->saveProgress();
+}
+BENCHMARK(BM_SaveProgress)->Arg(32)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// Recolouring the grid for a newly selected palette colour.
+static void BM_ChangeSelectedPixelColor(benchmark::State& state) {
+    Scene scene(static_cast<int>(state.range(0)));
+    scene.importer->getPixel();
+    scene.engine->step(1.0 / 60);
+    int colour = 1;
+    for (auto _ : state) {
+        scene.player->selectedColorID = colour;
+        scene.player->changeSelectedPixelColor();
+        colour = colour % 20 + 1;
+    }
+}
+BENCHMARK(BM_ChangeSelectedPixelColor)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
