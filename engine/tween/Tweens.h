@@ -3,7 +3,8 @@
 // sizes, generic value tweens, sequences and delayed calls. Every tween starts playing at once with
 // the default ease (OutQuad) and dies with its target.
 //
-// fade/color take anything with color()/setColor(Color) (images, texts, sprite renderers);
+// fade/color take anything with color()/setColor(Color) (images, texts) or a public `color` field
+// (sprite renderers, text meshes);
 // anchorPos/sizeDelta anything with anchoredPosition()/sizeDelta() and their setters (rect transforms).
 #include <functional>
 #include <memory>
@@ -17,6 +18,24 @@
 namespace engine {
 
 class TweenModule;
+
+namespace tween_detail {
+// Colour access for widgets with accessors (images, texts) and renderers with a public field.
+template <typename G>
+Color colorOf(const G* g) {
+    if constexpr (requires { g->color(); })
+        return g->color();
+    else
+        return g->color;
+}
+template <typename G>
+void setColorOf(G* g, Color c) {
+    if constexpr (requires { g->setColor(c); })
+        g->setColor(c);
+    else
+        g->color = c;
+}
+}  // namespace tween_detail
 
 struct Tweens {
     static TweenModule& module();
@@ -45,13 +64,15 @@ struct Tweens {
     template <typename G>
     static Tween fade(G* g, float alpha, float duration) {
         return to<float>(
-            g, [g] { return g->color().a; }, [g](float a) { g->setColor(g->color().withAlpha(a)); }, alpha,
+            g, [g] { return tween_detail::colorOf(g).a; },
+            [g](float a) { tween_detail::setColorOf(g, tween_detail::colorOf(g).withAlpha(a)); }, alpha,
             duration);
     }
     template <typename G>
     static Tween color(G* g, Color c, float duration) {
         return to<Color>(
-            g, [g] { return g->color(); }, [g](Color v) { g->setColor(v); }, c, duration);
+            g, [g] { return tween_detail::colorOf(g); }, [g](Color v) { tween_detail::setColorOf(g, v); }, c,
+            duration);
     }
     template <typename R>
     static Tween anchorPos(R* r, Vector2 p, float duration, bool snapping = false) {

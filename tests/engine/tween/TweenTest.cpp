@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/tween/Tweens.h"
@@ -122,6 +123,12 @@ TEST_F(Tweening, FadeChangesOnlyAlpha) {
     Tweens::color(g, Color::white(), 0.5f);
     seconds(1.f);
     EXPECT_EQ(g->color(), Color::white());
+
+    auto* sprite = GameObject::create("S")->addComponent<SpriteRenderer>();
+    sprite->color = Color::red();
+    Tweens::fade(sprite, 0.f, 0.5f);
+    seconds(0.5f);
+    EXPECT_EQ(sprite->color, Color::red().withAlpha(0));
 }
 
 TEST_F(Tweening, SequenceLaysOutAppendJoinInsertIntervalAndCallbacks) {
