@@ -9,7 +9,9 @@
 namespace TamberCommon {
 namespace {
 
-std::string storageKey(const std::string& key) { return std::string(AntiCheatPref::prefix) + key; }
+std::string storageKey(const std::string& key) {
+    return std::string(AntiCheatPref::prefix) + key;
+}
 
 template <typename N>
 bool parseNumber(std::string_view text, N& out) {
@@ -25,7 +27,8 @@ N getNumber(const std::string& key, N def, const char* kind) {
     const std::string text = AntiCheatPref::GetString(key, std::to_string(def));
     N value{};
     if (parseNumber(text, value)) return value;
-    engine::Log::error("AntiCheatPref: value of \"{}\" is not {} (\"{:.40}\"); using the default", key, kind, text);
+    engine::Log::error("AntiCheatPref: value of \"{}\" is not {} (\"{:.40}\"); using the default", key, kind,
+                       text);
     return def;
 }
 
@@ -51,7 +54,9 @@ std::optional<std::string> AntiCheatPref::GetString(const std::string& key, std:
     }
 }
 
-void AntiCheatPref::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+void AntiCheatPref::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 void AntiCheatPref::SetFloat(const std::string& key, float value) {
     char buf[32];
@@ -59,7 +64,9 @@ void AntiCheatPref::SetFloat(const std::string& key, float value) {
     SetString(key, ec == std::errc() ? std::string(buf, end) : std::to_string(value));
 }
 
-int AntiCheatPref::GetInt(const std::string& key, int def) { return getNumber(key, def, "an integer"); }
+int AntiCheatPref::GetInt(const std::string& key, int def) {
+    return getNumber(key, def, "an integer");
+}
 
 float AntiCheatPref::GetFloat(const std::string& key, float def) {
     char buf[32];
@@ -67,7 +74,8 @@ float AntiCheatPref::GetFloat(const std::string& key, float def) {
     const std::string text = GetString(key, std::string(buf, ec == std::errc() ? end : buf));
     float value = 0;
     if (parseNumber(text, value)) return value;
-    engine::Log::error("AntiCheatPref: value of \"{}\" is not a number (\"{:.40}\"); using the default", key, text);
+    engine::Log::error("AntiCheatPref: value of \"{}\" is not a number (\"{:.40}\"); using the default", key,
+                       text);
     return def;
 }
 

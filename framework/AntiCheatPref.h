@@ -11,14 +11,16 @@
 namespace TamberCommon {
 
 class AntiCheatPref {
-public:
+  public:
     inline static std::string key = HUEWORKS_ANTICHEAT_PASSPHRASE;
     static constexpr std::string_view prefix = "anticheat_";
 
     static void SetString(const std::string& key, const std::string& value);
     // Absent or empty → def; otherwise the decrypted text.
     static std::string GetString(const std::string& key, const std::string& def);
-    static std::string GetString(const std::string& key, const char* def) { return GetString(key, std::string(def)); }
+    static std::string GetString(const std::string& key, const char* def) {
+        return GetString(key, std::string(def));
+    }
     static std::optional<std::string> GetString(const std::string& key, std::optional<std::string> def);
 
     // Numbers are stored as their decimal text (shortest round-trip form for reals).

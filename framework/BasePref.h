@@ -5,9 +5,8 @@
 //   nlohmann::ordered_json toJson() const;      members in declaration order
 //   void readJson(const nlohmann::ordered_json& j);  members not present keep their defaults
 // A record without a Pref attribute has no key: it lives in memory only (logged once).
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -22,7 +21,7 @@ namespace Tamber::Core::Pref {
 
 template <typename T>
 class BasePref {
-public:
+  public:
     virtual ~BasePref() = default;
 
     static T& Instance();
@@ -34,7 +33,7 @@ public:
     // Runs once after the record is loaded.
     virtual void Init() {}
 
-private:
+  private:
     static std::unique_ptr<T>& mInstance() {
         static std::unique_ptr<T> instance;
         return instance;
@@ -93,7 +92,8 @@ void BasePref<T>::Save() {
     if (!instance) return;
     const auto& key = prefName();
     if (!key) return;
-    const std::string json = instance->toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    const std::string json =
+        instance->toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     engine::Prefs::setString(*key, TamberCommon::EncryptUtils::Encrypt(json));
     engine::Prefs::save();
 }

@@ -2,9 +2,8 @@
 // A record stored as JSON through AntiCheatPref under its DataAttribute key. Init() loads it into
 // INSTANCE (a stored JSON null leaves INSTANCE empty), Save() stores it without flushing the store.
 // T provides toJson() / readJson() as for BasePref.
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/io/Log.h"
@@ -16,7 +15,7 @@ namespace TamberCommon {
 
 template <typename T>
 class DataBase {
-public:
+  public:
     inline static std::unique_ptr<T> INSTANCE;
     std::string pref;  // cached storage key
 
@@ -54,7 +53,8 @@ void DataBase<T>::Init() {
             loaded->readJson(json);
             INSTANCE = std::move(loaded);
         } else {
-            engine::Log::error("{}: stored record is not a JSON object; starting from defaults", fullTypeName<T>());
+            engine::Log::error("{}: stored record is not a JSON object; starting from defaults",
+                               fullTypeName<T>());
         }
     }
     if (INSTANCE) INSTANCE->InitData();
@@ -63,8 +63,9 @@ void DataBase<T>::Init() {
 template <typename T>
 void DataBase<T>::Save() {
     if (!INSTANCE) return;
-    AntiCheatPref::SetString(INSTANCE->Pref(),
-                             INSTANCE->toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    AntiCheatPref::SetString(
+        INSTANCE->Pref(),
+        INSTANCE->toJson().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace TamberCommon

@@ -13,12 +13,20 @@ std::string& key() {
 
 }  // namespace
 
-const std::string& EncryptUtils::Key() { return key(); }
+const std::string& EncryptUtils::Key() {
+    return key();
+}
 
-void EncryptUtils::SetKey(std::string passPhrase) { key() = std::move(passPhrase); }
+void EncryptUtils::SetKey(std::string passPhrase) {
+    key() = std::move(passPhrase);
+}
 
-std::string EncryptUtils::Encrypt(std::string_view text) { return TripleDesCipher::encrypt(key(), text); }
+std::string EncryptUtils::Encrypt(std::string_view text) {
+    return TripleDesCipher::encrypt(key(), text);
+}
 
-std::string EncryptUtils::Decrypt(std::string_view cipher) { return TripleDesCipher::decrypt(key(), cipher); }
+std::string EncryptUtils::Decrypt(std::string_view cipher) {
+    return TripleDesCipher::decrypt(key(), cipher);
+}
 
 }  // namespace TamberCommon

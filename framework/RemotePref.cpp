@@ -31,8 +31,7 @@ void RemotePref::readJson(const nlohmann::ordered_json& j) {
     if (fits(j, "AccessToken", [](const auto& v) { return v.is_string(); }))
         AccessToken = j["AccessToken"].get<std::string>();
     if (fits(j, "LaunchCount", isInt32)) LaunchCount = j["LaunchCount"].get<int>();
-    if (fits(j, "UserInfo", [](const auto& v) { return v.is_object(); }))
-        UserInfo = j["UserInfo"];
+    if (fits(j, "UserInfo", [](const auto& v) { return v.is_object(); })) UserInfo = j["UserInfo"];
     if (fits(j, "RemoteConfigId", isInt32)) RemoteConfigId = j["RemoteConfigId"].get<int>();
 }
 

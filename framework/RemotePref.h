@@ -2,7 +2,6 @@
 // The stored state of the session server connection, as encrypted JSON under "remote_pref".
 // UserInfo is kept as the server's JSON object, so the record reads back whatever the server sent.
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -11,7 +10,7 @@
 namespace Tamber::Core::Pref {
 
 class RemotePref : public BasePref<RemotePref> {
-public:
+  public:
     static constexpr Pref prefAttribute{"remote_pref"};
 
     std::optional<std::string> AccessToken;

@@ -24,7 +24,8 @@ std::string runCipher(std::string_view passPhrase, std::string_view input, bool 
     const Key key = keyOf(passPhrase);
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
                                                                         EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr, encrypting ? 1 : 0) != 1)
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr,
+                                  encrypting ? 1 : 0) != 1)
         throw CipherError("cannot set up Triple DES");
     std::vector<unsigned char> out(input.size() + 16);
     int n = 0, tail = 0;
@@ -54,8 +55,9 @@ std::string TripleDesCipher::decrypt(std::string_view passPhrase, std::string_vi
 
 std::string TripleDesCipher::base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -74,8 +76,9 @@ std::string TripleDesCipher::base64Decode(std::string_view text) {
     }
     if (text.empty()) return {};
     std::string out(3 * text.size() / 4, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) throw CipherError("invalid Base64");
     out.resize(static_cast<std::size_t>(n) - pad);  // DecodeBlock counts a zero byte per '='
     return out;

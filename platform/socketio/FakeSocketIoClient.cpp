@@ -8,9 +8,12 @@
 namespace platform {
 
 void FakeSocketIoClient::setQueryParameter(const std::string& key, const std::string& value) {
-    const auto it = std::find_if(query_.begin(), query_.end(), [&](const auto& kv) { return kv.first == key; });
-    if (it != query_.end()) it->second = value;
-    else query_.emplace_back(key, value);
+    const auto it =
+        std::find_if(query_.begin(), query_.end(), [&](const auto& kv) { return kv.first == key; });
+    if (it != query_.end())
+        it->second = value;
+    else
+        query_.emplace_back(key, value);
 }
 
 void FakeSocketIoClient::removeQueryParameter(const std::string& key) {
@@ -64,8 +67,10 @@ void FakeSocketIoClient::emit(const std::string& event, const Json& args, Handle
         acks_.emplace_back(*ackId, std::move(ack));
     }
     Emitted e{event, list, ackId};
-    if (state_ == SocketIoState::Connected) emitted.push_back(std::move(e));
-    else outbox_.push_back(std::move(e));
+    if (state_ == SocketIoState::Connected)
+        emitted.push_back(std::move(e));
+    else
+        outbox_.push_back(std::move(e));
 }
 
 void FakeSocketIoClient::serverAcceptsConnection(const std::string& socketId) {
@@ -122,14 +127,16 @@ void FakeSocketIoClient::failAttempt(const std::string& message) {
 void FakeSocketIoClient::raise(SocketIoEvent event, const Json& args) {
     std::vector<Handler> matching;
     for (const auto& s : subscriptions_)
-        if (const auto* e = std::get_if<SocketIoEvent>(&s.event); e && *e == event) matching.push_back(s.handler);
+        if (const auto* e = std::get_if<SocketIoEvent>(&s.event); e && *e == event)
+            matching.push_back(s.handler);
     for (auto& h : matching) h(args);
 }
 
 void FakeSocketIoClient::deliver(const std::string& event, const Json& args) {
     std::vector<Handler> matching;
     for (const auto& s : subscriptions_)
-        if (const auto* e = std::get_if<std::string>(&s.event); e && *e == event) matching.push_back(s.handler);
+        if (const auto* e = std::get_if<std::string>(&s.event); e && *e == event)
+            matching.push_back(s.handler);
     for (auto& h : matching) h(args);
 }
 

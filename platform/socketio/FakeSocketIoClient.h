@@ -12,7 +12,7 @@
 namespace platform {
 
 class FakeSocketIoClient : public ISocketIoClient {
-public:
+  public:
     struct Emitted {
         std::string event;
         Json args;
@@ -43,12 +43,12 @@ public:
     void serverEmits(const std::string& event, const Json& args);
     void serverAcks(std::int64_t ackId, const Json& args);
     void dropLink(const std::string& reason = "transport close");  // raises Disconnect, then Reconnecting
-    void serverDisconnects();                                       // "io server disconnect": no retry
-    void reconnect(const std::string& socketId);                    // attempt, Reconnect, then Connect
-    void failAttempt(const std::string& message);                   // Error while not connected
+    void serverDisconnects();                                      // "io server disconnect": no retry
+    void reconnect(const std::string& socketId);                   // attempt, Reconnect, then Connect
+    void failAttempt(const std::string& message);                  // Error while not connected
     std::size_t handlerCount() const { return subscriptions_.size(); }
 
-private:
+  private:
     void raise(SocketIoEvent event, const Json& args);
     void deliver(const std::string& event, const Json& args);
     void grant(const std::string& socketId);

@@ -2,10 +2,9 @@
 // A Socket.IO client over WebSocket with automatic reconnection, as the session server code sees it.
 // Every handler runs on the game's main thread. Emits made while not connected are queued and go out
 // right after the next connect (before the Connect event is raised).
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/socketio/SocketIoUrl.h"
@@ -19,7 +18,7 @@ enum class SocketIoState { Closed, Connecting, Connected, Reconnecting };
 enum class SocketIoEvent { Connect, Disconnect, Error, Reconnect, ReconnectAttempt };
 
 class ISocketIoClient {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     // Event arguments as a JSON array (the values after the event name).
     using Handler = std::function<void(const Json& args)>;

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/io/Log.h"
 
 namespace platform {
@@ -70,12 +71,14 @@ SocketIoClient::SocketIoClient(engine::MainThreadQueue& mainThread, Settings set
             }
         });
     };
-    session_ = std::make_unique<SocketIoSession>(std::move(settings), std::move(sink), [this] {
-        return queryParameters();
-    });
+    session_ = std::make_unique<SocketIoSession>(std::move(settings), std::move(sink),
+                                                 [this] { return queryParameters(); });
 }
 
-SocketIoClient::~SocketIoClient() { session_.reset(); }
+SocketIoClient::SocketIoClient(Settings settings)
+    : SocketIoClient(engine::Engine::current().mainThread(), std::move(settings)) {}
+
+SocketIoClient::~SocketIoClient() = default;  // session_ is the last member: its thread stops first
 
 void SocketIoClient::setAddress(const std::string& address) {
     std::lock_guard lock(queryMutex_);
@@ -84,9 +87,12 @@ void SocketIoClient::setAddress(const std::string& address) {
 
 void SocketIoClient::setQueryParameter(const std::string& key, const std::string& value) {
     std::lock_guard lock(queryMutex_);
-    const auto it = std::find_if(query_.begin(), query_.end(), [&](const auto& kv) { return kv.first == key; });
-    if (it != query_.end()) it->second = value;
-    else query_.emplace_back(key, value);
+    const auto it =
+        std::find_if(query_.begin(), query_.end(), [&](const auto& kv) { return kv.first == key; });
+    if (it != query_.end())
+        it->second = value;
+    else
+        query_.emplace_back(key, value);
 }
 
 void SocketIoClient::removeQueryParameter(const std::string& key) {
@@ -108,7 +114,9 @@ void SocketIoClient::open() {
     session_->open(std::move(address));
 }
 
-void SocketIoClient::close() { session_->close(); }
+void SocketIoClient::close() {
+    session_->close();
+}
 
 ISocketIoClient::SubscriptionId SocketIoClient::on(const std::string& event, Handler handler) {
     const SubscriptionId id = main_->nextSubscription++;
@@ -146,8 +154,12 @@ void SocketIoClient::emit(const std::string& event, const Json& args, Handler ac
     session_->emit(SocketIoPacket::event(event, args, ackId).encode());
 }
 
-SocketIoState SocketIoClient::state() const { return main_->state; }
+SocketIoState SocketIoClient::state() const {
+    return main_->state;
+}
 
-std::string SocketIoClient::socketId() const { return main_->socketId; }
+std::string SocketIoClient::socketId() const {
+    return main_->socketId;
+}
 
 }  // namespace platform

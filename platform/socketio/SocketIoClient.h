@@ -2,7 +2,8 @@
 // The real Socket.IO client: WebSocket only (ws:// and wss:// with verified certificates), its I/O
 // on its own thread. Every handler runs on the main thread: reports are posted to the engine's
 // MainThreadQueue, which the engine drains at the start of each frame. The queue must outlive the
-// client; a report still queued when the client is destroyed is dropped.
+// client; a report still queued when the client is destroyed is dropped. Call it from the main
+// thread only.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -14,10 +15,12 @@
 namespace platform {
 
 class SocketIoClient : public ISocketIoClient {
-public:
+  public:
     using Settings = SocketIoSession::Settings;
 
     explicit SocketIoClient(engine::MainThreadQueue& mainThread, Settings settings = {});
+    // Reports go to the current engine's main-thread queue.
+    explicit SocketIoClient(Settings settings = {});
     ~SocketIoClient() override;
 
     void setAddress(const std::string& address) override;
@@ -38,7 +41,7 @@ public:
     SocketIoState state() const override;
     std::string socketId() const override;
 
-private:
+  private:
     struct MainSide;  // handlers, acks and the state as the main thread sees it
 
     engine::MainThreadQueue& mainThread_;

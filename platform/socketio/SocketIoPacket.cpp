@@ -80,7 +80,8 @@ std::string SocketIoPacket::encode() const {
     return out;
 }
 
-SocketIoPacket SocketIoPacket::event(const std::string& name, const Json& args, std::optional<std::int64_t> ackId) {
+SocketIoPacket SocketIoPacket::event(const std::string& name, const Json& args,
+                                     std::optional<std::int64_t> ackId) {
     Json array = Json::array({name});
     if (args.is_array())
         for (const auto& a : args) array.push_back(a);
@@ -94,7 +95,8 @@ SocketIoPacket SocketIoPacket::event(const std::string& name, const Json& args, 
 }
 
 std::string SocketIoPacket::eventName() const {
-    if (type != Type::Event || !data || !data->is_array() || data->empty() || !(*data)[0].is_string()) return {};
+    if (type != Type::Event || !data || !data->is_array() || data->empty() || !(*data)[0].is_string())
+        return {};
     return (*data)[0].get<std::string>();
 }
 

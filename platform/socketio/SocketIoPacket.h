@@ -1,9 +1,8 @@
 #pragma once
 // One Socket.IO v5 packet inside an Engine.IO message: <type>[<nsp>,][<ack id>][JSON].
 // Binary packets (with attachments) are not used by this client and are refused.
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

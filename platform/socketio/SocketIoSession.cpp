@@ -11,9 +11,13 @@ SocketIoSession::SocketIoSession(Settings settings, Sink sink, std::function<Que
       sink_(std::move(sink)),
       query_(std::move(query)),
       backoff_(settings_.backoff),
-      link_(std::make_unique<WebSocketLink>(WebSocketLink::Settings{settings_.openTimeout, settings_.caFile})) {}
+      link_(
+          std::make_unique<WebSocketLink>(WebSocketLink::Settings{settings_.openTimeout, settings_.caFile})) {
+}
 
-SocketIoSession::~SocketIoSession() { link_.reset(); }
+// link_ is the last member, so its I/O thread stops before any other member goes (reset() would null
+// the pointer while that thread may still be reading it).
+SocketIoSession::~SocketIoSession() = default;
 
 void SocketIoSession::open(std::string address) {
     link_->post([this, address = std::move(address)] {
@@ -21,7 +25,7 @@ void SocketIoSession::open(std::string address) {
         std::string why;
         url_ = SocketIoUrl::parse(address, &why);
         if (!url_) {
-            engine::Log::error("socket.io: bad server address \"{}\": {}", address, why);
+            engine::Log::error("socket.io: bad server address: {}", why);  // it may hold secrets: not logged
             sink_.onEvent(SocketIoEvent::Error, Json::array({"bad server address: " + why}));
             return;
         }
@@ -48,15 +52,18 @@ void SocketIoSession::close() {
 
 void SocketIoSession::emit(std::string packet) {
     link_->post([this, packet = std::move(packet)]() mutable {
-        if (phase_ == Phase::Connected) sendSocketIo(packet);
-        else outbox_.push_back(std::move(packet));
+        if (phase_ == Phase::Connected)
+            sendSocketIo(packet);
+        else
+            outbox_.push_back(std::move(packet));
     });
 }
 
 void SocketIoSession::startAttempt() {
     if (reconnecting_) sink_.onEvent(SocketIoEvent::ReconnectAttempt, Json::array({backoff_.attempts()}));
     const std::string target = url_->handshakeTarget(query_());
-    engine::Log::debug("socket.io: connecting to {}{}", url_->hostHeader(), target);
+    engine::Log::debug("socket.io: connecting to {}{}", url_->hostHeader(),
+                       url_->path);  // query values stay out of logs
     setPhase(Phase::Opening);
     link_->setMaxMessageSize(16 * 1024 * 1024);  // until the server announces its own limit
     WebSocketLink::Listener listener;
@@ -66,7 +73,9 @@ void SocketIoSession::startAttempt() {
         engine::Log::warning("socket.io: {}-byte message over the server's maxPayload {} dropped", bytes,
                              handshake_.maxPayload);
     };
-    listener.onClosed = [this](const std::string& reason, const std::string& detail) { onLinkLost(reason, detail); };
+    listener.onClosed = [this](const std::string& reason, const std::string& detail) {
+        onLinkLost(reason, detail);
+    };
     link_->open({url_->secure, url_->host, url_->port, url_->hostHeader(), target}, std::move(listener));
     openTimer_ = link_->schedule(settings_.openTimeout, [this] {
         openTimer_ = 0;
@@ -79,14 +88,16 @@ void SocketIoSession::onFrame(const std::string& frame) {
     std::string why;
     const auto packet = EngineIoPacket::parse(frame, &why);
     if (!packet) {
-        engine::Log::warning("socket.io: dropped a frame that is not Engine.IO ({}): \"{:.80}\"", why, frame);
+        engine::Log::warning("socket.io: dropped a {}-byte frame that is not Engine.IO ({}): \"{:.24}\"",
+                             frame.size(), why, frame);
         return;
     }
     switch (packet->type) {
         case EngineIoPacket::Type::Open:
             return onOpenPacket(packet->data);
         case EngineIoPacket::Type::Ping:
-            link_->send("3" + packet->data);  // answered here so a slow frame loop never causes a ping timeout
+            link_->send("3" +
+                        packet->data);  // answered here so a slow frame loop never causes a ping timeout
             return armWatchdog();
         case EngineIoPacket::Type::Pong:
             return;
@@ -116,7 +127,8 @@ void SocketIoSession::onOpenPacket(const std::string& data) {
     link_->setMaxMessageSize(handshake_.maxPayload);
     armWatchdog();
     if (reconnecting_) {
-        // As the reference client: "reconnect" fires once the transport is open, before the namespace connect.
+        // As the reference client: "reconnect" fires once the transport is open, before the namespace
+        // connect.
         sink_.onEvent(SocketIoEvent::Reconnect, Json::array({backoff_.attempts()}));
         reconnecting_ = false;
         backoff_.reset();
@@ -129,13 +141,15 @@ void SocketIoSession::onSocketIo(const std::string& data) {
     std::string why;
     auto packet = SocketIoPacket::parse(data, &why);
     if (!packet) {
-        engine::Log::warning("socket.io: dropped a packet that is not Socket.IO ({}): \"{:.80}\"", why, data);
+        engine::Log::warning("socket.io: dropped a {}-byte packet that is not Socket.IO ({}): \"{:.24}\"",
+                             data.size(), why, data);
         return;
     }
     if (packet->nsp != "/") return;  // only the default namespace is joined
     switch (packet->type) {
         case SocketIoPacket::Type::Connect: {
-            const bool hasSid = packet->data && packet->data->contains("sid") && (*packet->data)["sid"].is_string();
+            const bool hasSid =
+                packet->data && packet->data->contains("sid") && (*packet->data)["sid"].is_string();
             if (phase_ != Phase::Joining || !hasSid) {
                 engine::Log::warning("socket.io: unexpected namespace connect packet dropped");
                 return;
@@ -158,8 +172,7 @@ void SocketIoSession::onSocketIo(const std::string& data) {
             sink_.onEvent(SocketIoEvent::Error, Json::array({message}));
             return stopForGood(SocketIoState::Closed);  // as the reference client: no retry after a refusal
         }
-        case SocketIoPacket::Type::Disconnect:
-        {
+        case SocketIoPacket::Type::Disconnect: {
             const bool wasConnected = phase_ == Phase::Connected;
             link_->close();
             stopForGood(SocketIoState::Closed);  // the server asked us to leave: no reconnection
@@ -201,8 +214,8 @@ void SocketIoSession::sendSocketIo(const std::string& packet) {
     std::string frame = "4" + packet;
     if (frame.size() > handshake_.maxPayload) {
         // The server would close the link (1009) and every retry would meet the same message.
-        engine::Log::error("socket.io: {}-byte message over the server's maxPayload {} not sent", frame.size(),
-                           handshake_.maxPayload);
+        engine::Log::error("socket.io: {}-byte message over the server's maxPayload {} not sent",
+                           frame.size(), handshake_.maxPayload);
         return;
     }
     link_->send(std::move(frame));

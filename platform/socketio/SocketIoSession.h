@@ -3,13 +3,12 @@
 // the namespace connect, answering pings, the dead-link watchdog, the emit queue, and reconnection
 // with growing randomised delays. It reports to a Sink on the I/O thread; SocketIoClient forwards
 // those reports to the main thread. Entry points may be called from any thread.
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
@@ -24,7 +23,7 @@
 namespace platform {
 
 class SocketIoSession {
-public:
+  public:
     struct Settings {
         bool reconnection = true;
         ReconnectBackoff::Settings backoff;
@@ -45,7 +44,7 @@ public:
     // A Socket.IO packet text (without the Engine.IO "4"); queued while not connected.
     void emit(std::string packet);
 
-private:
+  private:
     enum class Phase { Idle, Opening, AwaitingOpenPacket, Joining, Connected, WaitingRetry };
 
     void startAttempt();

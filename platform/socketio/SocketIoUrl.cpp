@@ -47,9 +47,12 @@ std::optional<SocketIoUrl> SocketIoUrl::parse(std::string_view address, std::str
     if (schemeEnd == std::string_view::npos) return fail(why, "address has no scheme");
     const std::string scheme = lower(address.substr(0, schemeEnd));
     SocketIoUrl url;
-    if (scheme == "ws" || scheme == "http") url.secure = false;
-    else if (scheme == "wss" || scheme == "https") url.secure = true;
-    else return fail(why, "address scheme is not ws, wss, http or https");
+    if (scheme == "ws" || scheme == "http")
+        url.secure = false;
+    else if (scheme == "wss" || scheme == "https")
+        url.secure = true;
+    else
+        return fail(why, "address scheme is not ws, wss, http or https");
     std::string_view rest = address.substr(schemeEnd + 3);
     const auto hash = rest.find('#');
     if (hash != std::string_view::npos) rest = rest.substr(0, hash);
@@ -78,7 +81,8 @@ std::optional<SocketIoUrl> SocketIoUrl::parse(std::string_view address, std::str
     if (!path.empty() && path != "/") url.path = std::string(path);
     if (q != std::string_view::npos) url.query = std::string(tail.substr(q + 1));
     for (char c : url.path + url.query)
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return fail(why, "address has a control character");
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
+            return fail(why, "address has a control character");
     return url;
 }
 

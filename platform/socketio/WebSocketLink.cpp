@@ -1,7 +1,8 @@
 #include "platform/socketio/WebSocketLink.h"
 
+// clang-format off
 #include <utility>  // before Asio: Boost 1.74's awaitable.hpp needs std::exchange under C++20
-
+// clang-format on
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -39,7 +40,7 @@ bool isOrderlyClose(const beast::error_code& ec) {
 }
 
 class Connection {
-public:
+  public:
     virtual ~Connection() = default;
     virtual void start() = 0;
     virtual void send(std::string text) = 0;
@@ -49,12 +50,13 @@ public:
 
 template <class Ws>
 class ConnectionOf final : public Connection, public std::enable_shared_from_this<ConnectionOf<Ws>> {
-public:
+  public:
     static constexpr bool kTls = std::is_same_v<Ws, TlsWs>;
 
     template <class... StreamArgs>
     ConnectionOf(net::io_context& ioc, WebSocketLink::Target target, WebSocketLink::Listener listener,
-                 std::chrono::milliseconds timeout, std::shared_ptr<const std::size_t> maxMessage, StreamArgs&&... streamArgs)
+                 std::chrono::milliseconds timeout, std::shared_ptr<const std::size_t> maxMessage,
+                 StreamArgs&&... streamArgs)
         : ws_(std::forward<StreamArgs>(streamArgs)...),
           resolver_(ioc),
           target_(std::move(target)),
@@ -63,10 +65,11 @@ public:
           maxMessage_(std::move(maxMessage)) {}
 
     void start() override {
-        resolver_.async_resolve(target_.host, target_.port,
-                                [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
-                                    self->onResolve(ec, r);
-                                });
+        resolver_.async_resolve(
+            target_.host, target_.port,
+            [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
+                self->onResolve(ec, r);
+            });
     }
 
     void send(std::string text) override {
@@ -88,7 +91,7 @@ public:
         dropSocket();
     }
 
-private:
+  private:
     void dropSocket() {
         resolver_.cancel();
         beast::error_code ignored;
@@ -119,15 +122,17 @@ private:
         if constexpr (kTls) {
             auto& tls = ws_.next_layer();
             if (!SSL_set_tlsext_host_name(tls.native_handle(), target_.host.c_str()))
-                return fail(beast::error_code(static_cast<int>(::ERR_get_error()), net::error::get_ssl_category()),
-                            "tls server name");
+                return fail(
+                    beast::error_code(static_cast<int>(::ERR_get_error()), net::error::get_ssl_category()),
+                    "tls server name");
             tls.set_verify_mode(ssl::verify_peer);
             tls.set_verify_callback(ssl::host_name_verification(target_.host));
-            tls.async_handshake(ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code e) {
-                if (self->finished_) return;
-                if (e) return self->fail(e, "tls handshake");
-                self->upgrade();
-            });
+            tls.async_handshake(ssl::stream_base::client,
+                                [self = this->shared_from_this()](beast::error_code e) {
+                                    if (self->finished_) return;
+                                    if (e) return self->fail(e, "tls handshake");
+                                    self->upgrade();
+                                });
         } else {
             upgrade();
         }
@@ -138,12 +143,12 @@ private:
         // Beast's idle timer stays off: the Engine.IO ping watchdog above knows the real interval.
         websocket::stream_base::timeout opt{timeout_, websocket::stream_base::none(), false};
         ws_.set_option(opt);
-        ws_.set_option(websocket::stream_base::decorator(
-            [](websocket::request_type& req) { req.set(beast::http::field::user_agent, "hueworks-socketio"); }));
+        ws_.set_option(websocket::stream_base::decorator([](websocket::request_type& req) {
+            req.set(beast::http::field::user_agent, "hueworks-socketio");
+        }));
         ws_.read_message_max(0);  // size is policed chunk by chunk in onRead
-        ws_.async_handshake(target_.hostHeader, target_.path, [self = this->shared_from_this()](beast::error_code e) {
-            self->onHandshake(e);
-        });
+        ws_.async_handshake(target_.hostHeader, target_.path,
+                            [self = this->shared_from_this()](beast::error_code e) { self->onHandshake(e); });
     }
 
     void onHandshake(beast::error_code ec) {
@@ -156,9 +161,9 @@ private:
     }
 
     void readNext() {
-        ws_.async_read_some(buffer_, kReadChunk, [self = this->shared_from_this()](beast::error_code ec, std::size_t n) {
-            self->onRead(ec, n);
-        });
+        ws_.async_read_some(
+            buffer_, kReadChunk,
+            [self = this->shared_from_this()](beast::error_code ec, std::size_t n) { self->onRead(ec, n); });
     }
 
     void onRead(beast::error_code ec, std::size_t n) {
@@ -189,9 +194,9 @@ private:
 
     void writeNext() {
         writing_ = true;
-        ws_.async_write(net::buffer(outbox_.front()), [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-            self->onWrite(ec);
-        });
+        ws_.async_write(
+            net::buffer(outbox_.front()),
+            [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->onWrite(ec); });
     }
 
     void onWrite(beast::error_code ec) {
@@ -206,9 +211,8 @@ private:
     }
 
     void sendClose() {
-        ws_.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
-            self->dropSocket();
-        });
+        ws_.async_close(websocket::close_code::normal,
+                        [self = this->shared_from_this()](beast::error_code) { self->dropSocket(); });
     }
 
     Ws ws_;
@@ -244,7 +248,8 @@ WebSocketLink::WebSocketLink(Settings settings) : impl_(std::make_unique<Impl>()
     if (ec) engine::Log::warning("socket.io: no system certificate store: {}", ec.message());
     if (!impl_->settings.caFile.empty()) {
         impl_->tls.load_verify_file(impl_->settings.caFile, ec);
-        if (ec) engine::Log::error("socket.io: cannot load CA file {}: {}", impl_->settings.caFile, ec.message());
+        if (ec)
+            engine::Log::error("socket.io: cannot load CA file {}: {}", impl_->settings.caFile, ec.message());
     }
     impl_->tls.set_verify_mode(ssl::verify_peer);
     impl_->thread = std::thread([impl = impl_.get()] { impl->ioc.run(); });
@@ -262,7 +267,9 @@ WebSocketLink::~WebSocketLink() {
     impl_->connection.reset();
 }
 
-void WebSocketLink::post(std::function<void()> fn) { net::post(impl_->ioc, std::move(fn)); }
+void WebSocketLink::post(std::function<void()> fn) {
+    net::post(impl_->ioc, std::move(fn));
+}
 
 WebSocketLink::TimerId WebSocketLink::schedule(std::chrono::milliseconds delay, std::function<void()> fn) {
     const TimerId id = impl_->nextTimer++;
@@ -286,11 +293,11 @@ void WebSocketLink::open(const Target& target, Listener listener) {
     if (impl_->connection) impl_->connection->abort();
     const auto timeout = impl_->settings.openTimeout;
     if (target.secure)
-        impl_->connection = std::make_shared<ConnectionOf<TlsWs>>(impl_->ioc, target, std::move(listener), timeout,
-                                                                  impl_->maxMessage, impl_->ioc, impl_->tls);
+        impl_->connection = std::make_shared<ConnectionOf<TlsWs>>(
+            impl_->ioc, target, std::move(listener), timeout, impl_->maxMessage, impl_->ioc, impl_->tls);
     else
-        impl_->connection = std::make_shared<ConnectionOf<PlainWs>>(impl_->ioc, target, std::move(listener), timeout,
-                                                                    impl_->maxMessage, impl_->ioc);
+        impl_->connection = std::make_shared<ConnectionOf<PlainWs>>(impl_->ioc, target, std::move(listener),
+                                                                    timeout, impl_->maxMessage, impl_->ioc);
     impl_->connection->start();
 }
 
@@ -308,6 +315,8 @@ void WebSocketLink::abort() {
     impl_->connection.reset();
 }
 
-void WebSocketLink::setMaxMessageSize(std::size_t bytes) { *impl_->maxMessage = bytes; }
+void WebSocketLink::setMaxMessageSize(std::size_t bytes) {
+    *impl_->maxMessage = bytes;
+}
 
 }  // namespace platform

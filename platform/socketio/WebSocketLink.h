@@ -11,7 +11,7 @@
 namespace platform {
 
 class WebSocketLink {
-public:
+  public:
     struct Target {
         bool secure = false;
         std::string host;
@@ -52,7 +52,7 @@ public:
     void abort();
     void setMaxMessageSize(std::size_t bytes);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -15,9 +15,9 @@
 #include "framework/RemotePref.h"
 #include "tests/engine/io/TempFolder.h"
 
+using Tamber::Core::Pref::RemotePref;
 using TamberCommon::AntiCheatPref;
 using TamberCommon::EncryptUtils;
-using Tamber::Core::Pref::RemotePref;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -53,7 +53,7 @@ struct Unmarked : TamberCommon::DataBase<Unmarked> {
 };
 
 class EncryptedPrefTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         startEngine();
         engine::Log::setSink(
@@ -115,8 +115,8 @@ TEST_F(EncryptedPrefTest, UnreadableAntiCheatValuesGiveTheDefaultAndStayStored) 
         const char* raw;
         const char* why;
     } cases[] = {{"not base64!", "cannot decrypt"},
-                 {"QpxD=y89njY=", "cannot decrypt"},        // misplaced '='
-                 {"hj9B5/smN60vva81BP0LTA==", "cannot decrypt"},  // other pass phrase: bad padding
+                 {"QpxD=y89njY=", "cannot decrypt"},               // misplaced '='
+                 {"hj9B5/smN60vva81BP0LTA==", "cannot decrypt"},   // other pass phrase: bad padding
                  {"ynSphcckpLu/NO1hTcZepA==", "not an integer"}};  // decrypts to "remote_pref"
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -179,8 +179,9 @@ TEST_F(EncryptedPrefTest, UnreadableOrMistypedRecordsLoadDefaultsAndInitRunsOnce
         CountedRecord::Instance();
         EXPECT_EQ(CountedRecord::inits, 1);
     }
-    engine::Prefs::setString(*RemotePref::prefName(),
-                             EncryptUtils::Encrypt(R"({"AccessToken":5,"LaunchCount":"2","UserInfo":[],"RemoteConfigId":4})"));
+    engine::Prefs::setString(
+        *RemotePref::prefName(),
+        EncryptUtils::Encrypt(R"({"AccessToken":5,"LaunchCount":"2","UserInfo":[],"RemoteConfigId":4})"));
     const RemotePref& r = RemotePref::Instance();
     EXPECT_EQ(r.AccessToken, std::nullopt);
     EXPECT_EQ(r.LaunchCount, 0);

@@ -1,9 +1,8 @@
-#include "framework/TripleDesCipher.h"
-
 #include <gtest/gtest.h>
 
 #include "BuildConfig.h"
 #include "framework/EncryptUtils.h"
+#include "framework/TripleDesCipher.h"
 
 using TamberCommon::CipherError;
 using TamberCommon::EncryptUtils;
@@ -48,9 +47,9 @@ TEST(TripleDesCipher, RejectsTextThatIsNotStrictBase64OrWholeBlocks) {
         "QpxDHy89nj=Y",   // '=' before the last character
         " QpxDHy89njY=",  // whitespace
         "QpxDHy89njY=\n",
-        "QpxDHy89n*Y=",   // not in the alphabet
-        "QpxD-y89njY=",   // URL-safe alphabet is not the standard one
-        "QUJD",           // 3 bytes: not a whole block
+        "QpxDHy89n*Y=",  // not in the alphabet
+        "QpxD-y89njY=",  // URL-safe alphabet is not the standard one
+        "QUJD",          // 3 bytes: not a whole block
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
@@ -59,7 +58,8 @@ TEST(TripleDesCipher, RejectsTextThatIsNotStrictBase64OrWholeBlocks) {
 }
 
 TEST(TripleDesCipher, WrongPassPhraseFailsOrGivesOtherText) {
-    // About 1 in 256 wrong keys still yields valid padding, so either outcome is allowed; never the plain text.
+    // About 1 in 256 wrong keys still yields valid padding, so either outcome is allowed; never the plain
+    // text.
     try {
         EXPECT_NE(TripleDesCipher::decrypt("wrong", "hj9B5/smN60vva81BP0LTA=="), "remote_pref");
     } catch (const CipherError&) {

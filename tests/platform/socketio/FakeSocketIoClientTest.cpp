@@ -1,6 +1,6 @@
-#include "platform/socketio/FakeSocketIoClient.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/socketio/FakeSocketIoClient.h"
 
 using platform::FakeSocketIoClient;
 using platform::SocketIoEvent;
@@ -17,7 +17,8 @@ TEST(FakeSocketIoClient, MirrorsTheRealClientsOrderAndQueueing) {
         fake.setQueryParameter("session", fake.socketId());
     });
     fake.on(SocketIoEvent::Reconnect, [&](const Json&) { seen.push_back("reconnect"); });
-    fake.on(SocketIoEvent::Disconnect, [&](const Json& a) { seen.push_back("disconnect:" + a[0].get<std::string>()); });
+    fake.on(SocketIoEvent::Disconnect,
+            [&](const Json& a) { seen.push_back("disconnect:" + a[0].get<std::string>()); });
     Json reply;
     fake.on("echo_reply", [&](const Json& a) { reply = a; });
 
@@ -35,7 +36,8 @@ TEST(FakeSocketIoClient, MirrorsTheRealClientsOrderAndQueueing) {
     fake.emit("while_down", Json::array());
     fake.reconnect("s2");
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"connect:1", "disconnect:transport close", "reconnect", "connect:3"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"connect:1", "disconnect:transport close", "reconnect",
+                                              "connect:3"}));
     ASSERT_EQ(fake.handshakes.size(), 2u);
     EXPECT_TRUE(fake.handshakes[0].empty());
     EXPECT_EQ(fake.handshakes[1], (platform::QueryParameters{{"session", "s1"}}));

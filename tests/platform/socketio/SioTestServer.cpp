@@ -33,7 +33,9 @@ std::string SioTestServer::unavailableReason() {
     return {};
 }
 
-SioTestServer::~SioTestServer() { stop(); }
+SioTestServer::~SioTestServer() {
+    stop();
+}
 
 bool SioTestServer::start(Env env, int port) {
     stop();
@@ -123,8 +125,10 @@ void SioTestServer::stop() {
     if (pid_ > 0) ::kill(pid_, SIGCONT);  // a frozen server cannot see its stdin close
     if (stdinFd_ >= 0) ::close(stdinFd_), stdinFd_ = -1;
     for (int i = 0; pid_ > 0 && i < 100; ++i) {  // up to 1 s to exit on stdin EOF
-        if (::waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitpid(pid_, nullptr, WNOHANG) == pid_)
+            pid_ = -1;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (pid_ > 0) ::kill(pid_, SIGTERM);
     reap();

@@ -2,7 +2,6 @@
 // Runs tests/sio-server/server.js under node on a loopback port for one test and collects its
 // JSON log lines. The server gets a stdin pipe and exits when the pipe closes, so nothing outlives
 // the test even if it crashes.
-#include <nlohmann/json.hpp>
 #include <sys/types.h>
 
 #include <chrono>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,7 +18,7 @@
 namespace testing_support {
 
 class SioTestServer {
-public:
+  public:
     using Env = std::map<std::string, std::string>;
 
     // Why the server cannot run here ("" when it can): node or node_modules missing.
@@ -27,10 +27,10 @@ public:
     ~SioTestServer();
     // port 0 picks a free one. Returns false (with a message on stderr) when it did not come up.
     bool start(Env env = {}, int port = 0);
-    void stop();                       // stdin closed, then SIGTERM if needed; reaped
-    void kill();                       // SIGKILL at once (a crash), reaped
-    void freeze() const;               // SIGSTOP: the link goes silent like a dead network
-    void thaw() const;                 // SIGCONT
+    void stop();          // stdin closed, then SIGTERM if needed; reaped
+    void kill();          // SIGKILL at once (a crash), reaped
+    void freeze() const;  // SIGSTOP: the link goes silent like a dead network
+    void thaw() const;    // SIGCONT
     int port() const { return port_; }
     std::string address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/socket.io/"; }
 
@@ -39,7 +39,7 @@ public:
     std::optional<nlohmann::json> waitFor(const std::function<bool(const nlohmann::json&)>& pred,
                                           std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
-private:
+  private:
     void readLoop(int fd);
     void reap();
 

@@ -1,6 +1,6 @@
 // The real client against the npm socket.io server (tests/sio-server), on an ephemeral loopback port.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -27,7 +27,7 @@ using Json = platform::ISocketIoClient::Json;
 namespace {
 
 class SocketIoClientIntegration : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const auto why = SioTestServer::unavailableReason(); !why.empty()) GTEST_SKIP() << why;
     }
@@ -44,8 +44,8 @@ protected:
         auto c = std::make_unique<SocketIoClient>(mainThread, s);
         c->setAddress(address.empty() ? server.address() : address);
         // Every report is recorded with the thread it arrived on.
-        for (auto ev : {SocketIoEvent::Connect, SocketIoEvent::Disconnect, SocketIoEvent::Error, SocketIoEvent::Reconnect,
-                        SocketIoEvent::ReconnectAttempt})
+        for (auto ev : {SocketIoEvent::Connect, SocketIoEvent::Disconnect, SocketIoEvent::Error,
+                        SocketIoEvent::Reconnect, SocketIoEvent::ReconnectAttempt})
             c->on(ev, [this, ev](const Json& args) { builtIns.push_back({ev, args}), noteThread(); });
         return c;
     }
@@ -65,7 +65,9 @@ protected:
         mainThread.drain();
         return pred();
     }
-    void pumpFor(std::chrono::milliseconds d) { pumpUntil([] { return false; }, d); }
+    void pumpFor(std::chrono::milliseconds d) {
+        pumpUntil([] { return false; }, d);
+    }
 
     int count(SocketIoEvent ev) const {
         int n = 0;
@@ -113,9 +115,24 @@ int unusedLoopbackPort() {
 // A throw-away self-signed certificate for 127.0.0.1, made with the openssl command (no shell).
 bool makeCertificate(const std::string& dir) {
     const std::string key = dir + "/key.pem", cert = dir + "/cert.pem";
-    std::vector<std::string> args = {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                                     "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert,
-                                     "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"};
+    std::vector<std::string> args = {"openssl",
+                                     "req",
+                                     "-x509",
+                                     "-newkey",
+                                     "ec",
+                                     "-pkeyopt",
+                                     "ec_paramgen_curve:prime256v1",
+                                     "-nodes",
+                                     "-keyout",
+                                     key,
+                                     "-out",
+                                     cert,
+                                     "-days",
+                                     "1",
+                                     "-subj",
+                                     "/CN=127.0.0.1",
+                                     "-addext",
+                                     "subjectAltName=IP:127.0.0.1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -140,7 +157,8 @@ TEST_F(SocketIoClientIntegration, SecureLinkVerifiesTheServerCertificate) {
     auto untrusted = makeClient(address);  // the self-signed certificate is not in the system store
     untrusted->open();
     ASSERT_TRUE(pumpUntil([&] { return count(SocketIoEvent::Error) >= 1; }));
-    EXPECT_NE(builtIns.back().second[0].get<std::string>().find("certificate verify failed"), std::string::npos)
+    EXPECT_NE(builtIns.back().second[0].get<std::string>().find("certificate verify failed"),
+              std::string::npos)
         << builtIns.back().second.dump();
     untrusted.reset();
     EXPECT_EQ(count(SocketIoEvent::Connect), 0);
@@ -198,7 +216,8 @@ TEST_F(SocketIoClientIntegration, EmitsMadeBeforeConnectGoOutFirstInOrder) {
     client->on(SocketIoEvent::Connect, [&](const Json&) { client->emit("echo", Json::array({3})); });
     client->open();
     ASSERT_TRUE(pumpUntil([&] {
-        return server.waitFor([](const nlohmann::json& r) { return r["t"] == "event" && r["args"][0] == 3; }, 0ms)
+        return server
+            .waitFor([](const nlohmann::json& r) { return r["t"] == "event" && r["args"][0] == 3; }, 0ms)
             .has_value();
     }));
     std::vector<int> seen;
@@ -211,7 +230,8 @@ TEST_F(SocketIoClientIntegration, TransportCloseReconnectsWithTheLiveQuery) {
     startServer();
     auto client = makeClient();
     // As the session code does: the next handshake carries the previous socket id.
-    client->on(SocketIoEvent::Connect, [&](const Json&) { client->setQueryParameter("session", client->socketId()); });
+    client->on(SocketIoEvent::Connect,
+               [&](const Json&) { client->setQueryParameter("session", client->socketId()); });
     client->open();
     ASSERT_TRUE(pumpUntil([&] { return client->isConnected(); }));
     const std::string firstId = client->socketId();
@@ -238,12 +258,13 @@ TEST_F(SocketIoClientIntegration, ServerKilledAndRestartedMidSessionIsRejoined) 
     ASSERT_TRUE(pumpUntil([&] { return count(SocketIoEvent::Disconnect) == 1; }));
     EXPECT_EQ(client->state(), SocketIoState::Reconnecting);
     client->emit("echo", Json::array({"while down"}));  // held until the next connect
-    pumpFor(300ms);  // a few refused attempts
+    pumpFor(300ms);                                     // a few refused attempts
     startServer({}, port);
     ASSERT_TRUE(pumpUntil([&] { return count(SocketIoEvent::Connect) == 2; }, 10s));
     EXPECT_GE(count(SocketIoEvent::Error), 1) << "refused attempts are reported as errors";
     EXPECT_EQ(count(SocketIoEvent::Reconnect), 1);
-    EXPECT_TRUE(server.waitFor([](const nlohmann::json& r) { return r["t"] == "event" && r["args"][0] == "while down"; }));
+    EXPECT_TRUE(server.waitFor(
+        [](const nlohmann::json& r) { return r["t"] == "event" && r["args"][0] == "while down"; }));
 }
 
 TEST_F(SocketIoClientIntegration, ServerDisconnectAndClientCloseDoNotReconnect) {

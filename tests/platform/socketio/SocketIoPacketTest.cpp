@@ -74,12 +74,20 @@ TEST(SocketIoPacket, ParsesValidPacketsOfEveryType) {
         {"0/admin,{\"sid\":\"x\"}", SocketIoPacket::Type::Connect, "/admin", {}, "{\"sid\":\"x\"}"},
         {"0/admin", SocketIoPacket::Type::Connect, "/admin", {}, ""},
         {"1", SocketIoPacket::Type::Disconnect, "/", {}, ""},
-        {"2[\"hello\",1,{\"b\":2,\"a\":1}]", SocketIoPacket::Type::Event, "/", {}, "[\"hello\",1,{\"b\":2,\"a\":1}]"},
+        {"2[\"hello\",1,{\"b\":2,\"a\":1}]",
+         SocketIoPacket::Type::Event,
+         "/",
+         {},
+         "[\"hello\",1,{\"b\":2,\"a\":1}]"},
         {"212[\"ask\"]", SocketIoPacket::Type::Event, "/", 12, "[\"ask\"]"},
         {"2/chat,7[\"m\"]", SocketIoPacket::Type::Event, "/chat", 7, "[\"m\"]"},
         {"31[{\"ok\":true}]", SocketIoPacket::Type::Ack, "/", 1, "[{\"ok\":true}]"},
         {"30[]", SocketIoPacket::Type::Ack, "/", 0, "[]"},
-        {"4{\"message\":\"not authorized\"}", SocketIoPacket::Type::ConnectError, "/", {}, "{\"message\":\"not authorized\"}"},
+        {"4{\"message\":\"not authorized\"}",
+         SocketIoPacket::Type::ConnectError,
+         "/",
+         {},
+         "{\"message\":\"not authorized\"}"},
         {"4\"nope\"", SocketIoPacket::Type::ConnectError, "/", {}, "\"nope\""},
     };
     for (const auto& c : cases) {
@@ -98,18 +106,30 @@ TEST(SocketIoPacket, ParsesValidPacketsOfEveryType) {
 
 TEST(SocketIoPacket, RefusesMalformedPackets) {
     const char* bad[] = {
-        "",                       // empty
-        "7", "x",                 // unknown type
+        "",  // empty
+        "7",
+        "x",                                             // unknown type
         "51-[\"b\",{\"_placeholder\":true,\"num\":0}]",  // binary event
-        "6",                      // binary ack
-        "2", "2[]", "2{}", "2\"x\"",  // event without a name list
-        "2[1]", "2[null]",        // name not a string
-        "2[\"connect\"]", "2[\"disconnect\",1]", "2[\"connect_error\"]",  // reserved names
-        "2[\"a\"", "2[\"a\"]]", "2zzz",  // not JSON
-        "3[1]", "31", "31{}",      // ack without id, without array
-        "1{}",                    // disconnect with payload
-        "0[]", "0\"s\"",          // connect with a non-object
-        "4",                      // connect error without reason
+        "6",                                             // binary ack
+        "2",
+        "2[]",
+        "2{}",
+        "2\"x\"",  // event without a name list
+        "2[1]",
+        "2[null]",  // name not a string
+        "2[\"connect\"]",
+        "2[\"disconnect\",1]",
+        "2[\"connect_error\"]",  // reserved names
+        "2[\"a\"",
+        "2[\"a\"]]",
+        "2zzz",  // not JSON
+        "3[1]",
+        "31",
+        "31{}",  // ack without id, without array
+        "1{}",   // disconnect with payload
+        "0[]",
+        "0\"s\"",                    // connect with a non-object
+        "4",                         // connect error without reason
         "21234567890123456[\"a\"]",  // absurd ack id
     };
     for (const char* text : bad) {
@@ -125,9 +145,11 @@ TEST(SocketIoPacket, EncodesEventsWithArgumentsAndAckIds) {
               R"(2["log",{"k":"v","event":"e"}])");
     EXPECT_EQ(SocketIoPacket::event("ackme", Json::array({"x"}), 3).encode(), R"(23["ackme","x"])");
     EXPECT_EQ(SocketIoPacket::event("ping", Json::array()).encode(), R"(2["ping"])");
-    EXPECT_EQ(SocketIoPacket::event("one", Json(5)).encode(), R"(2["one",5])");  // a lone value is one argument
+    EXPECT_EQ(SocketIoPacket::event("one", Json(5)).encode(),
+              R"(2["one",5])");  // a lone value is one argument
     // Invalid UTF-8 from game text is replaced rather than thrown on.
-    EXPECT_EQ(SocketIoPacket::event("t", Json::array({std::string("a\xff")})).encode(), "2[\"t\",\"a\xEF\xBF\xBD\"]");
+    EXPECT_EQ(SocketIoPacket::event("t", Json::array({std::string("a\xff")})).encode(),
+              "2[\"t\",\"a\xEF\xBF\xBD\"]");
     const auto p = SocketIoPacket::parse(R"(2["name",1,"two"])");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->eventName(), "name");
@@ -143,11 +165,16 @@ TEST(SocketIoUrl, ParsesAddressesAndBuildsTheHandshakeTarget) {
         const char* target;  // with query {session: "a b"}
     };
     const Case cases[] = {
-        {"http://127.0.0.1:8888/socket.io/", false, "127.0.0.1", "8888", "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
-        {"ws://example.org", false, "example.org", "80", "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
-        {"https://example.org/", true, "example.org", "443", "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
-        {"WSS://example.org:9443/rt/?x=1#frag", true, "example.org", "9443", "/rt/?x=1&session=a%20b&EIO=4&transport=websocket"},
-        {"http://[::1]:8888/socket.io/", false, "::1", "8888", "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
+        {"http://127.0.0.1:8888/socket.io/", false, "127.0.0.1", "8888",
+         "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
+        {"ws://example.org", false, "example.org", "80",
+         "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
+        {"https://example.org/", true, "example.org", "443",
+         "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
+        {"WSS://example.org:9443/rt/?x=1#frag", true, "example.org", "9443",
+         "/rt/?x=1&session=a%20b&EIO=4&transport=websocket"},
+        {"http://[::1]:8888/socket.io/", false, "::1", "8888",
+         "/socket.io/?session=a%20b&EIO=4&transport=websocket"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
@@ -160,8 +187,9 @@ TEST(SocketIoUrl, ParsesAddressesAndBuildsTheHandshakeTarget) {
     }
     EXPECT_EQ(SocketIoUrl::parse("http://[::1]:8888/")->hostHeader(), "[::1]:8888");
     EXPECT_EQ(SocketIoUrl::parse("https://h/")->hostHeader(), "h");
-    for (const char* bad : {"", "127.0.0.1:8888", "ftp://h/", "http://", "http://:80/", "http://h:0/", "http://h:99999/",
-                            "http://h:8a/", "http://user:pw@h/", "http://[::1/", "http://h/a b", "http://h/\r\nX: y"}) {
+    for (const char* bad :
+         {"", "127.0.0.1:8888", "ftp://h/", "http://", "http://:80/", "http://h:0/", "http://h:99999/",
+          "http://h:8a/", "http://user:pw@h/", "http://[::1/", "http://h/a b", "http://h/\r\nX: y"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(SocketIoUrl::parse(bad));
     }
