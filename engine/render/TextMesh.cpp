@@ -1,6 +1,7 @@
 #include "engine/render/TextMesh.h"
 
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
@@ -26,13 +27,23 @@ float TextMesh::lineHeight() const {
     return static_cast<float>(fontSize) * characterSize / 10.0f * std::abs(transform()->lossyScale().y);
 }
 
+Vector2 TextMesh::unitSize() const {
+    const FontMetrics& metrics = RenderModule::current().fontMetrics();
+    std::size_t key = std::hash<std::string>{}(text) ^ (static_cast<std::size_t>(fontId) * 0x9E3779B97F4A7C15ULL) ^
+                      (bold ? 0x5bd1e995U : 0);
+    if (key != measuredKey_ || measuredWith_ != &metrics) {
+        unitSize_ = metrics.measure(text, fontId, kMeasureSize, bold) / metrics.lineHeight(fontId, kMeasureSize);
+        measuredKey_ = key;
+        measuredWith_ = &metrics;
+    }
+    return unitSize_;
+}
+
 Rect TextMesh::bounds() const {
     Vector3 p = transform()->position();
     float line = lineHeight();
     if (text.empty() || !(line > 0)) return {p.x, p.y, 0, 0};
-    Vector2 size = RenderModule::current().fontMetrics().measure(text, fontId, kMeasureSize, bold);
-    float perPixel = line / RenderModule::current().fontMetrics().lineHeight(fontId, kMeasureSize);
-    return anchoredBox(p, size * perPixel, anchor);
+    return anchoredBox(p, unitSize() * line, anchor);
 }
 
 bool TextMesh::drawBounds(Rect& worldBounds) const {
@@ -44,7 +55,7 @@ bool TextMesh::drawBounds(Rect& worldBounds) const {
 void TextMesh::draw(DrawList& out, const Camera& camera) const {
     float line = lineHeight();
     if (text.empty() || !(line > 0)) return;
-    FontMetrics& metrics = RenderModule::current().fontMetrics();
+    const FontMetrics& metrics = RenderModule::current().fontMetrics();
     DrawText run;
     run.text = text;
     run.fontId = fontId;
@@ -54,9 +65,8 @@ void TextMesh::draw(DrawList& out, const Camera& camera) const {
     // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.
     float linePixels = line * camera.pixelsPerUnitY();
     run.fontSize = linePixels * kMeasureSize / metrics.lineHeight(fontId, kMeasureSize);
-    Vector2 size = metrics.measure(text, fontId, run.fontSize, bold);
     Vector3 screen = camera.worldToScreenPoint(transform()->position());
-    run.box = anchoredBox({screen.x, screen.y}, size, anchor);
+    run.box = anchoredBox({screen.x, screen.y}, unitSize() * linePixels, anchor);
     out.add(std::move(run));
 }
 

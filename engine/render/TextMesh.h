@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/render/WorldDrawable.h"
 
@@ -37,6 +38,14 @@ public:
 protected:
     void onEnable() override { registerDrawable(); }
     void onDisable() override { unregisterDrawable(); }
+
+private:
+    // Block size for a line height of 1, remeasured only when what it depends on changes.
+    Vector2 unitSize() const;
+
+    mutable Vector2 unitSize_;
+    mutable std::size_t measuredKey_ = 0;
+    mutable const void* measuredWith_ = nullptr;
 };
 
 }  // namespace engine

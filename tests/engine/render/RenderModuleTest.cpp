@@ -121,6 +121,8 @@ TEST_F(RenderModuleTest, TextMeshIsAnchoredAtItsPosition) {
     Rect b = text->bounds();
     EXPECT_NEAR(b.height, 1, 1e-5f);
     EXPECT_NEAR(b.width, run.box.width / 100, 1e-5f);
+    text->text = "1234";  // a new text is measured anew
+    EXPECT_NEAR(text->bounds().width, 2 * b.width, 1e-5f);
     text->text.clear();
     RenderModule::current().buildFrame(list);
     EXPECT_TRUE(list.empty());
