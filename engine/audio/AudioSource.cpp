@@ -81,6 +81,17 @@ bool AudioSource::isPlaying() const {
 
 double AudioSource::time() const { return main_ ? AudioModule::current().mixer().position(main_) : 0; }
 
+void AudioSource::setTime(double seconds) {
+    AudioMixer& mixer = AudioModule::current().mixer();
+    if (!main_ || !mixer.isPlaying(main_) || !clip) return;
+    if (!std::isfinite(seconds) || seconds < 0 || seconds >= clip->length()) {
+        Log::warning("audio source on '{}': time {} s is outside the clip", name(), seconds);
+        return;
+    }
+    mixer.stop(main_);
+    main_ = mixer.play(clip, effectiveVolume(1), loop_, seconds);
+}
+
 void AudioSource::describe(nlohmann::json& out) const {
     out["clip"] = clip ? clip->name : "";
     out["isPlaying"] = isPlaying();

@@ -34,6 +34,8 @@ public:
     bool isPlaying() const;
     // Seconds into the main voice's clip (0 when it is not playing).
     double time() const;
+    // Moves the playing main voice to seconds into its clip (outside the clip: ignored with a warning).
+    void setTime(double seconds);
 
     void describe(nlohmann::json& out) const override;
 

@@ -39,6 +39,13 @@ TEST_F(AudioSourceTest, PlaysForTheClipLengthInRealTime) {
     frames(15);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(source->time(), 0);
+    source->play();
+    source->setTime(0.4);
+    EXPECT_NEAR(source->time(), 0.4, 1e-9);
+    source->setTime(9);  // past the end: ignored
+    EXPECT_NEAR(source->time(), 0.4, 1e-9);
+    frames(7);
+    EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioSourceTest, LoopWrapsAndStopEndsEverything) {
