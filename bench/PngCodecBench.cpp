@@ -10,7 +10,8 @@ engine::Texture2D pixelArt(int size) {
     std::vector<engine::Color32> px(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            px[std::size_t(y) * size + x] = engine::Color32(std::uint8_t(x / 8 * 23), std::uint8_t(y / 8 * 41), 90);
+            px[std::size_t(y) * size + x] =
+                engine::Color32(std::uint8_t(x / 8 * 23), std::uint8_t(y / 8 * 41), 90);
     t.setPixels32(px);
     return t;
 }

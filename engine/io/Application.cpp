@@ -53,7 +53,9 @@ void Application::quit() {
     if (Engine::hasCurrent()) Engine::current().quit();
 }
 
-bool Application::isQuitting() { return Engine::hasCurrent() && Engine::current().quitRequested(); }
+bool Application::isQuitting() {
+    return Engine::hasCurrent() && Engine::current().quitRequested();
+}
 
 int Application::targetFrameRate() {
     auto* a = info();
@@ -64,6 +66,8 @@ void Application::setTargetFrameRate(int fps) {
     if (auto* a = info()) a->targetFrameRate = fps;
 }
 
-bool Application::isFocused() { return Engine::hasCurrent() && Engine::current().applicationFocused(); }
+bool Application::isFocused() {
+    return Engine::hasCurrent() && Engine::current().applicationFocused();
+}
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "BuildConfig.h"
@@ -79,9 +79,8 @@ void ApplicationInfo::setPersistentDataPath(std::string path) {
 
 bool ApplicationInfo::isWebUrl(const std::string& url) {
     bool web = startsWithNoCase(url, "https://") || startsWithNoCase(url, "http://");
-    return web && std::none_of(url.begin(), url.end(), [](char c) {
-               return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
-           });
+    return web && std::none_of(url.begin(), url.end(),
+                               [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
 
 bool ApplicationInfo::openURL(const std::string& url) {

@@ -27,8 +27,8 @@ public:
     const std::string& persistentDataPath();
     void setPersistentDataPath(std::string path);
 
-    std::string version;   // HUEWORKS_VERSION
-    std::string platform;  // "Linux" unless the host says otherwise
+    std::string version;       // HUEWORKS_VERSION
+    std::string platform;      // "Linux" unless the host says otherwise
     int targetFrameRate = -1;  // -1: the host's default pace
     UrlOpening urlOpening = UrlOpening::LogOnly;
 

@@ -58,7 +58,8 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantDirecto
     std::error_code ec;
     fs::directory_iterator it(folder, ec), end;
     if (ec) {
-        if (ec != std::errc::no_such_file_or_directory) Log::warning("cannot list {}: {}", folder, ec.message());
+        if (ec != std::errc::no_such_file_or_directory)
+            Log::warning("cannot list {}: {}", folder, ec.message());
         return names;
     }
     for (; it != end; it.increment(ec)) {
@@ -70,7 +71,8 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantDirecto
         bool isDir = it->is_directory(typeEc);
         bool isFile = it->is_regular_file(typeEc);
         std::string name = it->path().filename().string();
-        if (wantDirectories ? isDir : (isFile && !FileSystem::isTempName(name))) names.push_back(std::move(name));
+        if (wantDirectories ? isDir : (isFile && !FileSystem::isTempName(name)))
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -96,7 +98,8 @@ bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uin
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, savedErrno = errno;
     if (!ok) {
         ::unlink(temp.c_str());
-        Log::error("cannot write {}: {} (the previous file, if any, is unchanged)", path, std::strerror(savedErrno));
+        Log::error("cannot write {}: {} (the previous file, if any, is unchanged)", path,
+                   std::strerror(savedErrno));
         return false;
     }
     syncFolder(parentOf(path));
@@ -116,7 +119,8 @@ bool FileSystem::writeAllLines(const std::string& path, const std::vector<std::s
 std::optional<std::vector<std::uint8_t>> FileSystem::readAllBytes(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) Log::warning("cannot read {}: {}", path, std::strerror(errno));
+        if (errno != ENOENT && errno != ENOTDIR)
+            Log::warning("cannot read {}: {}", path, std::strerror(errno));
         return std::nullopt;
     }
     struct stat st {};
@@ -215,7 +219,9 @@ bool FileSystem::deleteFile(const std::string& path) {
     return false;
 }
 
-std::vector<std::string> FileSystem::listFiles(const std::string& folder) { return listEntries(folder, false); }
+std::vector<std::string> FileSystem::listFiles(const std::string& folder) {
+    return listEntries(folder, false);
+}
 
 std::vector<std::string> FileSystem::listDirectories(const std::string& folder) {
     return listEntries(folder, true);
@@ -231,7 +237,8 @@ std::string FileSystem::combine(std::string_view a, std::string_view b) {
 }
 
 bool FileSystem::isTempName(std::string_view fileName) {
-    return !fileName.empty() && fileName.front() == '.' && fileName.find(kTempMarker) != std::string_view::npos;
+    return !fileName.empty() && fileName.front() == '.' &&
+           fileName.find(kTempMarker) != std::string_view::npos;
 }
 
 }  // namespace engine

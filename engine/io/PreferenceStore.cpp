@@ -23,7 +23,8 @@ std::optional<PreferenceStore::Value> fromJson(const json& j) {
         auto wide = j.get<std::int64_t>();
         if (j.is_number_unsigned() && j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
             return std::nullopt;
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return std::nullopt;
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+            return std::nullopt;
         return PreferenceStore::Value(static_cast<int>(wide));
     }
     if (j.is_number_float()) {
@@ -82,7 +83,8 @@ void PreferenceStore::load() {
         if (auto v = fromJson(value)) {
             values_.emplace(key, std::move(*v));
         } else {
-            Log::warning("preferences {}: key '{}' holds an unsupported value {}; ignored", path_, key, value.dump());
+            Log::warning("preferences {}: key '{}' holds an unsupported value {}; ignored", path_, key,
+                         value.dump());
             skipped = true;
         }
     }
@@ -107,7 +109,9 @@ T PreferenceStore::get(const std::string& key, T defaultValue) const {
     return defaultValue;
 }
 
-int PreferenceStore::getInt(const std::string& key, int defaultValue) const { return get<int>(key, defaultValue); }
+int PreferenceStore::getInt(const std::string& key, int defaultValue) const {
+    return get<int>(key, defaultValue);
+}
 float PreferenceStore::getFloat(const std::string& key, float defaultValue) const {
     return get<float>(key, defaultValue);
 }
@@ -121,8 +125,12 @@ void PreferenceStore::set(const std::string& key, Value value) {
     dirty_ = true;
 }
 
-void PreferenceStore::setInt(const std::string& key, int value) { set(key, value); }
-void PreferenceStore::setString(const std::string& key, const std::string& value) { set(key, value); }
+void PreferenceStore::setInt(const std::string& key, int value) {
+    set(key, value);
+}
+void PreferenceStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
 void PreferenceStore::setFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
         Log::warning("preference '{}': non-finite float {} refused", key, value);

@@ -119,7 +119,8 @@ std::vector<std::shared_ptr<Texture2D>> ResourceStore::loadAllTextures(const std
     if (!FileSystem::isDirectory(dir)) dir = FileSystem::combine(root_, folder);
     for (const auto& name : FileSystem::listFiles(dir))
         if (endsWith(name, kPng))
-            if (auto texture = loadTextureFile(FileSystem::combine(dir, name))) out.push_back(std::move(texture));
+            if (auto texture = loadTextureFile(FileSystem::combine(dir, name)))
+                out.push_back(std::move(texture));
     return out;
 }
 

@@ -62,10 +62,12 @@ bool readHeader(ReadSession& s) {
     // Deflate packs at most 1032:1, so a file this short cannot hold this many pixels; refusing it
     // here avoids reserving memory for a picture that is not there.
     const double rawBytes = double(s.width) * s.height * png_get_channels(s.png, s.info) * bitDepth / 8.0;
-    if (rawBytes > double(s.reader.size) * 1032.0 + 4096.0) png_error(s.png, "image data too short for its size");
+    if (rawBytes > double(s.reader.size) * 1032.0 + 4096.0)
+        png_error(s.png, "image data too short for its size");
     png_set_expand(s.png);  // palette -> RGB, grey < 8 bits -> 8, tRNS -> alpha
     if (bitDepth == 16) png_set_strip_16(s.png);
-    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(s.png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(s.png);
     if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(s.png, s.info, PNG_INFO_tRNS))
         png_set_add_alpha(s.png, 0xff, PNG_FILLER_AFTER);
     if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(s.png);
@@ -97,11 +99,13 @@ void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void flushMemory(png_structp) {}
 
-bool writeImage(png_structp png, png_infop info, MemoryWriter* writer, int width, int height, png_bytepp rows) {
+bool writeImage(png_structp png, png_infop info, MemoryWriter* writer, int width, int height,
+                png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, writer, writeToMemory, flushMemory);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);

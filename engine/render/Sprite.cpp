@@ -10,7 +10,8 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, Rect 
     sprite->texture = std::move(texture);
     sprite->rect = rect;
     sprite->pivot = pivot;
-    sprite->pixelsPerUnit = (std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0) ? pixelsPerUnit : kDefaultPixelsPerUnit;
+    sprite->pixelsPerUnit =
+        (std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0) ? pixelsPerUnit : kDefaultPixelsPerUnit;
     return sprite;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // A sprite over rect of texture; a non-positive pixelsPerUnit falls back to the default.
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture2D> texture, Rect rect,
-                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kDefaultPixelsPerUnit);
+                                          Vector2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = kDefaultPixelsPerUnit);
     // A sprite over the whole texture.
     static std::shared_ptr<Sprite> create(std::shared_ptr<Texture2D> texture);
 

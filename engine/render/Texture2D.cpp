@@ -14,7 +14,9 @@ bool validSize(int width, int height) {
 
 }  // namespace
 
-Texture2D::Texture2D(int width, int height) { resize(width, height); }
+Texture2D::Texture2D(int width, int height) {
+    resize(width, height);
+}
 
 void Texture2D::resize(int width, int height) {
     if (!validSize(width, height)) {
@@ -29,7 +31,8 @@ void Texture2D::resize(int width, int height) {
 
 bool Texture2D::setPixels32(std::span<const Color32> pixels) {
     if (pixels.size() != pixels_.size()) {
-        Log::warning("texture '{}': setPixels32 got {} pixels, needs {}", name, pixels.size(), pixels_.size());
+        Log::warning("texture '{}': setPixels32 got {} pixels, needs {}", name, pixels.size(),
+                     pixels_.size());
         return false;
     }
     std::copy(pixels.begin(), pixels.end(), pixels_.begin());

@@ -1,5 +1,3 @@
-#include "engine/io/Application.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 
 #include "BuildConfig.h"
 #include "engine/core/Engine.h"
+#include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileSystem.h"
@@ -91,9 +90,15 @@ TEST(Application, FactsAndRequests) {
 TEST(Application, OpensOnlyWebLinks) {
     engine::Engine engine;
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/privacy", true}, {"HTTP://example.org", true},   {"http://a/$(id);x", true},
-        {"file:///etc/passwd", false},         {"javascript:alert(1)", false}, {"https://a b", false},
-        {"https://a\nb", false},               {"", false},                    {"-https://x", false},
+        {"https://example.org/privacy", true},
+        {"HTTP://example.org", true},
+        {"http://a/$(id);x", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://a b", false},
+        {"https://a\nb", false},
+        {"", false},
+        {"-https://x", false},
         {"mailto:a@b.c", false},
     };
     for (const auto& [url, accepted] : cases) {
@@ -108,7 +113,8 @@ TEST(Application, OpensOnlyWebLinks) {
 TEST(Application, DesktopHandsTheLinkToXdgOpenAsOneArgument) {
     TempFolder dir;
     const std::string out = dir / "args";
-    ASSERT_TRUE(FileSystem::writeAllText(dir / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > " + out + "\n"));
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "xdg-open",
+                                         "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > " + out + "\n"));
     ::chmod((dir / "xdg-open").c_str(), 0755);
     ScopedEnv path("PATH", dir.path().c_str());
     engine::Engine engine;
@@ -153,7 +159,8 @@ TEST(DataPaths, CommandLineThenXdgThenHome) {
     for (const auto& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(engine::DataPaths::resolve(c.cli), c.expected) << c.cli << " | " << (c.xdg ? c.xdg : "(unset)");
+        EXPECT_EQ(engine::DataPaths::resolve(c.cli), c.expected)
+            << c.cli << " | " << (c.xdg ? c.xdg : "(unset)");
     }
 }
 

@@ -1,5 +1,3 @@
-#include "engine/io/FileSystem.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,6 +5,7 @@
 
 #include <csignal>
 
+#include "engine/io/FileSystem.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::FileSystem;
@@ -26,7 +25,9 @@ TEST(FileSystem, WritesAndReadsBytesTextAndLines) {
 
     ASSERT_TRUE(FileSystem::writeAllText(dir / "l.txt", "replaced"));
     EXPECT_EQ(FileSystem::readAllText(dir / "l.txt"), "replaced");
-    ASSERT_TRUE(FileSystem::writeAllText(dir / "bom", "\xEF\xBB\xBF" "1\n2\n"));
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "bom",
+                                         "\xEF\xBB\xBF"
+                                         "1\n2\n"));
     EXPECT_EQ(FileSystem::readAllLines(dir / "bom"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(FileSystem::readAllBytes(dir / "bom")->size(), 7u);
     ASSERT_TRUE(FileSystem::writeAllText(dir / "empty", ""));
@@ -36,11 +37,18 @@ TEST(FileSystem, WritesAndReadsBytesTextAndLines) {
 TEST(FileSystem, SplitsLinesOnEveryLineEnding) {
     using V = std::vector<std::string>;
     const std::pair<std::string, V> cases[] = {
-        {"", {}},          {"a", {"a"}},          {"a\n", {"a"}},           {"a\n\n", {"a", ""}},
-        {"\n", {""}},      {"a\r\nb", {"a", "b"}}, {"a\rb\r", {"a", "b"}},   {"a\n\r\nb", {"a", "", "b"}},
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
         {"a\r\r\nb", {"a", "", "b"}},
     };
-    for (const auto& [text, lines] : cases) EXPECT_EQ(FileSystem::splitLines(text), lines) << '"' << text << '"';
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(FileSystem::splitLines(text), lines) << '"' << text << '"';
 }
 
 TEST(FileSystem, MissingFilesReadAsNothing) {
@@ -117,7 +125,7 @@ TEST(FileSystem, FoldersCreateDeleteAndListInNameOrder) {
     EXPECT_TRUE(FileSystem::listFiles(dir / "missing").empty());
 
     EXPECT_FALSE(FileSystem::createDirectory(dir / "a/a.png/sub"));  // a file is in the way
-    EXPECT_FALSE(FileSystem::deleteFile(dir / "a/b"));                // a folder, not a file
+    EXPECT_FALSE(FileSystem::deleteFile(dir / "a/b"));               // a folder, not a file
     EXPECT_TRUE(FileSystem::deleteFile(dir / "a/a.png"));
     EXPECT_TRUE(FileSystem::deleteFile(dir / "a/a.png"));  // already gone
     EXPECT_FALSE(FileSystem::isFile(dir / "a/a.png"));

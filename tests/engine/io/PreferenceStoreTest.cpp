@@ -1,8 +1,7 @@
-#include "engine/io/PreferenceStore.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/FileSystem.h"
+#include "engine/io/PreferenceStore.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::FileSystem;

@@ -1,10 +1,9 @@
-#include "engine/io/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/ResourceStore.h"
+#include "engine/io/Resources.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::FileSystem;
@@ -19,7 +18,8 @@ protected:
     void SetUp() override {
         for (const char* d : {"pictures/Animal", "pictures/Empty", "TamberSdk", "misc"})
             ASSERT_TRUE(FileSystem::createDirectory(assets / d));
-        for (const char* name : {"1_2", "1_10", "1_1"}) writeTexture("pictures/Animal/" + std::string(name) + ".png", 2);
+        for (const char* name : {"1_2", "1_10", "1_1"})
+            writeTexture("pictures/Animal/" + std::string(name) + ".png", 2);
         writeTexture("misc/logo.png", 3);
         ASSERT_TRUE(FileSystem::writeAllText(assets / "pictures/Animal/Locked", "locked"));
         ASSERT_TRUE(FileSystem::writeAllText(assets / "pictures/Animal/broken.png", "not a png"));

@@ -1,8 +1,7 @@
-#include "engine/render/PngCodec.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "engine/render/PngCodec.h"
 #include "tests/engine/render/PngFixtures.h"
 
 using engine::Color32;
@@ -24,25 +23,34 @@ std::vector<DecodeCase> decodeCases() {
     const int RGB = PNG_COLOR_TYPE_RGB, RGBA = PNG_COLOR_TYPE_RGBA, PAL = PNG_COLOR_TYPE_PALETTE,
               GREY = PNG_COLOR_TYPE_GRAY, GREY_ALPHA = PNG_COLOR_TYPE_GRAY_ALPHA;
     return {
-        {"rgb8 gets opaque alpha", pngFile(2, 1, RGB, 8, {10, 20, 30, 40, 50, 60}),
+        {"rgb8 gets opaque alpha",
+         pngFile(2, 1, RGB, 8, {10, 20, 30, 40, 50, 60}),
          {{10, 20, 30, 255}, {40, 50, 60, 255}}},
         {"rgba8 as stored", pngFile(1, 1, RGBA, 8, {1, 2, 3, 4}), {{1, 2, 3, 4}}},
-        {"palette 8-bit with tRNS", withPalette(pngFile(3, 1, PAL, 8, {0, 1, 3}), pal, {128, 255}),
+        {"palette 8-bit with tRNS",
+         withPalette(pngFile(3, 1, PAL, 8, {0, 1, 3}), pal, {128, 255}),
          {{10, 20, 30, 128}, {200, 100, 50, 255}, {255, 255, 255, 255}}},
-        {"palette 2-bit without tRNS", withPalette(pngFile(4, 1, PAL, 2, {0b00011011}), pal),
+        {"palette 2-bit without tRNS",
+         withPalette(pngFile(4, 1, PAL, 2, {0b00011011}), pal),
          {{10, 20, 30, 255}, {200, 100, 50, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
-        {"palette 1-bit", withPalette(pngFile(2, 1, PAL, 1, {0b01000000}), {pal[0], pal[1]}),
+        {"palette 1-bit",
+         withPalette(pngFile(2, 1, PAL, 1, {0b01000000}), {pal[0], pal[1]}),
          {{10, 20, 30, 255}, {200, 100, 50, 255}}},
         {"grey 1-bit", pngFile(2, 1, GREY, 1, {0b10000000}), {{255, 255, 255, 255}, {0, 0, 0, 255}}},
-        {"grey 4-bit scales by 17", pngFile(2, 1, GREY, 4, {0x5F}), {{85, 85, 85, 255}, {255, 255, 255, 255}}},
-        {"grey 8-bit with tRNS", withTransparentGrey(pngFile(2, 1, GREY, 8, {7, 9}), 9),
+        {"grey 4-bit scales by 17",
+         pngFile(2, 1, GREY, 4, {0x5F}),
+         {{85, 85, 85, 255}, {255, 255, 255, 255}}},
+        {"grey 8-bit with tRNS",
+         withTransparentGrey(pngFile(2, 1, GREY, 8, {7, 9}), 9),
          {{7, 7, 7, 255}, {9, 9, 9, 0}}},
         {"grey + alpha", pngFile(1, 1, GREY_ALPHA, 8, {60, 70}), {{60, 60, 60, 70}}},
-        {"grey 16-bit keeps the high byte, no linear conversion", pngFile(1, 1, GREY, 16, {0x40, 0x40}),
+        {"grey 16-bit keeps the high byte, no linear conversion",
+         pngFile(1, 1, GREY, 16, {0x40, 0x40}),
          {{64, 64, 64, 255}}},
         {"rgba 16-bit", pngFile(1, 1, RGBA, 16, {10, 1, 20, 2, 30, 3, 40, 4}), {{10, 20, 30, 40}}},
         {"gAMA 1.0 is not applied", withGamma(pngFile(1, 1, RGB, 8, {10, 20, 30}), 1.0), {{10, 20, 30, 255}}},
-        {"gAMA on a 16-bit file is not applied", withGamma(pngFile(1, 1, RGB, 16, {10, 0, 20, 0, 30, 0}), 0.5),
+        {"gAMA on a 16-bit file is not applied",
+         withGamma(pngFile(1, 1, RGB, 16, {10, 0, 20, 0, 30, 0}), 0.5),
          {{10, 20, 30, 255}}},
     };
 }
@@ -103,7 +111,8 @@ TEST(PngCodec, EveryTruncationIsAnErrorNotACrash) {
 }
 
 TEST(PngCodec, GarbageAndCorruptDataAreRejected) {
-    auto good = writePng(testing_support::pngFile(4, 4, PNG_COLOR_TYPE_RGB, 8, std::vector<std::uint8_t>(48, 7)));
+    auto good =
+        writePng(testing_support::pngFile(4, 4, PNG_COLOR_TYPE_RGB, 8, std::vector<std::uint8_t>(48, 7)));
     std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'};
     std::vector<std::uint8_t> signatureThenNoise(good.begin(), good.begin() + 8);
     for (int i = 0; i < 200; ++i) signatureThenNoise.push_back(static_cast<std::uint8_t>(i * 37 + 11));
@@ -142,7 +151,8 @@ TEST(PngCodec, RowOrderFlipsRowsBothWays) {
 
 TEST(PngCodec, RefusesDimensionsOverTheLimit) {
     const int width = PngCodec::kMaxDimension + 1;
-    auto wide = testing_support::pngFile(width, 1, PNG_COLOR_TYPE_GRAY, 1, std::vector<std::uint8_t>((width + 7) / 8));
+    auto wide = testing_support::pngFile(width, 1, PNG_COLOR_TYPE_GRAY, 1,
+                                         std::vector<std::uint8_t>((width + 7) / 8));
     std::string error;
     EXPECT_FALSE(PngCodec::decode(writePng(wide), &error));
     EXPECT_FALSE(error.empty());

@@ -16,7 +16,7 @@ struct PngFile {
     int bitDepth = 8;
     std::vector<std::uint8_t> rows;  // packed rows, top to bottom, as the file stores them
     std::vector<png_color> palette;
-    std::vector<std::uint8_t> paletteAlpha;  // tRNS for palette images
+    std::vector<std::uint8_t> paletteAlpha;   // tRNS for palette images
     std::optional<png_color_16> transparent;  // tRNS for grey / RGB images
     double gamma = 0;                         // writes a gAMA chunk when non-zero
     bool interlaced = false;

@@ -26,7 +26,7 @@ TEST(Texture2D, PixelsRunBottomRowFirstEachLeftToRight) {
     EXPECT_EQ(t.getPixels32(), (std::vector<Color32>{red, green, blue, white}));
     EXPECT_EQ(t.getPixel(1, 1), white);
     EXPECT_EQ(t.getPixel(2, 0), Color32(0, 0, 0, 0));  // outside
-    t.setPixel(-1, 0, blue);                            // ignored
+    t.setPixel(-1, 0, blue);                           // ignored
     EXPECT_EQ(t.getPixels32()[0], red);
 }
 
