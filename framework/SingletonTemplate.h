@@ -26,7 +26,8 @@ public:
             if (!go || go->name() != typeName) {
                 go = buildFromTemplate(typeName);
                 if (!go) go = engine::GameObject::create(typeName);
-                engine::GameObject::dontDestroyOnLoad(go);
+                // Only a root can survive loads; a popup under its canvas lives with the canvas.
+                if (!go->transform()->parent()) engine::GameObject::dontDestroyOnLoad(go);
                 go->setName(typeName);
             }
             T* component = go->template getComponent<T>();
