@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectListener.h"
 
@@ -177,6 +179,18 @@ void RectTransform::onParentChanged() {
 
 void RectTransform::onChildrenReordered() {
     notify([](RectListener& l) { l.onChildrenChanged(); });
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RectTransform::describe(nlohmann::json& out) const {
+    Rect r = worldRect();
+    out["rect"] = {r.x, r.y, r.width, r.height};
+    Vector2 ap = anchoredPosition();
+    out["anchoredPosition"] = {ap.x, ap.y};
+    out["sizeDelta"] = {sizeDelta_.x, sizeDelta_.y};
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class RectTransform : public Transform {
     void refreshFromParent();
     void setRootSize(Vector2 size);
 
+    void describe(nlohmann::json& out) const override;
+
   protected:
     void onParentChanged() override;
     void onChildrenReordered() override;

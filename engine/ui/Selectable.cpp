@@ -5,10 +5,9 @@
 
 namespace engine {
 
-void Selectable::awake() {
-    // Without a chosen target the control tints the graphic on its own object.
-    if (!target_) target_ = getComponent<Graphic>();
-    refreshTint();
+Graphic* Selectable::targetGraphic() const {
+    if (targetSet_) return target_.get();
+    return gameObject() ? getComponent<Graphic>() : nullptr;
 }
 
 void Selectable::setInteractable(bool on) {
@@ -18,8 +17,9 @@ void Selectable::setInteractable(bool on) {
 }
 
 void Selectable::setTargetGraphic(Graphic* g) {
-    if (Graphic* old = target_.get()) old->setTint(Color::white());
+    if (Graphic* old = targetGraphic()) old->setTint(Color::white());
     target_ = g;
+    targetSet_ = true;
     refreshTint();
 }
 
@@ -45,7 +45,7 @@ void Selectable::onDisable() {
 }
 
 void Selectable::refreshTint() {
-    Graphic* g = target_.get();
+    Graphic* g = targetGraphic();
     if (!g) return;
     g->setTint(!interactable_ ? colors_.disabled : pressed_ ? colors_.pressed : colors_.normal);
 }

@@ -19,7 +19,8 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
-    Graphic* targetGraphic() const { return target_.get(); }
+    // The graphic tinted on press: the one set, else the graphic on the control's own object.
+    Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* g);
     ColorTint colors() const { return colors_; }
     void setColors(ColorTint c);
@@ -31,13 +32,13 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
     void onPointerUp(PointerEventData& e) override;
 
   protected:
-    void awake() override;
     void onEnable() override { refreshTint(); }
     void onDisable() override;
     void refreshTint();
 
   private:
     Ref<Graphic> target_;
+    bool targetSet_ = false;
     ColorTint colors_;
     bool interactable_ = true;
     bool pressed_ = false;

@@ -81,15 +81,22 @@ TEST_F(UiEvents, InactiveObjectsAndDisabledCanvasesGetNothing) {
     EXPECT_EQ(nestedClicks, 1);
 }
 
-TEST_F(UiEvents, PressThatBecomesInactiveBeforeReleaseIsNoClick) {
+TEST_F(UiEvents, PressTintsTheButtonAndAnInactiveBeforeReleaseIsNoClick) {
     int clicks = 0;
     Button* b = button("B", 0, 0, 100, 100, &clicks);
+    Graphic* face = b->targetGraphic();
+    down({50, 50});
+    EXPECT_EQ(face->tint(), b->colors().pressed);
+    EXPECT_EQ(face->color(), Color::white());  // the colour itself is left to tweens
+    up({50, 50});
+    EXPECT_EQ(face->tint(), b->colors().normal);
+    EXPECT_EQ(clicks, 1);
     down({50, 50});
     b->gameObject()->setActive(false);
     up({50, 50});
     b->gameObject()->setActive(true);
     frames(1);
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiEvents, TopmostWidgetWinsInDrawOrder) {
