@@ -73,9 +73,10 @@ void TweenBody::advance(float dt) {
         applyAt(elapsed_, true);
         return;
     }
+    if (killed_) return;
     elapsed_ = end;
     applyAt(end, true);
-    finish();
+    if (!killed_) finish();  // a callback may have killed it on the way
 }
 
 void TweenBody::finish() {
@@ -121,7 +122,7 @@ void TweenBody::complete() {
     const float end = fullDuration();
     elapsed_ = std::isfinite(end) ? end : delay + duration;
     applyAt(elapsed_, true);
-    finish();
+    if (!killed_) finish();
 }
 
 void TweenBody::kill(bool completeFirst) {

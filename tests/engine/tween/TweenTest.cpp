@@ -219,6 +219,11 @@ TEST_F(Tweening, TweenDiesWithItsTargetAndKillCompletesOnlyWhenAsked) {
     Tweens::moveX(u, 0, 1.f).onComplete([&] { ++completions; });
     EXPECT_EQ(Tweens::kill(u), 1);
     EXPECT_EQ(completions, 1);
+    // Killed from its own last update: it never completes.
+    Tween self;
+    self = Tweens::moveX(u, 10, 0.25f).onUpdate([&] { self.kill(); }).onComplete([&] { ++completions; });
+    seconds(0.25f);
+    EXPECT_EQ(completions, 1);
     EXPECT_EQ(Tweens::module().activeCount(), 0u);
 }
 
