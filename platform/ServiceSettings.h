@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/EngineModule.h"
+#include "platform/ads/AdNetworkSettings.h"
 
 namespace platform {
 
@@ -13,6 +14,8 @@ public:
     std::string dataFolder;
     // --remote-config: a file path or an http(s) URL; empty: "<dataFolder>/remote-config.json" if present.
     std::string remoteConfig;
+    // --ad-network: the local ad network's fill rate, latencies and injected failures.
+    AdNetworkSettings ads;
 };
 
 }  // namespace platform

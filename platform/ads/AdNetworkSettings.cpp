@@ -1,0 +1,48 @@
+#include "platform/ads/AdNetworkSettings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+bool toDouble(std::string_view text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+bool AdNetworkSettings::parse(std::string_view spec, std::string* error) {
+    AdNetworkSettings next = *this;
+    while (!spec.empty()) {
+        std::size_t comma = spec.find(',');
+        std::string_view item = spec.substr(0, comma);
+        spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+        std::size_t eq = item.find('=');
+        std::string_view key = item.substr(0, eq);
+        double v = 0;
+        if (eq == std::string_view::npos || !toDouble(item.substr(eq + 1), v) || v < 0) {
+            if (error) *error = "bad ad network setting '" + std::string(item) + "'";
+            return false;
+        }
+        if (key == "fill") next.fillRate = v > 1 ? 1 : v;
+        else if (key == "latency") next.loadLatency = v;
+        else if (key == "init") next.initLatency = v;
+        else if (key == "close") next.interstitialCloseDelay = v;
+        else if (key == "rewarded") next.rewardedLength = v;
+        else if (key == "revenue") next.revenue = v;
+        else if (key == "failLoads") next.failLoads = static_cast<int>(v);
+        else if (key == "failDisplays") next.failDisplays = static_cast<int>(v);
+        else if (key == "tablet") next.tablet = v != 0;
+        else {
+            if (error) *error = "unknown ad network setting '" + std::string(key) + "'";
+            return false;
+        }
+    }
+    *this = next;
+    return true;
+}
+
+}  // namespace platform
