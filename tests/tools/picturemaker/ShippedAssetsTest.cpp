@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/render/Texture2D.h"
+#include "game/PixelGrid.h"
 #include "tools/picturemaker/CellGrid.h"
 #include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/ShippedPictures.h"
@@ -28,15 +30,41 @@ TEST(ShippedAssets, EveryPictureFollowsTheGameRules) {
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
+// The game's own path (texture decode, then the importer's grid) sees what the tool checked.
+TEST(ShippedAssets, GameImportAgreesWithTheToolOnEveryPicture) {
+    int pictures = 0;
+    for (const std::string& category : kCategories) {
+        for (const std::string& file : listCategory(kAssets + "/pictures", category).files) {
+            engine::Texture2D texture;
+            ASSERT_TRUE(texture.loadImage(bytesOf(file))) << file;
+            const auto game = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(), texture.height());
+            const CellGrid tool = CellGrid::fromImage(*readPng(file));
+            EXPECT_EQ(game.listColor, tool.palette) << file;
+            EXPECT_EQ(game.colorIds, tool.cellColor) << file;
+            EXPECT_LE(game.listColor.size(), 24u) << file;
+            EXPECT_TRUE(hueworks::PixelGrid::isWhite(game.listColor[0])) << file;
+            EXPECT_FALSE(game.listPixelColor.empty()) << file;
+            for (const engine::Color32& c : texture.getPixels32()) {
+                ASSERT_EQ(hueworks::PixelGrid::quantize(c), (engine::Color32{c.r, c.g, c.b, 255})) << file;
+                ASSERT_EQ(c.a, 255) << file;
+            }
+            ++pictures;
+        }
+    }
+    EXPECT_GE(pictures, 8 * 24 + 1);
+}
+
 TEST(ShippedAssets, TutorialPictureGuidesAsDesigned) {
-    auto image = readPng(kAssets + "/pictures/Tutorial/1_1.png");
-    ASSERT_TRUE(image);
-    const CellGrid grid = CellGrid::fromImage(*image);
-    EXPECT_EQ(image->width(), 32);
-    EXPECT_EQ(image->height(), 32);
-    EXPECT_EQ(grid.cellColor[734], 5);
-    EXPECT_GE(grid.palette.size(), 6u);
-    EXPECT_GE(grid.patchSize(434), 100);
+    engine::Texture2D texture;
+    ASSERT_TRUE(texture.loadImage(bytesOf(kAssets + "/pictures/Tutorial/1_1.png")));
+    EXPECT_EQ(texture.width(), 32);
+    EXPECT_EQ(texture.height(), 32);
+    const auto game = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), 32, 32);
+    EXPECT_EQ(game.colorIds[734], 5);
+    EXPECT_GE(game.listColor.size(), 6u);
+    EXPECT_GE(game.listColorRemaining[game.colorIds[434]], 100);
+    const CellGrid tool = CellGrid::fromImage(*readPng(kAssets + "/pictures/Tutorial/1_1.png"));
+    EXPECT_GE(tool.patchSize(434), 100);
 }
 
 TEST(ShippedAssets, SoundEffectsAreShortAndMusicLoopsCleanly) {
