@@ -11,8 +11,11 @@
 #include <filesystem>
 
 #include "BuildConfig.h"
+#include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/PreferenceStore.h"
+#include "engine/io/Prefs.h"
 
 extern char** environ;
 
@@ -75,6 +78,10 @@ void ApplicationInfo::setPersistentDataPath(std::string path) {
         ownedTempFolder_.clear();
     }
     persistentDataPath_ = std::move(path);
+    // The engine's preference store moves along, so nothing is saved into a removed folder.
+    if (Engine::hasCurrent() && Engine::current().find<ApplicationInfo>() == this)
+        if (auto* prefs = Engine::current().find<PreferenceStore>(); prefs && prefs->followsDataFolder)
+            prefs->open(FileSystem::combine(persistentDataPath_, Prefs::kFileName));
 }
 
 bool ApplicationInfo::isWebUrl(const std::string& url) {

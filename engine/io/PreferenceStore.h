@@ -25,6 +25,8 @@ public:
     void open(const std::string& path);
     bool isOpen() const;
     std::string path() const;
+    // Set by Prefs when it opened this store in the data folder; it reopens it when that moves.
+    bool followsDataFolder = false;
 
     int getInt(const std::string& key, int defaultValue = 0) const;
     float getFloat(const std::string& key, float defaultValue = 0.0f) const;

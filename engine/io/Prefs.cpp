@@ -19,7 +19,12 @@ PreferenceStore* store() {
     // folder is removed.
     auto& app = engine.get<ApplicationInfo>();
     auto& prefs = engine.get<PreferenceStore>();
-    if (!prefs.isOpen()) prefs.open(FileSystem::combine(app.persistentDataPath(), Prefs::kFileName));
+    const std::string file = FileSystem::combine(app.persistentDataPath(), Prefs::kFileName);
+    // A store this facade opened follows the data folder when the host moves it.
+    if (prefs.isOpen() && !(prefs.followsDataFolder && prefs.path() != file)) return &prefs;
+    if (prefs.isOpen()) Log::info("data folder changed; preferences now come from {}", file);
+    prefs.open(file);
+    prefs.followsDataFolder = true;
     return &prefs;
 }
 

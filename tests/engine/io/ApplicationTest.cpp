@@ -11,6 +11,7 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/PreferenceStore.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
 #include "tests/engine/io/TempFolder.h"
@@ -69,6 +70,31 @@ TEST(Prefs, WithoutADataFolderATemporaryOneIsUsedAndRemoved) {
     EXPECT_FALSE(FileSystem::exists(folder));
     engine::Engine fresh;
     EXPECT_FALSE(Prefs::hasKey("x"));  // nothing leaks from one engine to the next
+}
+
+TEST(Prefs, FollowTheDataFolderWhenTheHostSetsItLate) {
+    TempFolder dir;
+    engine::Engine engine;
+    Prefs::setInt("early", 1);  // lands in the temporary folder
+    const std::string temp = Application::persistentDataPath();
+    engine.get<ApplicationInfo>().setPersistentDataPath(dir.path());
+    EXPECT_FALSE(Prefs::hasKey("early"));
+    Prefs::setInt("late", 2);
+    EXPECT_TRUE(Prefs::save());
+    EXPECT_FALSE(FileSystem::exists(temp));
+    EXPECT_EQ(engine::PreferenceStore(dir / "prefs.json").getInt("late"), 2);
+}
+
+TEST(Prefs, UnsavedValuesNeverRecreateARemovedTemporaryFolder) {
+    std::string temp;
+    TempFolder dir;
+    {
+        engine::Engine engine;
+        Prefs::setInt("early", 1);
+        temp = Application::persistentDataPath();
+        engine.get<ApplicationInfo>().setPersistentDataPath(dir.path());
+    }
+    EXPECT_FALSE(FileSystem::exists(temp));
 }
 
 TEST(Application, FactsAndRequests) {
