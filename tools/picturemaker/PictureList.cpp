@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <set>
 #include <sstream>
@@ -62,6 +64,14 @@ std::vector<PictureEntry> parsePictureList(const std::string& text, std::vector<
             continue;
         }
         e.category = id.substr(0, slash);
+        // The category names a folder under the output: letters and digits only, never a path.
+        const bool plain = !e.category.empty() && std::all_of(e.category.begin(), e.category.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        });
+        if (!plain) {
+            fail("a category is letters and digits only, got '" + e.category + "'");
+            continue;
+        }
         e.name = id.substr(slash + 1);
         if (!(words >> size >> colours >> e.source) || !parseSize(size, e.options) ||
             !toInt(colours, e.options.maxColors) || e.options.maxColors < 1 || e.options.maxColors > 23) {

@@ -6,6 +6,7 @@
 #include "tools/picturemaker/GridColor.h"
 #include "tools/picturemaker/MonsterArt.h"
 #include "tools/picturemaker/PaletteReducer.h"
+#include "tools/picturemaker/PictureBuilder.h"
 #include "tools/picturemaker/PictureConverter.h"
 #include "tools/picturemaker/PictureList.h"
 #include "tools/picturemaker/PictureRules.h"
@@ -96,7 +97,8 @@ TEST(PicturemakerList, ParsesEntriesAndReportsBadLinesByNumber) {
         "Animal/1_1 32 14 emoji:1f436\n"
         "Animal/x 32 14 emoji:1f436\n"
         "Animal/1_2 99 14 emoji:1f436\n"
-        "Animal/1_3 32 14 emoji:1f436 sparkle\n",
+        "Animal/1_3 32 14 emoji:1f436 sparkle\n"
+        "../1_4 32 14 emoji:1f436\n",
         errors);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].category, "Animal");
@@ -109,9 +111,10 @@ TEST(PicturemakerList, ParsesEntriesAndReportsBadLinesByNumber) {
     EXPECT_EQ(entries[1].options.height, 48);
     EXPECT_EQ(entries[1].options.background, (Color32{204, 230, 255, 255}));
     EXPECT_TRUE(entries[1].options.outline);
-    ASSERT_EQ(errors.size(), 4u);
+    ASSERT_EQ(errors.size(), 5u);
     EXPECT_EQ(errors[0].rfind("line 4:", 0), 0u);
     EXPECT_EQ(errors[3].rfind("line 7:", 0), 0u);
+    EXPECT_EQ(errors[4].rfind("line 8: a category is letters", 0), 0u);
 }
 
 TEST(PicturemakerArt, GeneratedArtIsDeterministicAndValid) {
@@ -131,4 +134,15 @@ TEST(PicturemakerArt, GeneratedArtIsDeterministicAndValid) {
         EXPECT_GE(CellGrid::fromImage(*d).palette.size(), 5u) << dino;
     }
     EXPECT_FALSE(ShapeArt::drawDinosaur("unicorn", 32, 32, o, error));
+}
+
+TEST(PicturemakerList, SourceCodesNeverLeaveTheInputFolder) {
+    const PictureBuilder builder(BuildInputs{"/nonexistent-input", ""});
+    for (const char* source : {"emoji:../secret", "emoji:/etc/passwd", "stack:../x@0,0,1", "emoji:"}) {
+        PictureEntry e;
+        e.source = source;
+        std::string error;
+        EXPECT_FALSE(builder.build(e, error)) << source;
+        EXPECT_NE(error.find("bad emoji code"), std::string::npos) << source << ": " << error;
+    }
 }
