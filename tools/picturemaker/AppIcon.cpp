@@ -41,8 +41,10 @@ PixelImage drawAppIcon(int size) {
         for (int c = 0; c < 7; ++c) {
             if (kHeart[r][c] != 'X') continue;
             const bool waiting = (r == 3 && c >= 4) || (r == 4 && c == 4);
-            for (int y = static_cast<int>(oy + r * cell + gap); y < static_cast<int>(oy + (r + 1) * cell - gap); ++y)
-                for (int x = static_cast<int>(ox + c * cell + gap); x < static_cast<int>(ox + (c + 1) * cell - gap); ++x)
+            for (int y = static_cast<int>(oy + r * cell + gap);
+                 y < static_cast<int>(oy + (r + 1) * cell - gap); ++y)
+                for (int x = static_cast<int>(ox + c * cell + gap);
+                     x < static_cast<int>(ox + (c + 1) * cell - gap); ++x)
                     icon.plot(x, y, waiting ? kUnpainted : kRows[r]);
         }
     return icon;

@@ -14,7 +14,8 @@ constexpr int kLabel = 20;
 constexpr Color32 kBackground{220, 220, 220, 255};
 constexpr Color32 kGold{230, 178, 0, 255};
 
-void drawText(PixelImage& sheet, const std::string& fontPath, const std::string& text, int x, int y, Color32 ink) {
+void drawText(PixelImage& sheet, const std::string& fontPath, const std::string& text, int x, int y,
+              Color32 ink) {
     std::string error;
     for (char ch : text) {
         if (ch == ' ') {
@@ -40,7 +41,8 @@ PixelImage ContactSheet::compose(const std::vector<SheetItem>& items, const std:
     PixelImage sheet(kGap + cols * cell, kGap + rows * (cell + kLabel), kBackground);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const SheetItem& item = items[i];
-        const int cx = kGap + static_cast<int>(i % cols) * cell, cy = kGap + static_cast<int>(i / cols) * (cell + kLabel);
+        const int cx = kGap + static_cast<int>(i % cols) * cell,
+                  cy = kGap + static_cast<int>(i / cols) * (cell + kLabel);
         const int side = std::max(item.picture.width(), item.picture.height());
         const int factor = std::max(1, (kTile - 4) / std::max(side, 1));
         const PixelImage big = item.picture.upscaled(factor);

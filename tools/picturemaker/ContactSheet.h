@@ -16,7 +16,7 @@ struct SheetItem {
 };
 
 class ContactSheet {
-public:
+  public:
     static constexpr int kTile = 160;
     static constexpr int kColumns = 8;
     // The font draws the names; without it the sheet has no labels.

@@ -13,11 +13,17 @@ std::uint8_t gridValue(int level) {
     return static_cast<std::uint8_t>(engine::Mathf::roundToIntHalfEven(static_cast<float>(level) * 25.5f));
 }
 
-std::uint8_t snapChannel(int channel) { return gridValue(gridLevel(channel)); }
+std::uint8_t snapChannel(int channel) {
+    return gridValue(gridLevel(channel));
+}
 
-Color32 snapColor(Color32 c) { return Color32{snapChannel(c.r), snapChannel(c.g), snapChannel(c.b), 255}; }
+Color32 snapColor(Color32 c) {
+    return Color32{snapChannel(c.r), snapChannel(c.g), snapChannel(c.b), 255};
+}
 
-bool isOnGrid(Color32 c) { return snapColor(c) == c; }
+bool isOnGrid(Color32 c) {
+    return snapColor(c) == c;
+}
 
 bool isGridWhite(Color32 c) {
     const Color32 s = snapColor(c);

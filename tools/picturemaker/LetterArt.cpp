@@ -34,7 +34,9 @@ struct FtLibrary {
     ~FtLibrary() { FT_Done_FreeType(lib); }
 };
 
-bool inkAt(const PixelImage& m, int x, int y) { return m.contains(x, y) && m.at(x, y).a > 0; }
+bool inkAt(const PixelImage& m, int x, int y) {
+    return m.contains(x, y) && m.at(x, y).a > 0;
+}
 
 // Thicker strokes for large letters: every ink pixel spreads to its eight neighbours.
 PixelImage dilate(const PixelImage& m) {
@@ -70,7 +72,8 @@ std::optional<PixelImage> LetterArt::rasterize(const std::string& fontPath, char
     }
     std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)> hold(face, &FT_Done_Face);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelHeight));
-    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0 || face->glyph->bitmap.rows == 0) {
+    if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0 ||
+        face->glyph->bitmap.rows == 0) {
         error = "the font has no glyph for this character";
         return std::nullopt;
     }

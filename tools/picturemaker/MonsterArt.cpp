@@ -56,7 +56,9 @@ Genes genesOf(unsigned seed) {
     return g;
 }
 
-double sq(double v) { return v * v; }
+double sq(double v) {
+    return v * v;
+}
 bool inEllipse(double u, double v, double cu, double cv, double ru, double rv) {
     return sq((u - cu) / ru) + sq((v - cv) / rv) <= 1.0;
 }
@@ -64,10 +66,14 @@ bool inEllipse(double u, double v, double cu, double cv, double ru, double rv) {
 // Body silhouette in the unit frame (u to the right, v downwards, both -1..1).
 bool inBody(const Genes& g, double u, double v) {
     switch (g.body) {
-        case 0: return inEllipse(u, v, 0, 0.15, 0.72, 0.7);
-        case 1: return inEllipse(u, v, 0, 0.1, 0.56, 0.78);
-        case 2: return inEllipse(u, v, 0, 0.25, 0.86, 0.58);
-        case 3: return std::pow(std::fabs(u) / 0.7, 4) + std::pow(std::fabs(v - 0.15) / 0.68, 4) <= 1.0;
+        case 0:
+            return inEllipse(u, v, 0, 0.15, 0.72, 0.7);
+        case 1:
+            return inEllipse(u, v, 0, 0.1, 0.56, 0.78);
+        case 2:
+            return inEllipse(u, v, 0, 0.25, 0.86, 0.58);
+        case 3:
+            return std::pow(std::fabs(u) / 0.7, 4) + std::pow(std::fabs(v - 0.15) / 0.68, 4) <= 1.0;
         default: {  // a ghostly drop with a wavy hem
             if (v < 0.0) return inEllipse(u, v, 0, 0.0, 0.62, 0.7);
             const double hem = 0.72 + 0.08 * std::cos(u * 14.0);
@@ -78,19 +84,25 @@ bool inBody(const Genes& g, double u, double v) {
 
 double bodyTop(const Genes& g) {
     switch (g.body) {
-        case 0: return -0.55;
-        case 1: return -0.68;
-        case 2: return -0.33;
-        case 3: return -0.53;
-        default: return -0.7;
+        case 0:
+            return -0.55;
+        case 1:
+            return -0.68;
+        case 2:
+            return -0.33;
+        case 3:
+            return -0.53;
+        default:
+            return -0.7;
     }
 }
 
 class Painter {
-public:
+  public:
     Painter(const Genes& g, int w, int h, int hueShift) : g_(g) {
         hue_ = kHues[g.hue];
-        for (Color32* c : {&hue_.body, &hue_.shade, &hue_.belly, &hue_.outline}) *c = snapColor(rotateHue(*c, hueShift));
+        for (Color32* c : {&hue_.body, &hue_.shade, &hue_.belly, &hue_.outline})
+            *c = snapColor(rotateHue(*c, hueShift));
         px_ = 2.0 / (std::min(w, h) - 2);
     }
 
@@ -104,8 +116,9 @@ public:
         if (inBody(g_, u, v)) {
             c = hue_.body;
             if (g_.belly && inEllipse(u, v, 0, 0.5, 0.36, 0.26)) c = hue_.belly;
-            if (g_.spots && (inEllipse(u, v, -0.45, 0.05, 0.09, 0.09) || inEllipse(u, v, 0.4, 0.45, 0.08, 0.08) ||
-                             inEllipse(u, v, 0.2, -0.35, 0.07, 0.07)))
+            if (g_.spots &&
+                (inEllipse(u, v, -0.45, 0.05, 0.09, 0.09) || inEllipse(u, v, 0.4, 0.45, 0.08, 0.08) ||
+                 inEllipse(u, v, 0.2, -0.35, 0.07, 0.07)))
                 c = hue_.shade;
             if (g_.cheeks && inEllipse(au, v, 0.38, 0.18, 0.1, 0.06)) c = snapColor(kCheek);
             mouth(u, v, c);
@@ -116,7 +129,7 @@ public:
 
     Color32 outline() const { return hue_.outline; }
 
-private:
+  private:
     void top(double au, double v, Color32& c) const {
         const double t = bodyTop(g_);
         if (g_.top == 1) {  // horns
@@ -125,8 +138,10 @@ private:
                 au <= cx + 0.13 * (v - tip) / (base - tip) + 0.02)
                 c = snapColor(kHorn);
         } else if (g_.top == 2) {  // antennae with balls
-            if (inEllipse(au, v, 0.3, t - 0.28, 0.1, 0.1)) c = hue_.shade;
-            else if (std::fabs(au - (0.22 + 0.08 * (t + 0.1 - v) / 0.3)) <= px_ * 0.6 && v < t + 0.15 && v > t - 0.2)
+            if (inEllipse(au, v, 0.3, t - 0.28, 0.1, 0.1))
+                c = hue_.shade;
+            else if (std::fabs(au - (0.22 + 0.08 * (t + 0.1 - v) / 0.3)) <= px_ * 0.6 && v < t + 0.15 &&
+                     v > t - 0.2)
                 c = hue_.outline;
         } else if (g_.top == 3) {  // pointed ears
             const double base = t + 0.25, tip = t - 0.15;
@@ -145,7 +160,8 @@ private:
                 c = snapColor(kMouth);
                 if (inEllipse(u, v, 0, mv + 0.18, 0.17, 0.09)) c = snapColor(kTongue);
                 // fangs: two small white triangles hanging from the upper lip
-                if (g_.mouth == 2 && v < mv + 0.08 && std::fabs(std::fabs(u) - 0.13) < 0.05 * (mv + 0.1 - v) / 0.14)
+                if (g_.mouth == 2 && v < mv + 0.08 &&
+                    std::fabs(std::fabs(u) - 0.13) < 0.05 * (mv + 0.1 - v) / 0.14)
                     c = kWhite;
             }
         }
@@ -161,9 +177,12 @@ private:
             const double d = std::hypot(u - cu, v - ev);
             if (d > r) continue;
             // Three small eyes go without a rim, which would close them up on small pictures.
-            if (n < 3 && d > r - px_ * 1.1) c = hue_.outline;
-            else if (std::hypot(u - cu - r * 0.15, v - ev - r * 0.1) <= r * 0.5) c = snapColor(kPupil);
-            else c = kWhite;
+            if (n < 3 && d > r - px_ * 1.1)
+                c = hue_.outline;
+            else if (std::hypot(u - cu - r * 0.15, v - ev - r * 0.1) <= r * 0.5)
+                c = snapColor(kPupil);
+            else
+                c = kWhite;
         }
     }
 
@@ -202,7 +221,8 @@ std::optional<PixelImage> MonsterArt::draw(const std::string& seedText, int widt
             }
             bool edge = false;
             for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx) edge = art.contains(x + dx, y + dy) && art.at(x + dx, y + dy).a;
+                for (int dx = -1; dx <= 1 && !edge; ++dx)
+                    edge = art.contains(x + dx, y + dy) && art.at(x + dx, y + dy).a;
             if (edge) out.set(x, y, painter.outline());
         }
     return PictureConverter::finish(out);

@@ -28,7 +28,8 @@ bool cheapestMerge(const std::vector<Entry>& entries, int& from, int& into) {
         for (std::size_t b = 0; b < entries.size(); ++b) {
             if (a == b || entries[b].mergedInto >= 0) continue;
             if (entries[b].count < entries[a].count && !isGridWhite(entries[b].color)) continue;
-            const double cost = static_cast<double>(entries[a].count) * colorDistance(entries[a].color, entries[b].color);
+            const double cost =
+                static_cast<double>(entries[a].count) * colorDistance(entries[a].color, entries[b].color);
             if (cost < best) best = cost, from = static_cast<int>(a), into = static_cast<int>(b);
         }
     }

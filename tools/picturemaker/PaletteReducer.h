@@ -15,7 +15,7 @@ struct ColorKey {
 };
 
 class PaletteReducer {
-public:
+  public:
     // maxColors counts every colour but white, which is never merged away.
     static PixelImage reduce(const PixelImage& opaque, int maxColors);
     // Colour → representative after merging, for every snapped colour of the image.

@@ -26,7 +26,8 @@ bool validCode(const std::string& code) {
 
 PixelImage resampleArea(const PixelImage& src, int width, int height) {
     PixelImage out(width, height);
-    const double sx = static_cast<double>(src.width()) / width, sy = static_cast<double>(src.height()) / height;
+    const double sx = static_cast<double>(src.width()) / width,
+                 sy = static_cast<double>(src.height()) / height;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             double r = 0, g = 0, b = 0, a = 0, area = 0;
@@ -40,9 +41,11 @@ PixelImage resampleArea(const PixelImage& src, int width, int height) {
                     r += c.r * wa, g += c.g * wa, b += c.b * wa, a += wa, area += w;
                 }
             if (a <= 0 || area <= 0) continue;
-            out.set(x, y, Color32{static_cast<std::uint8_t>(std::lround(r / a)), static_cast<std::uint8_t>(std::lround(g / a)),
-                                  static_cast<std::uint8_t>(std::lround(b / a)),
-                                  static_cast<std::uint8_t>(std::lround(a / area))});
+            out.set(x, y,
+                    Color32{static_cast<std::uint8_t>(std::lround(r / a)),
+                            static_cast<std::uint8_t>(std::lround(g / a)),
+                            static_cast<std::uint8_t>(std::lround(b / a)),
+                            static_cast<std::uint8_t>(std::lround(a / area))});
         }
     return out;
 }
@@ -64,7 +67,8 @@ std::optional<PixelImage> PictureBuilder::stack(const std::string& layers, std::
         const auto at = layer.find('@');
         double x = 0, y = 0, scale = 1;
         if (at == std::string::npos ||
-            std::sscanf(layer.c_str() + at + 1, "%lf,%lf,%lf", &x, &y, &scale) != 3 || scale <= 0 || scale > 4) {
+            std::sscanf(layer.c_str() + at + 1, "%lf,%lf,%lf", &x, &y, &scale) != 3 || scale <= 0 ||
+            scale > 4) {
             error = "bad layer '" + layer + "'";
             return std::nullopt;
         }

@@ -14,12 +14,12 @@ struct BuildInputs {
 };
 
 class PictureBuilder {
-public:
+  public:
     explicit PictureBuilder(BuildInputs inputs) : inputs_(std::move(inputs)) {}
     // The finished picture, or nullopt with the reason in error.
     std::optional<PixelImage> build(const PictureEntry& entry, std::string& error) const;
 
-private:
+  private:
     std::optional<PixelImage> loadEmoji(const std::string& code, std::string& error) const;
     std::optional<PixelImage> stack(const std::string& layers, std::string& error) const;
 

@@ -42,20 +42,35 @@ Color32 rotateHue(Color32 c, int degrees) {
     const double x = d * (1 - std::fabs(std::fmod(h, 2.0) - 1));
     double rr = 0, gg = 0, bb = 0;
     switch (static_cast<int>(h)) {
-        case 0: rr = d, gg = x; break;
-        case 1: rr = x, gg = d; break;
-        case 2: gg = d, bb = x; break;
-        case 3: gg = x, bb = d; break;
-        case 4: rr = x, bb = d; break;
-        default: rr = d, bb = x; break;
+        case 0:
+            rr = d, gg = x;
+            break;
+        case 1:
+            rr = x, gg = d;
+            break;
+        case 2:
+            gg = d, bb = x;
+            break;
+        case 3:
+            gg = x, bb = d;
+            break;
+        case 4:
+            rr = x, bb = d;
+            break;
+        default:
+            rr = d, bb = x;
+            break;
     }
-    auto to8 = [&](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v + mn, 0.0, 1.0) * 255)); };
+    auto to8 = [&](double v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v + mn, 0.0, 1.0) * 255));
+    };
     return Color32{to8(rr), to8(gg), to8(bb), c.a};
 }
 
 PixelImage PictureConverter::downscale(const PixelImage& src, int width, int height) {
     PixelImage out(width, height);
-    const double sx = static_cast<double>(src.width()) / width, sy = static_cast<double>(src.height()) / height;
+    const double sx = static_cast<double>(src.width()) / width,
+                 sy = static_cast<double>(src.height()) / height;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             std::map<ColorKey, std::pair<double, Color32>> votes;
@@ -70,8 +85,9 @@ PixelImage PictureConverter::downscale(const PixelImage& src, int width, int hei
                     vote.second = c;
                 }
             }
-            auto best = std::max_element(votes.begin(), votes.end(),
-                                         [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+            auto best = std::max_element(votes.begin(), votes.end(), [](const auto& a, const auto& b) {
+                return a.second.first < b.second.first;
+            });
             out.set(x, y, best == votes.end() ? kWhite : best->second.second);
         }
     }
@@ -96,8 +112,10 @@ PixelImage PictureConverter::darkenRims(const PixelImage& picture) {
             const Color32 c = picture.at(x, y);
             if (isGridWhite(c)) continue;
             if (whiteAt(x - 1, y) || whiteAt(x + 1, y) || whiteAt(x, y - 1) || whiteAt(x, y + 1))
-                out.set(x, y, snapColor(Color32{static_cast<std::uint8_t>(c.r * 3 / 5), static_cast<std::uint8_t>(c.g * 3 / 5),
-                                                static_cast<std::uint8_t>(c.b * 3 / 5), 255}));
+                out.set(x, y,
+                        snapColor(Color32{static_cast<std::uint8_t>(c.r * 3 / 5),
+                                          static_cast<std::uint8_t>(c.g * 3 / 5),
+                                          static_cast<std::uint8_t>(c.b * 3 / 5), 255}));
         }
     return out;
 }

@@ -6,17 +6,17 @@
 namespace hueworks::picturemaker {
 
 struct ConvertOptions {
-    int width = 32;          // picture width, margin included
-    int height = 0;          // 0: square
-    int maxColors = 16;      // besides white
+    int width = 32;      // picture width, margin included
+    int height = 0;      // 0: square
+    int maxColors = 16;  // besides white
     bool mirror = false;
-    int hueShift = 0;        // degrees, applied to the source before snapping
+    int hueShift = 0;             // degrees, applied to the source before snapping
     Color32 background = kWhite;  // what transparent source pixels become
-    bool outline = false;    // darken the rim of every shape against white (flat shapes gain depth)
+    bool outline = false;         // darken the rim of every shape against white (flat shapes gain depth)
 };
 
 class PictureConverter {
-public:
+  public:
     static PixelImage convert(const PixelImage& source, const ConvertOptions& options);
     // Majority vote of palette colours over each target pixel's source box; white counts a little
     // less so that thin dark lines survive the scale-down.

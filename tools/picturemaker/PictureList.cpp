@@ -33,8 +33,9 @@ bool parseOption(const std::string& word, PictureEntry& e) {
     if (word == "outline") return e.options.outline = true;
     if (word.rfind("hue=", 0) == 0 && toInt(word.substr(4), value)) return e.options.hueShift = value, true;
     if (word.rfind("bg=", 0) == 0 && word.size() == 9 && toInt(word.substr(3), value, 16)) {
-        e.options.background = Color32{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
-                                       static_cast<std::uint8_t>(value), 255};
+        e.options.background =
+            Color32{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                    static_cast<std::uint8_t>(value), 255};
         return true;
     }
     return false;
@@ -56,7 +57,9 @@ std::vector<PictureEntry> parsePictureList(const std::string& text, std::vector<
         PictureEntry e;
         e.line = lineNo;
         if (!(words >> id)) continue;
-        auto fail = [&](const std::string& why) { errors.push_back(fmt::format("line {}: {}", lineNo, why)); };
+        auto fail = [&](const std::string& why) {
+            errors.push_back(fmt::format("line {}: {}", lineNo, why));
+        };
         const auto slash = id.find('/');
         int group = 0, number = 0;
         if (slash == std::string::npos || !parsePictureName(id.substr(slash + 1), group, number)) {
@@ -65,9 +68,10 @@ std::vector<PictureEntry> parsePictureList(const std::string& text, std::vector<
         }
         e.category = id.substr(0, slash);
         // The category names a folder under the output: letters and digits only, never a path.
-        const bool plain = !e.category.empty() && std::all_of(e.category.begin(), e.category.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) != 0;
-        });
+        const bool plain =
+            !e.category.empty() && std::all_of(e.category.begin(), e.category.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) != 0;
+            });
         if (!plain) {
             fail("a category is letters and digits only, got '" + e.category + "'");
             continue;

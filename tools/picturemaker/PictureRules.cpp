@@ -49,7 +49,8 @@ std::vector<std::string> checkPicture(const PixelImage& image) {
     const CellGrid grid = CellGrid::fromImage(image);
     if (!isGridWhite(grid.palette[0])) errors.push_back("the top-right pixel is not white");
     if (grid.palette.size() > static_cast<std::size_t>(kMaxPaletteEntries))
-        errors.push_back(fmt::format("{} palette entries, at most {}", grid.palette.size(), kMaxPaletteEntries));
+        errors.push_back(
+            fmt::format("{} palette entries, at most {}", grid.palette.size(), kMaxPaletteEntries));
     if (grid.palette.size() < 2) errors.push_back("nothing to paint: one colour only");
     return errors;
 }
@@ -77,9 +78,11 @@ std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures)
     if (!hasFirst) errors.push_back("no picture 1_1");
     if (pictures.size() < 24) errors.push_back(fmt::format("{} pictures, at least 24", pictures.size()));
     if (groups.size() < 2) errors.push_back("fewer than two groups");
-    if (large < 3) errors.push_back(fmt::format("{} pictures {} pixels wide or more, at least 3", large, kLargeWidth));
+    if (large < 3)
+        errors.push_back(fmt::format("{} pictures {} pixels wide or more, at least 3", large, kLargeWidth));
     if (full < 1) errors.push_back("no 64x64 picture");
-    if (usual * 2 <= static_cast<int>(pictures.size())) errors.push_back("most pictures should be 24 to 40 wide");
+    if (usual * 2 <= static_cast<int>(pictures.size()))
+        errors.push_back("most pictures should be 24 to 40 wide");
     return errors;
 }
 

@@ -28,7 +28,8 @@ std::optional<PixelImage> PixelArtBook::render(const ArtTable& table, std::strin
         for (int x = 0; x < w; ++x) {
             const char s = table.rows[y][x];
             if (s == '.') continue;
-            auto it = std::find_if(table.key.begin(), table.key.end(), [&](const ArtKey& k) { return k.symbol == s; });
+            auto it = std::find_if(table.key.begin(), table.key.end(),
+                                   [&](const ArtKey& k) { return k.symbol == s; });
             if (it == table.key.end()) {
                 error = table.name + ": no colour for '" + std::string(1, s) + "'";
                 return std::nullopt;

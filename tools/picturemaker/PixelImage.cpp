@@ -5,7 +5,8 @@
 namespace hueworks::picturemaker {
 
 PixelImage::PixelImage(int width, int height, Color32 fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 PixelImage PixelImage::mirrored() const {
@@ -45,7 +46,9 @@ Color32 blendPixel(Color32 under, Color32 over) {
     const int ua = under.a;
     const int outA = a + ua * (255 - a) / 255;
     if (outA == 0) return Color32{0, 0, 0, 0};
-    auto mix = [&](int o, int u) { return static_cast<std::uint8_t>((o * a + u * ua * (255 - a) / 255) / outA); };
+    auto mix = [&](int o, int u) {
+        return static_cast<std::uint8_t>((o * a + u * ua * (255 - a) / 255) / outA);
+    };
     return Color32{mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b),
                    static_cast<std::uint8_t>(outA)};
 }

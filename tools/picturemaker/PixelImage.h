@@ -12,7 +12,7 @@ using engine::Color32;
 inline constexpr Color32 kWhite{255, 255, 255, 255};
 
 class PixelImage {
-public:
+  public:
     PixelImage() = default;
     PixelImage(int width, int height, Color32 fill = Color32{0, 0, 0, 0});
 
@@ -40,7 +40,7 @@ public:
     // Copy scaled by an integer factor, each pixel a square block.
     PixelImage upscaled(int factor) const;
 
-private:
+  private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;

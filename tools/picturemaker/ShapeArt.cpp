@@ -12,23 +12,32 @@ namespace hueworks::picturemaker {
 
 namespace {
 
-double sq(double v) { return v * v; }
+double sq(double v) {
+    return v * v;
+}
 
 bool inside(const Shape& s, double x, double y) {
     const auto& v = s.v;
     switch (s.kind) {
-        case Shape::Ellipse: return sq((x - v[0]) / v[2]) + sq((y - v[1]) / v[3]) <= 1.0;
-        case Shape::Box: return x >= v[0] && x <= v[2] && y >= v[1] && y <= v[3];
+        case Shape::Ellipse:
+            return sq((x - v[0]) / v[2]) + sq((y - v[1]) / v[3]) <= 1.0;
+        case Shape::Box:
+            return x >= v[0] && x <= v[2] && y >= v[1] && y <= v[3];
         case Shape::Triangle: {
-            auto side = [&](double ax, double ay, double bx, double by) { return (bx - ax) * (y - ay) - (by - ay) * (x - ax); };
-            const double d1 = side(v[0], v[1], v[2], v[3]), d2 = side(v[2], v[3], v[4], v[5]), d3 = side(v[4], v[5], v[0], v[1]);
+            auto side = [&](double ax, double ay, double bx, double by) {
+                return (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+            };
+            const double d1 = side(v[0], v[1], v[2], v[3]), d2 = side(v[2], v[3], v[4], v[5]),
+                         d3 = side(v[4], v[5], v[0], v[1]);
             return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
         }
         case Shape::Stroke:  // points (x, y, r): segments whose radius changes along them
             for (std::size_t i = 0; i + 5 < v.size(); i += 3) {
-                const double ax = v[i], ay = v[i + 1], ar = v[i + 2], bx = v[i + 3], by = v[i + 4], br = v[i + 5];
+                const double ax = v[i], ay = v[i + 1], ar = v[i + 2], bx = v[i + 3], by = v[i + 4],
+                             br = v[i + 5];
                 const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-                const double t = len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
+                const double t =
+                    len2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0) : 0.0;
                 if (std::hypot(x - ax - t * dx, y - ay - t * dy) <= ar + t * (br - ar)) return true;
             }
             return false;
@@ -38,13 +47,20 @@ bool inside(const Shape& s, double x, double y) {
 
 Color32 colourOf(Role r, const Palette& p) {
     switch (r) {
-        case Role::Body: return p.body;
-        case Role::Shade: return p.shade;
-        case Role::Belly: return p.belly;
-        case Role::Accent: return p.accent;
-        case Role::Horn: return p.horn;
-        case Role::Eye: return p.outline;
-        default: return kWhite;
+        case Role::Body:
+            return p.body;
+        case Role::Shade:
+            return p.shade;
+        case Role::Belly:
+            return p.belly;
+        case Role::Accent:
+            return p.accent;
+        case Role::Horn:
+            return p.horn;
+        case Role::Eye:
+            return p.outline;
+        default:
+            return kWhite;
     }
 }
 
@@ -53,7 +69,9 @@ using S = Shape;
 std::vector<Shape> stegosaurus() {
     std::vector<Shape> s;
     for (double x : {-0.55, -0.28, 0.0, 0.27})  // back plates, behind the body
-        s.push_back({S::Triangle, Role::Accent, {x - 0.15, -0.05, x + 0.15, -0.05, x, -0.5 + std::fabs(x + 0.1) * 0.35}});
+        s.push_back({S::Triangle,
+                     Role::Accent,
+                     {x - 0.15, -0.05, x + 0.15, -0.05, x, -0.5 + std::fabs(x + 0.1) * 0.35}});
     s.push_back({S::Triangle, Role::Horn, {-0.92, 0.12, -0.86, 0.1, -0.98, -0.08}});
     s.push_back({S::Triangle, Role::Horn, {-0.82, 0.1, -0.76, 0.08, -0.8, -0.1}});
     s.push_back({S::Box, Role::Shade, {-0.32, 0.2, -0.16, 0.62}});
@@ -110,9 +128,11 @@ std::vector<Shape> ankylosaurus() {
     s.push_back({S::Box, Role::Shade, {0.2, 0.25, 0.34, 0.6}});
     s.push_back({S::Ellipse, Role::Horn, {-0.88, 0.1, 0.12, 0.1}});  // tail club
     s.push_back({S::Stroke, Role::Body, {-0.85, 0.1, 0.04, -0.5, 0.12, 0.1, -0.3, 0.15, 0.2}});
-    for (double x = -0.5; x <= 0.5; x += 0.2) s.push_back({S::Triangle, Role::Horn, {x - 0.07, -0.05, x + 0.07, -0.05, x, -0.25}});
+    for (double x = -0.5; x <= 0.5; x += 0.2)
+        s.push_back({S::Triangle, Role::Horn, {x - 0.07, -0.05, x + 0.07, -0.05, x, -0.25}});
     s.push_back({S::Ellipse, Role::Body, {0.0, 0.16, 0.6, 0.3}});
-    for (double x = -0.42; x <= 0.45; x += 0.21) s.push_back({S::Ellipse, Role::Accent, {x, 0.02, 0.08, 0.07}, true});
+    for (double x = -0.42; x <= 0.45; x += 0.21)
+        s.push_back({S::Ellipse, Role::Accent, {x, 0.02, 0.08, 0.07}, true});
     s.push_back({S::Ellipse, Role::Body, {0.68, 0.2, 0.18, 0.13}});
     s.push_back({S::Ellipse, Role::Belly, {0.0, 0.38, 0.48, 0.1}, true});
     s.push_back({S::Box, Role::Body, {-0.48, 0.3, -0.32, 0.64}});
@@ -159,7 +179,8 @@ PixelImage ShapeArt::render(const std::vector<Shape>& shapes, const Palette& p, 
     for (int j = 0; j < 200; ++j)
         for (int i = 0; i < 200; ++i) {
             const double u = (i + 0.5) / 100 - 1, v = (j + 0.5) / 100 - 1;
-            if (colourAt(u, v).a) u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+            if (colourAt(u, v).a)
+                u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
         }
     PixelImage out(width, height, kWhite);
     if (u1 < u0) return PictureConverter::finish(out);
@@ -167,11 +188,13 @@ PixelImage ShapeArt::render(const std::vector<Shape>& shapes, const Palette& p, 
     const double ox = (width - (u1 - u0) * scale) / 2, oy = (height - (v1 - v0) * scale) / 2;
     PixelImage art(width, height);
     for (int y = 2; y < height - 2; ++y)
-        for (int x = 2; x < width - 2; ++x) art.set(x, y, colourAt(u0 + (x + 0.5 - ox) / scale, v0 + (y + 0.5 - oy) / scale));
+        for (int x = 2; x < width - 2; ++x)
+            art.set(x, y, colourAt(u0 + (x + 0.5 - ox) / scale, v0 + (y + 0.5 - oy) / scale));
     // An eye always keeps at least its centre pixel, however small the picture.
     for (const Shape& s : shapes)
         if (s.role == Role::Eye && s.kind == Shape::Ellipse)
-            art.plot(static_cast<int>(ox + (s.v[0] - u0) * scale), static_cast<int>(oy + (s.v[1] - v0) * scale), p.outline);
+            art.plot(static_cast<int>(ox + (s.v[0] - u0) * scale),
+                     static_cast<int>(oy + (s.v[1] - v0) * scale), p.outline);
     for (int y = 1; y < height - 1; ++y)
         for (int x = 1; x < width - 1; ++x) {
             if (art.at(x, y).a) {
@@ -180,7 +203,8 @@ PixelImage ShapeArt::render(const std::vector<Shape>& shapes, const Palette& p, 
             }
             bool edge = false;
             for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx) edge = art.contains(x + dx, y + dy) && art.at(x + dx, y + dy).a;
+                for (int dx = -1; dx <= 1 && !edge; ++dx)
+                    edge = art.contains(x + dx, y + dy) && art.at(x + dx, y + dy).a;
             if (edge) out.set(x, y, p.outline);
         }
     return PictureConverter::finish(out);
@@ -199,16 +223,19 @@ std::optional<PixelImage> ShapeArt::drawDinosaur(const std::string& request, int
             return std::nullopt;
         }
     }
-    static const std::map<std::string, std::vector<Shape> (*)()> kinds{
-        {"stegosaurus", stegosaurus}, {"triceratops", triceratops}, {"longneck", longneck},
-        {"ankylosaurus", ankylosaurus}, {"pterosaur", pterosaur}};
+    static const std::map<std::string, std::vector<Shape> (*)()> kinds{{"stegosaurus", stegosaurus},
+                                                                       {"triceratops", triceratops},
+                                                                       {"longneck", longneck},
+                                                                       {"ankylosaurus", ankylosaurus},
+                                                                       {"pterosaur", pterosaur}};
     const auto it = kinds.find(name);
     if (it == kinds.end()) {
         error = "no dinosaur named '" + name + "'";
         return std::nullopt;
     }
     Palette p = kPalettes[set % kPalettes.size()];
-    for (Color32* c : {&p.body, &p.shade, &p.belly, &p.accent, &p.horn, &p.outline}) *c = snapColor(rotateHue(*c, o.hueShift));
+    for (Color32* c : {&p.body, &p.shade, &p.belly, &p.accent, &p.horn, &p.outline})
+        *c = snapColor(rotateHue(*c, o.hueShift));
     PixelImage out = render(it->second(), p, width, height);
     return o.mirror ? PictureConverter::finish(out.mirrored()) : out;
 }

@@ -15,7 +15,8 @@ enum class Role { Body, Shade, Belly, Accent, Horn, Eye, White };
 struct Shape {
     enum Kind { Ellipse, Stroke, Triangle, Box } kind;
     Role role;
-    std::vector<double> v;  // ellipse cx cy rx ry · stroke x y r ... · triangle x1 y1 x2 y2 x3 y3 · box x0 y0 x1 y1
+    std::vector<double>
+        v;  // ellipse cx cy rx ry · stroke x y r ... · triangle x1 y1 x2 y2 x3 y3 · box x0 y0 x1 y1
     bool onBodyOnly = false;  // painted only where something is already drawn (bellies, patterns)
 };
 
@@ -24,7 +25,7 @@ struct Palette {
 };
 
 class ShapeArt {
-public:
+  public:
     // Unit frame: x to the right and y downwards, both -1..1; the drawing is fitted to the picture.
     static PixelImage render(const std::vector<Shape>& shapes, const Palette& palette, int width, int height);
     // name: stegosaurus, triceratops, longneck, ankylosaurus or pterosaur, with an optional

@@ -19,7 +19,8 @@ CategoryListing listCategory(const std::string& root, const std::string& categor
     for (const fs::path& file : files) {
         std::string error;
         auto image = readPng(file.string(), &error);
-        out.pictures.push_back(PictureInfo{file.stem().string(), image ? image->width() : 0, image ? image->height() : 0});
+        out.pictures.push_back(
+            PictureInfo{file.stem().string(), image ? image->width() : 0, image ? image->height() : 0});
         out.files.push_back(file.string());
     }
     return out;
@@ -40,8 +41,9 @@ std::vector<std::string> checkShippedPictures(const std::string& root) {
                 problems.push_back(where + ": " + error);
                 continue;
             }
-            report(where, category == "Tutorial" && listing.pictures[i].name == "1_1" ? checkTutorialPicture(*image)
-                                                                                        : checkPicture(*image));
+            report(where, category == "Tutorial" && listing.pictures[i].name == "1_1"
+                              ? checkTutorialPicture(*image)
+                              : checkPicture(*image));
         }
         if (category == "Tutorial") {
             const bool hasFirst = std::any_of(listing.pictures.begin(), listing.pictures.end(),
@@ -51,8 +53,10 @@ std::vector<std::string> checkShippedPictures(const std::string& root) {
         }
         report(category, checkCategory(listing.pictures));
         const auto locked = readText((fs::path(root) / category / "Locked").string());
-        if (!locked) problems.push_back(category + ": no Locked list");
-        else report(category + "/Locked", checkLockedList(*locked, listing.pictures));
+        if (!locked)
+            problems.push_back(category + ": no Locked list");
+        else
+            report(category + "/Locked", checkLockedList(*locked, listing.pictures));
     }
     return problems;
 }

@@ -9,7 +9,7 @@
 namespace hueworks::picturemaker {
 
 // The built-in category list; the last entry (Tutorial) has no tab.
-inline const std::vector<std::string> kCategories{"Alphabet", "Vuvaruv",  "Animal",    "Flower",  "Xmas",
+inline const std::vector<std::string> kCategories{"Alphabet",  "Vuvaruv",  "Animal",    "Flower",  "Xmas",
                                                   "Valentine", "Dinosaur", "Pixelarts", "Tutorial"};
 
 struct CategoryListing {

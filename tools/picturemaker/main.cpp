@@ -1,8 +1,8 @@
 // picturemaker: builds the shipped pictures from the list file, their contact sheets, checks
 // them against the game's rules, and makes the sounds and the application icon.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <map>
 
@@ -41,8 +41,10 @@ int buildPictures(const std::string& listPath, const BuildInputs& inputs, const 
         }
         for (const std::string& p : checkPicture(*picture)) problems.push_back(where + ": " + p);
         writePng((fs::path(outRoot) / e.category / (e.name + ".png")).string(), *picture);
-        if (e.locked) locked[e.category] += e.name + "\n";
-        else locked.try_emplace(e.category);
+        if (e.locked)
+            locked[e.category] += e.name + "\n";
+        else
+            locked.try_emplace(e.category);
     }
     for (const auto& [category, names] : locked) {
         if (category == "Tutorial") continue;
@@ -62,8 +64,9 @@ int buildSheets(const std::string& root, const std::string& fontPath, const std:
             auto image = readPng(listing.files[i]);
             if (!image) continue;
             const std::string& name = listing.pictures[i].name;
-            items.push_back(SheetItem{name, *image, lockedText.find(name + "\n") == 0 ||
-                                                        lockedText.find("\n" + name + "\n") != std::string::npos});
+            items.push_back(SheetItem{name, *image,
+                                      lockedText.find(name + "\n") == 0 ||
+                                          lockedText.find("\n" + name + "\n") != std::string::npos});
         }
         std::stable_sort(items.begin(), items.end(), [](const SheetItem& a, const SheetItem& b) {
             int ga = 0, na = 0, gb = 0, nb = 0;

@@ -28,8 +28,10 @@ PixelImage emojiLikeSource() {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const int d2 = (x - 32) * (x - 32) + (y - 32) * (y - 32);
-            if (d2 < 26 * 26) src.set(x, y, Color32{static_cast<std::uint8_t>(200 + (x + y) % 40), 30, 40, 255});
-            else if (d2 < 28 * 28) src.set(x, y, Color32{220, 60, 60, 90});  // soft edge
+            if (d2 < 26 * 26)
+                src.set(x, y, Color32{static_cast<std::uint8_t>(200 + (x + y) % 40), 30, 40, 255});
+            else if (d2 < 28 * 28)
+                src.set(x, y, Color32{220, 60, 60, 90});  // soft edge
         }
     for (int y = 26; y < 31; ++y)
         for (int x = 40; x < 45; ++x) src.set(x, y, Color32{10, 10, 10, 255});

@@ -30,11 +30,22 @@ TEST(PicturemakerRules, EachBrokenRuleIsReported) {
         std::function<void(PixelImage&)> spoil;
     };
     const Case cases[] = {
-        {"top-right pixel is not white", [](PixelImage& p) { p.set(7, 0, Color32{0, 0, 0, 255}); }},
-        {"off the 11-level grid", [](PixelImage& p) { p.set(3, 3, Color32{200, 0, 0, 255}); }},
-        {"not fully opaque", [](PixelImage& p) { p.set(3, 3, Color32{204, 0, 0, 128}); }},
-        {"palette entries", [](PixelImage& p) {
-             for (int i = 0; i < 30; ++i) p.set(i % 8, 1 + i / 8, Color32{gridValue(i % 11), gridValue(i / 11), 0, 255});
+        {"top-right pixel is not white",
+         [](PixelImage& p) {
+             p.set(7, 0, Color32{0, 0, 0, 255});
+         }},
+        {"off the 11-level grid",
+         [](PixelImage& p) {
+             p.set(3, 3, Color32{200, 0, 0, 255});
+         }},
+        {"not fully opaque",
+         [](PixelImage& p) {
+             p.set(3, 3, Color32{204, 0, 0, 128});
+         }},
+        {"palette entries",
+         [](PixelImage& p) {
+             for (int i = 0; i < 30; ++i)
+                 p.set(i % 8, 1 + i / 8, Color32{gridValue(i % 11), gridValue(i / 11), 0, 255});
          }},
         {"nothing to paint", [](PixelImage& p) { p = PixelImage(8, 8, kWhite); }},
     };
@@ -64,7 +75,8 @@ TEST(PicturemakerRules, PictureNamesAreGroupUnderscoreNumber) {
     EXPECT_TRUE(parsePictureName("12_7", g, n));
     EXPECT_EQ(g, 12);
     EXPECT_EQ(n, 7);
-    for (const char* bad : {"1", "_1", "1_", "a_1", "1_1_1", "0_1", "1_1000"}) EXPECT_FALSE(parsePictureName(bad, g, n)) << bad;
+    for (const char* bad : {"1", "_1", "1_", "a_1", "1_1_1", "0_1", "1_1000"})
+        EXPECT_FALSE(parsePictureName(bad, g, n)) << bad;
 }
 
 TEST(PicturemakerRules, LockListNamesAboutAQuarterAndNeverTheFirst) {
@@ -72,15 +84,19 @@ TEST(PicturemakerRules, LockListNamesAboutAQuarterAndNeverTheFirst) {
     for (int i = 1; i <= 8; ++i) pics.push_back({"1_" + std::to_string(i), 32, 32});
     EXPECT_TRUE(checkLockedList("1_3\n1_6\n", pics).empty());
     const std::pair<const char*, const char*> bad[] = {
-        {"1_1\n1_6\n", "1_1 is locked"},     {"1_3\n1_9\n", "names no picture"}, {"1_3\n1_6", "does not end"},
-        {"1_3\r\n1_6\r\n", "\\r"},            {"1_3\n1_3\n", "repeats"},           {"1_2\n1_3\n1_4\n1_5\n", "one in four"},
+        {"1_1\n1_6\n", "1_1 is locked"}, {"1_3\n1_9\n", "names no picture"},
+        {"1_3\n1_6", "does not end"},    {"1_3\r\n1_6\r\n", "\\r"},
+        {"1_3\n1_3\n", "repeats"},       {"1_2\n1_3\n1_4\n1_5\n", "one in four"},
     };
     for (auto [text, what] : bad) EXPECT_TRUE(mentions(checkLockedList(text, pics), what)) << what;
 }
 
 TEST(PicturemakerRules, TutorialNeedsColourFiveAtCell734AndABigPatchAt434) {
     PixelImage p(32, 32, kWhite);
-    const Color32 colours[] = {{153, 204, 255, 255}, {255, 204, 51, 255}, {204, 51, 51, 255}, {255, 204, 153, 255},
+    const Color32 colours[] = {{153, 204, 255, 255},
+                               {255, 204, 51, 255},
+                               {204, 51, 51, 255},
+                               {255, 204, 153, 255},
                                {102, 204, 76, 255}};
     for (int y = 1; y < 31; ++y)
         for (int x = 1; x < 31; ++x) p.set(x, y, colours[0]);

@@ -37,7 +37,8 @@ TEST(ShippedAssets, GameImportAgreesWithTheToolOnEveryPicture) {
         for (const std::string& file : listCategory(kAssets + "/pictures", category).files) {
             engine::Texture2D texture;
             ASSERT_TRUE(texture.loadImage(bytesOf(file))) << file;
-            const auto game = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(), texture.height());
+            const auto game = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(),
+                                                                     texture.height());
             const CellGrid tool = CellGrid::fromImage(*readPng(file));
             EXPECT_EQ(game.listColor, tool.palette) << file;
             EXPECT_EQ(game.colorIds, tool.cellColor) << file;
@@ -87,8 +88,9 @@ TEST(ShippedAssets, SoundEffectsAreShortAndMusicLoopsCleanly) {
 }
 
 TEST(ShippedAssets, FontsAndIconsArePresentWithTheirLicences) {
-    for (const char* file : {"fonts/Comfortaa-Bold.ttf", "fonts/Comfortaa-Regular.ttf", "fonts/MaterialIcons-Regular.ttf",
-                             "fonts/Comfortaa-LICENSE.txt", "fonts/MaterialIcons-LICENSE.txt"})
+    for (const char* file :
+         {"fonts/Comfortaa-Bold.ttf", "fonts/Comfortaa-Regular.ttf", "fonts/MaterialIcons-Regular.ttf",
+          "fonts/Comfortaa-LICENSE.txt", "fonts/MaterialIcons-LICENSE.txt"})
         EXPECT_TRUE(fs::is_regular_file(kAssets + "/" + file)) << file;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         auto icon = readPng(kAssets + "/icons/hueworks-" + std::to_string(size) + ".png");

@@ -12,10 +12,14 @@ constexpr double kTailSeconds = 3.0;
 double shape(Wave w, double phase) {  // phase in turns
     const double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(2 * std::numbers::pi * p);
-        case Wave::Triangle: return 4 * std::fabs(p - 0.5) - 1;
-        case Wave::Square: return p < 0.5 ? 0.7 : -0.7;
-        default: return 2 * p - 1;
+        case Wave::Sine:
+            return std::sin(2 * std::numbers::pi * p);
+        case Wave::Triangle:
+            return 4 * std::fabs(p - 0.5) - 1;
+        case Wave::Square:
+            return p < 0.5 ? 0.7 : -0.7;
+        default:
+            return 2 * p - 1;
     }
 }
 
@@ -34,7 +38,8 @@ double Envelope::at(double t, double length) const {
 }
 
 Synth::Synth(double seconds, int rate)
-    : rate_(rate), length_(static_cast<std::size_t>(seconds * rate)),
+    : rate_(rate),
+      length_(static_cast<std::size_t>(seconds * rate)),
       buffer_(length_ + static_cast<std::size_t>(kTailSeconds * rate), 0.0) {}
 
 void Synth::add(std::int64_t i, double v) {

@@ -17,14 +17,15 @@ struct Envelope {
 };
 
 class Synth {
-public:
+  public:
     Synth(double seconds, int rate = 22050);
 
     // A note from start (s) held for length (s); frequency glides to endFrequency when given.
     void note(double start, double length, double frequency, double volume, Wave wave, const Envelope& env,
               double endFrequency = 0, double vibrato = 0);
     // Filtered noise: cutoff 0..1 (one-pole low-pass), sweeping to endCutoff.
-    void noise(double start, double length, double volume, const Envelope& env, double cutoff, double endCutoff);
+    void noise(double start, double length, double volume, const Envelope& env, double cutoff,
+               double endCutoff);
     // Adds what rang past the end back onto the start, so a loop joins without a click.
     void wrapTail();
     void normalize(double peak);
@@ -33,7 +34,7 @@ public:
 
     static double midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
-private:
+  private:
     void add(std::int64_t index, double value);
 
     int rate_;
