@@ -17,11 +17,7 @@
 #include "host/QuitSignal.h"
 #include "host/driver/Driver.h"
 #include "host/headless/HeadlessHost.h"
-#include "host/sdl/FontLibrary.h"
-#include "host/sdl/OffscreenTarget.h"
-#include "host/sdl/SdlAudio.h"
-#include "host/sdl/SdlRenderer.h"
-#include "host/sdl/SdlRuntime.h"
+#include "host/sdl/SdlServices.h"
 #include "host/sdl/SdlWindowHost.h"
 #include "scenes/SceneRegistry.h"
 
@@ -83,48 +79,27 @@ int drive(DriverHost& host, const std::optional<Script>& script, const std::func
     return code;
 }
 
-// Everything SDL that must outlive the engine's modules that use it.
-struct SdlParts {
-    std::unique_ptr<SdlRuntime> runtime;
-    std::unique_ptr<OffscreenTarget> offscreen;
-    std::shared_ptr<FontLibrary> fonts;
-    std::unique_ptr<SdlAudio> audio;
-};
-
-void installPixelRenderer(engine::Engine& engine, SdlParts& sdl) {
-    auto& render = engine.get<engine::RenderModule>();
-    sdl.offscreen = std::make_unique<OffscreenTarget>(render.screenWidth(), render.screenHeight());
-    if (!sdl.offscreen->ok()) {
-        engine::Log::warning("no pixel renderer: screenshots are unavailable");
-        return;
-    }
-    render.setRenderer(std::make_unique<SdlRenderer>(sdl.offscreen->renderer(), sdl.fonts));
-    render.setFontMetrics(std::make_unique<SdlFontMetrics>(sdl.fonts));
-}
-
-int runHosts(const HostOptions& options, const std::optional<Script>& script, SdlParts& sdl) {
+int runHosts(const HostOptions& options, const std::optional<Script>& script) {
     const std::string assets = options.assetsDir.empty() ? engine::ResourceStore::defaultRoot() : options.assetsDir;
-    sdl.runtime = std::make_unique<SdlRuntime>(!options.headless);
-    if (!sdl.runtime->ok()) engine::Log::warning("SDL: {}", sdl.runtime->error());
-    if (sdl.runtime->ok()) sdl.fonts = std::make_shared<FontLibrary>(engine::FileSystem::combine(assets, "fonts"));
+    SdlServices sdl(!options.headless, assets);  // before the engine: torn down after it
 
     engine::Engine engine;
     if (!configureEngine(engine, options, assets)) return 2;
-    if (sdl.runtime->ok() && !options.headless) sdl.audio = SdlAudio::open(engine);
+    if (!options.headless) sdl.openAudio(engine);
     hueworks::registerScenes(engine);
     if (!openFirstScene(engine, options)) return 2;
 
     int code = 0;
     if (options.headless) {
-        if (sdl.fonts) installPixelRenderer(engine, sdl);
+        sdl.installOffscreenRenderer(engine);
         HeadlessHost host(engine, options);
         code = drive(host, script, [&] { host.runUntilQuit(); });
     } else {
-        if (!sdl.runtime->ok()) {
-            std::fprintf(stderr, "cannot start SDL: %s (try --headless)\n", sdl.runtime->error().c_str());
+        if (!sdl.ok()) {
+            std::fprintf(stderr, "cannot start SDL: %s (try --headless)\n", sdl.error().c_str());
             return 1;
         }
-        SdlWindowHost host(engine, options, sdl.fonts);
+        SdlWindowHost host(engine, options, sdl.fonts());
         if (!host.ok()) {
             std::fprintf(stderr, "%s (try --headless)\n", host.error().c_str());
             return 1;
@@ -150,8 +125,7 @@ int runApp(const HostOptions& options) {
         }
     }
     installQuitSignals();
-    SdlParts sdl;  // declared before the engine inside runHosts, so it is torn down after it
-    return runHosts(options, script, sdl);
+    return runHosts(options, script);
 }
 
 }  // namespace hueworks::host

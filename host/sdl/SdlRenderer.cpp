@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/io/Log.h"
 #include "engine/render/Texture2D.h"
@@ -18,6 +19,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fo
     : renderer_(renderer), fonts_(std::move(fonts)), textures_(renderer) {
     if (fonts_) fonts_->setRenderer(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    textures_.setPadTexels(software_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -88,7 +92,8 @@ void SdlRenderer::addQuad(const engine::DrawQuad& q) {
 void SdlRenderer::addGlyphQuad(SDL_Texture* texture, const SDL_Rect& src, float x, float top, SDL_Color color,
                                const std::optional<engine::Rect>& clip) {
     use(texture, clip);
-    const float inv = 1.0f / GlyphAtlas::kPageSize;
+    // The software renderer scales texture coordinates by size - 1 (see TextureCache::setPadTexels).
+    const float inv = 1.0f / static_cast<float>(GlyphAtlas::kPageSize - (software_ ? 1 : 0));
     const float u0 = src.x * inv, u1 = (src.x + src.w) * inv, v0 = src.y * inv, v1 = (src.y + src.h) * inv;
     const float sx = std::round(x), sy = std::round(static_cast<float>(height_) - top);
     const int base = static_cast<int>(vertices_.size());

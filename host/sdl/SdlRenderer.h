@@ -53,6 +53,7 @@ private:
     int width_ = 0, height_ = 0;
     Stats stats_;
     std::uint64_t frames_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace hueworks::host

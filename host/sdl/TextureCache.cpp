@@ -33,7 +33,10 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<engine::Texture2D>& texture
 }
 
 bool TextureCache::upload(const engine::Texture2D& source, Entry& e) {
-    const int w = source.width(), h = source.height();
+    // Padded by one repeated column and row where the renderer needs it (see padTexels).
+    const int pad = padTexels_ ? 1 : 0;
+    const int sw = source.width(), sh = source.height();
+    const int w = sw + pad, h = sh + pad;
     if (e.texture && (e.width != w || e.height != h)) {
         SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
@@ -50,10 +53,13 @@ bool TextureCache::upload(const engine::Texture2D& source, Entry& e) {
     }
     // Engine rows run bottom to top; SDL's run top to bottom.
     const auto& px = source.getPixels32();
-    std::vector<engine::Color32> flipped(px.size());
-    for (int y = 0; y < h; ++y)
-        std::copy_n(px.begin() + static_cast<std::ptrdiff_t>(y) * w, w,
-                    flipped.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w);
+    std::vector<engine::Color32> flipped(static_cast<std::size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {  // the padding row is SDL's last (below the engine's row 0)
+        auto from = px.begin() + static_cast<std::ptrdiff_t>(sh - 1 - std::min(row, sh - 1)) * sw;
+        auto to = flipped.begin() + static_cast<std::ptrdiff_t>(row) * w;
+        std::copy_n(from, sw, to);
+        if (pad) to[sw] = from[sw - 1];
+    }
     SDL_UpdateTexture(e.texture, nullptr, flipped.data(), w * 4);
     e.revision = source.revision();
     ++uploads_;

@@ -16,6 +16,11 @@ namespace hueworks::host {
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // SDL 2.26's software triangles map texture coordinate 1 to the last texel's left edge (scale
+    // size - 1, so a 2-texel side shows only its first texel). With padding on, each upload gets one
+    // repeated column and row, and that scale lands on the right texels.
+    void setPadTexels(bool pad) { padTexels_ = pad; }
+    bool padTexels() const { return padTexels_; }
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -39,6 +44,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const engine::Texture2D*, Entry> entries_;
     std::uint64_t uploads_ = 0;
+    bool padTexels_ = false;
 };
 
 }  // namespace hueworks::host

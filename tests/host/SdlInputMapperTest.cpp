@@ -78,10 +78,12 @@ TEST(SdlInputMapper, EventsBecomeEngineInputWithYFlipped) {
     const std::vector<Step> steps = {
         {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 100)}, "down0 at 10,900"},
         {{motion(20, 0)}, "at 20,1000"},
-        // press and release in one batch: the release waits a frame
         {{mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 0), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5)},
-         "up0 at 20,1000"},
-        {{}, "down1 at 5,995"},
+         "up0 down1 at 5,995"},
+        // press and release in one batch: the release waits a frame
+        {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1)},
+         "down0 at 1,999"},
+        {{}, "up0 at 1,999"},
         {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 1000), wheel(-1.5f)}, "down2 at 0,0 scroll -1.5"},
         {{key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_LEFT)},
          "at 0,0 key Escape key A key Left"},
