@@ -144,3 +144,36 @@ TEST_F(SoundManagerTest, EffectsFollowTheSoundSwitchAndVibrationTheHaptics) {
     EXPECT_EQ(haptics->mediumImpacts, 0);
     SoundManager::OnVibration(true);
 }
+
+#include "framework/BtnOnOffSound.h"
+
+TEST_F(SoundManagerTest, OnOffButtonShowsAndFlipsItsSwitch) {
+    SoundManager* kit = makeKit();
+    auto* musicSource = kit->dicSound["Music"]->audioSound.get();
+    struct Case {
+        bool sound, music;
+        const char* key;
+    } cases[] = {{true, false, "onSound"}, {false, true, "onMusic"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SoundManager::OnSound(true);
+        SoundManager::OnMusic(true);
+        auto* go = engine::GameObject::create("toggle");
+        auto* on = engine::GameObject::create("on", go->transform());
+        auto* off = engine::GameObject::create("off", go->transform());
+        auto* btn = go->addComponent<TamberCommon::BtnOnOffSound>();
+        btn->sound = c.sound;
+        btn->music = c.music;
+        btn->bodyOn = on;
+        btn->bodyOff = off;
+        frames(1);
+        EXPECT_TRUE(on->activeSelf());
+        btn->onClick();
+        EXPECT_FALSE(on->activeSelf());
+        EXPECT_TRUE(off->activeSelf());
+        EXPECT_EQ(engine::Prefs::getInt(c.key, 1), 0);
+    }
+    EXPECT_FLOAT_EQ(musicSource->volume(), 0.f);  // music off through the button silences music sounds
+    SoundManager::OnSound(true);
+    SoundManager::OnMusic(true);
+}
