@@ -5,6 +5,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiQueries.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -172,6 +174,36 @@ TEST_F(UiEvents, TouchDrivesTheSamePressAndClick) {
     engine.input().queueTouches({});
     frames(2);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEvents, ToolsFindWidgetsByPathAndPressThemLikeAPlayer) {
+    RectTransform* panel = box("Panel", root(), 100, 100, 300, 200);
+    auto* panelCanvas = panel->gameObject()->addComponent<Canvas>();
+    int clicks = 0;
+    button("OK", 20, 20, 80, 40, &clicks, panel);
+    RectTransform* track = box("Volume", panel, 20, 120, 200, 20);
+    track->gameObject()->addComponent<Image>();
+    auto* slider = track->gameObject()->addComponent<Slider>();
+    slider->setMaxValue(10);
+
+    GameObject* ok = GameObject::find("Canvas/Panel/OK");
+    ASSERT_NE(ok, nullptr);
+    auto at = UiQueries::screenPointOf(*ok);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(*at, (Vector2{160, 140}));
+    tap(*at);
+    EXPECT_EQ(clicks, 1);
+
+    auto start = UiQueries::screenPointOf(*GameObject::find("Volume"));  // the middle of the track
+    down(*start);
+    moveTo(*start + Vector2{100, 0});
+    up(*start + Vector2{100, 0});
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+
+    EXPECT_TRUE(UiQueries::shownByCanvases(*ok));
+    panelCanvas->setEnabled(false);
+    EXPECT_FALSE(UiQueries::shownByCanvases(*ok));
+    EXPECT_FALSE(UiQueries::screenPointOf(*GameObject::create("World")).has_value());
 }
 
 }  // namespace
