@@ -29,7 +29,6 @@ void SocketIoSession::open(std::string address) {
             sink_.onEvent(SocketIoEvent::Error, Json::array({"bad server address: " + why}));
             return;
         }
-        address_ = address;
         reconnecting_ = false;
         backoff_.reset();
         startAttempt();
@@ -62,8 +61,8 @@ void SocketIoSession::emit(std::string packet) {
 void SocketIoSession::startAttempt() {
     if (reconnecting_) sink_.onEvent(SocketIoEvent::ReconnectAttempt, Json::array({backoff_.attempts()}));
     const std::string target = url_->handshakeTarget(query_());
-    engine::Log::debug("socket.io: connecting to {}{}", url_->hostHeader(),
-                       url_->path);  // query values stay out of logs
+    // Query values stay out of the log: they may identify the player.
+    engine::Log::debug("socket.io: connecting to {}{}", url_->hostHeader(), url_->path);
     setPhase(Phase::Opening);
     link_->setMaxMessageSize(16 * 1024 * 1024);  // until the server announces its own limit
     WebSocketLink::Listener listener;

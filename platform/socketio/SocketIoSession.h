@@ -63,7 +63,6 @@ class SocketIoSession {
     std::function<QueryParameters()> query_;
     // Everything below is touched on the I/O thread only.
     std::optional<SocketIoUrl> url_;
-    std::string address_;
     Phase phase_ = Phase::Idle;
     bool reconnecting_ = false;
     ReconnectBackoff backoff_;
