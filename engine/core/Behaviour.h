@@ -11,6 +11,7 @@ namespace engine {
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+    Behaviour* asBehaviour() override { return this; }
 
     // Delayed call owned by this behaviour: cancelled when it is destroyed.
     TimerHandle invoke(float delaySeconds, std::function<void()> fn);

@@ -9,6 +9,7 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Behaviour;
 
 class Component : public Object {
 public:
@@ -27,6 +28,8 @@ public:
 
     // Key fields for the driver's dump ("text", "color", "value", ...); nothing by default.
     virtual void describe(nlohmann::json& out) const;
+    // Saves a dynamic_cast on every addComponent.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
 protected:
     Component() = default;

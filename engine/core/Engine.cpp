@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,11 @@ Engine& Engine::current() {
 }
 
 bool Engine::hasCurrent() { return g_current != nullptr; }
+
+std::size_t Engine::nextModuleSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 void Engine::registerBehaviour(Behaviour* b) {
     b->slot_ = behaviours_.size();

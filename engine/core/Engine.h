@@ -2,9 +2,7 @@
 // The engine: owns time, the scheduler, input, scenes, prefabs, layers and every module, and runs
 // one frame per step(). Static entry points (Time::, Input::, GameObject::find, ...) use the
 // current engine, so each test builds its own and nothing leaks between tests.
-#include <map>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -49,20 +47,21 @@ public:
     }
     template <typename T>
     T* find() {
-        auto it = moduleIndex_.find(typeid(T));
-        return it == moduleIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        const std::size_t slot = moduleSlot<T>();
+        return slot < moduleIndex_.size() ? static_cast<T*>(moduleIndex_[slot]) : nullptr;
     }
     template <typename T>
     T& set(std::unique_ptr<T> module) {
         T* raw = module.get();
-        auto it = moduleIndex_.find(typeid(T));
-        if (it != moduleIndex_.end()) {
+        const std::size_t slot = moduleSlot<T>();
+        if (slot >= moduleIndex_.size()) moduleIndex_.resize(slot + 1, nullptr);
+        if (EngineModule* old = moduleIndex_[slot]) {
             for (auto& m : modules_)
-                if (m.get() == it->second) m = std::move(module);
+                if (m.get() == old) m = std::move(module);
         } else {
             modules_.push_back(std::move(module));
         }
-        moduleIndex_[typeid(T)] = raw;
+        moduleIndex_[slot] = raw;
         return *raw;
     }
 
@@ -108,7 +107,14 @@ private:
     PrefabRegistry prefabs_;
     LayerTable layers_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
-    std::map<std::type_index, EngineModule*> moduleIndex_;
+    // A small per-type number indexes the modules, so a lookup is one array read.
+    static std::size_t nextModuleSlot();
+    template <typename T>
+    static std::size_t moduleSlot() {
+        static const std::size_t slot = nextModuleSlot();
+        return slot;
+    }
+    std::vector<EngineModule*> moduleIndex_;
     std::vector<Behaviour*> behaviours_;  // creation order; destroyed ones leave null holes
     bool holes_ = false;
     std::vector<std::shared_ptr<Object*>> destroyQueue_;

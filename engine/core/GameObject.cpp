@@ -47,7 +47,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     Engine& engine = Engine::current();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) engine.registerBehaviour(b);
+    if (auto* b = c->asBehaviour()) engine.registerBehaviour(b);
     if (engine.awakeDeferred()) engine.queueAwake(c);
     else c->updateLiveState();
 }
