@@ -1,5 +1,6 @@
 #include "scenes/SplashScene.h"
 
+#include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -75,6 +76,7 @@ void buildSplashScene(engine::Scene&) {
     logger->addComponent<Tamber::AnalyticsLogger>();
     logger->addComponent<Tamber::AttributionLogger>();
     logger->addComponent<Tamber::TamberLogger>();
+    engine::GameObject::create("AdsController")->addComponent<AdsController>();  // survives scene loads
     auto* splash = engine::GameObject::create("SplashScene")->addComponent<Tamber::SplashScene>();
     splash->nextScene = "GameMenu";
 }

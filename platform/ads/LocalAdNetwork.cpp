@@ -25,7 +25,7 @@ const char* toText(MediationErrorCode code) {
 std::shared_ptr<LocalAdNetwork> LocalAdNetwork::create() {
     auto& settings = engine::Engine::current().get<ServiceSettings>();
     auto network = std::make_shared<LocalAdNetwork>(settings.ads, nullptr);
-    network->overlay_ = std::make_unique<AdOverlayView>(network);
+    network->setOverlay(std::make_unique<AdOverlayView>(network));
     return network;
 }
 

@@ -42,6 +42,7 @@ public:
     bool isTablet() const override { return settings_.tablet; }
 
     // The placement shown on the overlay (the SDK itself is told none).
+    void setOverlay(std::unique_ptr<IAdOverlay> overlay) { overlay_ = std::move(overlay); }
     void setPlacementHint(std::function<std::string()> hint) { placementHint_ = std::move(hint); }
     AdNetworkSettings& settings() { return settings_; }
 

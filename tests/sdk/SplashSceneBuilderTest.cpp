@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsController.h"
+#include "ads/AdsState.h"
+#include "engine/core/GameObject.h"
+#include "platform/ads/FakeMediationSdk.h"
+#include "scenes/SplashScene.h"
+#include "sdk/SplashScene.h"
+#include "sdk/TamberLogger.h"
+#include "sdk/TamberSdk.h"
+#include "tests/sdk/SdkTestSupport.h"
+
+namespace {
+
+// The real splash scene: services start, the shared objects survive, and "GameMenu" follows.
+TEST_F(sdk_test::SdkTest, SplashSceneBuildsStartsAndMovesOn) {
+    Tamber::AdsState::get().mediationSdk = std::make_shared<platform::FakeMediationSdk>();
+    engine.scenes().registerScene("Splash", 0, hueworks::buildSplashScene);
+    engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
+    engine.scenes().loadSceneNow("Splash");
+    EXPECT_TRUE(engine::GameObject::find("SplashCanvas/Title"));
+    frames(1);
+    EXPECT_TRUE(Tamber::TamberSdk::isInitialized());
+    EXPECT_EQ(Tamber::TamberLogger::Instance->loggerCount(), 2u);
+    while (engine.time().time < 3.2) frames(1);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameMenu");
+    EXPECT_TRUE(engine::GameObject::find("TamberLogger"));
+    EXPECT_TRUE(engine::GameObject::find("AdsController"));
+    EXPECT_TRUE(engine::GameObject::find("TamberAppOpen"));
+    EXPECT_FALSE(engine::GameObject::find("SplashCanvas"));
+}
+
+}  // namespace
