@@ -1,0 +1,47 @@
+#include "game/storage/PictureOpener.h"
+
+#include <filesystem>
+
+#include "engine/io/Resources.h"
+#include "engine/render/PngCodec.h"
+#include "tests/game/support/GameFixture.h"
+
+using hueworks::GameManager;
+using hueworks::PictureOpener;
+using hueworks_test::TempFolder;
+
+class PictureOpenerTest : public hueworks_test::GameTest {
+protected:
+    TempFolder assets;
+    void SetUp() override {
+        const std::vector<engine::Color32> px(4, engine::Color32{255, 255, 255, 255});
+        const auto png = engine::PngCodec::encode(2, 2, px.data());
+        TempFolder::write(assets / "pictures/Animal/1_1.png", std::string(png.begin(), png.end()));
+        TempFolder::write(assets / "pictures/Animal/Locked", "2_1\n3_1\n");
+        engine::Resources::setRoot(assets.path());
+        engine.scenes().registerScene("GameScene", 2, [](engine::Scene&) {});
+        makeManager(false);
+    }
+};
+
+TEST_F(PictureOpenerTest, OpensLikeALibraryTileAndCopiesTheCategoryFirst) {
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
+    EXPECT_EQ(TempFolder::read(user("DefaultArts/Animal/1_1.png")), TempFolder::read(assets / "pictures/Animal/1_1.png"));
+    EXPECT_FALSE(std::filesystem::exists(user("DefaultArts/Animal/Locked")));
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/RewardPicture/Locked")), "2_1\n3_1\n\n");
+    const GameManager& gm = *GameManager::instance;
+    EXPECT_EQ(gm.category, "Animal");
+    EXPECT_EQ(gm.pictureName, "1_1");
+    EXPECT_EQ(gm.pathFolderColoredData, user("ProgressArts/Animal/ColoredData/"));
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+}
+
+TEST_F(PictureOpenerTest, RefusesNamesThatLeaveTheirFolderAndMissingPictures) {
+    for (const auto& [category, name] : std::vector<std::pair<std::string, std::string>>{
+             {"..", "Version"}, {"Animal", "../../Version"}, {"Animal/..", "1_1"}, {"", "1_1"}, {"Animal", "9_9"},
+             {"Nothing", "1_1"}}) {
+        EXPECT_FALSE(PictureOpener::open(category, name)) << category << "/" << name;
+    }
+    EXPECT_TRUE(GameManager::instance->category.empty());
+}
