@@ -6,7 +6,7 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
-  public:
+public:
     Signal<> onClick;
 
     void onPointerClick(PointerEventData& e) override;

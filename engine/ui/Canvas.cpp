@@ -60,7 +60,7 @@ void Canvas::onDestroy() {
 }
 
 void Canvas::onEnable() {
-    enableOrder_ = Engine::current().get<UiModule>().addCanvas(this);
+    Engine::current().get<UiModule>().addCanvas(this);
     Engine::current().get<EventSystem>();
     syncToScreen();
 }

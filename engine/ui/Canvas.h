@@ -2,7 +2,7 @@
 // A screen-space overlay: everything under it is drawn over the world, in hierarchy order. A root
 // canvas covers the screen (its rect is the screen divided by the scaler's factor); a nested one is
 // a switch: disabling it hides and silences its subtree. Root canvases, and nested ones that
-// override sorting, are drawn in sorting order (ties: the earlier enabled first).
+// override sorting, are drawn in sorting order (ties: in hierarchy order, the later on top).
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ namespace engine {
 class RectTransform;
 
 class Canvas : public Component {
-  public:
+public:
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
     bool overrideSorting() const { return overrideSorting_; }
@@ -27,22 +27,19 @@ class Canvas : public Component {
 
     // A root canvas fits itself to the screen now (also done every frame).
     void syncToScreen();
-    // Order the canvas was enabled in; breaks sorting ties.
-    unsigned long long enableOrder() const { return enableOrder_; }
 
     void describe(nlohmann::json& out) const override;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scale_ = 1;
-    unsigned long long enableOrder_ = 0;
 };
 
 }  // namespace engine

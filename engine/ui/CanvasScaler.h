@@ -10,7 +10,7 @@ namespace engine {
 enum class UiScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler : public Component {
-  public:
+public:
     UiScaleMode scaleMode() const { return mode_; }
     void setScaleMode(UiScaleMode mode);
     float constantScale() const { return constant_; }
@@ -23,7 +23,7 @@ class CanvasScaler : public Component {
 
     float scaleFor(float screenWidth, float screenHeight) const;
 
-  private:
+private:
     void changed();
     UiScaleMode mode_ = UiScaleMode::ConstantPixelSize;
     float constant_ = 1;

@@ -20,7 +20,7 @@ struct RaycastResult {
 };
 
 class EventSystem : public EngineModule {
-  public:
+public:
     static EventSystem& current();
 
     void onFrame(FramePhase phase) override;
@@ -43,7 +43,7 @@ class EventSystem : public EngineModule {
     float dragThreshold() const { return dragThreshold_; }
     void setDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
-  private:
+private:
     void press();
     void drag();
     void release();

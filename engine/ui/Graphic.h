@@ -14,7 +14,7 @@ class DrawList;
 class RectTransform;
 
 class Graphic : public Component {
-  public:
+public:
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -32,13 +32,13 @@ class Graphic : public Component {
 
     void describe(nlohmann::json& out) const override;
 
-  protected:
+protected:
     Graphic() = default;
     // Subclasses that override these call the base: they register the graphic with the UI walk.
     void awake() override;
     void onDestroy() override;
 
-  private:
+private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

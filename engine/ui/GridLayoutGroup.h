@@ -9,7 +9,7 @@ namespace engine {
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
 class GridLayoutGroup : public LayoutGroup {
-  public:
+public:
     Vector2 cellSize() const { return cellSize_; }
     void setCellSize(Vector2 s);
     Vector2 spacing() const { return spacing_; }
@@ -24,10 +24,10 @@ class GridLayoutGroup : public LayoutGroup {
     // Columns and rows the current children fill.
     void gridShape(int childCount, int& columns, int& rows) const;
 
-  protected:
+protected:
     void arrange(const std::vector<RectTransform*>& children) override;
 
-  private:
+private:
     Vector2 cellSize_{100, 100};
     Vector2 spacing_{0, 0};
     GridConstraint constraint_ = GridConstraint::Flexible;

@@ -5,7 +5,7 @@
 namespace engine {
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
-  public:
+public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
 };
 

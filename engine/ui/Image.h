@@ -14,7 +14,7 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
 class Image : public Graphic {
-  public:
+public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
     ImageType type() const { return type_; }
@@ -37,7 +37,7 @@ class Image : public Graphic {
     void populate(DrawList& out, const std::optional<Rect>& clip) const override;
     void describe(nlohmann::json& out) const override;
 
-  private:
+private:
     std::shared_ptr<Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

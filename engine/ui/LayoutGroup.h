@@ -18,7 +18,7 @@ struct Padding {
 };
 
 class LayoutGroup : public Component, public RectListener {
-  public:
+public:
     Padding padding() const { return padding_; }
     void setPadding(Padding p);
     TextAnchor childAlignment() const { return alignment_; }
@@ -30,7 +30,7 @@ class LayoutGroup : public Component, public RectListener {
     // True when the set or order of active children differs from the last layout.
     bool childrenChangedSinceLayout() const;
 
-  protected:
+protected:
     virtual void arrange(const std::vector<RectTransform*>& children) = 0;
 
     void onEnable() override;
@@ -48,7 +48,7 @@ class LayoutGroup : public Component, public RectListener {
     // Puts a child's top-left corner at pos (x from the left, y down from the top) and, when asked, its size.
     static void place(RectTransform* child, int axis, float pos, float size, bool setSize);
 
-  private:
+private:
     Padding padding_;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool applying_ = false;

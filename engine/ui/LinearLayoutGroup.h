@@ -8,7 +8,7 @@
 namespace engine {
 
 class LinearLayoutGroup : public LayoutGroup {
-  public:
+public:
     float spacing() const { return spacing_; }
     void setSpacing(float s);
     void setChildControlSize(bool width, bool height);
@@ -18,11 +18,11 @@ class LinearLayoutGroup : public LayoutGroup {
     bool expandsWidth() const { return expand_[0]; }
     bool expandsHeight() const { return expand_[1]; }
 
-  protected:
+protected:
     explicit LinearLayoutGroup(int axis) : axis_(axis) {}
     void arrange(const std::vector<RectTransform*>& children) override;
 
-  private:
+private:
     void arrangeMain(const std::vector<RectTransform*>& children);
     void arrangeCross(const std::vector<RectTransform*>& children);
     float available(int axis) const;

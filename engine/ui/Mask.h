@@ -6,16 +6,16 @@
 namespace engine {
 
 class Mask : public Component {
-  public:
+public:
     // Whether the graphic on the mask's own object is drawn (it still bounds its children).
     bool showMaskGraphic() const { return showGraphic_; }
     void setShowMaskGraphic(bool show) { showGraphic_ = show; }
 
-  protected:
+protected:
     void awake() override;
     void onDestroy() override;
 
-  private:
+private:
     bool showGraphic_ = true;
 };
 

@@ -4,7 +4,7 @@
 namespace engine {
 
 class RectListener {
-  public:
+public:
     virtual ~RectListener() = default;
     // This object's rectangle changed size or pivot.
     virtual void onRectChanged() {}

@@ -5,7 +5,7 @@
 namespace engine {
 
 class RectMask : public Component {
-  protected:
+protected:
     void awake() override;
     void onDestroy() override;
 };

@@ -14,7 +14,7 @@ namespace engine {
 enum class RectAxis { Horizontal, Vertical };
 
 class RectTransform : public Transform {
-  public:
+public:
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
     Vector2 pivot() const { return pivot_; }
@@ -53,11 +53,11 @@ class RectTransform : public Transform {
 
     void describe(nlohmann::json& out) const override;
 
-  protected:
+protected:
     void onParentChanged() override;
     void onChildrenReordered() override;
 
-  private:
+private:
     Rect parentRect() const;
     Vector2 anchorReference(const Rect& parent) const;
     void recalc(bool shapeChanged = false);

@@ -20,7 +20,7 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-  public:
+public:
     Signal<Vector2> onValueChanged;  // the normalized position
 
     RectTransform* content() const { return content_.get(); }
@@ -61,10 +61,10 @@ class ScrollRect : public Behaviour,
     void onEndDrag(PointerEventData& e) override;
     void onScroll(PointerEventData& e) override;
 
-  protected:
+protected:
     void lateUpdate() override;
 
-  private:
+private:
     struct Bounds {
         Vector2 min, max;
         Vector2 size() const { return max - min; }

@@ -16,7 +16,7 @@ struct ColorTint {
 };
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
-  public:
+public:
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
     // The graphic tinted on press: the one set, else the graphic on the control's own object.
@@ -31,12 +31,12 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
     void onPointerDown(PointerEventData& e) override;
     void onPointerUp(PointerEventData& e) override;
 
-  protected:
+protected:
     void onEnable() override { refreshTint(); }
     void onDisable() override;
     void refreshTint();
 
-  private:
+private:
     Ref<Graphic> target_;
     bool targetSet_ = false;
     ColorTint colors_;

@@ -11,7 +11,7 @@ namespace engine {
 
 template <typename... Args>
 class Signal {
-  public:
+public:
     using Listener = std::function<void(Args...)>;
 
     int addListener(Listener fn) {
@@ -50,7 +50,7 @@ class Signal {
         }
     }
 
-  private:
+private:
     struct Entry {
         int id;
         Listener fn;

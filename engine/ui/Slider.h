@@ -13,7 +13,7 @@ namespace engine {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-  public:
+public:
     Signal<float> onValueChanged;
 
     float minValue() const { return min_; }
@@ -42,7 +42,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     void onInitializePotentialDrag(PointerEventData& e) override;
     void describe(nlohmann::json& out) const override;
 
-  private:
+private:
     void set(float v, bool notify);
     float clamped(float v) const;
     void updateVisuals();

@@ -11,7 +11,7 @@ namespace engine {
 enum class FontStyle { Normal, Bold };
 
 class Text : public Graphic {
-  public:
+public:
     Text() { setColor(Color::black()); }
 
     const std::string& text() const { return text_; }
@@ -38,7 +38,7 @@ class Text : public Graphic {
     void populate(DrawList& out, const std::optional<Rect>& clip) const override;
     void describe(nlohmann::json& out) const override;
 
-  private:
+private:
     void populateStyled(DrawList& out, const std::optional<Rect>& clip, const Rect& box, float scale) const;
 
     std::string text_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
-  public:
+public:
     Signal<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -21,7 +21,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void onPointerClick(PointerEventData& e) override;
     void describe(nlohmann::json& out) const override;
 
-  private:
+private:
     void showGraphic();
     Ref<Graphic> graphic_;
     bool isOn_ = true;

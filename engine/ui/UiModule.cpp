@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,17 @@ Rect intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect::minMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
 }
 
+// Where an object sits in the loaded hierarchy: scene, then sibling index at every level.
+std::vector<int> hierarchyKey(const GameObject* go) {
+    std::vector<int> key;
+    for (const Transform* t = go->transform(); t; t = t->parent()) key.push_back(t->siblingIndex());
+    const auto scenes = Engine::current().scenes().allScenes();
+    auto at = std::find(scenes.begin(), scenes.end(), go->scene());
+    key.push_back(static_cast<int>(at - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
 int depthOf(const Transform* t) {
     int d = 0;
     for (; t; t = t->parent()) ++d;
@@ -39,10 +51,9 @@ UiModule::~UiModule() {
     if (auto* render = Engine::current().find<RenderModule>()) render->removeSource(sourceId_);
 }
 
-unsigned long long UiModule::addCanvas(Canvas* canvas) {
+void UiModule::addCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
     canvases_.push_back(canvas);
-    return ++nextOrder_;
 }
 
 void UiModule::removeCanvas(Canvas* canvas) {
@@ -53,10 +64,16 @@ std::vector<Canvas*> UiModule::sortingRoots() const {
     std::vector<Canvas*> roots;
     for (const auto& ref : canvases_)
         if (Canvas* c = ref.get(); c && c->isSortingRoot() && c->shownInHierarchy()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-        return a->enableOrder() < b->enableOrder();
+    if (roots.size() < 2) return roots;
+    // Equal sorting orders draw in hierarchy order, so the later object is on top.
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : roots) keyed.push_back({hierarchyKey(c->gameObject()), c});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortingOrder() != b.second->sortingOrder())
+            return a.second->sortingOrder() < b.second->sortingOrder();
+        return a.first < b.first;
     });
+    for (std::size_t i = 0; i < keyed.size(); ++i) roots[i] = keyed[i].second;
     return roots;
 }
 

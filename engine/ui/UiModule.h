@@ -27,14 +27,14 @@ struct UiVisible {
 };
 
 class UiModule : public EngineModule {
-  public:
+public:
     UiModule();
     ~UiModule() override;
 
-    // Returns the canvas's enable order.
-    unsigned long long addCanvas(Canvas* canvas);
+    void addCanvas(Canvas* canvas);
     void removeCanvas(Canvas* canvas);
-    // Enabled canvases that draw on their own, in drawing order (back to front).
+    // Enabled canvases that draw on their own, in drawing order (back to front): by sorting order,
+    // equal ones in hierarchy order.
     std::vector<Canvas*> sortingRoots() const;
 
     void addLayout(LayoutGroup* group);
@@ -57,7 +57,7 @@ class UiModule : public EngineModule {
 
     void onFrame(FramePhase phase) override;
 
-  private:
+private:
     void visit(GameObject* go, const GameObject* root, std::optional<Rect> clip,
                std::vector<UiVisible>& out) const;
 
@@ -73,7 +73,6 @@ class UiModule : public EngineModule {
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<LayoutGroup>> layouts_;  // enabled ones, polled for shown and hidden children
     std::vector<Ref<LayoutGroup>> dirtyLayouts_;
-    unsigned long long nextOrder_ = 0;
     int sourceId_ = 0;
     std::vector<UiVisible> scratch_;
 };

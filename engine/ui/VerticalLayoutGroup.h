@@ -5,7 +5,7 @@
 namespace engine {
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
-  public:
+public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}
 };
 

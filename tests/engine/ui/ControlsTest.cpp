@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class UiControls : public testing_support::UiTest {
-  protected:
+protected:
     // A 200-wide slider at (100, 100) with a fill over the whole track.
     Slider* slider(std::vector<float>* heard) {
         RectTransform* rt = box("Slider", root(), 100, 100, 200, 20);
@@ -80,7 +80,7 @@ TEST_F(UiControls, ToggleNotifiesFromCodeAndClicks) {
 }
 
 class UiScroll : public testing_support::UiTest {
-  protected:
+protected:
     ScrollRect* list = nullptr;
     RectTransform* content = nullptr;
     int clicks = 0;

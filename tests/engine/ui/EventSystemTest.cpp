@@ -18,7 +18,7 @@ class Recorder : public Component,
                  public IPointerDownHandler,
                  public IPointerUpHandler,
                  public IPointerClickHandler {
-  public:
+public:
     std::vector<std::string> log;
     void onPointerDown(PointerEventData&) override { log.push_back("down"); }
     void onPointerUp(PointerEventData&) override { log.push_back("up"); }
@@ -125,6 +125,12 @@ TEST_F(UiEvents, TopmostWidgetWinsInDrawOrder) {
     canvas->setSortingOrder(20);
     tap({75, 75});
     EXPECT_EQ(over, 2);
+    // Equal orders: hierarchy order decides, not the order the canvases were last shown in.
+    canvas->setSortingOrder(10);
+    canvas->setEnabled(false);
+    canvas->setEnabled(true);
+    tap({75, 75});
+    EXPECT_EQ(popup, 2);
 }
 
 TEST_F(UiEvents, RaycastAllListsEveryObjectUnderThePointerWithItsLayer) {

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class UiDrawing : public testing_support::UiTest {
-  protected:
+protected:
     DrawList frame() {
         DrawList list;
         RenderModule::current().buildFrame(list);

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class UiLayout : public testing_support::UiTest {
-  protected:
+protected:
     std::vector<RectTransform*> kids(RectTransform* parent, const std::vector<Vector2>& sizes) {
         std::vector<RectTransform*> out;
         for (Vector2 s : sizes) out.push_back(Ui::rect("Kid", parent, s));
