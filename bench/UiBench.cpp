@@ -63,8 +63,10 @@ static void BM_EventRouting2000(benchmark::State& state) {
     eng.step(1.0 / 60);
     bool pressed = false;
     for (auto _ : state) {
-        if (pressed) eng.input().queueMouseUp(0, {545, 1000});
-        else eng.input().queueMouseDown(0, {545, 1000});
+        if (pressed)
+            eng.input().queueMouseUp(0, {545, 1000});
+        else
+            eng.input().queueMouseDown(0, {545, 1000});
         pressed = !pressed;
         eng.step(1.0 / 60);
     }
@@ -80,7 +82,8 @@ static void BM_PointerOverQuery2000(benchmark::State& state) {
     Canvas* canvas = Ui::canvas("Canvas");
     for (int i = 0; i < 2000; ++i) {
         RectTransform* b = Ui::rect("B" + std::to_string(i), canvas->rectTransform(), {20, 20});
-        b->setAnchoredPosition({static_cast<float>(i % 50) * 21 - 525, static_cast<float>(i / 50) * 21 - 420});
+        b->setAnchoredPosition(
+            {static_cast<float>(i % 50) * 21 - 525, static_cast<float>(i / 50) * 21 - 420});
         b->gameObject()->addComponent<Image>();
     }
     eng.step(1.0 / 60);

@@ -55,7 +55,7 @@ inline Color snap(Color c) {
 
 template <typename T>
 class PropertyTween : public TweenBody {
-  public:
+public:
     PropertyTween(std::function<T()> getter, std::function<void(T)> setter, T endValue)
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue), change_(endValue) {}
 
@@ -67,7 +67,7 @@ class PropertyTween : public TweenBody {
     T startValue() const { return start_; }
     T endValue() const { return end_; }
 
-  protected:
+protected:
     void captureStart() override {
         if (targetGone()) return;
         if (!fixedStart_ && getter_) start_ = getter_();
@@ -79,7 +79,7 @@ class PropertyTween : public TweenBody {
         setter_(snapping ? tween_values::snap(v) : v);
     }
 
-  private:
+private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T start_{};

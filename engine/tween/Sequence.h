@@ -10,7 +10,7 @@ namespace engine {
 class SequenceBody;
 
 class Sequence : public Tween {
-  public:
+public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<SequenceBody> body);
 
@@ -23,7 +23,7 @@ class Sequence : public Tween {
     Sequence& appendCallback(std::function<void()> fn);
     Sequence& insertCallback(float at, std::function<void()> fn);
 
-  private:
+private:
     std::shared_ptr<SequenceBody> sequence() const;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SequenceBody : public TweenBody {
-  public:
+public:
     SequenceBody() { ease = Ease::Linear; }
 
     void append(std::shared_ptr<TweenBody> tween);
@@ -23,11 +23,11 @@ class SequenceBody : public TweenBody {
     float length() const { return length_; }
     void refreshDuration() override { duration = length_; }
 
-  protected:
+protected:
     void apply(float eased, float raw, int loop) override;
     void resetToStart() override;
 
-  private:
+private:
     struct Item {
         std::shared_ptr<TweenBody> tween;  // null: a callback
         std::function<void()> callback;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Tween {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::shared_ptr<TweenBody> body) : body_(body) {}
 
@@ -50,7 +50,7 @@ class Tween {
 
     std::shared_ptr<TweenBody> body() const { return body_.lock(); }
 
-  private:
+private:
     template <typename F>
     Tween& with(F&& change);
     std::weak_ptr<TweenBody> body_;

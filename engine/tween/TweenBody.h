@@ -13,7 +13,7 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 
 class TweenBody {
-  public:
+public:
     virtual ~TweenBody() = default;
 
     // Settings (the handle writes them).
@@ -63,7 +63,7 @@ class TweenBody {
     // Recomputes the duration from the content (sequences); nothing for property tweens.
     virtual void refreshDuration() {}
 
-  protected:
+protected:
     // Reads the start (and relative end) values; called once before the first application.
     virtual void captureStart() {}
     // Applies progress within loop number `loop`: raw is linear 0..1 (yoyo already folded in), eased
@@ -74,7 +74,7 @@ class TweenBody {
     // Runs a callback, logging instead of letting an exception escape the frame.
     static void call(const std::function<void()>& fn);
 
-  private:
+private:
     void applyAt(float position, bool fireCallbacks);
     void finish();
 

@@ -14,7 +14,7 @@ class Object;
 class TweenBody;
 
 class TweenModule : public EngineModule {
-  public:
+public:
     void add(std::shared_ptr<TweenBody> tween);
     void onFrame(FramePhase phase) override;
     // Advances every tween by these clock steps (the frame hook passes the engine's deltas).
@@ -26,7 +26,7 @@ class TweenModule : public EngineModule {
     // Live tweens, nested ones not counted.
     std::size_t activeCount() const;
 
-  private:
+private:
     void compact();
     std::vector<std::shared_ptr<TweenBody>> tweens_;
     std::vector<std::shared_ptr<TweenBody>> pending_;

@@ -117,7 +117,7 @@ struct Tweens {
     static int kill(const Object* target, bool complete = false);
     static void killAll(bool complete = false);
 
-  private:
+private:
     static Tween start(std::shared_ptr<TweenBody> body);
 };
 

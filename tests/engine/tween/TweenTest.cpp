@@ -15,11 +15,11 @@ namespace {
 
 // Anything with a colour can be faded; this stands in for an image or a sprite renderer.
 class Tinted : public Component {
-  public:
+public:
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
 
-  private:
+private:
     Color color_{0.2f, 0.4f, 0.6f, 1.f};
 };
 
@@ -29,7 +29,7 @@ struct EaseCase {
 };
 
 class Tweening : public testing_support::EngineTest {
-  protected:
+protected:
     Transform* make(const char* name = "T") { return GameObject::create(name)->transform(); }
     // Quarter-second frames keep every clock reading exact.
     void seconds(float s) { frames(static_cast<int>(std::lround(s / 0.25f)), 0.25); }

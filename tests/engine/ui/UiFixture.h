@@ -25,7 +25,7 @@ inline void PrintTo(const Vector2& v, std::ostream* os) {
 namespace testing_support {
 
 class UiTest : public EngineTest {
-  protected:
+protected:
     engine::Canvas* canvas = nullptr;
 
     void SetUp() override {
