@@ -1,6 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include <exception>
+
 #include "engine/core/Engine.h"
+#include "engine/io/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiModule.h"
@@ -8,15 +11,23 @@
 namespace engine {
 namespace {
 
-// Calls fn on every enabled component of go that implements H; true when there was one.
+// Calls fn on every enabled component of go that implements H; true when there was one. A handler
+// that throws stops there (logged); the others and the frame go on.
 template <typename H, typename F>
 bool execute(GameObject* go, F&& fn) {
     if (!go || !go->alive() || !go->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (const auto& c : go->components())
         if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) targets.emplace_back(c.get());
-    for (auto& ref : targets)
-        if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*dynamic_cast<H*>(c));
+    for (auto& ref : targets) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            fn(*dynamic_cast<H*>(c));
+        } catch (const std::exception& ex) {
+            Log::error("UI event handler on '{}' threw: {}", go->name(), ex.what());
+        }
+    }
     return !targets.empty();
 }
 

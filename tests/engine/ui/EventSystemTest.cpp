@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,16 @@ TEST_F(UiEvents, PressTintsTheButtonAndAnInactiveBeforeReleaseIsNoClick) {
     b->gameObject()->setActive(true);
     frames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiEvents, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
+    int clicks = 0;
+    Button* b = button("B", 0, 0, 100, 100, &clicks);
+    b->onClick.addListener([] { throw std::runtime_error("boom"); });
+    EXPECT_NO_THROW(tap({50, 50}));
+    EXPECT_EQ(clicks, 1);
+    tap({50, 50});
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiEvents, TopmostWidgetWinsInDrawOrder) {
