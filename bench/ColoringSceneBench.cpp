@@ -118,3 +118,23 @@ static void BM_ChangeSelectedPixelColor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChangeSelectedPixelColor)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// The cell template alone, made n·n times under one root: the engine's share of the import.
+static void BM_CellTemplateOnly(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    double bytesPerCell = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        auto* root = engine::GameObject::create("picture");
+        const std::size_t before = heapInUse();
+        state.ResumeTiming();
+        for (int i = 0; i < n * n; ++i) hueworks::Pixel::buildTemplate(root->transform());
+        state.PauseTiming();
+        bytesPerCell = static_cast<double>(heapInUse() - before) / (n * n);
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_cell"] = bytesPerCell;
+}
+BENCHMARK(BM_CellTemplateOnly)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(3);

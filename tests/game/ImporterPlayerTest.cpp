@@ -143,3 +143,64 @@ TEST_F(ImporterPlayerTest, MissingPictureBuildsNothingAndWritesNothing) {
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/ColoredData")));
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/9_9.png")));
 }
+
+TEST_F(ImporterPlayerTest, RestoreReleasesEntriesAtTheReplayRate) {
+    // 99 colourable cells (10×10 black, top-right white), 50 of them saved.
+    makeManager(false);
+    GameManager::instance->setCurrentPicture("Animal", "1_1");
+    std::vector<Color32> rows(10 * 10, B);
+    rows[9] = W;  // top-right: 99 colourable cells
+    const auto png = engine::PngCodec::encode(10, 10, rows.data());
+    engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
+    engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), png);
+    std::string order;
+    for (int i = 1; i <= 50; ++i) order += std::to_string(i) + "\n";
+    TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), order);
+    openScene();
+    frames(1);  // start: order read, grid built, set-up done
+    const int n = player->colourableCount();
+    ASSERT_EQ(n, 99);
+    const float restoreSeconds = 50.f / (n / Player::kReplaySeconds);
+    frames(static_cast<int>(restoreSeconds * 60) - 3);
+    EXPECT_TRUE(player->isReprogress);
+    EXPECT_LT(player->indexStartGame, 50);
+    frames(6);
+    EXPECT_FALSE(player->isReprogress);
+    EXPECT_EQ(player->remainPixel, 49);
+}
+
+TEST_F(ImporterPlayerTest, TutorialSceneSavesNothing) {
+    makeManager(false);
+    engine.scenes().registerScene("TutorialScene", 3, [this](engine::Scene&) {
+        auto* root = engine::GameObject::create("picture");
+        player = engine::GameObject::create("Player")->addComponent<Player>();
+        importer = engine::GameObject::create("Importer")->addComponent<Importer>();
+        player->importer = importer;
+        player->pictureObj = root;
+        importer->player = player;
+        importer->picture = root;
+    });
+    GameManager::instance->setCurrentPicture("Tutorial", "1");
+    engine.scenes().loadSceneNow("TutorialScene");
+    frames(2);
+    ASSERT_TRUE(importer->imported());  // the built-in picture
+    paint(player->listPixelColor.front());
+    player->saveProgress();
+    EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts")));
+}
+
+TEST_F(ImporterPlayerTest, FinishedPictureImageShowsEveryColour) {
+    startGame();
+    frames(2);
+    for (int index : player->listPixelColor) paint(index);
+    ASSERT_TRUE(player->isDonePicture);
+    engine::Texture2D image;
+    ASSERT_TRUE(image.loadImage(*engine::FileSystem::readAllBytes(user("ProgressArts/Animal/1_1.png"))));
+    EXPECT_EQ(image.getPixel(0, 3), R);
+    EXPECT_EQ(image.getPixel(0, 0), B);
+    // Opening it again: set-up sees a full order and applies it at once.
+    openScene();
+    frames(2);
+    EXPECT_TRUE(player->isDonePicture);
+    EXPECT_EQ(player->remainPixel, 0);
+}
