@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -193,6 +194,12 @@ Vector2 ScrollRect::normalizedPosition() const {
         at(out, a) = hidden > 0.001f ? past / hidden : (past > 0.001f ? 1.f : 0.f);
     }
     return out;
+}
+
+void ScrollRect::describe(nlohmann::json& out) const {
+    Vector2 n = normalizedPosition();
+    out["normalizedPosition"] = {n.x, n.y};
+    out["dragging"] = dragging_;
 }
 
 void ScrollRect::setNormalizedPosition(Vector2 p) {

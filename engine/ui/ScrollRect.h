@@ -60,6 +60,7 @@ public:
     void onDrag(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;
     void onScroll(PointerEventData& e) override;
+    void describe(nlohmann::json& out) const override;
 
 protected:
     void lateUpdate() override;
