@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -149,6 +151,39 @@ TEST_F(UiScroll, WheelScrollsTheList) {
     engine.input().queueScroll({0, 10});
     frames(1);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+}
+
+// A library page: a masked viewport over a two-column grid of tiles, scrolled, then a tile tapped.
+TEST_F(UiControls, ScrolledGridTilesAreHitOnlyInsideTheViewport) {
+    RectTransform* view = box("Scroll View", root(), 0, 100, 220, 300);
+    view->gameObject()->addComponent<Image>();
+    view->gameObject()->addComponent<RectMask>();
+    auto* list = view->gameObject()->addComponent<ScrollRect>();
+    list->setAxes(false, true);
+    list->setMovementType(MovementType::Clamped);
+    list->setScrollSensitivity(1);
+    RectTransform* content = Ui::rect("Content", view, {220, 20 * 110});
+    content->setAnchors({0, 1}, {0, 1});
+    content->setPivot({0, 1});
+    content->setAnchoredPosition({0, 0});
+    list->setContent(content);
+    auto* grid = content->gameObject()->addComponent<GridLayoutGroup>();
+    grid->setCellSize({100, 100});
+    grid->setSpacing({10, 10});
+    grid->setConstraint(GridConstraint::FixedColumnCount, 2);
+    std::vector<int> tapped;
+    for (int i = 0; i < 40; ++i) {
+        Button* b = button("Tile", 0, 0, 10, 10, nullptr, content);
+        b->onClick.addListener([&tapped, i] { tapped.push_back(i); });
+    }
+    frames(1);
+    tap({50, 350});  // top-left cell of the view: tile 0
+    engine.input().queueMouseMove({50, 350});
+    engine.input().queueScroll({0, -550});  // five rows further down
+    frames(1);
+    tap({160, 350});  // now the top-right cell shows tile 11
+    tap({160, 50});   // a tile lies there, but outside the viewport
+    EXPECT_EQ(tapped, (std::vector<int>{0, 11}));
 }
 
 }  // namespace
