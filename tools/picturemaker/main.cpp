@@ -31,6 +31,7 @@ int buildPictures(const std::string& listPath, const BuildInputs& inputs, const 
     const auto entries = parsePictureList(*text, problems);
     const PictureBuilder builder(inputs);
     std::map<std::string, std::string> locked;
+    int written = 0;
     for (const PictureEntry& e : entries) {
         std::string error;
         auto picture = builder.build(e, error);
@@ -40,7 +41,11 @@ int buildPictures(const std::string& listPath, const BuildInputs& inputs, const 
             continue;
         }
         for (const std::string& p : checkPicture(*picture)) problems.push_back(where + ": " + p);
-        writePng((fs::path(outRoot) / e.category / (e.name + ".png")).string(), *picture);
+        if (!writePng((fs::path(outRoot) / e.category / (e.name + ".png")).string(), *picture)) {
+            problems.push_back(where + ": cannot write the picture");
+            continue;
+        }
+        ++written;
         if (e.locked)
             locked[e.category] += e.name + "\n";
         else
@@ -51,7 +56,7 @@ int buildPictures(const std::string& listPath, const BuildInputs& inputs, const 
         const std::string path = (fs::path(outRoot) / category / "Locked").string();
         writeFileAtomic(path, names.data(), names.size());
     }
-    fmt::print("{} pictures written to {}\n", entries.size(), outRoot);
+    fmt::print("{} of {} pictures written to {}\n", written, entries.size(), outRoot);
     return printProblems(problems);
 }
 
