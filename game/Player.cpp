@@ -1,6 +1,13 @@
 #include "game/Player.h"
 
 #include "achievements/AchievementManager.h"
+#include "ads/AdsController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "framework/AudioManager.h"
+#include "sdk/RemoteConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +19,8 @@
 #include "game/Pixel.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
+
+#include <random>
 
 namespace hueworks {
 
@@ -41,7 +50,10 @@ void Player::start() {
     finishedTexture = std::make_shared<engine::Texture2D>(1, 1);
 }
 
-void Player::update() { reProgress(); }
+void Player::update() {
+    reProgress();
+    countTimeShowAds();
+}
 
 void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
     if (importer) {
@@ -50,14 +62,28 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
         rejectedOrderLines_.clear();
     }
     gridReady_ = true;
+    if (GamePlayCanvas) GamePlayCanvas->setActive(true);
+    if (GameEndCanvas) GameEndCanvas->setActive(false);
     remainPixel = caculateRemainPixel();
+    AdsController* ads = AdsController::instance.get();
     if (static_cast<int>(listOrderColoring.size()) >= colourableCount()) {
+        if (ads) ads->showBannerBottom();
         timePlay = 0;
         isDonePicture = true;
         isReprogress = false;
         reProgressStartSkip();
+        if (GameEndCanvas) GameEndCanvas->setActive(true);
+        endGame(false);
+        if (pictureObj && mainCamera) {
+            auto* t = pictureObj->transform();
+            t->setPosition({t->position().x, 2 * mainCamera->orthographicSize() / 5.8f, t->position().z});
+        }
     } else {
         isDonePicture = false;
+    }
+    if (ads) {
+        ads->showAdsInterInGame("GameStart");
+        ads->showBannerBottom();
     }
 }
 
@@ -100,6 +126,14 @@ void Player::restoreEnded() {
     time = 0;
     if (AchievementManager::instance) AchievementManager::instance->clearPixelFanCount();
     if (disableProtector) disableProtector->setActive(false);
+    // One less than the colourable count, as the controller has always compared.
+    if (indexStartGame >= colourableCount() - 1) {
+        if (!GameEndCanvas || !GameEndCanvas->activeSelf()) {
+            movePictureEndgame();
+            invoke(0.5f, [this] { showEndgameCanvas(); });
+        }
+        if (onTimeLapseEnded) onTimeLapseEnded();
+    }
     indexStartGame = 0;
 }
 
@@ -118,7 +152,12 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
         saveProgress();
         isDonePicture = true;
         isReprogress = false;
+        // The skip clears the pending cell count, which would lose the last touch's cells for
+        // "PixelFan": keep it for endGame's save.
+        const int pending = AchievementManager::instance ? AchievementManager::instance->pixelFanCount : 0;
         reProgressStartSkip();
+        if (AchievementManager::instance) AchievementManager::instance->pixelFanCount = pending;
+        endGame(false);
         if (AchievementManager::instance && GameManager::instance)
             AchievementManager::instance->saveEarnedPictureAchievement(GameManager::instance->pictureName,
                                                                        GameManager::instance->category);
@@ -142,6 +181,95 @@ void Player::changeUnSelectedPixelColor() {
     for (const auto& ref : importer->listPixel) {
         Pixel* cell = ref.get();
         if (cell && !cell->isColored && cell->colorID == selectedColorID) cell->setColorDefault();
+    }
+}
+
+void Player::endGame(bool isLogDev) {
+    if (AdsController::instance) AdsController::instance->showAdsInterInGame("Victory");
+    if (isLogDev) logPlayDevData(true);
+    if (GamePlayCanvas) GamePlayCanvas->setActive(false);
+    if (importer) {
+        for (const auto& ref : importer->listPixel)
+            if (Pixel* cell = ref.get()) {
+                cell->setColorDefault();
+                cell->showNumber();
+            }
+        for (const auto& ref : importer->listPixelWhite)
+            if (Pixel* cell = ref.get()) {
+                cell->setTransparentColor(0);
+                cell->hideNumber();
+            }
+    }
+    saveProgress();
+    if (AchievementManager::instance) AchievementManager::instance->savePixelFanAchievement();
+    isReprogress = true;
+    if (AudioManager::instance && endgameSoundEffect) AudioManager::instance->playOneShot(endgameSoundEffect, 0.6f);
+    openFreeToolCanvas();
+}
+
+void Player::Replay() {
+    if (importer) {
+        for (const auto& ref : importer->listPixel)
+            if (Pixel* cell = ref.get()) {
+                cell->setColorDefault();
+                cell->showNumber();
+            }
+        for (const auto& ref : importer->listPixelWhite)
+            if (Pixel* cell = ref.get()) cell->hideNumber();
+    }
+    indexStartGame = 0;
+    isReprogress = true;
+}
+
+void Player::showEndgameCanvas() {
+    if (GameEndCanvas) GameEndCanvas->setActive(true);
+}
+
+void Player::movePictureEndgame() {
+    if (!pictureObj || !mainCamera) return;
+    engine::Tweens::moveY(pictureObj->transform(), 2 * mainCamera->orthographicSize() / 5.8f, 0.5f);
+}
+
+void Player::openFreeToolCanvas() {
+    AdsController* ads = AdsController::instance.get();
+    if (!ads) return;
+    static std::mt19937 random{std::random_device{}()};
+    const int bound = static_cast<int>(ads->maxRangeClaimPercent);
+    const int a = bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
+    engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
+    // The offer itself comes with the free-tool panel; until it is in the scene the chance grows.
+    ads->maxRangeClaimPercent -= Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
+}
+
+void Player::logPlayDevData(bool isFinished) {
+    if (!AdsController::instance || !GameManager::instance || !importer || !importer->sourceTexture) return;
+    const auto& manager = *GameManager::instance;
+    int finished = 0;  // no "ColorMaster" record yet
+    if (AchievementManager::instance)
+        if (auto record = AchievementManager::instance->getDataAchievement("ColorMaster")) finished = (*record)[0];
+    const auto& tex = *importer->sourceTexture;
+    AdsController::instance->showLogPlay(
+        Tamber::GameLoggerLevelPlayState::WIN,
+        {std::string("timePlay"), engine::Time::unscaledTime() - timePlay, std::string("thisPicture"),
+         manager.category + "_" + manager.pictureName, std::string("sizeThisPicture"),
+         std::to_string(tex.width()) + "x" + std::to_string(tex.height()), std::string("isFinishedThisPicture"),
+         isFinished, std::string("finishedPicture"), static_cast<std::int32_t>(finished)});
+}
+
+void Player::countTimeShowAds() {
+    timeCountAds += engine::Time::unscaledDeltaTime();
+    const auto& input = engine::Engine::current().input();
+    const bool touchTrigger = input.touchCount() > 0 && (input.getTouch(0).phase == engine::TouchPhase::Began ||
+                                                         input.getTouch(0).phase == engine::TouchPhase::Moved);
+    const bool mouseTrigger = timeCountAds > Tamber::RemoteConfig::CONFIG().timeShowInterInGameTouch &&
+                              input.getMouseButtonDown(0);
+    if (!touchTrigger && !mouseTrigger) return;
+    AdsController* ads = AdsController::instance.get();
+    if (ads && ads->isInterTimeOKToShow()) {
+        ads->showAdsInterInGameTouch("TouchScreen");
+        timeCountAds = 0;
+    } else {
+        timeCountAds -= 3;
     }
 }
 

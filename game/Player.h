@@ -2,6 +2,7 @@
 // The coloring controller's data side: set-up for a new, started or finished picture, the restore and
 // time-lapse replays of the coloring order, the bookkeeping of every painted cell, and the progress
 // files. The palette bar, progress bar, zoom control and boosters plug in through their own classes.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioClip;
 class Camera;
 class GameObject;
 class Texture2D;
@@ -46,6 +48,10 @@ public:
     engine::Ref<engine::GameObject> disableProtector;
     engine::Ref<engine::GameObject> pictureObj;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::GameObject> GamePlayCanvas;
+    engine::Ref<engine::GameObject> GameEndCanvas;
+    std::shared_ptr<engine::AudioClip> destroyColorBtnSoundEffect;
+    std::shared_ptr<engine::AudioClip> endgameSoundEffect;
 
     void setUp(std::shared_ptr<engine::Texture2D> picture);
     void changeAlphaBGZoom(float cameraSizeReverse);
@@ -58,6 +64,19 @@ public:
     int caculateRemainPixel() const;
     void reProgress();
     void reProgressStartSkip();
+
+    // Finishing and replays.
+    void endGame(bool isLogDev);
+    void Replay();
+    void showEndgameCanvas();
+    void movePictureEndgame();
+    void openFreeToolCanvas();
+    // The play record to analytics.
+    void logPlayDevData(bool isFinished);
+    // The touch interstitial timer (every frame).
+    void countTimeShowAds();
+    // Called at the end of a restore or time-lapse that reached the end of a finished picture.
+    std::function<void()> onTimeLapseEnded;
 
     // Progress files.
     void saveProgress();

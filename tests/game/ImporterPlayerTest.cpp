@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
@@ -198,9 +199,47 @@ TEST_F(ImporterPlayerTest, FinishedPictureImageShowsEveryColour) {
     ASSERT_TRUE(image.loadImage(*engine::FileSystem::readAllBytes(user("ProgressArts/Animal/1_1.png"))));
     EXPECT_EQ(image.getPixel(0, 3), R);
     EXPECT_EQ(image.getPixel(0, 0), B);
-    // Opening it again: set-up sees a full order and applies it at once.
+    // Opening it again: set-up sees a full order, applies it at once and runs the time-lapse.
     openScene();
     frames(2);
     EXPECT_TRUE(player->isDonePicture);
-    EXPECT_EQ(player->remainPixel, 0);
+    EXPECT_TRUE(player->isReprogress);
+    frames(120);
+    EXPECT_FALSE(player->isReprogress);
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/DoneData/PictureDoneData")), "1_1\n");
+}
+
+TEST_F(ImporterPlayerTest, FinishingRunsTheTimeLapseThenShowsTheEndScreen) {
+    startGame();
+    auto* playing = engine::GameObject::create("GamePlayCanvas");
+    auto* end = engine::GameObject::create("GameEndCanvas");
+    end->setActive(false);
+    player->GamePlayCanvas = playing;
+    player->GameEndCanvas = end;
+    TempFolder::write(user("Achievement/PixelFan"), "0\n1\n");
+    frames(2);
+    for (int index : player->listPixelColor) paint(index);  // one long touch, never released
+    EXPECT_FALSE(playing->activeSelf());
+    EXPECT_TRUE(player->isReprogress);
+    EXPECT_EQ(player->cellAt(3)->spriteRenderer->color, engine::Color::white());  // whitened for the time-lapse
+    EXPECT_FLOAT_EQ(importer->listPixelWhite[0]->spriteRenderer->color.a, 0.f);  // white cells vanish
+    // The last touch's 19 cells still count once the picture is finished.
+    EXPECT_EQ(TempFolder::read(user("Achievement/PixelFan")), "19\n1\n");
+    bool ended = false;
+    player->onTimeLapseEnded = [&] { ended = true; };
+    frames(static_cast<int>(Player::kReplaySeconds * 60) + 2);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(player->isReprogress);
+    EXPECT_FALSE(end->activeSelf());
+    frames(31);
+    EXPECT_TRUE(end->activeSelf());
+    EXPECT_EQ(hueworks::AchievementManager::instance->pixelFanCount, 0);  // the replay does not count
+}
+
+TEST_F(ImporterPlayerTest, TouchInterstitialCounterDropsByThreeWhenRefused) {
+    startGame();
+    frames(25 * 60);
+    engine.input().queueMouseDown(0, {10, 10});
+    frames(1);
+    EXPECT_NEAR(player->timeCountAds, 25.f + 1.f / 60 - 3.f, 0.05f);
 }
