@@ -1,0 +1,34 @@
+#pragma once
+// The after-update announcement: a panel showing the remote announcement text, with "\n" sequences
+// turned into line breaks. Hidden on start unless the version check already asked for it.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace hueworks {
+
+class AnnouncementUpdateController : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> announcementUpdate;
+    engine::Ref<engine::RectTransform> content;
+
+    void showAnnouncementUpdate();
+    void onBackBtn();
+    // Every backslash followed by "n" becomes a line break.
+    static std::string withLineBreaks(const std::string& text);
+
+protected:
+    void start() override;
+
+private:
+    engine::RectTransform* contentRect();
+    bool shownBeforeStart_ = false;
+};
+
+}  // namespace hueworks

@@ -1,0 +1,75 @@
+#include "menu/Library.h"
+
+#include "ads/AdsController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Text.h"
+#include "game/storage/GameManager.h"
+#include "menu/CategoryList.h"
+#include "menu/LibraryCategoriesControl.h"
+#include "menu/LibraryHeaderBtn.h"
+
+namespace hueworks {
+
+void Library::awake() { buildLibrary(); }
+
+void Library::buildLibrary() {
+    stringcategory = CategoryList::current();
+    categories = CategoryList::split(stringcategory);
+    nullcategory = 0;
+    if (!pageTemplate || !pageContainer) {
+        engine::Log::error("Library {}: no page template or page container; no pages built", name());
+        return;
+    }
+    for (std::size_t p = 0; p < categories.size(); ++p) {
+        const std::string& entry = categories[p];
+        if (!CategoryList::exists(entry)) {
+            ++nullcategory;
+            continue;
+        }
+        engine::GameObject* pageObject = pageTemplate(pageContainer.get());
+        auto* page = pageObject ? pageObject->getComponent<LibraryCategoriesControl>() : nullptr;
+        if (!page) {
+            engine::Log::error("Library page template made no category page");
+            continue;
+        }
+        pageObject->setName(entry);
+        page->pathCategory = entry;
+        libraryContentList.emplace_back(page);
+        if (p + 1 == categories.size() || !tabTemplate || !tabContainer) continue;
+        engine::GameObject* tabObject = tabTemplate(tabContainer.get());
+        auto* tab = tabObject ? tabObject->getComponent<LibraryHeaderBtn>() : nullptr;
+        if (!tab) continue;
+        tabObject->setName(entry);
+        tab->index = static_cast<int>(libraryContentList.size()) - 1;
+        if (tabObject->transform()->childCount() > 1)
+            if (auto* label = tabObject->transform()->getChild(1)->gameObject()->getComponent<engine::Text>())
+                label->setText(entry);
+        buttonList.emplace_back(tab);
+    }
+    if (!libraryContentList.empty() && libraryContentList[0]) libraryContentList[0]->gameObject()->setActive(true);
+}
+
+void Library::OnHeaderBtnClick(int n) {
+    for (auto& page : libraryContentList)
+        if (page) page->gameObject()->setActive(false);
+    for (auto& tab : buttonList)
+        if (tab) tab->changeToDefault();
+    if (n >= 0 && n < static_cast<int>(buttonList.size()) && buttonList[n]) buttonList[n]->changeToPink();
+    if (n < 0 || n >= static_cast<int>(libraryContentList.size()) || !libraryContentList[n]) return;
+    libraryContentList[n]->gameObject()->setActive(true);
+    if (AdsController::instance) AdsController::instance->showAdsHome(libraryContentList[n]->name() + "_Home");
+}
+
+void Library::CallbackInitTab() {
+    ++tabInited;
+    if (tabInited != static_cast<int>(libraryContentList.size())) return;
+    OnHeaderBtnClick(0);
+    if (GameManager::instance) {
+        GameManager::instance->isUpdatedLock = false;
+        GameManager::instance->isUpdatedPicture = false;
+    }
+}
+
+}  // namespace hueworks

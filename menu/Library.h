@@ -1,0 +1,45 @@
+#pragma once
+// The library of the home screen: the category list, one page per shipped category and one tab per
+// page except the last list entry's. Pages load themselves; when the last reports, page 0 is shown.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/PrefabRegistry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace hueworks {
+
+class LibraryCategoriesControl;
+class LibraryHeaderBtn;
+
+class Library : public engine::Behaviour {
+public:
+    std::vector<std::string> categories;
+    int nullcategory = 0;
+    std::vector<engine::Ref<LibraryCategoriesControl>> libraryContentList;
+    std::vector<engine::Ref<LibraryHeaderBtn>> buttonList;
+    std::string stringcategory;
+    int tabInited = 0;
+    // Templates and containers, set up in the scene.
+    engine::PrefabFactory pageTemplate;
+    engine::PrefabFactory tabTemplate;
+    engine::Ref<engine::Transform> pageContainer;
+    engine::Ref<engine::Transform> tabContainer;
+
+    // Shows page n and selects tab n (no tab selected when there is none).
+    void OnHeaderBtnClick(int n);
+    // Each page reports once at the end of its load.
+    void CallbackInitTab();
+    // The category list, the pages and the tabs (runs when the object is created).
+    void buildLibrary();
+
+protected:
+    void awake() override;
+};
+
+}  // namespace hueworks

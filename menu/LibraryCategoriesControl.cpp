@@ -1,0 +1,275 @@
+#include "menu/LibraryCategoriesControl.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "game/storage/GameManager.h"
+#include "menu/CategoryList.h"
+#include "menu/Library.h"
+#include "menu/MenuArt.h"
+#include "menu/PictureHolderBtn.h"
+#include "menu/PictureOrder.h"
+#include "menu/ShippedPictures.h"
+
+#if __has_include("menu/TutorialChecker.h")
+#include "menu/TutorialChecker.h"
+#define HUEWORKS_HAS_TUTORIAL_CHECKER 1
+#endif
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::shared_ptr<engine::Texture2D> decodePicture(const std::string& path, const std::string& name) {
+    auto bytes = FileSystem::readAllBytes(path);
+    if (!bytes) return nullptr;
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (!texture->loadImage(*bytes)) {
+        engine::Log::warning("Picture {} does not decode; left out", path);
+        return nullptr;
+    }
+    texture->filterMode = engine::FilterMode::Point;
+    texture->name = name;
+    return texture;
+}
+
+std::string stem(const std::string& file) {
+    const auto dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+void LibraryCategoriesControl::start() { loadCategory(); }
+
+void LibraryCategoriesControl::loadCategory() {
+    library = gameObject()->getComponentInParent<Library>();
+    layOutPage();
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || !CategoryList::isPlainName(pathCategory)) {
+        engine::Log::error("Category page '{}': no game manager or not a plain category name; left empty",
+                           pathCategory);
+        if (library) library->CallbackInitTab();
+        return;
+    }
+    pathDefault = gm->pathStorageFolderPictureDefault + "/" + pathCategory;
+    pathProgress = gm->pathStorageFolderPictureProgress + "/" + pathCategory;
+    pathDone = pathProgress + "/DoneData";
+    readPictureDoneData();
+    const bool firstRun = !FileSystem::isDirectory(pathDefault);
+    if (firstRun) {
+        copyShippedPictures();
+        takeShippedLockList();
+    }
+    // After a first-run copy the update copy would write the same files again.
+    if (gm->isUpdatedPicture && !firstRun) copyShippedPictures();
+    if (gm->isUpdatedLock) {
+        takeShippedLockList();
+        writeLockedData();
+    }
+    readDefaultPictures();
+    if (FileSystem::isDirectory(pathProgress)) {
+        applyProgressImages();
+        if (gm->setting(GameManager::HideFinished)) dropFinishedPictures();
+        readLockedData();
+    } else {
+        firstSeen();
+    }
+    sortListOrder();
+    sizeContent(static_cast<int>(listTextures.size()));
+    readUnlockedData();
+    createBtns();
+    if (library) library->CallbackInitTab();
+}
+
+void LibraryCategoriesControl::copyShippedPictures() { ShippedPictures::copyCategory(pathCategory, pathDefault); }
+
+void LibraryCategoriesControl::takeShippedLockList() {
+    if (auto locked = ShippedPictures::lockedList(pathCategory)) listLocked = std::move(*locked);
+}
+
+void LibraryCategoriesControl::readDefaultPictures() {
+    for (const std::string& file : FileSystem::listFiles(pathDefault))
+        if (auto texture = decodePicture(pathDefault + "/" + file, stem(file))) listTextures.push_back(std::move(texture));
+}
+
+void LibraryCategoriesControl::applyProgressImages() {
+    const auto entries = listTextures;
+    for (const auto& entry : entries) {
+        const std::string path = pathProgress + "/" + entry->name + ".png";
+        if (!FileSystem::isFile(path)) continue;
+        if (auto progress = decodePicture(path, entry->name)) {
+            for (auto& slot : listTextures)
+                if (slot->name == entry->name) slot = progress;
+        }
+        listPictureInProgress.push_back(entry->name);
+    }
+}
+
+void LibraryCategoriesControl::dropFinishedPictures() {
+    std::erase_if(listTextures, [this](const auto& t) { return contains(listPictureDone, t->name); });
+}
+
+void LibraryCategoriesControl::firstSeen() {
+    if (!FileSystem::createDirectory(pathProgress + "/RewardPicture"))
+        engine::Log::error("Progress folder {} could not be created", pathProgress);
+    writeLockedData();
+    readLockedData();
+#ifdef HUEWORKS_HAS_TUTORIAL_CHECKER
+    if (GameManager::instance)
+        if (auto* checker = GameManager::instance->gameObject()->getComponent<TutorialChecker>()) {
+            checker->isNew += 1;
+            checker->ShowTutorialPopop();
+        }
+#endif
+}
+
+void LibraryCategoriesControl::readPictureDoneData() {
+    const std::string path = pathDone + "/PictureDoneData";
+    if (!FileSystem::isFile(path)) return;
+    if (auto lines = FileSystem::readAllLines(path)) listPictureDone = std::move(*lines);
+}
+
+std::shared_ptr<engine::Texture2D> LibraryCategoriesControl::createLocalTexture(const engine::Texture2D& image) {
+    return ShippedPictures::createLocalTexture(image);
+}
+
+void LibraryCategoriesControl::saveTextureToPNGFirstTime(const engine::Texture2D& image) const {
+    ShippedPictures::savePNG(image, pathDefault);
+}
+
+void LibraryCategoriesControl::writeLockedData() const {
+    const std::string folder = pathProgress + "/RewardPicture";
+    if (!FileSystem::isDirectory(folder)) return;
+    if (!FileSystem::writeAllLines(folder + "/Locked", listLocked))
+        engine::Log::error("Lock file {}/Locked could not be written", folder);
+}
+
+void LibraryCategoriesControl::readLockedData() {
+    const std::string path = pathProgress + "/RewardPicture/Locked";
+    if (!FileSystem::isFile(path)) return;
+    if (auto lines = FileSystem::readAllLines(path)) listLocked = std::move(*lines);
+}
+
+void LibraryCategoriesControl::readUnlockedData() {
+    const std::string path = pathProgress + "/RewardPicture/Unlocked";
+    if (!FileSystem::isFile(path)) return;
+    if (auto lines = FileSystem::readAllLines(path)) listUnlocked = std::move(*lines);
+}
+
+void LibraryCategoriesControl::sortListOrder() {
+    PictureOrder::sort(listTextures, [](const std::shared_ptr<engine::Texture2D>& t) -> const std::string& {
+        return t->name;
+    });
+}
+
+bool LibraryCategoriesControl::isLocked(const std::string& pictureName) const {
+    return contains(listLocked, pictureName) && !contains(listUnlocked, pictureName);
+}
+
+int LibraryCategoriesControl::contentHeight(int screenWidth, int n) {
+    const int rows = static_cast<int>(n * 0.5 + 0.5);
+    return (tileSize(screenWidth) + kTileGap) * rows;
+}
+
+void LibraryCategoriesControl::layOutPage() {
+    const float h = static_cast<float>(engine::Screen::height());
+    if (auto* page = dynamic_cast<engine::RectTransform*>(transform())) page->setSizeDelta({0, -0.22f * h});
+    if (scrollArea) scrollArea->setSizeDelta({0, 0});
+    if (scrollContent) {
+        const float height = scrollContent->size().y;
+        scrollContent->setLocalPosition({static_cast<float>(engine::Screen::width() / 2), -0.5f * height, 0});
+    }
+}
+
+void LibraryCategoriesControl::sizeContent(int n) {
+    if (!scrollContent) return;
+    const int w = engine::Screen::width();
+    const float height = static_cast<float>(contentHeight(w, n));
+    scrollContent->setSizeDelta({static_cast<float>(kContentWidthOffset), height});
+    scrollContent->setLocalPosition({static_cast<float>(w / 2), -0.5f * height, 0});
+}
+
+void LibraryCategoriesControl::createBtns() {
+    if (!tileTemplate || !scrollContent) {
+        engine::Log::error("Category page '{}': no tile template or content; no tiles", pathCategory);
+        return;
+    }
+    const int w = engine::Screen::width();
+    for (const auto& entry : listTextures) buildTile(entry, w);
+}
+
+void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D>& entry, int w) {
+    engine::GameObject* tile = tileTemplate(scrollContent.get());
+    auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
+    if (!holder || tile->transform()->childCount() < 4) {
+        engine::Log::error("Tile template lacks its tile component or its four children");
+        return;
+    }
+    tile->transform()->setPosition({0, 0, 0});
+    tile->transform()->setRotation(0);
+    tile->setName(entry->name);
+    holder->buttonName = entry->name;
+    holder->texture = entry;
+    holder->category = gameObject()->name();
+    holder->child(PictureHolderBtn::OptionsChild)->setActive(false);
+    holder->isLocked = isLocked(entry->name);
+    holder->child(PictureHolderBtn::LockChild)->setActive(holder->isLocked);
+    setTag(*tile, entry->name, *entry, w);
+    if (auto* image = holder->child(PictureHolderBtn::ImageChild)->getComponent<engine::Image>())
+        image->setSprite(engine::Sprite::create(
+            entry, {0, 0, static_cast<float>(entry->width()), static_cast<float>(entry->height())}, {0, 0}));
+}
+
+void LibraryCategoriesControl::setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image,
+                                      int screenWidth) const {
+    engine::GameObject* tag = tile.transform()->getChild(PictureHolderBtn::TagChild)->gameObject();
+    auto* rect = dynamic_cast<engine::RectTransform*>(tag->transform());
+    auto* picture = tag->getComponent<engine::Image>();
+    const float w = static_cast<float>(screenWidth);
+    std::shared_ptr<engine::Sprite> sprite;
+    std::string caption;
+    bool done = false;
+    engine::Vector2 size{0.15f * w, 0.0525f * w};
+    engine::Vector3 at{0.015f * w, -0.015f * w, 0};
+    GameManager* gm = GameManager::instance.get();
+    if (contains(listPictureDone, name) && gm && !gm->setting(GameManager::HideFinished)) {
+        sprite = tagDone, caption = MenuArt::icon(0xE876), done = true;
+        size = {0.06f * w, 0.06f * w};
+        at = {0.01f * w, -0.01f * w, 0};
+    } else if (contains(listPictureInProgress, name)) {
+        sprite = tagInProgress, caption = "Started";
+    } else if (image.width() < 50) {
+        tag->setActive(false);
+        return;
+    } else {
+        sprite = tagEpic, caption = "Epic";
+    }
+    tag->setActive(true);
+    if (picture) picture->setSprite(sprite);
+    if (rect) rect->setSizeDelta(size);
+    tag->transform()->setPosition(at);
+    // The tag's label sits on its first child; the finished tag shows a check mark from the icon font.
+    if (tag->transform()->childCount() > 0)
+        if (auto* label = tag->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()) {
+            label->setText(caption);
+            label->setFontId(done ? MenuArt::kIconFont : MenuArt::kTextFont);
+            label->setFontSize(static_cast<int>(size.y * (done ? 0.75f : 0.5f)));
+        }
+}
+
+}  // namespace hueworks

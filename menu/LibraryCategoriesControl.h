@@ -1,0 +1,79 @@
+#pragma once
+// One category page of the library: on start it copies the shipped pictures on the category's first
+// run (and after an update), reads the page's pictures, progress images, finished list and lock
+// files, orders the pictures and builds one tile per picture.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/PrefabRegistry.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Sprite;
+class Texture2D;
+}  // namespace engine
+
+namespace hueworks {
+
+class Library;
+
+class LibraryCategoriesControl : public engine::Behaviour {
+public:
+    // Tile and row spacing of the page grid, in pixels.
+    static constexpr int kTileGap = 15;
+    static constexpr int kContentWidthOffset = -50;
+
+    std::string pathCategory;
+    std::string pathDefault;
+    std::string pathProgress;
+    std::string pathDone;
+    std::vector<std::shared_ptr<engine::Texture2D>> listTextures;
+    std::vector<std::string> listPictureDone;
+    std::vector<std::string> listPictureInProgress;
+    std::vector<std::string> listLocked;
+    std::vector<std::string> listUnlocked;
+    engine::Ref<Library> library;
+    // Scene-provided tag pictures and tile template; the scroll area and its content.
+    std::shared_ptr<engine::Sprite> tagDone;
+    std::shared_ptr<engine::Sprite> tagInProgress;
+    std::shared_ptr<engine::Sprite> tagEpic;
+    engine::PrefabFactory tileTemplate;
+    engine::Ref<engine::RectTransform> scrollArea;
+    engine::Ref<engine::RectTransform> scrollContent;
+
+    void readPictureDoneData();
+    static std::shared_ptr<engine::Texture2D> createLocalTexture(const engine::Texture2D& image);
+    void saveTextureToPNGFirstTime(const engine::Texture2D& image) const;
+    void writeLockedData() const;
+    void readLockedData();
+    void readUnlockedData();
+    void sortListOrder();
+    void createBtns();
+
+    bool isLocked(const std::string& pictureName) const;
+    // The content height for n entries: n/2 rounded up rows of ((W - 60) div 2 + gap).
+    static int contentHeight(int screenWidth, int n);
+    static int tileSize(int screenWidth) { return (screenWidth - 60) / 2; }
+
+protected:
+    void start() override;
+
+private:
+    void loadCategory();
+    void copyShippedPictures();
+    void takeShippedLockList();
+    void readDefaultPictures();
+    void applyProgressImages();
+    void dropFinishedPictures();
+    void firstSeen();
+    void layOutPage();
+    void sizeContent(int n);
+    void buildTile(const std::shared_ptr<engine::Texture2D>& entry, int screenWidth);
+    void setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image, int w) const;
+};
+
+}  // namespace hueworks

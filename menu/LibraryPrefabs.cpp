@@ -1,0 +1,92 @@
+#include "menu/LibraryPrefabs.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "menu/LibraryCategoriesControl.h"
+#include "menu/LibraryHeaderBtn.h"
+#include "menu/MenuArt.h"
+#include "menu/PictureTile.h"
+#include "menu/PixelArtsLibBtnControl.h"
+
+namespace hueworks {
+
+namespace {
+
+engine::RectTransform* uiChild(const char* name, engine::Transform* parent) {
+    auto* go = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, parent);
+    return static_cast<engine::RectTransform*>(go->transform());
+}
+
+void addTags(LibraryCategoriesControl* page) {
+    const int w = engine::Screen::width();
+    const int pillW = w * 15 / 100, pillH = static_cast<int>(0.0525f * static_cast<float>(w));
+    page->tagDone = MenuArt::disc(static_cast<int>(0.06f * static_cast<float>(w)), {72, 178, 96, 255});
+    page->tagInProgress = MenuArt::roundedRect(pillW, pillH, pillH / 2, {255, 150, 40, 255});
+    page->tagEpic = MenuArt::roundedRect(pillW, pillH, pillH / 2, {150, 92, 222, 255});
+}
+
+}  // namespace
+
+engine::GameObject* LibraryPrefabs::page(engine::Transform* parent) {
+    auto* root = uiChild("Page", parent);
+    root->setAnchors({0, 0}, {1, 1});
+    auto* page = root->gameObject()->addComponent<LibraryCategoriesControl>();
+    auto* view = uiChild("Scroll View", root);
+    view->stretchToParent();
+    view->setPivot({0, 1});
+    view->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
+    view->gameObject()->addComponent<engine::RectMask>();
+    auto* scroll = view->gameObject()->addComponent<engine::ScrollRect>();
+    scroll->setAxes(false, true);
+    scroll->setScrollSensitivity(40);
+    auto* content = uiChild("Content", view);
+    content->setAnchors({0, 1}, {1, 1});
+    content->setSizeDelta({static_cast<float>(LibraryCategoriesControl::kContentWidthOffset), 0});
+    auto* grid = content->gameObject()->addComponent<engine::GridLayoutGroup>();
+    const float gap = static_cast<float>(LibraryCategoriesControl::kTileGap);
+    grid->setConstraint(engine::GridConstraint::FixedColumnCount, 2);
+    grid->setSpacing({gap, gap});
+    grid->setPadding({0, 0, gap, 0});
+    grid->setChildAlignment(engine::TextAnchor::UpperCenter);
+    content->gameObject()->addComponent<PixelArtsLibBtnControl>();
+    scroll->setContent(content);
+    page->scrollArea = view;
+    page->scrollContent = content;
+    page->tileTemplate = [](engine::Transform* p) { return PictureTile::build(p); };
+    addTags(page);
+    return root->gameObject();
+}
+
+engine::GameObject* LibraryPrefabs::tab(engine::Transform* parent) {
+    const int h = engine::Screen::height() / 10;
+    auto* root = uiChild("Tab", parent);
+    auto* button = root->gameObject()->addComponent<engine::Button>();
+    auto* tab = root->gameObject()->addComponent<LibraryHeaderBtn>();
+    auto* background = uiChild("Background", root);
+    background->setAnchors({0, 0}, {1, 1});
+    background->setSizeDelta({-12, -static_cast<float>(h) * 0.3f});
+    auto* image = background->gameObject()->addComponent<engine::Image>();
+    const int pillH = h * 7 / 10;
+    const int pillW = engine::Screen::width() * 3 / 10 - 12;
+    image->setSprite(MenuArt::roundedRect(pillW, pillH, pillH / 2, {255, 255, 255, 255}));
+    button->setTargetGraphic(image);
+    auto* label = uiChild("Label", root);
+    label->stretchToParent();
+    auto* text = label->gameObject()->addComponent<engine::Text>();
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setWrap(false);
+    text->setColor(MenuArt::kTabLabel);
+    text->setRaycastTarget(false);
+    tab->text = text;
+    tab->image = image;
+    return root->gameObject();
+}
+
+}  // namespace hueworks

@@ -1,0 +1,28 @@
+#pragma once
+// The loading screen: one object for the whole run that covers the home screen and loads the
+// coloring (2) or tutorial (3) scene in the background. The coloring scene hides it when it starts.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace hueworks {
+
+class LoadingScreen : public engine::Behaviour {
+public:
+    static engine::Ref<LoadingScreen> instance;
+    engine::Ref<engine::GameObject> menuCanvas;  // the home screen's root; may be absent
+    engine::Ref<engine::Text> text;
+
+    // Shows the screen and starts loading scene number sceneID.
+    void loading(int sceneID);
+
+protected:
+    void awake() override;
+    void start() override;
+};
+
+}  // namespace hueworks

@@ -1,0 +1,77 @@
+#include "menu/MenuArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace hueworks {
+
+namespace {
+
+using Key = std::tuple<int, int, int, std::uint32_t>;
+
+std::uint32_t packed(engine::Color32 c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+
+// Coverage of pixel (x, y) by a w x h rectangle with round corners, smoothed over one pixel.
+float coverage(int x, int y, int w, int h, float r) {
+    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    const float cx = std::clamp(px, r, static_cast<float>(w) - r);
+    const float cy = std::clamp(py, r, static_cast<float>(h) - r);
+    const float d = std::hypot(px - cx, py - cy);
+    return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+}
+
+std::shared_ptr<engine::Sprite> make(int w, int h, int radius, engine::Color32 fill) {
+    static std::mutex lock;
+    static std::map<Key, std::shared_ptr<engine::Sprite>> cache;
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    radius = std::clamp(radius, 0, std::min(w, h) / 2);
+    const std::lock_guard<std::mutex> guard(lock);
+    auto& slot = cache[Key{w, h, radius, packed(fill)}];
+    if (slot) return slot;
+    auto texture = std::make_shared<engine::Texture2D>(w, h);
+    texture->name = "menu-art";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            engine::Color32 c = fill;
+            c.a = static_cast<std::uint8_t>(std::lround(fill.a * coverage(x, y, w, h, static_cast<float>(radius))));
+            texture->setPixel(x, y, c);
+        }
+    slot = engine::Sprite::create(texture);
+    return slot;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> MenuArt::roundedRect(int w, int h, int radius, engine::Color32 fill) {
+    return make(w, h, radius, fill);
+}
+
+std::shared_ptr<engine::Sprite> MenuArt::disc(int diameter, engine::Color32 fill) {
+    return make(diameter, diameter, diameter / 2, fill);
+}
+
+std::string MenuArt::icon(unsigned cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+}  // namespace hueworks

@@ -1,0 +1,133 @@
+#include "menu/MyWorkGrid.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/storage/GameManager.h"
+#include "menu/Library.h"
+#include "menu/PictureHolderBtn.h"
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+namespace {
+
+std::string stem(const std::string& fileName) {
+    const auto dot = fileName.rfind('.');
+    return dot == std::string::npos ? fileName : fileName.substr(0, dot);
+}
+
+}  // namespace
+
+std::vector<std::string> MyWorkGrid::readPictureDoneData(const std::string& path) {
+    if (!FileSystem::isFile(path)) return {};
+    return FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
+}
+
+int MyWorkGrid::contentHeight(int screenWidth, int n) {
+    const int rows = static_cast<int>(n * 0.5 + 0.5);
+    return ((screenWidth - 60) / 2 + 15) * rows;
+}
+
+void MyWorkGrid::buildWhenShown() {
+    if (built_) return;
+    // The home screens are hidden by switching their canvas off: the grid waits until its screen shows.
+    auto* canvas = gameObject()->getComponentInParent<engine::Canvas>();
+    if (canvas && !canvas->shownInHierarchy()) return;
+    built_ = true;
+    ShowInProgress();
+}
+
+void MyWorkGrid::ShowInProgress() {
+    count_ = 0;
+    GameManager* gm = GameManager::instance.get();
+    if (!gm || !library) {
+        engine::Log::error("My Work grid {}: no GameManager or library; the grid stays empty", name());
+        sizeContent();
+        return;
+    }
+    for (const std::string& entry : library->categories) scanCategory(entry);
+    sizeContent();
+}
+
+void MyWorkGrid::scanCategory(const std::string& entry) {
+    pathProgress = GameManager::instance->pathStorageFolderPictureProgress + "/" + entry;
+    listPictureDone = readPictureDoneData(pathProgress + "/DoneData/PictureDoneData");
+    if (!FileSystem::isDirectory(pathProgress)) return;
+    for (const std::string& file : FileSystem::listFiles(pathProgress)) {
+        const std::string picture = stem(file);
+        const bool finished = std::find(listPictureDone.begin(), listPictureDone.end(), picture) != listPictureDone.end();
+        if (!lists(finished)) continue;
+        auto bytes = FileSystem::readAllBytes(pathProgress + "/" + file);
+        auto texture = std::make_shared<engine::Texture2D>();
+        if (!bytes || !texture->loadImage(*bytes)) {
+            engine::Log::warning("My Work: {}/{} is not a readable image; no tile for it", pathProgress, file);
+            continue;
+        }
+        texture->filterMode = engine::FilterMode::Point;
+        texture->name = picture;
+        listTextures = {texture};
+        categoryBtn = entry;
+        createBtns();
+        ++count_;
+        listTextures.clear();
+    }
+}
+
+void MyWorkGrid::sizeContent() {
+    if (!gridContent) return;
+    const int w = engine::Screen::width();
+    const float h = static_cast<float>(contentHeight(w, count_));
+    gridContent->setAnchors({0, 1}, {1, 1});
+    gridContent->setPivot({0.5f, 0.5f});
+    gridContent->setSizeDelta({-40, h});
+    gridContent->setAnchoredPosition({0, -0.5f * h});
+}
+
+void MyWorkGrid::createBtns() {
+    if (!pictureHolder || !gridContent) {
+        engine::Log::error("My Work grid {}: no tile template or grid content", name());
+        return;
+    }
+    const float w = static_cast<float>(engine::Screen::width());
+    for (const auto& image : listTextures) {
+        engine::GameObject* tile = pictureHolder(gridContent.get());
+        auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
+        if (!holder || tile->transform()->childCount() < 4) {
+            engine::Log::error("My Work: the tile template lacks its tile component or its four children");
+            return;
+        }
+        tile->transform()->setPosition({0, 0, 0});
+        tile->transform()->setRotation(0);
+        tile->setName(image->name);
+        holder->buttonName = image->name;
+        holder->texture = image;
+        holder->category = categoryBtn;
+        holder->isLocked = false;
+        holder->child(PictureHolderBtn::TagChild)->setActive(false);
+        holder->child(PictureHolderBtn::LockChild)->setActive(false);
+        engine::GameObject* options = holder->child(PictureHolderBtn::OptionsChild);
+        options->setActive(true);
+        // Corner of the tile: placed while the tile sits at the origin, so the offset is from its pivot.
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(options->transform())) {
+            rt->setAnchors({0, 1}, {0, 1});
+            rt->setPivot({0, 1});
+            rt->setSizeDelta({0.1f * w, 0.1f * w});
+        }
+        options->transform()->setPosition({0.01f * w, -0.01f * w, 0});
+        if (holder->image)
+            holder->image->setSprite(engine::Sprite::create(
+                image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())}, {0, 0}));
+    }
+}
+
+}  // namespace hueworks

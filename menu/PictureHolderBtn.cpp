@@ -1,0 +1,87 @@
+#include "menu/PictureHolderBtn.h"
+
+#include "ads/AdsController.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "game/storage/GameManager.h"
+#include "menu/LoadingScreen.h"
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+std::function<void(engine::GameObject&, PictureHolderBtn&)> PictureHolderBtn::openSelectionPopup;
+
+void PictureHolderBtn::start() {
+    if (!GameManager::pictureSelectionPopup && GameManager::instance) GameManager::instance->findPictureSelectionPopup();
+}
+
+engine::GameObject* PictureHolderBtn::child(Child which) const {
+    auto* t = transform();
+    return which < t->childCount() ? t->getChild(which)->gameObject() : nullptr;
+}
+
+void PictureHolderBtn::OnBtnClick() {
+    if (!isLocked) {
+        loadGameplay();
+        return;
+    }
+    if (!AdsController::instance) {
+        engine::Log::warning("Picture {}/{} is locked and no ads controller runs; nothing happens", category, buttonName);
+        return;
+    }
+    engine::Ref<PictureHolderBtn> self(this);
+    AdsController::instance->showReward(
+        [self](bool rewarded) {
+            if (!rewarded || !self) return;
+            self->isLocked = false;
+            self->addUnlockIndex();
+            self->loadGameplay();
+        },
+        kUnlockPlacement, {});
+}
+
+void PictureHolderBtn::loadGameplay() {
+    LoadingScreen* loading = LoadingScreen::instance.get();
+    if (loading) loading->gameObject()->setActive(true);
+    if (GameManager::instance) GameManager::instance->setCurrentPicture(category, buttonName);
+    if (loading)
+        loading->loading(kColoringScene);
+    else
+        engine::Log::error("No loading screen: picture {}/{} cannot open", category, buttonName);
+}
+
+void PictureHolderBtn::popup() {
+    engine::GameObject* target = GameManager::pictureSelectionPopup.get();
+    if (!target || !openSelectionPopup) {
+        engine::Log::warning("No picture action popup in this scene");
+        return;
+    }
+    openSelectionPopup(*target, *this);
+}
+
+std::string PictureHolderBtn::unlockedFilePath() const {
+    const std::string progress = GameManager::instance ? GameManager::instance->pathStorageFolderPictureProgress : "";
+    return progress + "/" + category + "/RewardPicture/Unlocked";
+}
+
+void PictureHolderBtn::readUnlockedData() {
+    const std::string path = unlockedFilePath();
+    if (!FileSystem::isFile(path)) return;
+    if (auto lines = FileSystem::readAllLines(path)) listUnlocked = std::move(*lines);
+}
+
+void PictureHolderBtn::writeUnlockedData() {
+    if (!FileSystem::writeAllLines(unlockedFilePath(), listUnlocked))
+        engine::Log::error("Unlock file {} could not be written", unlockedFilePath());
+}
+
+void PictureHolderBtn::addUnlockIndex() {
+    readUnlockedData();
+    listUnlocked.push_back(gameObject()->name());
+    writeUnlockedData();
+    if (auto* lock = child(LockChild)) lock->setActive(false);
+}
+
+}  // namespace hueworks

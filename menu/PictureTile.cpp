@@ -1,0 +1,122 @@
+#include "menu/PictureTile.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/LibraryCategoriesControl.h"
+#include "menu/MenuArt.h"
+#include "menu/PictureHolderBtn.h"
+#include "menu/PictureItemsLocation.h"
+
+namespace hueworks {
+
+namespace {
+
+engine::RectTransform* uiChild(const char* name, engine::Transform* parent) {
+    auto* go = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, parent);
+    return static_cast<engine::RectTransform*>(go->transform());
+}
+
+engine::Text* iconLabel(engine::RectTransform* parent, unsigned codePoint, int size, engine::Color color) {
+    auto* r = uiChild("Icon", parent);
+    r->stretchToParent();
+    auto* text = r->gameObject()->addComponent<engine::Text>();
+    text->setText(MenuArt::icon(codePoint));
+    text->setFontId(MenuArt::kIconFont);
+    text->setFontSize(size);
+    text->setColor(color);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setWrap(false);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+void addPicture(engine::RectTransform* tile, PictureHolderBtn* holder, int side) {
+    auto* r = uiChild("Image", tile);
+    const float inset = static_cast<float>(side) * 0.08f;
+    r->setAnchors({0, 0}, {1, 1});
+    r->setSizeDelta({-2 * inset, -2 * inset});
+    auto* image = r->gameObject()->addComponent<engine::Image>();
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    holder->image = image;
+}
+
+void addTag(engine::RectTransform* tile) {
+    auto* r = uiChild("Tag", tile);
+    r->setAnchors({0, 1}, {0, 1});
+    r->setPivot({0, 1});
+    r->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
+    auto* caption = uiChild("Caption", r);
+    caption->stretchToParent();
+    auto* text = caption->gameObject()->addComponent<engine::Text>();
+    text->setColor(engine::Color::white());
+    text->setFontStyle(engine::FontStyle::Bold);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setWrap(false);
+    text->setRaycastTarget(false);
+    r->gameObject()->setActive(false);
+}
+
+void addOptions(engine::RectTransform* tile, PictureHolderBtn* holder, int side) {
+    auto* r = uiChild("Options", tile);
+    const int w = engine::Screen::width();
+    const int d = w / 10;
+    r->setAnchors({1, 0}, {1, 0});
+    r->setPivot({1, 0});
+    r->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
+    r->setAnchoredPosition({-0.04f * static_cast<float>(side), 0.04f * static_cast<float>(side)});
+    r->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(d, {255, 255, 255, 235}));
+    auto* button = r->gameObject()->addComponent<engine::Button>();
+    engine::Ref<PictureHolderBtn> self(holder);
+    button->onClick.addListener([self] {
+        if (self) self->popup();
+    });
+    iconLabel(r, 0xE5D3, d * 3 / 4, MenuArt::kInk);
+    tile->gameObject()->addComponent<PictureItemsLocation>()->pictureReplayBtn = r;
+}
+
+void addLock(engine::RectTransform* tile, int side) {
+    auto* r = uiChild("Lock", tile);
+    const int d = side / 4;
+    r->setAnchors({1, 0}, {1, 0});
+    r->setPivot({1, 0});
+    r->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
+    r->setAnchoredPosition({-0.05f * static_cast<float>(side), 0.05f * static_cast<float>(side)});
+    auto* disc = r->gameObject()->addComponent<engine::Image>();
+    disc->setSprite(MenuArt::disc(d, {58, 44, 78, 215}));
+    disc->setRaycastTarget(false);
+    iconLabel(r, 0xE897, d * 3 / 5, engine::Color::white());
+    r->gameObject()->setActive(false);
+}
+
+}  // namespace
+
+engine::GameObject* PictureTile::build(engine::Transform* parent) {
+    return build(parent, LibraryCategoriesControl::tileSize(engine::Screen::width()));
+}
+
+engine::GameObject* PictureTile::build(engine::Transform* parent, int side) {
+    auto* tile = uiChild("PictureHolderBtn", parent);
+    tile->setPivot({0, 1});
+    tile->setSizeDelta({static_cast<float>(side), static_cast<float>(side)});
+    auto* card = tile->gameObject()->addComponent<engine::Image>();
+    card->setSprite(MenuArt::roundedRect(side, side, side / 12, {255, 255, 255, 255}));
+    auto* button = tile->gameObject()->addComponent<engine::Button>();
+    auto* holder = tile->gameObject()->addComponent<PictureHolderBtn>();
+    holder->button = button;
+    engine::Ref<PictureHolderBtn> self(holder);
+    button->onClick.addListener([self] {
+        if (self) self->OnBtnClick();
+    });
+    addPicture(tile, holder, side);
+    addTag(tile);
+    addOptions(tile, holder, side);
+    addLock(tile, side);
+    return tile->gameObject();
+}
+
+}  // namespace hueworks

@@ -1,0 +1,19 @@
+#pragma once
+// The picture tile template shared by the library pages, My Work and the next-picture suggestions.
+// Children by position: 0 the picture image, 1 the state tag (label on its first child), 2 the
+// options button, 3 the lock icon. The main button calls OnBtnClick, the options button popup().
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace hueworks {
+
+class PictureTile {
+public:
+    // A fresh tile under parent, side pixels square (the library's cell size by default).
+    static engine::GameObject* build(engine::Transform* parent);
+    static engine::GameObject* build(engine::Transform* parent, int side);
+};
+
+}  // namespace hueworks

@@ -1,0 +1,12 @@
+#pragma once
+// A screen's title bar: at the origin of its parent, a fifth of the screen high.
+#include "engine/core/Behaviour.h"
+
+namespace hueworks {
+
+class Title : public engine::Behaviour {
+protected:
+    void start() override;
+};
+
+}  // namespace hueworks

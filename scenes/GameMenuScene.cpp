@@ -1,0 +1,242 @@
+#include "scenes/GameMenuScene.h"
+
+#include <memory>
+#include <string>
+
+#include "achievements/AchievementManager.h"
+#include "ads/AdsController.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/storage/GameManager.h"
+#include "menu/AchievementScreen.h"
+#include "menu/Library.h"
+#include "menu/LibraryFooter.h"
+#include "menu/LibraryFooterBtnSetting.h"
+#include "menu/LibraryHeaderLocation.h"
+#include "menu/LibraryPrefabs.h"
+#include "menu/LoadingScreen.h"
+#include "menu/MenuArt.h"
+#include "menu/MenuUIController.h"
+#include "menu/MyWorkScreen.h"
+#include "menu/SafeArea.h"
+#include "menu/SettingScreen.h"
+#include "sdk/SplashPulse.h"
+
+namespace hueworks {
+
+namespace {
+
+using engine::RectTransform;
+
+RectTransform* ui(const std::string& name, engine::Transform* parent) {
+    auto* go = engine::GameObject::createWith(std::make_unique<RectTransform>(), name, parent);
+    return static_cast<RectTransform*>(go->transform());
+}
+
+engine::Text* label(RectTransform* r, const std::string& s, int size, engine::Color color) {
+    auto* text = r->gameObject()->addComponent<engine::Text>();
+    text->setText(s);
+    text->setFontSize(size);
+    text->setColor(color);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setWrap(false);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+float W() { return static_cast<float>(engine::Screen::width()); }
+float H() { return static_cast<float>(engine::Screen::height()); }
+
+// A root canvas whose layout unit is one screen pixel.
+engine::Canvas* rootCanvas(const std::string& name, int order) {
+    auto* r = ui(name, nullptr);
+    r->gameObject()->addComponent<engine::CanvasScaler>();
+    auto* canvas = r->gameObject()->addComponent<engine::Canvas>();
+    canvas->setSortingOrder(order);
+    r->gameObject()->addComponent<SafeArea>()->apply();
+    return canvas;
+}
+
+// A screen: a nested canvas over the whole home root, shown and hidden by the tab bar.
+engine::Canvas* screenCanvas(const std::string& name, engine::Transform* menu, bool shown) {
+    auto* r = ui(name, menu);
+    r->stretchToParent();
+    auto* canvas = r->gameObject()->addComponent<engine::Canvas>();
+    canvas->setEnabled(shown);
+    return canvas;
+}
+
+GameManager* buildManagers() {
+    auto* managerObject = engine::GameObject::create("GameManager");
+    auto* manager = managerObject->addComponent<GameManager>();
+    managerObject->addComponent<AchievementManager>();
+    engine::GameObject::create("AdsController")->addComponent<AdsController>();
+    return manager;
+}
+
+void buildTabStrip(RectTransform* libraryRoot, Library* library) {
+    auto* strip = ui("LibraryHeaderLocation", libraryRoot);
+    strip->setAnchors({0, 1}, {1, 1});
+    strip->setPivot({0, 1});
+    strip->gameObject()->addComponent<engine::Image>()->setColor({1, 1, 1, 0.96f});
+    auto* viewport = ui("Viewport", strip);
+    viewport->stretchToParent();
+    viewport->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
+    viewport->gameObject()->addComponent<engine::RectMask>();
+    auto* scroll = viewport->gameObject()->addComponent<engine::ScrollRect>();
+    scroll->setAxes(true, false);
+    scroll->setScrollSensitivity(40);
+    auto* content = ui("Content", viewport);
+    content->setAnchors({0, 0.5f}, {0, 0.5f});
+    content->setPivot({0.5f, 1});
+    scroll->setContent(content);
+    strip->gameObject()->addComponent<LibraryHeaderLocation>()->content = content;
+    library->tabContainer = content;
+}
+
+void buildLibraryScreen(RectTransform* menu, engine::Canvas* canvas) {
+    auto* root = static_cast<RectTransform*>(canvas->transform());
+    auto* background = ui("Background", root);
+    background->stretchToParent();
+    background->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kBackground);
+    auto* pages = ui("PageContainer", root);
+    pages->stretchToParent();
+    auto* library = root->gameObject()->addComponent<Library>();
+    library->pageContainer = pages;
+    library->pageTemplate = [](engine::Transform* parent) { return LibraryPrefabs::page(parent); };
+    library->tabTemplate = [](engine::Transform* parent) { return LibraryPrefabs::tab(parent); };
+    buildTabStrip(root, library);
+    (void)menu;
+}
+
+struct FooterTab {
+    const char* button;
+    const char* icon;
+    const char* label;
+    unsigned glyph;
+    const char* caption;
+};
+
+void buildFooter(RectTransform* menu, MenuUIController* tabs) {
+    auto* footer = ui("LibraryFooter", menu);
+    footer->setAnchors({0, 0}, {1, 0});
+    footer->setPivot({0, 0});
+    footer->setSizeDelta({0, H() / 10});
+    footer->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kFooter);
+    auto* badgeHolder = footer->gameObject()->addComponent<LibraryFooter>();
+    const FooterTab specs[] = {{"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
+                               {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Achievements"},
+                               {"myWorkBtn", "myWorkIcon", "myWorkText", 0xE3AE, "My Work"},
+                               {"settingBtn", "settingIcon", "settingText", 0xE8B8, "Settings"}};
+    engine::Ref<engine::Button>* buttons[] = {&tabs->libraryBtn, &tabs->achievementBtn, &tabs->myWorkBtn,
+                                              &tabs->settingBtn};
+    engine::Ref<engine::Graphic>* icons[] = {&tabs->libraryIcon, &tabs->achievementIcon, &tabs->myWorkIcon,
+                                             &tabs->settingIcon};
+    engine::Ref<engine::Graphic>* labels[] = {&tabs->libraryText, &tabs->achievementText, &tabs->myWorkText,
+                                              &tabs->settingText};
+    const int w = engine::Screen::width();
+    for (int i = 0; i < 4; ++i) {
+        auto* b = ui(specs[i].button, footer);
+        const float x = (static_cast<float>(i) + 0.5f) / 4;
+        b->setAnchors({x, 0.5f}, {x, 0.5f});
+        b->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
+        *buttons[i] = b->gameObject()->addComponent<engine::Button>();
+        auto* icon = ui(specs[i].icon, b);
+        icon->setAnchoredPosition({0, 0.012f * H()});
+        auto* glyph = label(icon, MenuArt::icon(specs[i].glyph), w / 15, engine::Color::white());
+        glyph->setFontId(MenuArt::kIconFont);
+        *icons[i] = glyph;
+        auto* caption = ui(specs[i].label, b);
+        caption->setAnchors({0, 0}, {1, 0});
+        caption->setPivot({0.5f, 0});
+        caption->setSizeDelta({0, 0.04f * H()});
+        caption->setAnchoredPosition({0, 0.008f * H()});
+        *labels[i] = label(caption, specs[i].caption, w / 24, engine::Color::white());
+        auto* layout = b->gameObject()->addComponent<LibraryFooterBtnSetting>();
+        layout->icon = icon;
+        layout->label = static_cast<engine::Text*>(labels[i]->get());
+        if (i != 1) continue;
+        auto* badge = ui("notifyIcon", b);
+        const int d = w / 20;
+        badge->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
+        badge->setAnchoredPosition({W() / 26, 0.03f * H()});
+        auto* disc = badge->gameObject()->addComponent<engine::Image>();
+        disc->setSprite(MenuArt::disc(d, {236, 72, 96, 255}));
+        disc->setRaycastTarget(false);
+        auto* count = ui("Count", badge);
+        count->stretchToParent();
+        label(count, "0", d * 3 / 5, engine::Color::white())->setFontStyle(engine::FontStyle::Bold);
+        badgeHolder->notifyIcon = badge->gameObject();
+        badge->gameObject()->setActive(false);
+    }
+}
+
+void buildLoadingScreen(engine::GameObject* menuRoot) {
+    engine::Canvas* canvas = rootCanvas("LoadingScreen", 50);
+    auto* root = static_cast<RectTransform*>(canvas->transform());
+    auto* loading = root->gameObject()->addComponent<LoadingScreen>();
+    loading->menuCanvas = menuRoot;
+    auto* background = ui("Background", root);
+    background->stretchToParent();
+    background->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kTabSelectedBackground);
+    const int d = engine::Screen::width() / 3;
+    auto* disc = ui("Disc", root);
+    disc->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
+    disc->setAnchoredPosition({0, 0.08f * H()});
+    disc->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(d, {255, 255, 255, 255}));
+    auto* icon = ui("Icon", disc);
+    icon->stretchToParent();
+    label(icon, MenuArt::icon(0xE40A), d / 2, MenuArt::kSelected)->setFontId(MenuArt::kIconFont);
+    auto* text = ui("text", root);
+    text->setSizeDelta({W(), 0.08f * H()});
+    text->setAnchoredPosition({0, -0.06f * H()});
+    loading->text = label(text, "Loading...", engine::Screen::width() / 20, MenuArt::kInk);
+    auto* dots = ui("Dots", root);
+    dots->setSizeDelta({W() / 3, W() / 24});
+    dots->setAnchoredPosition({0, -0.13f * H()});
+    const engine::Color32 hues[] = {{236, 84, 92}, {250, 168, 58}, {250, 220, 74}, {90, 190, 115}, {77, 140, 230}};
+    const int dot = engine::Screen::width() / 30;
+    for (int i = 0; i < 5; ++i) {
+        auto* r = ui("Dot", dots);
+        r->setSizeDelta({static_cast<float>(dot), static_cast<float>(dot)});
+        r->setAnchoredPosition({(static_cast<float>(i) - 2) * dot * 1.8f, 0});
+        r->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(dot, hues[i]));
+    }
+    dots->gameObject()->addComponent<Tamber::SplashPulse>();
+}
+
+}  // namespace
+
+void buildGameMenuScene(engine::Scene&) {
+    GameManager* manager = buildManagers();
+    engine::Canvas* menuCanvas = rootCanvas("MenuCanvas", 0);
+    auto* menu = static_cast<RectTransform*>(menuCanvas->transform());
+    engine::Canvas* libraryCanvas = screenCanvas("LibraryCanvas", menu, true);
+    buildLibraryScreen(menu, libraryCanvas);
+    engine::Canvas* achievementCanvas = screenCanvas("AchievementCanvas", menu, false);
+    buildAchievementScreen(achievementCanvas->transform());
+    engine::Canvas* myWorkCanvas = screenCanvas("MyWorkCanvas", menu, false);
+    buildMyWorkScreen(myWorkCanvas->transform());
+    engine::Canvas* settingCanvas = screenCanvas("SettingCanvas", menu, false);
+    buildSettingScreen(settingCanvas->transform());
+
+    auto* tabs = engine::GameObject::create("MenuUIController")->addComponent<MenuUIController>();
+    tabs->LibraryCanvas = libraryCanvas;
+    tabs->AchievementCanvas = achievementCanvas;
+    tabs->MyWorkCanvas = myWorkCanvas;
+    tabs->SettingCanvas = settingCanvas;
+    buildFooter(menu, tabs);
+    engine::Canvas* popups = rootCanvas("PopupCanvas", 10);
+    manager->versionPopup = buildVersionPopup(popups->transform());
+    buildLoadingScreen(menu->gameObject());
+}
+
+}  // namespace hueworks
