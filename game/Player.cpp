@@ -20,6 +20,7 @@
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
 
+#include <algorithm>
 #include <random>
 
 namespace hueworks {
@@ -162,6 +163,15 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
             AchievementManager::instance->saveEarnedPictureAchievement(GameManager::instance->pictureName,
                                                                        GameManager::instance->category);
     }
+}
+
+int Player::selectionAfter(const std::vector<bool>& present, int p) {
+    const int n = static_cast<int>(present.size());
+    for (int q = p + 1; q < n; ++q)
+        if (present[q]) return q;
+    for (int q = std::max(p - 1, 0); q >= 0; --q)
+        if (q != p && q < n && present[q]) return q;
+    return -1;
 }
 
 void Player::changeSelectedPixelColor() {

@@ -84,6 +84,10 @@ public:
     void saveTextureToPNG(const engine::Texture2D& texture) const;
     void addPictureDone();
 
+    // The palette position the selection moves to when the colour at position p is used up: the first
+    // present button to the right, else the first to the left; -1 when none (p itself never counts).
+    static int selectionAfter(const std::vector<bool>& present, int p);
+
     // Cell index's component (the grid root's child of that number); null when absent.
     Pixel* cellAt(int index) const;
     int colourableCount() const { return static_cast<int>(listPixelColor.size()); }

@@ -243,3 +243,17 @@ TEST_F(ImporterPlayerTest, TouchInterstitialCounterDropsByThreeWhenRefused) {
     frames(1);
     EXPECT_NEAR(player->timeCountAds, 25.f + 1.f / 60 - 3.f, 0.05f);
 }
+
+TEST(PlayerSelection, WalkRightThenLeft) {
+    struct Case {
+        std::vector<bool> present;
+        int usedUp, selected;
+    } cases[] = {
+        {{true, true, true, true, true}, 2, 3},     // colour 3 used up → colour 4
+        {{true, true, true, true, true}, 4, 3},     // colour 5 used up → colour 4 (walk left)
+        {{true, false, false, false, false}, 0, -1},  // colour 1 used up, 2..5 gone → nothing left
+        {{true, false, true, false, false}, 2, 0},
+        {{false, true, false}, 0, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Player::selectionAfter(c.present, c.usedUp), c.selected) << c.usedUp;
+}
