@@ -13,7 +13,9 @@
 namespace {
 
 // The real splash scene: services start, the shared objects survive, and "GameMenu" follows.
-TEST_F(sdk_test::SdkTest, SplashSceneBuildsStartsAndMovesOn) {
+class SplashSceneBuilderTest : public sdk_test::SdkTest {};
+
+TEST_F(SplashSceneBuilderTest, BuildsStartsAndMovesOn) {
     Tamber::AdsState::get().mediationSdk = std::make_shared<platform::FakeMediationSdk>();
     engine.scenes().registerScene("Splash", 0, hueworks::buildSplashScene);
     engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
