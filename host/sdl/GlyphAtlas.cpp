@@ -29,6 +29,7 @@ void GlyphAtlas::setRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) return;
     for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
     pages_.clear();
+    coverage_.clear();
     glyphs_.clear();
     penX_ = penY_ = rowHeight_ = 0;
     renderer_ = renderer;
@@ -71,11 +72,20 @@ bool GlyphAtlas::place(SDL_Surface* surface, Glyph& out) {
         SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
         SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
         pages_.push_back(page);
+        coverage_.emplace_back(clear.size(), 0);
         penX_ = penY_ = rowHeight_ = 0;
     }
     out.texture = pages_.back();
+    out.page = static_cast<int>(pages_.size()) - 1;
     out.source = {penX_, penY_, w, h};
     SDL_UpdateTexture(out.texture, &out.source, surface->pixels, surface->pitch);
+    auto& cover = coverage_.back();
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x)
+            cover[static_cast<std::size_t>(penY_ + y) * kPageSize + static_cast<std::size_t>(penX_ + x)] =
+                static_cast<Uint8>(row[x] >> 24);  // ARGB8888: alpha in the top byte
+    }
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
     return true;

@@ -14,6 +14,7 @@ struct Glyph {
     SDL_Texture* texture = nullptr;  // null for glyphs with nothing to draw (spaces)
     SDL_Rect source{};               // in the atlas; its top sits at the line's top
     int advance = 0;
+    int page = -1;
 };
 
 class GlyphAtlas {
@@ -30,6 +31,8 @@ public:
     int lineSkip() const { return TTF_FontLineSkip(font_); }
     int height() const { return TTF_FontHeight(font_); }
     void setRenderer(SDL_Renderer* renderer);
+    // Coverage (alpha) of a page, kPageSize x kPageSize, rows top to bottom: for drawing on the CPU.
+    const std::vector<Uint8>& pageCoverage(int page) const { return coverage_[static_cast<std::size_t>(page)]; }
 
 private:
     bool place(SDL_Surface* surface, Glyph& out);
@@ -39,6 +42,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<char32_t, int> advances_;
     std::vector<SDL_Texture*> pages_;
+    std::vector<std::vector<Uint8>> coverage_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
 };
 

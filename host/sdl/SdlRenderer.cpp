@@ -15,8 +15,9 @@ SDL_Color sdlColor(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* surface)
     : renderer_(renderer), fonts_(std::move(fonts)), textures_(renderer) {
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32) raster_.emplace(surface);
     if (fonts_) fonts_->setRenderer(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -34,9 +35,15 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     if (++frames_ % 120 == 0) textures_.prune();
     if (fonts_) fonts_->trim();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_.reset();
     SDL_Color bg = sdlColor(list.background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
+    bg.a = 255;
+    if (raster_) {
+        raster_->fill({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, bg, std::nullopt);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    }
     batchTexture_ = nullptr;
     batchClip_.reset();
     for (const auto& item : list.items()) {
@@ -45,6 +52,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    appliedClip_.reset();
 }
 
 void SdlRenderer::use(SDL_Texture* texture, const std::optional<engine::Rect>& clip) {
@@ -54,18 +62,24 @@ void SdlRenderer::use(SDL_Texture* texture, const std::optional<engine::Rect>& c
     batchClip_ = clip;
 }
 
+std::optional<SDL_Rect> SdlRenderer::sdlClip(const std::optional<engine::Rect>& clip) const {
+    if (!clip) return std::nullopt;
+    // Engine rects are bottom-left based; SDL's are top-left based.
+    int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->xMax()));
+    int y0 = static_cast<int>(std::floor(height_ - clip->yMax())), y1 = static_cast<int>(std::ceil(height_ - clip->y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::applyClip(const std::optional<engine::Rect>& clip) {
+    if (clip == appliedClip_) return;
+    appliedClip_ = clip;
+    auto r = sdlClip(clip);
+    SDL_RenderSetClipRect(renderer_, r ? &*r : nullptr);
+}
+
 void SdlRenderer::flush() {
     if (indices_.empty()) return;
-    if (batchClip_) {
-        // Engine rects are bottom-left based; SDL's clip is top-left based.
-        const auto& c = *batchClip_;
-        int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.xMax()));
-        int y0 = static_cast<int>(std::floor(height_ - c.yMax())), y1 = static_cast<int>(std::ceil(height_ - c.y));
-        SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    applyClip(batchClip_);
     bool visible = !batchClip_ || (batchClip_->width > 0 && batchClip_->height > 0);
     if (visible && SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                                       indices_.data(), static_cast<int>(indices_.size())) != 0)
@@ -75,9 +89,35 @@ void SdlRenderer::flush() {
     indices_.clear();
 }
 
+bool SdlRenderer::rasterize(const engine::DrawQuad& q) {
+    const auto& c = q.corners;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    if (c[1].x < c[0].x || c[3].y < c[0].y || q.uv.width < 0 || q.uv.height < 0) return false;  // flipped
+    if (!indices_.empty()) {
+        flush();
+        SDL_RenderFlush(renderer_);  // SDL's queued work lands first
+    }
+    const SDL_FRect dst{c[0].x, static_cast<float>(height_) - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
+    SDL_Color color = sdlColor(q.color);
+    if (q.texture && q.texture->width() == 1 && q.texture->height() == 1) {  // a tinted pixel is a flat colour
+        engine::Color32 t = q.texture->getPixel(0, 0);
+        color = {static_cast<Uint8>(t.r * color.r / 255), static_cast<Uint8>(t.g * color.g / 255),
+                 static_cast<Uint8>(t.b * color.b / 255), static_cast<Uint8>(t.a * color.a / 255)};
+        raster_->fill(dst, color, sdlClip(q.clip));
+    } else if (q.texture) {
+        raster_->texture(dst, *q.texture, q.uv, color, sdlClip(q.clip));
+    } else {
+        raster_->fill(dst, color, sdlClip(q.clip));
+    }
+    ++stats_.quads;
+    return true;
+}
+
 void SdlRenderer::addQuad(const engine::DrawQuad& q) {
+    if (q.texture && (q.texture->width() <= 0 || q.texture->height() <= 0)) return;
+    if (raster_ && rasterize(q)) return;
     SDL_Texture* texture = q.texture ? textures_.get(q.texture) : nullptr;
-    if (q.texture && !texture) return;  // an empty or failed texture draws nothing
+    if (q.texture && !texture) return;  // a failed upload draws nothing
     use(texture, q.clip);
     const SDL_Color color = sdlColor(q.color);
     // Corners BL, BR, TR, TL; texture v runs up in the engine, down in SDL.
@@ -123,7 +163,19 @@ void SdlRenderer::addText(const engine::DrawText& t) {
         float x = t.box.x + (t.box.width - fonts_->lineWidth(line, t.fontId, t.fontSize, t.bold)) * hf;
         for (std::size_t i = 0; i < line.size();) {
             const Glyph& g = atlas->glyph(nextCodePoint(line.data(), line.size(), i));
-            if (g.texture) addGlyphQuad(g.texture, g.source, x, top, color, t.clip);
+            if (g.texture && raster_) {
+                if (!indices_.empty()) {
+                    flush();
+                    SDL_RenderFlush(renderer_);
+                }
+                const auto& cover = atlas->pageCoverage(g.page);
+                raster_->mask(static_cast<int>(std::round(x)), static_cast<int>(std::round(height_ - top)),
+                              cover.data() + g.source.y * GlyphAtlas::kPageSize + g.source.x, g.source.w, g.source.h,
+                              GlyphAtlas::kPageSize, color, sdlClip(t.clip));
+                ++stats_.glyphs;
+            } else if (g.texture) {
+                addGlyphQuad(g.texture, g.source, x, top, color, t.clip);
+            }
             x += static_cast<float>(g.advance);
         }
         top -= lineHeight;

@@ -31,7 +31,7 @@ bool SdlServices::installOffscreenRenderer(engine::Engine& engine) {
         offscreen_.reset();
         return false;
     }
-    render.setRenderer(std::make_unique<SdlRenderer>(offscreen_->renderer(), fonts_));
+    render.setRenderer(std::make_unique<SdlRenderer>(offscreen_->renderer(), fonts_, offscreen_->surface()));
     render.setFontMetrics(std::make_unique<SdlFontMetrics>(fonts_));
     return true;
 }

@@ -1,4 +1,5 @@
-// The SDL renderer on an off-screen surface: colours, order, textures, text, clipping and batching.
+// The SDL renderer on an off-screen surface, through SDL alone and with the surface fast path:
+// colours, order, textures, text, clipping and batching.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,18 +20,19 @@ using hueworks::host::SdlRuntime;
 
 namespace {
 
-class SdlRendererTest : public ::testing::Test {
+class SdlRendererTest : public ::testing::TestWithParam<bool> {
 protected:
     SdlRuntime sdl{false};
     OffscreenTarget target{64, 64};
     std::shared_ptr<FontLibrary> fonts = std::make_shared<FontLibrary>(HUEWORKS_SOURCE_DIR "/assets/fonts");
     std::unique_ptr<SdlRenderer> renderer;
     DrawList list;
+    bool fast() const { return GetParam(); }
 
     void SetUp() override {
         ASSERT_TRUE(sdl.ok()) << sdl.error();
         ASSERT_TRUE(target.ok());
-        renderer = std::make_unique<SdlRenderer>(target.renderer(), fonts);
+        renderer = std::make_unique<SdlRenderer>(target.renderer(), fonts, fast() ? target.surface() : nullptr);
         list.background = Color(0, 0, 1, 1);
     }
     // The pixel at (x, y) with y from the bottom, as the engine counts.
@@ -49,7 +51,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SdlRendererTest, FlatQuadsDrawInListOrderOverTheBackground) {
+TEST_P(SdlRendererTest, FlatQuadsDrawInListOrderOverTheBackground) {
     list.add(DrawQuad::fromRect({0, 0, 32, 32}, Color(1, 0, 0, 1)));
     list.add(DrawQuad::fromRect({16, 16, 32, 32}, Color(0, 1, 0, 1)));
     list.add(DrawQuad::fromRect({40, 40, 8, 8}, Color(1, 1, 1, 0.5f)));
@@ -63,7 +65,7 @@ TEST_F(SdlRendererTest, FlatQuadsDrawInListOrderOverTheBackground) {
     EXPECT_NEAR(half.b, 128, 2);
 }
 
-TEST_F(SdlRendererTest, TexturesKeepPixelOrderTintAndReuploadOnlyWhenChanged) {
+TEST_P(SdlRendererTest, TexturesKeepPixelOrderTintAndReuploadOnlyWhenChanged) {
     auto tex = checker();
     list.add(DrawQuad::fromRect({0, 0, 32, 32}, Color::white(), tex));
     list.add(DrawQuad::fromRect({32, 0, 32, 32}, Color(1, 1, 1, 1) * Color(0.5f, 0.5f, 0.5f, 1), tex));
@@ -72,16 +74,20 @@ TEST_F(SdlRendererTest, TexturesKeepPixelOrderTintAndReuploadOnlyWhenChanged) {
     EXPECT_EQ(at(20, 4), Color32(0, 255, 0, 255));
     EXPECT_EQ(at(4, 20), Color32(255, 255, 255, 255));
     EXPECT_NEAR(at(36, 4).r, 128, 2);                 // tinted half
-    EXPECT_EQ(renderer->lastStats().geometryCalls, 1) << "one call for a run of one texture";
-    renderer->draw(list);
-    EXPECT_EQ(renderer->textures().uploads(), 1u);
+    if (!fast()) {
+        EXPECT_EQ(renderer->lastStats().geometryCalls, 1) << "one call for a run of one texture";
+        renderer->draw(list);
+        EXPECT_EQ(renderer->textures().uploads(), 1u);
+    }
     tex->setPixel(0, 0, Color32(0, 0, 0, 255));
     renderer->draw(list);
-    EXPECT_EQ(renderer->textures().uploads(), 2u);
+    if (!fast()) {
+        EXPECT_EQ(renderer->textures().uploads(), 2u);
+    }
     EXPECT_EQ(at(4, 4), Color32(0, 0, 0, 255));
 }
 
-TEST_F(SdlRendererTest, ClipRectsCutQuadsAndBreakBatches) {
+TEST_P(SdlRendererTest, ClipRectsCutQuadsAndBreakBatches) {
     DrawQuad q = DrawQuad::fromRect({0, 0, 64, 64}, Color(1, 0, 0, 1));
     q.clip = Rect(0, 0, 16, 64);  // the left quarter only
     list.add(q);
@@ -90,10 +96,30 @@ TEST_F(SdlRendererTest, ClipRectsCutQuadsAndBreakBatches) {
     EXPECT_EQ(at(8, 60), Color32(255, 0, 0, 255));
     EXPECT_EQ(at(30, 30), Color32(0, 0, 255, 255));
     EXPECT_EQ(at(56, 56), Color32(0, 255, 0, 255));
-    EXPECT_EQ(renderer->lastStats().geometryCalls, 2);
+    if (!fast()) {
+        EXPECT_EQ(renderer->lastStats().geometryCalls, 2);
+    }
 }
 
-TEST_F(SdlRendererTest, TextIsDrawnInItsBoxAndTinyTextIsSkipped) {
+TEST_P(SdlRendererTest, FlippedAndRotatedQuadsStillDraw) {
+    DrawQuad flipped = DrawQuad::fromRect({0, 0, 32, 64}, Color::white(), checker());
+    flipped.uv = Rect(1, 0, -1, 1);  // mirrored: red now on the right of the bottom row
+    list.add(flipped);
+    DrawQuad diamond;
+    diamond.corners = {Vector2{48, 40}, Vector2{56, 48}, Vector2{48, 56}, Vector2{40, 48}};
+    diamond.color = Color(1, 1, 0, 1);
+    list.add(diamond);
+    renderer->draw(list);
+    EXPECT_EQ(at(4, 4), Color32(0, 255, 0, 255));
+    EXPECT_EQ(at(28, 4), Color32(255, 0, 0, 255));
+    EXPECT_EQ(at(48, 48), Color32(255, 255, 0, 255));
+    EXPECT_EQ(at(41, 41), Color32(0, 0, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SurfaceFastPath" : "SdlOnly"; });
+
+TEST_P(SdlRendererTest, TextIsDrawnInItsBoxAndTinyTextIsSkipped) {
     ASSERT_FALSE(fonts->empty());
     DrawText t;
     t.text = "HH";

@@ -1,11 +1,15 @@
 #include "tests/integration/RunProgram.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+
+#include "engine/io/FileSystem.h"
+#include "engine/render/PngCodec.h"
 #include <sstream>
 
 extern char** environ;
@@ -30,11 +34,30 @@ std::string writeTempFile(const std::string& name, const std::string& text) {
 
 ProgramResult runProgram(const std::vector<std::string>& args, const std::string& stdinText,
                          const std::map<std::string, std::string>& env) {
+    return runProgramVia({}, args, stdinText, env);
+}
+
+bool readPng(const std::string& path, PngPicture& out) {
+    auto bytes = engine::FileSystem::readAllBytes(path);
+    if (!bytes) return false;
+    auto image = engine::PngCodec::decode(*bytes);
+    if (!image) return false;
+    out.width = image->width;
+    out.height = image->height;
+    out.rgba.clear();
+    for (const auto& c : image->pixels)
+        out.rgba.push_back(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+    return true;
+}
+
+ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                            const std::string& stdinText, const std::map<std::string, std::string>& env) {
     static int counter = 0;
     std::string tag = "run" + std::to_string(++counter);
     std::string in = writeTempFile(tag + ".in", stdinText), out = in + ".out", err = in + ".err";
 
-    std::vector<std::string> argStore{HUEWORKS_EXE};
+    std::vector<std::string> argStore = launcher;
+    argStore.push_back(HUEWORKS_EXE);
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());
@@ -60,7 +83,7 @@ ProgramResult runProgram(const std::vector<std::string>& args, const std::string
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     ProgramResult r;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

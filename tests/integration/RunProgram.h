@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real hueworks binary (no shell) with arguments and optional stdin text, collecting its
 // exit code, stdout and stderr; an environment list replaces nothing, it adds to the current one.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@ struct ProgramResult {
 
 ProgramResult runProgram(const std::vector<std::string>& args, const std::string& stdinText = "",
                          const std::map<std::string, std::string>& env = {});
+// The same, started through a launcher found on PATH (e.g. {"xvfb-run", "-a"}).
+ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                            const std::string& stdinText = "", const std::map<std::string, std::string>& env = {});
+// Width, height and pixels (rows top to bottom) of a PNG file; false when it cannot be read.
+struct PngPicture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgba;  // 0xRRGGBBAA
+};
+bool readPng(const std::string& path, PngPicture& out);
 // Writes text into a fresh file under the test temp folder and returns its path.
 std::string writeTempFile(const std::string& name, const std::string& text);
 

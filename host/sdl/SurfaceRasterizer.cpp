@@ -1,0 +1,101 @@
+#include "host/sdl/SurfaceRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture2D.h"
+
+namespace hueworks::host {
+namespace {
+
+// Source over, in bytes: d = s·a + d·(1 − a), as SDL's blend mode does it.
+inline void blend(std::uint8_t* d, int r, int g, int b, int a) {
+    const int ia = 255 - a;
+    d[0] = static_cast<std::uint8_t>((r * a + d[0] * ia) / 255);
+    d[1] = static_cast<std::uint8_t>((g * a + d[1] * ia) / 255);
+    d[2] = static_cast<std::uint8_t>((b * a + d[2] * ia) / 255);
+    d[3] = static_cast<std::uint8_t>(a + d[3] * ia / 255);
+}
+
+}  // namespace
+
+bool SurfaceRasterizer::span(const SDL_FRect& dst, const std::optional<SDL_Rect>& clip, int& x0, int& y0, int& x1,
+                             int& y1) const {
+    x0 = static_cast<int>(std::ceil(dst.x - 0.5f));
+    y0 = static_cast<int>(std::ceil(dst.y - 0.5f));
+    x1 = static_cast<int>(std::ceil(dst.x + dst.w - 0.5f));
+    y1 = static_cast<int>(std::ceil(dst.y + dst.h - 0.5f));
+    int cx0 = 0, cy0 = 0, cx1 = surface_->w, cy1 = surface_->h;
+    if (clip) {
+        cx0 = std::max(cx0, clip->x);
+        cy0 = std::max(cy0, clip->y);
+        cx1 = std::min(cx1, clip->x + clip->w);
+        cy1 = std::min(cy1, clip->y + clip->h);
+    }
+    x0 = std::max(x0, cx0);
+    y0 = std::max(y0, cy0);
+    x1 = std::min(x1, cx1);
+    y1 = std::min(y1, cy1);
+    return x0 < x1 && y0 < y1;
+}
+
+void SurfaceRasterizer::fill(const SDL_FRect& dst, SDL_Color c, const std::optional<SDL_Rect>& clip) {
+    int x0, y0, x1, y1;
+    if (c.a == 0 || !span(dst, clip, x0, y0, x1, y1)) return;
+    if (c.a == 255) {
+        const std::uint32_t px = std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | 0xFF000000u;
+        for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(row(y)) + x0, x1 - x0, px);
+        return;
+    }
+    for (int y = y0; y < y1; ++y)
+        for (std::uint8_t *d = row(y) + x0 * 4, *end = row(y) + x1 * 4; d < end; d += 4) blend(d, c.r, c.g, c.b, c.a);
+}
+
+void SurfaceRasterizer::texture(const SDL_FRect& dst, const engine::Texture2D& tex, const engine::Rect& uv,
+                                SDL_Color tint, const std::optional<SDL_Rect>& clip) {
+    int x0, y0, x1, y1;
+    if (!span(dst, clip, x0, y0, x1, y1) || tex.width() <= 0 || tex.height() <= 0) return;
+    const int tw = tex.width(), th = tex.height();
+    // Texel of each pixel centre, nearest; texture rows run bottom to top, screen rows top to bottom.
+    columns_.resize(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        float u = uv.x + (static_cast<float>(x) + 0.5f - dst.x) / dst.w * uv.width;
+        columns_[static_cast<std::size_t>(x - x0)] = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
+    }
+    const auto& px = tex.getPixels32();
+    for (int y = y0; y < y1; ++y) {
+        float v = uv.y + uv.height - (static_cast<float>(y) + 0.5f - dst.y) / dst.h * uv.height;
+        const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+        const engine::Color32* src = px.data() + static_cast<std::size_t>(ty) * tw;
+        std::uint8_t* d = row(y) + x0 * 4;
+        for (int x = x0; x < x1; ++x, d += 4) {
+            const engine::Color32& s = src[columns_[static_cast<std::size_t>(x - x0)]];
+            const int a = s.a * tint.a / 255;
+            if (a == 0) continue;
+            const int r = s.r * tint.r / 255, g = s.g * tint.g / 255, b = s.b * tint.b / 255;
+            if (a == 255) {
+                d[0] = static_cast<std::uint8_t>(r);
+                d[1] = static_cast<std::uint8_t>(g);
+                d[2] = static_cast<std::uint8_t>(b);
+                d[3] = 255;
+            } else {
+                blend(d, r, g, b, a);
+            }
+        }
+    }
+}
+
+void SurfaceRasterizer::mask(int x, int y, const std::uint8_t* coverage, int width, int height, int stride,
+                             SDL_Color c, const std::optional<SDL_Rect>& clip) {
+    int x0, y0, x1, y1;
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+    if (c.a == 0 || !span(dst, clip, x0, y0, x1, y1)) return;
+    for (int py = y0; py < y1; ++py) {
+        const std::uint8_t* cov = coverage + static_cast<std::ptrdiff_t>(py - y) * stride - x;
+        std::uint8_t* d = row(py) + x0 * 4;
+        for (int px = x0; px < x1; ++px, d += 4)
+            if (int a = cov[px] * c.a / 255) blend(d, c.r, c.g, c.b, a);
+    }
+}
+
+}  // namespace hueworks::host

@@ -1,0 +1,49 @@
+// Screenshots from the real program: headless with the off-screen renderer, and a window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/integration/RunProgram.h"
+
+using integration::PngPicture;
+
+namespace {
+
+std::size_t distinctColours(const PngPicture& p) { return std::set<std::uint32_t>(p.rgba.begin(), p.rgba.end()).size(); }
+
+bool onPath(const char* program) {
+    auto r = integration::runProgramVia({"sh", "-c", std::string("command -v ") + program + " >/dev/null; exit $?", "--"},
+                                        {});
+    return r.exitCode == 0;
+}
+
+}  // namespace
+
+TEST(ScreenshotBinary, HeadlessScreenshotIsTheScreenSizeAndShowsTheScene) {
+    std::string shot = integration::writeTempFile("headless.png", "");
+    std::string data = integration::writeTempFile("headless-data", "") + ".d";
+    auto r = integration::runProgram({"--headless", "--screen", "270x480", "--data-dir", data, "--script", "-"},
+                                     "frames 2\nscreenshot " + shot + "\nclick PlayButton\nuntil-scene DemoPlay 1\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    PngPicture p;
+    ASSERT_TRUE(integration::readPng(shot, p));
+    EXPECT_EQ(p.width, 270);
+    EXPECT_EQ(p.height, 480);
+    EXPECT_GT(distinctColours(p), 4u) << "background, swatches, title and button";
+}
+
+TEST(ScreenshotBinary, WindowUnderXvfbDrawsTheFirstScene) {
+    if (!onPath("xvfb-run") || !onPath("xauth")) GTEST_SKIP() << "xvfb-run or xauth missing";
+    std::string shot = integration::writeTempFile("window.png", "");
+    std::string data = integration::writeTempFile("window-data", "") + ".d";
+    auto r = integration::runProgramVia({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"},
+                                        {"--data-dir", data, "--script", "-"},
+                                        "frames 5\nscreenshot " + shot + "\nkey Return\nuntil-scene DemoPlay 2\n",
+                                        {{"SDL_VIDEODRIVER", "x11"}});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    PngPicture p;
+    ASSERT_TRUE(integration::readPng(shot, p));
+    EXPECT_EQ(p.width, 540);
+    EXPECT_EQ(p.height, 960);
+    EXPECT_GT(distinctColours(p), 4u);
+}
