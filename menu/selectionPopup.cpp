@@ -1,0 +1,145 @@
+#include "menu/selectionPopup.h"
+
+#include <algorithm>
+
+#include "ads/AdsController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/storage/GameManager.h"
+#include "menu/LoadingScreen.h"
+#include "menu/PictureHolderBtn.h"
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+void selectionPopup::awake() {
+    hueworks::PictureHolderBtn::openSelectionPopup = [](engine::GameObject& popup, hueworks::PictureHolderBtn& tile) {
+        if (auto* self = popup.getComponent<selectionPopup>()) self->takeTile(tile);
+    };
+}
+
+void selectionPopup::start() {
+    const float w = static_cast<float>(engine::Screen::width());
+    if (popupWindow) popupWindow->setSizeDelta({0.6f * w, 0.6f * w});
+    if (popupTitle) popupTitle->setSizeDelta({0.55f * w, 0.18f * w});
+    for (auto* b : {RestartBtn.get(), DeleteBtn.get(), cancelBtn.get()})
+        if (b) b->setSizeDelta({0.55f * w, 0.12f * w});
+    hide();
+}
+
+void selectionPopup::takeTile(hueworks::PictureHolderBtn& tile) {
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) {
+        engine::Log::error("selectionPopup: no GameManager; the popup stays closed");
+        return;
+    }
+    pathDefault = gm->pathStorageFolderPictureDefault + "/" + tile.category;
+    pathProgress = gm->pathStorageFolderPictureProgress + "/" + tile.category;
+    pathColoredData = pathProgress + "/ColoredData/";
+    category = tile.category;
+    buttonName = tile.buttonName;
+    PictureHolderBtn = &tile;
+    if (canvas) canvas->setEnabled(true);
+}
+
+bool selectionPopup::shown() const { return canvas && canvas->enabled(); }
+
+void selectionPopup::hide() {
+    if (canvas) canvas->setEnabled(false);
+}
+
+void selectionPopup::cancelBtnClick() { hide(); }
+
+void selectionPopup::RestartBtnClick() {
+    if (AdsController::instance) AdsController::instance->showAdsMyWork("Restart");
+    const bool picked = !buttonName.empty();
+    deleteBtnclick();
+    if (!picked) return;
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    gm->pictureName = buttonName;
+    gm->category = category;
+    gm->pathPictureDefault = pathDefault;
+    gm->pathPictureProgress = pathProgress;
+    gm->pathFolderColoredData = pathColoredData;
+    LoadingScreen* loading = LoadingScreen::instance.get();
+    if (loading)
+        loading->loading(kColoringScene);
+    else
+        engine::Log::error("selectionPopup: no loading screen; {}/{} cannot open", category, buttonName);
+}
+
+void selectionPopup::deleteBtnclick() {
+    if (AdsController::instance) AdsController::instance->showAdsMyWork("Delete");
+    // Without a picture (the popup was never filled) there is nothing to reset: the paths would name folders.
+    if (buttonName.empty()) {
+        engine::Log::warning("selectionPopup: no picture chosen; nothing to reset");
+    } else {
+        resetImageProgress();
+        updateImgInLibrary();
+    }
+    if (PictureHolderBtn) engine::Object::destroy(PictureHolderBtn->gameObject());
+    PictureHolderBtn = nullptr;
+    hide();
+}
+
+void selectionPopup::resetImageProgress() {
+    FileSystem::deleteFile(pathProgress + "/" + buttonName + ".png");
+    FileSystem::createDirectory(pathColoredData);
+    if (!FileSystem::writeAllText(pathColoredData + buttonName, ""))
+        engine::Log::error("selectionPopup: coloring order {}{} could not be emptied", pathColoredData, buttonName);
+    pathDoneData = pathProgress + "/DoneData";
+    FileSystem::createDirectory(pathDoneData);
+    const std::string donePath = pathDoneData + "/PictureDoneData";
+    auto lines = FileSystem::isFile(donePath) ? FileSystem::readAllLines(donePath).value_or(std::vector<std::string>{})
+                                              : std::vector<std::string>{};
+    if (auto it = std::find(lines.begin(), lines.end(), buttonName); it != lines.end()) lines.erase(it);
+    if (!FileSystem::writeAllLines(donePath, lines))
+        engine::Log::error("selectionPopup: finished list {} could not be written", donePath);
+}
+
+engine::GameObject* selectionPopup::libraryTile() const {
+    if (!libraryCanvas || libraryCanvas->transform()->childCount() < 2) return nullptr;
+    engine::Transform* page = libraryCanvas->transform()->getChild(1)->find(category);
+    for (int depth = 0; page && depth < 3; ++depth) page = page->childCount() > 0 ? page->getChild(0) : nullptr;
+    engine::Transform* tile = page ? page->find(buttonName) : nullptr;
+    return tile ? tile->gameObject() : nullptr;
+}
+
+void selectionPopup::updateImgInLibrary() {
+    std::string match;
+    for (const std::string& file : FileSystem::listFiles(pathDefault)) {
+        if (file.rfind(buttonName, 0) != 0) continue;
+        const auto dot = file.rfind('.');
+        if ((dot == std::string::npos ? file : file.substr(0, dot)) == buttonName) {
+            match = file;
+            break;
+        }
+    }
+    if (match.empty()) return;
+    auto bytes = FileSystem::readAllBytes(pathDefault + "/" + match);
+    auto texture = std::make_shared<engine::Texture2D>();
+    if (!bytes || !texture->loadImage(*bytes)) {
+        engine::Log::warning("selectionPopup: {}/{} is not a readable image; the library tile stays", pathDefault, match);
+        return;
+    }
+    texture->filterMode = engine::FilterMode::Point;
+    texture->name = buttonName;
+    engine::GameObject* tile = libraryTile();
+    if (!tile || tile->transform()->childCount() < 2) return;
+    if (auto* image = tile->transform()->getChild(0)->gameObject()->getComponent<engine::Image>())
+        image->setSprite(engine::Sprite::create(
+            texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0}));
+    tile->transform()->getChild(1)->gameObject()->setActive(false);
+}
+
+}  // namespace hueworks
