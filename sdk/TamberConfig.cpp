@@ -29,6 +29,7 @@ void forEachField(C& c, F&& f) {
     f("attributionEventShowRewarded", c.attributionEventShowRewarded);
     f("attributionEventCompleteRewarded", c.attributionEventCompleteRewarded);
     f("attributionEventTokenIAP", c.attributionEventTokenIAP);
+    f("storeUrl", c.storeUrl);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     std::string attributionEventShowRewarded;
     std::string attributionEventCompleteRewarded;
     std::string attributionEventTokenIAP;
+    // The app's page in the store, opened by the update popup.
+    std::string storeUrl;
 
     // The record with the built-in defaults of this build.
     static TamberConfig defaults();
