@@ -1,6 +1,8 @@
 #pragma once
 // The program's scenes. The game's scene builders define registerScenes; until they do, a weak
-// default registers the demo scenes only.
+// default (scenes/DemoScene.cpp) registers the demo scenes only. Static libraries: the linker takes
+// the first archive member that defines the symbol, weak or not, so the game's definition wins
+// only when its file is linked anyway (or the game library is linked whole).
 namespace engine {
 class Engine;
 }

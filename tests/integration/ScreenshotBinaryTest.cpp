@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/io/FileSystem.h"
 #include "tests/integration/RunProgram.h"
 
 using integration::PngPicture;
@@ -46,4 +47,7 @@ TEST(ScreenshotBinary, WindowUnderXvfbDrawsTheFirstScene) {
     EXPECT_EQ(p.width, 540);
     EXPECT_EQ(p.height, 960);
     EXPECT_GT(distinctColours(p), 4u);
+    auto prefs = engine::FileSystem::readAllText(data + "/prefs.json");
+    ASSERT_TRUE(prefs) << "preferences saved on quit";
+    EXPECT_NE(prefs->find("\"hueworks.window.width\": 540"), std::string::npos) << *prefs;
 }

@@ -1,0 +1,117 @@
+// The window host on SDL's off-screen video driver: window events become focus and pause events,
+// closing quits, the geometry is kept in the preferences, F11 toggles fullscreen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "BuildConfig.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/Prefs.h"
+#include "engine/io/Screen.h"
+#include "host/sdl/SdlServices.h"
+#include "host/sdl/SdlWindowHost.h"
+
+namespace {
+
+class AppEvents : public engine::Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void onApplicationFocus(bool f) override { log->push_back(f ? "focus" : "blur"); }
+    void onApplicationPause(bool p) override { log->push_back(p ? "pause" : "resume"); }
+};
+
+void pushWindowEvent(SDL_Window* window, Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&e);
+}
+
+SDL_Window* anyWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+class SdlWindowHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ::setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+};
+
+}  // namespace
+
+TEST_F(SdlWindowHostTest, WindowEventsReachTheGameAndClosingEndsTheLoop) {
+    hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
+    if (!sdl.ok()) GTEST_SKIP() << "no SDL video: " << sdl.error();
+    engine::Engine engine;
+    engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
+    std::vector<std::string> log;
+    engine::GameObject::create("Events")->addComponent<AppEvents>()->log = &log;
+    hueworks::host::HostOptions options;
+    options.screenWidth = 300;
+    options.screenHeight = 400;
+    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    ASSERT_TRUE(host.ok()) << host.error();
+    EXPECT_EQ(engine::Screen::width(), 300);
+    EXPECT_EQ(engine::Screen::height(), 400);
+    host.runFrame();
+
+    SDL_Window* window = anyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Hueworks");
+    pushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
+    host.runFrame();
+    pushWindowEvent(window, SDL_WINDOWEVENT_RESTORED);
+    pushWindowEvent(window, SDL_WINDOWEVENT_FOCUS_GAINED);
+    host.runFrame();
+    host.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    host.runUntilQuit();  // returns once the close is seen
+    SUCCEED();
+}
+
+TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
+    hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
+    if (!sdl.ok()) GTEST_SKIP() << "no SDL video: " << sdl.error();
+    engine::Engine engine;
+    engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
+    engine::Prefs::setInt("hueworks.window.width", 320);
+    engine::Prefs::setInt("hueworks.window.height", 480);
+    hueworks::host::HostOptions options;
+    {
+        hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+        ASSERT_TRUE(host.ok()) << host.error();
+        EXPECT_EQ(engine::Screen::width(), 320) << "size from the preferences";
+        EXPECT_EQ(engine::Screen::height(), 480);
+        SDL_Window* window = anyWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, 350, 500);
+        host.runFrame();
+    }
+    EXPECT_EQ(engine::Prefs::getInt("hueworks.window.width"), 350) << "written back when the window closes";
+    EXPECT_EQ(engine::Prefs::getInt("hueworks.window.height"), 500);
+    {
+        hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+        ASSERT_TRUE(host.ok()) << host.error();
+        SDL_Event f11{};
+        f11.type = SDL_KEYDOWN;
+        f11.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&f11);
+        host.runFrame();
+        EXPECT_TRUE(SDL_GetWindowFlags(anyWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    EXPECT_EQ(engine::Prefs::getInt("hueworks.window.width"), 350) << "the fullscreen size is not kept";
+}
