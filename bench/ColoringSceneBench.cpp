@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PrefabRegistry.h"
 #include "engine/core/Scene.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/render/PngCodec.h"
@@ -138,3 +139,21 @@ static void BM_CellTemplateOnly(benchmark::State& state) {
     state.counters["bytes_per_cell"] = bytesPerCell;
 }
 BENCHMARK(BM_CellTemplateOnly)->Arg(128)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The import's object loop alone through the prefab registry (no PNG, no palette).
+static void BM_InstantiateCells(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>();
+        auto* root = engine::GameObject::create("picture");
+        engine->prefabs().add("Prefabs/Pixel", [](engine::Transform* p) { return hueworks::Pixel::buildTemplate(p); });
+        state.ResumeTiming();
+        for (int i = 0; i < n * n; ++i)
+            engine::instantiate("Prefabs/Pixel", hueworks::PixelGrid::cellPosition(i, n, n), root->transform());
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstantiateCells)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(5);

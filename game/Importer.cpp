@@ -54,6 +54,10 @@ void Importer::getPixel() {
         const int k = grid_.colorIds[index];
         addListPixel(grid_.listColor[k], index, k);
     }
+    invoke(Pixel::kColliderOffDelay, [this] {
+        for (const auto& white : listPixelWhite)
+            if (white) white->disableBoxCollider();
+    });
     // The picture texture: the pixels in cell order; the controller uses its size only.
     auto pictureTexture = std::make_shared<engine::Texture2D>(grid_.width, grid_.height);
     std::vector<engine::Color32> reversed(sourceTexture->getPixels32().rbegin(), sourceTexture->getPixels32().rend());
@@ -81,7 +85,7 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
     p->color = roundedColor;
     if (k == 0) {
         p->isColored = true;
-        p->setInactivePixel();
+        p->setInactiveLook();  // the 5-second collider switch-off runs once for all white cells
         listPixelWhite.push_back(p);
     }
     p->setIndex(i);

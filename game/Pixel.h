@@ -40,6 +40,9 @@ public:
     void setTrueColor();
     void setTransparentColor(float a);
     void setInactivePixel();
+    // The painted look alone (number hidden, "Square" at the painted order), for callers that turn the
+    // colliders off themselves in one batch.
+    void setInactiveLook() { setNumberVisible(false); }
     void showNumber();
     void hideNumber();
     void disableBoxCollider();

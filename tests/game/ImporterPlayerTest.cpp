@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/Importer.h"
@@ -256,4 +257,20 @@ TEST(PlayerSelection, WalkRightThenLeft) {
         {{false, true, false}, 0, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Player::selectionAfter(c.present, c.usedUp), c.selected) << c.usedUp;
+}
+
+TEST_F(ImporterPlayerTest, CollidersOfWhiteAndPaintedCellsGoOffFiveSecondsLater) {
+    startGame();
+    frames(2);
+    auto* white = importer->listPixelWhite[0]->getComponent<engine::BoxCollider2D>();
+    auto* painted = player->cellAt(1)->getComponent<engine::BoxCollider2D>();
+    paint(1);
+    frames(4 * 60);
+    EXPECT_TRUE(white->enabled());
+    EXPECT_TRUE(painted->enabled());
+    EXPECT_TRUE(player->cellAt(2)->getComponent<engine::BoxCollider2D>()->enabled());
+    frames(70);
+    EXPECT_FALSE(white->enabled());
+    EXPECT_FALSE(painted->enabled());
+    EXPECT_TRUE(player->cellAt(2)->getComponent<engine::BoxCollider2D>()->enabled());  // unpainted stays
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The tap and long-press painter, on "Player": a press on a cell of the selected colour paints it at
+// once; during a long press every cell of that colour within 0.11 world units of the pointer is painted.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace hueworks {
+
+class Pixel;
+class Player;
+class ZoomInZoomOut;
+
+class RayCastControll : public engine::Behaviour {
+public:
+    static constexpr float kDragRadius = 0.11f;
+
+    engine::Ref<Player> player;
+    engine::Ref<ZoomInZoomOut> zoomInZoomOut;
+    int layerPixel = 0;  // 0: the layer "Pixel", looked up at start
+    bool isColoredClick = false;
+    std::string nameColoredClick;
+
+    void resetRaycastValue();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    bool pinching() const;
+    void paintAround(float x, float y);
+    void paintAtPoint(float x, float y);
+    void paint(Pixel& cell);
+};
+
+}  // namespace hueworks

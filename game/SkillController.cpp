@@ -1,0 +1,198 @@
+#include "game/SkillController.h"
+
+#include "ads/AdsController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
+#include "game/CheckIfUI.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/SkillRemainFile.h"
+
+namespace hueworks {
+
+namespace {
+template <typename T>
+T* componentOnChild(engine::Transform* t, int index) {
+    if (!t || index >= t->childCount()) return nullptr;
+    return t->getChild(index)->gameObject()->getComponent<T>();
+}
+}  // namespace
+
+void SkillController::start() {
+    if (!player) player = getComponent<Player>();
+    if (pixelLayer == 0) pixelLayer = engine::LayerMask::getMask({"Pixel"});
+    readSkillRemain();
+    if (listSkillRemain.size() >= 2) {
+        bombRemain = listSkillRemain[0];
+        paintRemain = listSkillRemain[1];
+    }
+    takeButtonParts();
+    showCounts();
+}
+
+void SkillController::takeButtonParts() {
+    if (bombBtn) {
+        auto* t = bombBtn->transform();
+        if (!bombImg) bombImg = componentOnChild<engine::Image>(t, 0);
+        if (!bombText && t->childCount() > 1) bombText = componentOnChild<engine::Text>(t->getChild(1), 0);
+    }
+    if (paintBtn) {
+        auto* t = paintBtn->transform();
+        if (!paintImg) paintImg = componentOnChild<engine::Image>(t, 0);
+        if (!paintText && t->childCount() > 1) paintText = componentOnChild<engine::Text>(t->getChild(1), 0);
+    }
+}
+
+void SkillController::showCounts() {
+    if (bombText) bombText->setText(std::to_string(bombRemain));
+    if (paintText) paintText->setText(std::to_string(paintRemain));
+}
+
+void SkillController::setIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (image && sprite) image->setSprite(sprite);
+}
+
+void SkillController::unPickColorBtn() {
+    if (!player) return;
+    if (colorBoardMask) {
+        if (auto* btn = colorBoardMask->transform()->find("ColorBtn_" + std::to_string(player->selectedColorID))) {
+            for (auto* text : btn->gameObject()->getComponentsInChildren<engine::Text>()) {
+                text->setColor(engine::Color(0, 0, 0, 1));
+                text->setFontStyle(engine::FontStyle::Normal);
+            }
+        }
+    }
+    player->changeUnSelectedPixelColor();
+    player->selectedColorID = -1;
+}
+
+void SkillController::chooseBomb() {
+    unPickColorBtn();
+    if (bombRemain > 0) {
+        if (isBombing) {
+            isBombing = false;
+            setIcon(bombImg, bombNor);
+        } else {
+            isBombing = true;
+            isPainting = false;
+            setIcon(bombImg, bombColored);
+            setIcon(paintImg, paintNor);
+        }
+        return;
+    }
+    if (!AdsController::instance) return;
+    engine::Ref<SkillController> self = this;
+    AdsController::instance->showReward(
+        [self](bool earned) {
+            if (!earned || !self) return;
+            self->bombRemain += kRewardUses;
+            self->showCounts();
+        },
+        "Game_GetBombSkill", {std::string("skill"), std::string("bomb")});
+}
+
+void SkillController::choosePaint() {
+    unPickColorBtn();
+    if (paintRemain > 0) {
+        if (isPainting) {
+            isPainting = false;
+            setIcon(paintImg, paintNor);
+        } else {
+            isPainting = true;
+            isBombing = false;
+            setIcon(paintImg, paintColored);
+            setIcon(bombImg, bombNor);
+        }
+        return;
+    }
+    if (!AdsController::instance) return;
+    engine::Ref<SkillController> self = this;
+    AdsController::instance->showReward(
+        [self](bool earned) {
+            if (!earned || !self) return;
+            self->paintRemain += kRewardUses;
+            self->showCounts();
+        },
+        "Game_GetPaintSkill", {std::string("skill"), std::string("paint")});
+}
+
+Pixel* SkillController::cellUnderPointer() const {
+    const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
+    const engine::RaycastHit2D hit = engine::Physics2D::raycast({p.x, p.y}, {0, 0}, engine::Physics2D::kInfinity, pixelLayer);
+    return hit ? hit.collider->gameObject()->getComponent<Pixel>() : nullptr;
+}
+
+void SkillController::update() {
+    if (!player || (!isBombing && !isPainting)) return;
+    const bool pressed = engine::Input::getMouseButtonDown(0) ||
+                         (engine::Input::touchCount() > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began);
+    if (!pressed || CheckIfUI::IsPointerOverUIElement()) return;
+    Pixel* hit = cellUnderPointer();
+    if (!hit) return;  // a tap beside the picture keeps the booster armed
+    if (isBombing)
+        useBomb(*hit);
+    else
+        usePaint(*hit);
+}
+
+void SkillController::useBomb(Pixel& hit) {
+    const engine::Vector3 c = hit.transform()->position();
+    for (engine::Collider2D* collider : engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer)) {
+        Pixel* cell = collider->gameObject()->getComponent<Pixel>();
+        if (!cell || cell->isColored) continue;
+        cell->setTrueColor();
+        player->caculateRemainPixelColor(cell->colorID, cell->index());
+    }
+    player->isColoredSomething = true;
+    isBombing = false;
+    setIcon(bombImg, bombNor);
+    playSound(0);
+    bombRemain -= 1;
+    showCounts();
+}
+
+void SkillController::usePaint(const Pixel& hit) {
+    const int colour = hit.colorID;
+    if (player->importer) {
+        // A copy: a finished picture may rebuild nothing, but the list must not shift under the walk.
+        const auto cells = player->importer->listPixel;
+        for (const auto& ref : cells) {
+            Pixel* cell = ref.get();
+            if (!cell || cell->colorID != colour || cell->isColored) continue;
+            cell->setTrueColor();
+            player->caculateRemainPixelColor(cell->colorID, cell->index());
+        }
+    }
+    player->isColoredSomething = true;
+    isPainting = false;
+    setIcon(paintImg, paintNor);
+    playSound(1);
+    paintRemain -= 1;
+    showCounts();
+}
+
+void SkillController::playSound(std::size_t entry) {
+    if (entry < listSkillSoundEffect.size() && listSkillSoundEffect[entry] && AudioManager::instance)
+        AudioManager::instance->playOneShot(listSkillSoundEffect[entry]);
+}
+
+void SkillController::readSkillRemain() {
+    listSkillRemain.clear();
+    if (auto counts = SkillRemainFile::read(SkillRemainFile::path())) listSkillRemain = {(*counts)[0], (*counts)[1]};
+}
+
+void SkillController::saveSkillRemain() {
+    listSkillRemain = {bombRemain, paintRemain};
+    SkillRemainFile::write(SkillRemainFile::path(), {bombRemain, paintRemain});
+}
+
+}  // namespace hueworks

@@ -1,0 +1,66 @@
+#pragma once
+// The two boosters on "Player": the bomb paints every unpainted cell around the tapped one, the paint
+// bucket every unpainted cell of the tapped cell's colour. Each has a counted stock shown on its
+// button, refilled by two through a rewarded advertisement when empty.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioClip;
+class Button;
+class GameObject;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace hueworks {
+
+class Pixel;
+class Player;
+
+class SkillController : public engine::Behaviour {
+public:
+    static constexpr float kBombRadius = 0.61f;
+    static constexpr int kRewardUses = 2;
+
+    engine::Ref<engine::Button> bombBtn, paintBtn;
+    engine::Ref<engine::GameObject> colorBoardMask;
+    engine::Ref<engine::Image> bombImg, paintImg;
+    engine::Ref<engine::Text> bombText, paintText;
+    std::shared_ptr<engine::Sprite> bombNor, paintNor, bombColored, paintColored;
+    bool isBombing = false;
+    bool isPainting = false;
+    int bombRemain = 2;
+    int paintRemain = 2;
+    int pixelLayer = 0;  // 0: the layer "Pixel", looked up at start
+    engine::Ref<Player> player;
+    std::vector<std::shared_ptr<engine::AudioClip>> listSkillSoundEffect;
+    std::vector<int> listSkillRemain;
+
+    void chooseBomb();
+    void choosePaint();
+    void unPickColorBtn();
+    void readSkillRemain();
+    void saveSkillRemain();
+    // Shows both counts on their buttons.
+    void showCounts();
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    void setIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite);
+    void useBomb(Pixel& hit);
+    void usePaint(const Pixel& hit);
+    Pixel* cellUnderPointer() const;
+    void playSound(std::size_t entry);
+    void takeButtonParts();
+};
+
+}  // namespace hueworks

@@ -1,0 +1,105 @@
+#pragma once
+// The camera and gesture control of the coloring scene, on "Main Camera": tells a tap, a long press
+// (whose drag paints) and a pan apart, pinch-zooms with two fingers, keeps the camera inside the pan
+// area, and saves at the end of every touch that painted. Desktop habits (wheel or trackpad zoom around
+// the pointer, right or middle drag to pan, +/- and arrow keys) go through the same size and position
+// steps, so the limits, the veil and the slider stay consistent.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace hueworks {
+
+class Player;
+class RayCastControll;
+class SliderZoom;
+
+class ZoomInZoomOut : public engine::Behaviour {
+public:
+    static constexpr float kLongClickSeconds = 0.15f;
+    static constexpr float kPinchDriftPixels = 15.f;
+    static constexpr float kPinchSmoothTime = 0.15f;
+    // Desktop: one wheel notch scales the camera size by this; keys zoom at this rate per second.
+    static constexpr float kWheelZoomFactor = 0.9f;
+    static constexpr float kKeyZoomPerSecond = 2.f;
+    // Desktop: arrow keys pan this many camera sizes per second.
+    static constexpr float kKeyPanPerSecond = 1.5f;
+
+    engine::Ref<engine::SpriteRenderer> pictureRenderer;
+    engine::Ref<engine::ParticleSystem> particleSystem_longclick;
+    float minCameraSize = 0.5f;
+    float maxCameraSize = 5;
+    float zoomModifierSpeed = 0.0005f;
+    engine::Ref<SliderZoom> slider;
+    engine::Ref<Player> player;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<RayCastControll> rayCastControll;
+
+    bool isLongClickPixel = false;
+    bool isTwoTouchZooming = false;
+    bool isHoldMouse = false;
+    bool isClickedOnUI = false;
+    bool isFireParticleSystemLongClick = false;
+    bool isVibrate = false;
+    float longclickTime = 0;
+    float touchesPrevPosDiffence = 0;
+    float touchesCurPosDiffence = 0;
+    float touchesDiffenceStart = 0;
+    float zoomModifier = 0;
+    engine::Vector2 firstTouchPrevPos, secondTouchPrevPos;
+    engine::Vector3 touch1OldPos, touch2OldPos;
+    engine::Vector3 center{0, 0, -10};
+    engine::Vector3 velocity;
+    engine::Vector3 dragOrigin;
+    std::string namePixel;
+    float mapMinX = 0, mapMaxX = 0, mapMinY = 0, mapMaxY = 0;
+
+    void setCameraSizeBySlider(float size);
+    engine::Vector3 ClampCamera(engine::Vector3 targetPos) const;
+    void zoomChanged();
+    void setUpMapSize(float _maxCameraSize);
+    void fireParticleSystemLongClick(engine::Color32 color32);
+
+    // The per-frame steps, in the order update() runs them.
+    void isClickOrDraging();
+    void changeCameraSizeTwoTouch();
+    void PanCameraOrDraw();
+
+    // Desktop zoom: the camera size becomes newSize (limited) and the world point under screenPoint
+    // stays where it is (as far as the pan limits allow).
+    void zoomAroundScreenPoint(engine::Vector2 screenPoint, float newSize);
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    float cameraSize() const;
+    void setCameraSize(float size);
+    void clampCameraPosition();
+    // Shows the camera size on the slider (its reversed mapping) without calling back.
+    void showSizeOnSlider(float size);
+    void clearIdleHint();
+    bool pressStarted() const;
+    bool pressHeld() const;
+    void vibrateOnce();
+    void endTouch();
+    void desktopZoomAndPan();
+    void desktopPan();
+    void keyboardZoomAndPan();
+
+    bool desktopPanning_ = false;
+    engine::Vector3 desktopDragOrigin_;
+};
+
+}  // namespace hueworks
