@@ -3,6 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "tests/host/DriverFixture.h"
 
 using host_tests::DriverTest;
@@ -152,4 +155,19 @@ TEST_F(DriverTest, DumpWritesTheObjectTreeWithDescribedFields) {
     EXPECT_EQ(b["children"][0]["active"], false);
     EXPECT_EQ(b["children"][0]["components"][0], nlohmann::json({{"type", "Label"}, {"enabled", true}, {"text", "7"}}));
     EXPECT_EQ(run("dump /nonexistent-folder/x.json"), "t.txt:1: dump: cannot write '/nonexistent-folder/x.json'");
+}
+
+TEST_F(DriverTest, UiRectanglesAreClickedAtTheirCentreAndDisabledCanvasesHide) {
+    engine::Canvas* canvas = engine::Ui::canvas("Canvas");
+    engine::RectTransform* panel = engine::Ui::rect("Panel", canvas->transform(), {200, 100});
+    panel->setAnchoredPosition({100, -300});  // centre (640, 660) on 1080x1920
+    auto* inner = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Inner", panel);
+    inner->addComponent<engine::Canvas>();
+    host.engine_.step(1.0 / 60.0);
+    ASSERT_EQ(run("click Panel\nexpect Canvas/Panel/Inner visible\n"), "");
+    EXPECT_EQ(log, (Strings{"down 640,660", "up 640,660"}));
+    inner->getComponent<engine::Canvas>()->setEnabled(false);
+    EXPECT_EQ(run("expect Inner hidden\nexpect Panel visible\n"), "");
+    canvas->setEnabled(false);
+    EXPECT_EQ(run("expect Panel visible\n"), "t.txt:1: 'Panel' is active and hidden, expected visible");
 }

@@ -1,6 +1,7 @@
 // The real program run headless with scripts: exit codes, failure lines and outputs.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -79,4 +80,10 @@ TEST(DriverBinary, FixedStepSetsGameTime) {
     ASSERT_FALSE(j.is_discarded()) << text.substr(0, 200);
     EXPECT_EQ(j["frame"], 10);
     EXPECT_NEAR(j["time"].get<double>(), 1.0, 1e-6);
+}
+
+TEST(DriverBinary, WithoutAScriptHeadlessRunsUntilTerminatedAndEndsCleanly) {
+    std::string data = writeTempFile("free-run", "") + ".d";
+    auto r = integration::runAndSignal({"--headless", "--data-dir", data}, 300, SIGTERM);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
 }

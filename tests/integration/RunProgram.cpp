@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,10 @@ extern char** environ;
 
 namespace integration {
 namespace {
+
+ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                           const std::string& stdinText, const std::map<std::string, std::string>& env, int delayMs,
+                           int signal);
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,6 +57,17 @@ bool readPng(const std::string& path, PngPicture& out) {
 
 ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
                             const std::string& stdinText, const std::map<std::string, std::string>& env) {
+    return spawnAndWait(launcher, args, stdinText, env, 0, 0);
+}
+
+ProgramResult runAndSignal(const std::vector<std::string>& args, int delayMs, int signal) {
+    return spawnAndWait({}, args, "", {}, delayMs, signal);
+}
+
+namespace {
+ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+                           const std::string& stdinText, const std::map<std::string, std::string>& env, int delayMs,
+                           int signal) {
     static int counter = 0;
     std::string tag = "run" + std::to_string(++counter);
     std::string in = writeTempFile(tag + ".in", stdinText), out = in + ".out", err = in + ".err";
@@ -85,6 +101,10 @@ ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std:
     ProgramResult r;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
+        if (signal) {
+            ::usleep(static_cast<useconds_t>(delayMs) * 1000);
+            ::kill(pid, signal);
+        }
         waitpid(pid, &status, 0);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
@@ -93,5 +113,7 @@ ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std:
     r.err = slurp(err);
     return r;
 }
+
+}  // namespace
 
 }  // namespace integration
