@@ -9,13 +9,13 @@
 namespace hueworks::host {
 namespace {
 
-// "WxH" with both sides in 1..16384.
+// "WxH" with both sides in 1..8192 (the headless pixel buffer is width x height x 4 bytes).
 bool parseScreen(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     auto num = [](std::string_view s, int& out) {
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 16384;
+        return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 8192;
     };
     return num(std::string_view(text).substr(0, x), w) && num(std::string_view(text).substr(x + 1), h);
 }

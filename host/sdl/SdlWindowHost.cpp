@@ -20,6 +20,15 @@ constexpr const char* kPrefH = "hueworks.window.height";
 constexpr const char* kPrefX = "hueworks.window.x";
 constexpr const char* kPrefY = "hueworks.window.y";
 
+// A remembered place on a display that has since gone would open the window out of sight.
+bool onSomeDisplay(const SDL_Rect& window) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_HasIntersection(&bounds, &window)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options, std::shared_ptr<FontLibrary> fonts)
@@ -28,8 +37,12 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
     int h = options.screenGiven() ? options.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
     w = std::clamp(w, 64, 16384);
     h = std::clamp(h, 64, 16384);
-    int x = engine::Prefs::hasKey(kPrefX) ? engine::Prefs::getInt(kPrefX) : SDL_WINDOWPOS_CENTERED;
-    int y = engine::Prefs::hasKey(kPrefY) ? engine::Prefs::getInt(kPrefY) : SDL_WINDOWPOS_CENTERED;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (engine::Prefs::hasKey(kPrefX) && engine::Prefs::hasKey(kPrefY) &&
+        onSomeDisplay({engine::Prefs::getInt(kPrefX), engine::Prefs::getInt(kPrefY), w, h})) {
+        x = engine::Prefs::getInt(kPrefX);
+        y = engine::Prefs::getInt(kPrefY);
+    }
     window_ = SDL_CreateWindow("Hueworks", x, y, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();

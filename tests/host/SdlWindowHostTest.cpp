@@ -114,4 +114,15 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
         EXPECT_TRUE(SDL_GetWindowFlags(anyWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     EXPECT_EQ(engine::Prefs::getInt("hueworks.window.width"), 350) << "the fullscreen size is not kept";
+
+    engine::Prefs::setInt("hueworks.window.x", 100000);  // a display that is gone
+    engine::Prefs::setInt("hueworks.window.y", 100000);
+    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    ASSERT_TRUE(host.ok()) << host.error();
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(anyWindow(), &x, &y);
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_LT(x, display.x + display.w);
+    EXPECT_LT(y, display.y + display.h);
 }

@@ -47,6 +47,7 @@ TEST(DriverBinary, UsageErrorsExitTwo) {
         {"--bogus"},
         {"--headless", "--screen", "100"},
         {"--headless", "--screen", "0x100"},
+        {"--headless", "--screen", "100000x100000"},
         {"--headless", "--fixed-dt", "0"},
         {"--headless", "--log-level", "loud"},
         {"--headless", "--scene", "Nowhere"},
