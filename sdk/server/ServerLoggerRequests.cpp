@@ -24,8 +24,9 @@ std::optional<msg::TextMap> textPairs(const ParamList& list, const std::string& 
     for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
         std::string key = paramText(list[i]);
         if ((reserved && key == reserved) || !seen.insert(key).second) {
-            engine::Log::warning("ServerLogger: {} not sent: its list {} the key \"{}\"", what,
-                                 reserved && key == reserved ? "uses the reserved" : "repeats", key);
+            engine::Log::warning("ServerLogger: {} not sent: its list {} \"{}\"", what,
+                                 reserved && key == reserved ? "uses the reserved key" : "repeats the key",
+                                 key);
             return std::nullopt;
         }
         pairs.emplace_back(std::move(key), paramText(list[i + 1]));
