@@ -1,6 +1,7 @@
 #include "host/sdl/SdlWindowHost.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
@@ -43,6 +44,10 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
         x = engine::Prefs::getInt(kPrefX);
         y = engine::Prefs::getInt(kPrefY);
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
+        !SDL_getenv("SDL_VIDEODRIVER"))
+        engine::Log::warning("no display found: the window is off-screen (run with --headless for a headless run)");
     window_ = SDL_CreateWindow("Hueworks", x, y, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
