@@ -8,7 +8,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "BuildConfig.h"
+#include "engine/io/FileSystem.h"
 #include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlClipLoader.h"
 #include "host/sdl/SdlMixer.h"
 #include "host/sdl/SdlRuntime.h"
 
@@ -52,4 +55,19 @@ TEST(SdlMixer, VoicesPlayOverlapAndStop) {
     EXPECT_EQ(mixer.play(missing, 1.0f, false), 0u);
     EXPECT_FALSE(mixer.isPlaying(0));
     engine.get<engine::AudioModule>().setMixer(nullptr);  // before the device closes
+}
+
+TEST(SdlClipLoader, SoundFilesBecomeClipsWithTheirLength) {
+    hueworks::host::SdlRuntime sdl(false);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    for (const char* name : {"music_1.ogg", "click.wav"}) {
+        auto clip = hueworks::host::loadClipFile(std::string(HUEWORKS_SOURCE_DIR "/assets/sounds/") + name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->length(), 0.01) << name;
+        EXPECT_EQ(clip->path, std::string(HUEWORKS_SOURCE_DIR "/assets/sounds/") + name);
+    }
+    EXPECT_EQ(hueworks::host::loadClipFile("/nonexistent.ogg"), nullptr);
+    std::string garbage = ::testing::TempDir() + "not-a-sound.wav";
+    engine::FileSystem::writeAllText(garbage, "RIFF nonsense");
+    EXPECT_EQ(hueworks::host::loadClipFile(garbage), nullptr);
 }

@@ -1,0 +1,35 @@
+#include "host/sdl/SdlClipLoader.h"
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+
+namespace hueworks::host {
+
+std::shared_ptr<engine::AudioClip> loadClipFile(const std::string& file) {
+    if (!engine::FileSystem::isFile(file)) {
+        engine::Log::warning("audio: no sound file '{}'", file);
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (!music) {
+        engine::Log::warning("audio: cannot decode '{}': {}", file, Mix_GetError());
+        return nullptr;
+    }
+    double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (!(seconds >= 0)) {
+        engine::Log::warning("audio: '{}' has no length", file);
+        seconds = 0;
+    }
+    auto clip = engine::AudioClip::withLength(std::filesystem::path(file).stem().string(), seconds);
+    clip->path = file;
+    return clip;
+}
+
+}  // namespace hueworks::host
