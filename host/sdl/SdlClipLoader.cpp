@@ -15,7 +15,12 @@ std::shared_ptr<engine::AudioClip> loadClipFile(const std::string& file) {
         engine::Log::warning("audio: no sound file '{}'", file);
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&rate, &format, &channels)) {
+        engine::Log::warning("audio: '{}' not read: no audio device is open", file);
+        return nullptr;
+    }
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) {
         engine::Log::warning("audio: cannot decode '{}': {}", file, Mix_GetError());

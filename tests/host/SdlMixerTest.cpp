@@ -58,8 +58,12 @@ TEST(SdlMixer, VoicesPlayOverlapAndStop) {
 }
 
 TEST(SdlClipLoader, SoundFilesBecomeClipsWithTheirLength) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     hueworks::host::SdlRuntime sdl(false);
     ASSERT_TRUE(sdl.ok()) << sdl.error();
+    engine::Engine engine;
+    auto audio = hueworks::host::SdlAudio::open(engine);
+    if (!audio) GTEST_SKIP() << "no audio device even with the dummy driver";
     for (const char* name : {"music_1.ogg", "click.wav"}) {
         auto clip = hueworks::host::loadClipFile(std::string(HUEWORKS_SOURCE_DIR "/assets/sounds/") + name);
         ASSERT_TRUE(clip) << name;
@@ -70,4 +74,5 @@ TEST(SdlClipLoader, SoundFilesBecomeClipsWithTheirLength) {
     std::string garbage = ::testing::TempDir() + "not-a-sound.wav";
     engine::FileSystem::writeAllText(garbage, "RIFF nonsense");
     EXPECT_EQ(hueworks::host::loadClipFile(garbage), nullptr);
+    engine.get<engine::AudioModule>().setMixer(nullptr);
 }
