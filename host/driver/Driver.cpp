@@ -39,7 +39,8 @@ DriverResult Driver::run(const Script& script) {
         } catch (const std::exception& e) {
             return at(line, line.command + " threw: " + e.what());
         }
-        if (quit_) return {true, {}, true};
+        // The script ends with `quit`, or when the game itself quits (a quit button, the window closed).
+        if (quit_ || engine().quitRequested()) return {true, {}, true};
     }
     return {};
 }

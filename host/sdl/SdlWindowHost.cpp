@@ -110,6 +110,11 @@ void SdlWindowHost::rememberGeometry() {
     engine::Prefs::setInt(kPrefY, y);
 }
 
+void SdlWindowHost::close() {
+    closed_ = true;
+    engine_.quit();  // quit callbacks run now; the loop (or a running script) ends after this frame
+}
+
 void SdlWindowHost::onWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.setApplicationFocus(true); break;
@@ -129,7 +134,7 @@ void SdlWindowHost::onWindowEvent(const SDL_WindowEvent& e) {
             applySize(pw, ph);
             break;
         }
-        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE: close(); break;
         default: break;
     }
 }
@@ -138,7 +143,7 @@ void SdlWindowHost::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
-            closed_ = true;
+            close();
         } else if (e.type == SDL_WINDOWEVENT) {
             onWindowEvent(e.window);
         } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&

@@ -36,6 +36,7 @@ private:
     void pumpEvents();
     void onWindowEvent(const SDL_WindowEvent& e);
     void toggleFullscreen();
+    void close();
     void applySize(int width, int height);
     void rememberGeometry();
 

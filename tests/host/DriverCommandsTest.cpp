@@ -117,6 +117,9 @@ TEST_F(DriverTest, QuitStopsTheScriptAndGameCommandsJoinTheTable) {
     EXPECT_EQ(run("open Animal cat\nquit\nopen never here\n"), "");
     EXPECT_EQ(seen, (Strings{"Animal/cat"}));
     EXPECT_EQ(run("open Animal\n"), "t.txt:1: usage: open CATEGORY NAME");
+    driver.registerCommand("quit-game", "", [](hueworks::host::Driver& d, const auto&) { d.engine().quit(); });
+    EXPECT_EQ(run("quit-game\nopen never here\n"), "") << "the script ends when the game quits";
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 namespace {
