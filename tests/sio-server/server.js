@@ -50,7 +50,8 @@ io.on("connection", (socket) => {
 
   socket.onAny((name, ...args) => {
     const ack = typeof args[args.length - 1] === "function" ? args.pop() : null;
-    record({ t: "event", id: socket.id, name, args, ack: !!ack });
+    // "raw" keeps the arguments as sent, member order included (a C++ reader may sort the parsed ones).
+    record({ t: "event", id: socket.id, name, args, raw: JSON.stringify(args), ack: !!ack });
     if (sessionReplies[name]) sessionReplies[name](socket, args[0]);
     switch (name) {
       case "echo": socket.emit("echo_reply", ...args); break;
