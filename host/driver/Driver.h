@@ -83,5 +83,7 @@ void registerExpectCommands(Driver& driver);
 void registerOutputCommands(Driver& driver);
 // Screen places and visibility from the engine's own kinds of object (world objects, UI rectangles).
 void registerEngineLocators(Driver& driver);
+// The game's own commands (host/driver/GameCommands.cpp; the host may include game headers).
+void registerGameCommands(Driver& driver);
 
 }  // namespace hueworks::host
