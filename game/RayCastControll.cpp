@@ -14,6 +14,8 @@ namespace hueworks {
 
 void RayCastControll::start() {
     if (!player) player = getComponent<Player>();
+    if (!zoomInZoomOut)
+        if (auto* camera = engine::GameObject::find("Main Camera")) zoomInZoomOut = camera->getComponent<ZoomInZoomOut>();
     if (layerPixel == 0) layerPixel = engine::LayerMask::getMask({"Pixel"});
 }
 
@@ -24,7 +26,7 @@ void RayCastControll::resetRaycastValue() {
 
 bool RayCastControll::pinching() const { return zoomInZoomOut && zoomInZoomOut->isTwoTouchZooming; }
 
-void RayCastControll::update() {
+void RayCastControll::lateUpdate() {
     if (!player) return;
     // Only while a press is down: a desktop pointer hovering over the grid must not paint.
     if (!engine::Input::getMouseButton(0) && engine::Input::touchCount() == 0) return;
@@ -51,6 +53,8 @@ void RayCastControll::paintAround(float x, float y) {
 }
 
 void RayCastControll::paintAtPoint(float x, float y) {
+    // The cells' layer is named when the grid is built, which may be after this component started.
+    if (layerPixel == 0) layerPixel = engine::LayerMask::getMask({"Pixel"});
     const engine::RaycastHit2D hit = engine::Physics2D::raycast({x, y}, {0, 0}, engine::Physics2D::kInfinity, layerPixel);
     if (!hit) return;
     Pixel* cell = hit.collider->gameObject()->getComponent<Pixel>();

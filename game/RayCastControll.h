@@ -1,6 +1,7 @@
 #pragma once
 // The tap and long-press painter, on "Player": a press on a cell of the selected colour paints it at
 // once; during a long press every cell of that colour within 0.11 world units of the pointer is painted.
+// It looks after the frame's updates, so it sees the camera where this frame's pan left it.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -26,7 +27,7 @@ public:
 
 protected:
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
 private:
     bool pinching() const;

@@ -125,7 +125,9 @@ void SkillController::choosePaint() {
         "Game_GetPaintSkill", {std::string("skill"), std::string("paint")});
 }
 
-Pixel* SkillController::cellUnderPointer() const {
+Pixel* SkillController::cellUnderPointer() {
+    // The cells' layer is named when the grid is built, which may be after this component started.
+    if (pixelLayer == 0) pixelLayer = engine::LayerMask::getMask({"Pixel"});
     const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
     const engine::RaycastHit2D hit = engine::Physics2D::raycast({p.x, p.y}, {0, 0}, engine::Physics2D::kInfinity, pixelLayer);
     return hit ? hit.collider->gameObject()->getComponent<Pixel>() : nullptr;

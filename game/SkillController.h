@@ -58,7 +58,7 @@ private:
     void setIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite);
     void useBomb(Pixel& hit);
     void usePaint(const Pixel& hit);
-    Pixel* cellUnderPointer() const;
+    Pixel* cellUnderPointer();
     void playSound(std::size_t entry);
     void takeButtonParts();
 };

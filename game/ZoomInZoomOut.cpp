@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "achievements/AchievementManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/input/InputState.h"
+#include "tests/game/ColoringInputFixture.h"
+
+using engine::Color32;
+using engine::Vector2;
+using engine::Vector3;
+using hueworks_test::TempFolder;
+
+namespace {
+
+const Color32 kRed{204, 0, 0, 255};
+const Color32 kBlack{0, 0, 0, 255};
+constexpr int kSide = 12;
+constexpr int kStripeRow = 5;
+
+// Red everywhere (palette index 1) except every other cell of row 5, which is black (index 2).
+Color32 stripes(int col, int row) { return row == kStripeRow && col % 2 == 0 ? kBlack : kRed; }
+
+}  // namespace
+
+class ZoomInZoomOutTest : public hueworks_test::ColoringInputTest {
+protected:
+    void SetUp() override {
+        writePicture(kSide, kSide, stripes);
+        openScene();
+    }
+    int at(int col, int row) const { return indexAt(col, row, kSide); }
+    using ColoringInputTest::at;
+};
+
+TEST_F(ZoomInZoomOutTest, TapPaintsAtTouchDownAndSavesOnceAtRelease) {
+    const int target = at(8, 2);
+    const Vector3 before = cameraPos();
+    drive(at("down", screenOfCell(target)));
+    EXPECT_TRUE(cell(target)->isColored);
+    EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // nothing saved while the finger is down
+    drive("up\nframes 1\n");
+    EXPECT_EQ(TempFolder::read(orderFile()), std::to_string(target) + "\n");
+    EXPECT_TRUE(engine::FileSystem::exists(user("ProgressArts/Animal/1_1.png")));
+    EXPECT_FALSE(player->isColoredSomething);
+    ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
+    drive("frames 5\n");
+    EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // saved once, not every idle frame
+    EXPECT_EQ(player->listOrderColoring, std::vector<int>{target});
+    EXPECT_EQ(cameraPos(), before);
+}
+
+TEST_F(ZoomInZoomOutTest, OtherColourPressPansOnceTheFingerLeavesItsCell) {
+    const int black = at(4, kStripeRow);
+    const Vector2 start = screenOfCell(black);
+    const Vector3 pressWorld = worldAt(start);
+    const Vector3 before = cameraPos();
+    drive(at("down", start) + at("move", start + Vector2{5, 3}));
+    EXPECT_EQ(cameraPos(), before);  // still over the pressed cell
+    EXPECT_FALSE(cell(black)->isColored);
+    const Vector2 far = start + Vector2{90, 140};
+    drive(at("move", far));
+    EXPECT_NE(cameraPos(), before);
+    // The world point under the finger is where the press began.
+    EXPECT_NEAR(worldAt(far).x, pressWorld.x, 1e-4f);
+    EXPECT_NEAR(worldAt(far).y, pressWorld.y, 1e-4f);
+    drive("up\nframes 1\n");
+    EXPECT_TRUE(player->listOrderColoring.empty());
+    EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // nothing painted, nothing saved
+}
+
+TEST_F(ZoomInZoomOutTest, LongPressDragPaintsOnlyTheSelectedColourWithOneVibrationAndOneBurst) {
+    const int first = at(1, kStripeRow);
+    const Vector3 before = cameraPos();
+    drive(at("down", screenOfCell(first)) + "wait 0.2\n");
+    EXPECT_TRUE(cell(first)->isColored);
+    EXPECT_TRUE(zoom->isLongClickPixel);
+    EXPECT_EQ(haptics->vibrations, 1);
+    // The long press paints the neighbours of the same colour at once; the burst marks the first of them.
+    EXPECT_TRUE(cell(at(1, kStripeRow - 1))->isColored);
+    EXPECT_TRUE(burst->isPlaying());
+    const Vector3 burstAt = burst->transform()->position();
+
+    const Vector2 from = screenOfCell(first), to = screenOfCell(at(9, kStripeRow));
+    std::string moves;
+    for (int step = 1; step <= 24; ++step) moves += at("move", from + (to - from) * (step / 24.0f));
+    drive(moves);
+    EXPECT_EQ(cameraPos(), before);
+    EXPECT_EQ(haptics->vibrations, 1);
+    EXPECT_EQ(burst->transform()->position(), burstAt);  // one burst per press
+    for (int col = 0; col < kSide; ++col) {
+        const bool red = col % 2 == 1;
+        const bool onPath = col >= 1 && col <= 9;
+        EXPECT_EQ(cell(at(col, kStripeRow))->isColored, red && onPath) << "column " << col;
+    }
+    // Cells of the rows next to the path come within 0.11 too; two rows away they do not.
+    EXPECT_TRUE(cell(at(5, kStripeRow - 1))->isColored);
+    EXPECT_FALSE(cell(at(5, kStripeRow - 2))->isColored);
+    drive("up\nframes 1\n");
+    EXPECT_TRUE(engine::FileSystem::exists(orderFile()));
+    EXPECT_FALSE(zoom->isLongClickPixel);
+}
+
+TEST_F(ZoomInZoomOutTest, PinchZoomsByTheDeltaDifferenceAndDriftsOnlyAfterFifteenPixels) {
+    // Fingers around a point above the screen centre, moving apart 5 px each per frame.
+    const Vector2 mid{250, 700};
+    const Vector3 centre = worldAt(mid);
+    auto fingers = [&](float half) { return "touches " + std::to_string(mid.x - half) + " " + std::to_string(mid.y) +
+                                            " " + std::to_string(mid.x + half) + " " + std::to_string(mid.y) + "\n"; };
+    const float size0 = camera->orthographicSize();
+    drive(fingers(60));
+    EXPECT_TRUE(zoom->isTwoTouchZooming);
+    drive(fingers(65) + fingers(70));
+    EXPECT_NEAR(camera->orthographicSize(), size0 - 2 * 10 * 0.0005f, 1e-5f);
+    EXPECT_EQ(cameraPos().y, 0);  // distance changed by 10 since the pinch began: no drift yet
+    drive(fingers(75));           // now 20 pixels
+    EXPECT_GT(cameraPos().y, 0);
+    EXPECT_LT(cameraPos().y, centre.y);
+    // Far apart for a long time: the size stops at the smallest.
+    std::string apart;
+    for (int i = 1; i <= 60; ++i) apart += fingers(75 + 40.0f * i);
+    drive(apart);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->minCameraSize);
+    // Together again: never beyond the largest.
+    std::string together;
+    for (int i = 1; i <= 60; ++i) together += fingers(std::max(2475 - 40.0f * i, 5.0f));
+    drive(together);
+    EXPECT_LE(camera->orthographicSize(), zoom->maxCameraSize);
+    drive("touches\nframes 1\n");
+    EXPECT_FALSE(zoom->isTwoTouchZooming);
+    EXPECT_TRUE(player->listOrderColoring.empty());  // a pinch never paints
+}
+
+TEST_F(ZoomInZoomOutTest, SliderRunsTheOtherWayFromTheCameraSize) {
+    engine::Slider* slider = sliderZoom->slider.get();
+    EXPECT_FLOAT_EQ(slider->maxValue(), zoom->maxCameraSize);
+    EXPECT_FLOAT_EQ(slider->minValue(), zoom->minCameraSize);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->maxCameraSize);  // starts fully out
+    for (float v : {0.5f, 0.9f, 1.2f, 1.5f}) {
+        slider->setValue(v);
+        EXPECT_FLOAT_EQ(camera->orthographicSize(), 0.5f + zoom->maxCameraSize - v) << v;
+    }
+}
+
+TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
+    panArea->setSize({4, 6});
+    zoom->setUpMapSize(zoom->maxCameraSize);
+    camera->setAspect(0.5f);
+    camera->setOrthographicSize(1);
+    struct Case {
+        Vector3 in, out;
+    };
+    const Case cases[] = {
+        {{5, 5, -10}, {1.5f, 2, -10}},      {{-5, -5, -10}, {-1.5f, -2, -10}},
+        {{0.3f, -0.4f, -10}, {0.3f, -0.4f, -10}}, {{1.5f, 2, 3}, {1.5f, 2, 3}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(zoom->ClampCamera(c.in), c.out) << c.in.x << "," << c.in.y;
+    camera->setOrthographicSize(4);  // bounds cross: the lower one wins
+    EXPECT_EQ(zoom->ClampCamera({0, 0, -10}), (Vector3{-2 + 2, -3 + 4, -10}));
+}
+
+TEST_F(ZoomInZoomOutTest, PressOverThePaletteBarNeverPansOrPaints) {
+    const Vector3 before = cameraPos();
+    const Vector2 onBar{250, 50};
+    drive(at("down", onBar));
+    std::string moves;
+    for (int step = 1; step <= 20; ++step) moves += at("move", onBar + Vector2{0, 20.0f * step});
+    drive(moves + "wait 0.3\n" + at("move", Vector2{300, 520}));
+    EXPECT_EQ(cameraPos(), before);
+    EXPECT_TRUE(player->listOrderColoring.empty());
+    drive("up\nframes 1\n");
+}
+
+TEST_F(ZoomInZoomOutTest, WheelZoomKeepsTheWorldPointUnderThePointer) {
+    const Vector2 pointer{140, 380};
+    drive(at("move", pointer));
+    const Vector3 under = worldAt(pointer);
+    drive("scroll 2\n");
+    EXPECT_NEAR(camera->orthographicSize(), 1.5f * 0.81f, 1e-5f);
+    EXPECT_NEAR(worldAt(pointer).x, under.x, 1e-4f);
+    EXPECT_NEAR(worldAt(pointer).y, under.y, 1e-4f);
+    // The slider shows the same zoom in its reversed scale.
+    EXPECT_NEAR(sliderZoom->slider->value(), 0.5f + 1.5f - camera->orthographicSize(), 1e-5f);
+    drive("scroll -50\n");
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->maxCameraSize);
+    drive(at("move", Vector2{250, 50}) + "scroll 3\n");  // over the palette bar: its own scrolling
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->maxCameraSize);
+}
+
+TEST_F(ZoomInZoomOutTest, RightDragPansAndKeysZoomWithoutPainting) {
+    auto& input = engine.input();
+    const Vector2 start = screenOfCell(at(3, 3));
+    const Vector3 pressWorld = worldAt(start);
+    input.queueMouseDown(1, start);
+    frames(1);
+    input.queueMouseMove(start + Vector2{-80, 60});
+    frames(1);
+    EXPECT_NEAR(worldAt(start + Vector2{-80, 60}).x, pressWorld.x, 1e-4f);
+    EXPECT_NEAR(worldAt(start + Vector2{-80, 60}).y, pressWorld.y, 1e-4f);
+    input.queueMouseUp(1, start + Vector2{-80, 60});
+    frames(1);
+    EXPECT_TRUE(player->listOrderColoring.empty());
+
+    const float size0 = camera->orthographicSize();
+    input.queueKeyDown("=");
+    frames(30);
+    input.queueKeyUp("=");
+    frames(1);
+    EXPECT_LT(camera->orthographicSize(), size0);
+    EXPECT_NEAR(sliderZoom->slider->value(), 0.5f + 1.5f - camera->orthographicSize(), 1e-5f);
+    const Vector3 p0 = cameraPos();
+    drive("key Left\n");
+    EXPECT_LT(cameraPos().x, p0.x);
+}
