@@ -84,6 +84,7 @@ void MyWorkGrid::scanCategory(const std::string& entry) {
 }
 
 void MyWorkGrid::sizeContent() {
+    if (emptyHint) emptyHint->setActive(count_ == 0);
     if (!gridContent) return;
     const int w = engine::Screen::width();
     const float h = static_cast<float>(contentHeight(w, count_));

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 class Texture2D;
 }  // namespace engine
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::RectTransform> gridScrollArea;
     engine::PrefabFactory pictureHolder;
     engine::Ref<Library> library;
+    // Shown instead of the grid while it has no tile (optional).
+    engine::Ref<engine::GameObject> emptyHint;
     // Working state of the scan.
     std::vector<std::shared_ptr<engine::Texture2D>> listTextures;
     std::string pathProgress;

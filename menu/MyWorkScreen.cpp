@@ -1,12 +1,148 @@
 #include "menu/MyWorkScreen.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "menu/DoneController.h"
+#include "menu/InProgressControl.h"
+#include "menu/InProgressGridLayoutControl.h"
+#include "menu/Library.h"
+#include "menu/MenuArt.h"
+#include "menu/MyWorkSizeControl.h"
+#include "menu/MyWorkUI.h"
+#include "menu/PictureTile.h"
+#include "menu/ScreenKit.h"
 #include "menu/TitledScreen.h"
+#include "menu/selectionPopup.h"
 
 namespace hueworks {
 
-void buildMyWorkScreen(engine::Transform* canvas) {
-    const TitledScreenParts parts = TitledScreen::build(canvas, "My Work", "Pictures you have started and finished");
-    TitledScreen::emptyState(parts, 0xE3AE, "Pictures you paint appear here");
+namespace {
+
+using namespace ScreenKit;
+
+struct Section {
+    const char* label;
+    const char* caption;
+    const char* scroll;
+    const char* empty;
+    unsigned glyph;
+};
+
+// A section title over a scroll area whose content is a two-column tile grid.
+engine::Text* buildSection(engine::Transform* body, const Section& s, float top, float height, MyWorkGrid* grid,
+                           Library* library) {
+    const float labelHeight = 0.06f * H();
+    engine::Text* title = label(s.label, body, {W() - 0.1f * W(), labelHeight}, s.caption, font(W() / 18),
+                                MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
+    auto* titleRect = title->rectTransform();
+    titleRect->setAnchors({0.5f, 1}, {0.5f, 1});
+    titleRect->setPivot({0.5f, 1});
+    titleRect->setAnchoredPosition({0, -top});
+    auto* scroll = place(s.scroll, body, {0, 1}, {0, 1}, {0, -top - labelHeight}, {0, height - labelHeight});
+    scroll->setAnchors({0, 1}, {1, 1});
+    scroll->setSizeDelta({0, height - labelHeight});
+    scroll->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
+    scroll->gameObject()->addComponent<engine::RectMask>();
+    auto* scrollRect = scroll->gameObject()->addComponent<engine::ScrollRect>();
+    scrollRect->setAxes(false, true);
+    scrollRect->setScrollSensitivity(40);
+    auto* content = place("Content", scroll, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* layout = content->gameObject()->addComponent<engine::GridLayoutGroup>();
+    layout->setConstraint(engine::GridConstraint::FixedColumnCount, 2);
+    layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    content->gameObject()->addComponent<InProgressGridLayoutControl>();
+    scrollRect->setContent(content);
+    auto* hint = place("EmptyHint", scroll, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.8f * W(), 0.2f * W()});
+    const float disc = 0.12f * W();
+    auto* badge = place("IconDisc", hint, {0, 0.5f}, {0, 0.5f}, {0, 0}, {disc, disc});
+    badge->gameObject()->addComponent<engine::Image>()->setSprite(
+        MenuArt::disc(static_cast<int>(disc), {250, 235, 230, 255}));
+    icon("Icon", badge, s.glyph, 0.7f * disc, MenuArt::kSelected)->rectTransform()->stretchToParent();
+    engine::Text* text = label("Text", hint, {0.8f * W() - disc - 0.04f * W(), 0.2f * W()}, s.empty, font(W() / 28),
+                               MenuArt::kMutedInk, engine::TextAnchor::MiddleLeft);
+    text->rectTransform()->setAnchors({1, 0.5f}, {1, 0.5f});
+    text->rectTransform()->setPivot({1, 0.5f});
+    grid->gridContent = content;
+    grid->gridScrollArea = scroll;
+    grid->pictureHolder = [](engine::Transform* parent) { return PictureTile::build(parent); };
+    grid->library = library;
+    grid->emptyHint = hint->gameObject();
+    return title;
+}
+
+engine::Button* popupButton(const char* name, engine::Transform* window, float y, const char* caption,
+                            unsigned glyph, engine::Color fillColor, engine::Color ink, std::function<void()> fn) {
+    engine::Button* b = pillButton(name, window, {0.55f * W(), 0.12f * W()}, caption, fillColor, ink, std::move(fn));
+    auto* rt = static_cast<engine::RectTransform*>(b->transform());
+    rt->setAnchors({0.5f, 1}, {0.5f, 1});
+    rt->setAnchoredPosition({0, y});
+    if (glyph) icon("Icon", rt, glyph, 0.08f * W(), ink)->rectTransform()->setAnchoredPosition({-0.2f * W(), 0});
+    return b;
+}
+
+}  // namespace
+
+engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameObject* libraryCanvas) {
+    auto* root = fill("selectionPopup", parent);
+    auto* canvas = root->gameObject()->addComponent<engine::Canvas>();
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(20);
+    root->gameObject()->addComponent<engine::Image>()->setColor({0.1f, 0.08f, 0.14f, 0.55f});
+    auto* popup = root->gameObject()->addComponent<selectionPopup>();
+    popup->canvas = canvas;
+    popup->libraryCanvas = libraryCanvas;
+    engine::Ref<selectionPopup> self(popup);
+    auto* window = place("popupWindow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.6f * W(), 0.6f * W()});
+    card(window, engine::Color::white(), 0.05f * W());
+    popup->popupWindow = window;
+    engine::Text* title = label("popupTitle", window, {0.55f * W(), 0.18f * W()}, "What would you like to do?",
+                                font(W() / 24), MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
+    title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+    title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});
+    popup->popupTitle = title->rectTransform();
+    const float step = 0.135f;
+    auto* restart = popupButton("RestartBtn", window, -0.25f * W(), "Restart", 0xE5D5, MenuArt::kSelected,
+                                engine::Color::white(), [self] {
+                                    if (self) self->RestartBtnClick();
+                                });
+    auto* remove = popupButton("DeleteBtn", window, -(0.25f + step) * W(), "Delete", 0xE872, {0.93f, 0.36f, 0.43f, 1},
+                               engine::Color::white(), [self] {
+                                   if (self) self->deleteBtnclick();
+                               });
+    auto* cancel = popupButton("cancelBtn", window, -(0.25f + 2 * step) * W(), "Cancel", 0, {0.93f, 0.92f, 0.95f, 1},
+                               MenuArt::kInk, [self] {
+                                   if (self) self->cancelBtnClick();
+                               });
+    popup->RestartBtn = static_cast<engine::RectTransform*>(restart->transform());
+    popup->DeleteBtn = static_cast<engine::RectTransform*>(remove->transform());
+    popup->cancelBtn = static_cast<engine::RectTransform*>(cancel->transform());
+    return root->gameObject();
+}
+
+void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCanvas) {
+    auto* screen = place("MyWorkUI", canvas, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0.9f * H()});
+    screen->setAnchors({0, 1}, {1, 1});
+    screen->gameObject()->addComponent<MyWorkUI>();
+    const TitledScreenParts parts = TitledScreen::build(screen, "My Work", "Pictures you have started and finished");
+    // The two grids scroll on their own; the titled screen's list stays unused.
+    if (auto* listScroll = parts.body->gameObject()->getComponent<engine::ScrollRect>()) listScroll->setEnabled(false);
+    Library* library = libraryCanvas ? libraryCanvas->getComponent<Library>() : nullptr;
+    const float bodyHeight = 0.7f * H(), half = bodyHeight / 2;
+    auto* inProgress = parts.body->gameObject()->addComponent<InProgressControl>();
+    auto* done = parts.body->gameObject()->addComponent<DoneController>();
+    const Section started{"InProgressLabel", "In progress", "InProgressScroll", "Pictures you start appear here", 0xE3AE};
+    const Section finished{"DoneLabel", "Done", "DoneScroll", "Finished pictures appear here", 0xE876};
+    auto* sizes = parts.body->gameObject()->addComponent<MyWorkSizeControl>();
+    sizes->labels.emplace_back(buildSection(parts.body, started, 0.01f * H(), half, inProgress, library));
+    sizes->labels.emplace_back(buildSection(parts.body, finished, half, half - 0.01f * H(), done, library));
+    buildSelectionPopup(canvas, libraryCanvas);
 }
 
 }  // namespace hueworks

@@ -1,12 +1,17 @@
 #pragma once
-// The home scene's My Work screen, built under its canvas. For now a titled screen with an empty
-// list; the screen's own issue replaces this builder with the full screen.
+// The home scene's My Work screen: the started and the finished pictures in two scrolling grids of
+// tiles, and the picture action popup ("selectionPopup") their options buttons open.
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace hueworks {
 
-void buildMyWorkScreen(engine::Transform* canvas);
+// libraryCanvas: the library screen's root (its Library component lists the categories; its second
+// child holds the category pages whose tiles Restart and Delete give back their uncoloured image).
+void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCanvas);
+// The hidden popup under parent, drawn above the home screens.
+engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameObject* libraryCanvas);
 
 }  // namespace hueworks

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
 #include "menu/AchievementScreen.h"
+#include "menu/AnnouncementUpdateController.h"
 #include "menu/Library.h"
 #include "menu/LibraryFooter.h"
 #include "menu/LibraryFooterBtnSetting.h"
@@ -28,6 +29,7 @@
 #include "menu/MyWorkScreen.h"
 #include "menu/SafeArea.h"
 #include "menu/SettingScreen.h"
+#include "scenes/AchievementRows.h"
 #include "sdk/SplashPulse.h"
 
 namespace hueworks {
@@ -222,9 +224,9 @@ void buildGameMenuScene(engine::Scene&) {
     engine::Canvas* libraryCanvas = screenCanvas("LibraryCanvas", menu, true);
     buildLibraryScreen(menu, libraryCanvas);
     engine::Canvas* achievementCanvas = screenCanvas("AchievementCanvas", menu, false);
-    buildAchievementScreen(achievementCanvas->transform());
+    buildAchievementScreen(achievementCanvas->transform(), achievementRows());
     engine::Canvas* myWorkCanvas = screenCanvas("MyWorkCanvas", menu, false);
-    buildMyWorkScreen(myWorkCanvas->transform());
+    buildMyWorkScreen(myWorkCanvas->transform(), libraryCanvas->gameObject());
     engine::Canvas* settingCanvas = screenCanvas("SettingCanvas", menu, false);
     buildSettingScreen(settingCanvas->transform());
 
@@ -236,6 +238,7 @@ void buildGameMenuScene(engine::Scene&) {
     buildFooter(menu, tabs);
     engine::Canvas* popups = rootCanvas("PopupCanvas", 10);
     manager->versionPopup = buildVersionPopup(popups->transform());
+    manager->announcementUpdateController = buildAnnouncementPanel(popups->transform());
     buildLoadingScreen(menu->gameObject());
 }
 

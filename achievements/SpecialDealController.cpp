@@ -1,0 +1,66 @@
+#include "achievements/SpecialDealController.h"
+
+#include "achievements/Achievements.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace hueworks {
+
+void SpecialDealController::awake() {
+    if (engine::Image* image = rewardImage())
+        if (image->transform()->childCount() > 0)
+            text = image->transform()->getChild(0)->gameObject()->getComponent<engine::Text>();
+    if (!text) engine::Log::warning("SpecialDealController {}: no amount label at its reward image", name());
+}
+
+engine::Canvas* SpecialDealController::canvas() const { return getComponent<engine::Canvas>(); }
+
+engine::Image* SpecialDealController::rewardImage() const {
+    if (transform()->childCount() < 2) return nullptr;
+    engine::Transform* window = transform()->getChild(1);
+    if (window->childCount() < 4) return nullptr;
+    return window->getChild(3)->gameObject()->getComponent<engine::Image>();
+}
+
+void SpecialDealController::setAchievementRef(Achievements* _achievements) { achievements = _achievements; }
+
+void SpecialDealController::setTextReward(const std::string& _text) {
+    if (text) text->setText(_text);
+}
+
+void SpecialDealController::setRewardSprite(std::shared_ptr<engine::Sprite> sprite) {
+    if (engine::Image* image = rewardImage()) image->setSprite(std::move(sprite));
+}
+
+void SpecialDealController::show() {
+    if (auto* c = canvas()) c->setEnabled(true);
+}
+
+void SpecialDealController::hide() {
+    if (auto* c = canvas()) c->setEnabled(false);
+}
+
+bool SpecialDealController::shown() const {
+    auto* c = canvas();
+    return c && c->enabled();
+}
+
+void SpecialDealController::onClaimReward() {
+    if (achievements && achievements->claimable()) {
+        achievements->readSkillRemain(false);
+        achievements->onClaimReward();
+    }
+    hide();
+}
+
+void SpecialDealController::onClaimRewardX2() {
+    if (achievements) achievements->onRewardX2();
+    hide();
+}
+
+void SpecialDealController::onBtnBack() { hide(); }
+
+}  // namespace hueworks
