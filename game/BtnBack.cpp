@@ -1,0 +1,44 @@
+#include "game/BtnBack.h"
+
+#include "ads/AdsController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputState.h"
+#include "game/Player.h"
+
+namespace hueworks {
+
+void BtnBack::start() {
+    const auto* scene = engine::Engine::current().scenes().activeScene();
+    sceneActiveName = scene ? scene->name() : "";
+    if (sceneActiveName != "GameScene") return;
+    if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
+    if (player) player->saveProgress();
+}
+
+void BtnBack::update() {
+    if (engine::Input::getKeyDown("Escape")) onClickBackBtn();
+}
+
+void BtnBack::onClickBackBtn() {
+    if (sceneActiveName.empty()) return;
+    AdsController* ads = AdsController::instance.get();
+    if (sceneActiveName == "GameScene") {
+        if (player) {
+            player->saveProgress();
+            player->logPlayDevData(false);
+        }
+        if (ads) {
+            ads->hideBanner();
+            ads->showAdsInterInGame("BtnBack");
+        }
+        engine::Engine::current().scenes().loadScene("GameMenu");
+    } else if (sceneActiveName == "TutorialScene") {
+        if (ads) ads->hideBanner();
+        engine::Engine::current().scenes().loadScene("GameMenu");
+    }
+}
+
+}  // namespace hueworks

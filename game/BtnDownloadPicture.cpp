@@ -1,0 +1,35 @@
+#include "game/BtnDownloadPicture.h"
+
+#include "ads/AdsController.h"
+#include "engine/core/Engine.h"
+#include "engine/io/Application.h"
+#include "engine/io/Log.h"
+#include "engine/render/Texture2D.h"
+#include "game/Player.h"
+#include "game/storage/GameManager.h"
+#include "platform/gallery/Gallery.h"
+
+namespace hueworks {
+
+bool BtnDownloadPicture::savePicture() {
+    if (!player || !player->finishedTexture || !GameManager::instance) {
+        engine::Log::warning("download: no finished picture to save");
+        return false;
+    }
+    engine::Engine::current().get<platform::Gallery>().saver().saveImageToGallery(*player->finishedTexture, kAlbum,
+                                                                                   GameManager::instance->pictureName);
+    return true;
+}
+
+void BtnDownloadPicture::saveImgToGallery() {
+    if (AdsController::instance) AdsController::instance->showAdsGameEnd("Down");
+    savePicture();
+}
+
+void BtnDownloadPicture::shareImg() {
+    if (!savePicture()) return;
+    const std::string folder = engine::Engine::current().get<platform::Gallery>().saver().albumFolder(kAlbum);
+    if (!folder.empty()) engine::Application::openURL("file://" + folder);
+}
+
+}  // namespace hueworks

@@ -1,0 +1,21 @@
+#include "game/EndGameParticleController.h"
+
+#include "engine/render/ParticleSystem.h"
+
+namespace hueworks {
+
+void EndGameParticleController::playEndGamePartical() {
+    if (oneTimePS) oneTimePS->play();
+    invoke(kLeftDelay, [this] { fireLeftPS(); });
+    invoke(kRightDelay, [this] { fireRightPS(); });
+}
+
+void EndGameParticleController::fireLeftPS() {
+    if (leftPS) leftPS->play();
+}
+
+void EndGameParticleController::fireRightPS() {
+    if (rightRS) rightRS->play();
+}
+
+}  // namespace hueworks

@@ -1,0 +1,30 @@
+#include "game/ShapeBtn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/Player.h"
+
+namespace hueworks {
+
+void ShapeBtn::start() {
+    if (!image) image = getComponent<engine::Image>();
+    if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
+    if (auto* game = engine::GameObject::find("Game"); game && game->transform()->childCount() > 1)
+        picture = game->transform()->getChild(1)->gameObject();
+}
+
+void ShapeBtn::OnBtnClick() {
+    if (!player || !picture || !image) return;
+    auto* root = picture->transform();
+    for (int index : player->listPixelColor) {
+        if (index < 0 || index >= root->childCount()) continue;
+        auto* cell = root->getChild(index);
+        if (cell->childCount() == 0) continue;
+        if (auto* square = cell->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>())
+            square->sprite = image->sprite();
+    }
+}
+
+}  // namespace hueworks

@@ -1,0 +1,26 @@
+#pragma once
+// A gallery for tests: remembers what it was handed.
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+#include "platform/gallery/IGallerySaver.h"
+
+namespace platform {
+
+class FakeGallerySaver : public IGallerySaver {
+public:
+    struct Saved {
+        int width, height;
+        std::string album, fileName;
+    };
+    std::vector<Saved> saved;
+    std::string folder = "/tmp/gallery";
+
+    void saveImageToGallery(const engine::Texture2D& image, const std::string& album, const std::string& fileName) override {
+        saved.push_back({image.width(), image.height(), album, fileName});
+    }
+    std::string albumFolder(const std::string& album) const override { return folder + "/" + album; }
+};
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsController.h"
+#include "engine/io/Application.h"
+#include "game/BtnBack.h"
+#include "game/BtnChangeShape.h"
+#include "game/BtnDownloadPicture.h"
+#include "game/CellShapes.h"
+#include "game/EndGameParticleController.h"
+#include "game/ShapeBtn.h"
+#include "game/tutorialControl.h"
+#include "platform/gallery/DesktopGallerySaver.h"
+#include "platform/gallery/FakeGallerySaver.h"
+#include "platform/gallery/Gallery.h"
+#include "tests/game/ColoringInputFixture.h"
+
+using engine::Color32;
+using engine::GameObject;
+using hueworks_test::TempFolder;
+
+namespace {
+
+Color32 twoColours(int col, int row) { return (col + row) % 3 ? Color32{204, 0, 0, 255} : Color32{0, 0, 204, 255}; }
+
+}  // namespace
+
+class EndScreenTest : public hueworks_test::ColoringInputTest {
+protected:
+    void SetUp() override {
+        engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) { GameObject::create("menuRoot"); });
+        writePicture(6, 6, twoColours);
+    }
+    std::string activeScene() { return engine.scenes().activeScene()->name(); }
+    hueworks::BtnBack* addBackButton() {
+        auto* back = GameObject::create("backBtn")->addComponent<hueworks::BtnBack>();
+        frames(1);
+        return back;
+    }
+};
+
+TEST_F(EndScreenTest, BackInTheColoringSceneSavesAndLeavesAndEscapeDoesTheSame) {
+    for (const char* how : {"button", "Escape"}) {
+        SCOPED_TRACE(how);
+        engine::FileSystem::deleteDirectory(user("ProgressArts"));
+        openScene();
+        hueworks::BtnBack* back = addBackButton();
+        EXPECT_EQ(back->sceneActiveName, "GameScene");
+        EXPECT_EQ(TempFolder::read(orderFile()), "");  // the start saves the untouched picture
+        drive(at("down", screenOfCell(8)) + "up\n");
+        ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
+        if (std::string(how) == "button") back->onClickBackBtn();
+        else drive("key Escape\n");
+        EXPECT_EQ(TempFolder::read(orderFile()), "8\n");
+        frames(1);
+        EXPECT_EQ(activeScene(), "GameMenu");
+    }
+}
+
+TEST_F(EndScreenTest, BackInTheTutorialHidesTheBannerAndSavesNothing) {
+    makeManager(false);
+    hueworks::GameManager::instance->setCurrentPicture("Animal", "1_1");
+    engine.scenes().registerScene("TutorialScene", 3, [](engine::Scene&) {});
+    engine.scenes().loadSceneNow("TutorialScene");
+    auto* ads = GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
+    hueworks::BtnBack* back = addBackButton();
+    EXPECT_EQ(back->sceneActiveName, "TutorialScene");
+    back->onClickBackBtn();
+    frames(1);
+    EXPECT_EQ(activeScene(), "GameMenu");
+    EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal")));
+    EXPECT_TRUE(ads->isShowAds);
+}
+
+TEST_F(EndScreenTest, HelpTabsShowOnePanelAndMarkItsTab) {
+    auto* go = GameObject::create("tutorialPopup");
+    auto* help = go->addComponent<hueworks::tutorialControl>();
+    engine::Ref<GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial, &help->zoomTutorial};
+    engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg, &help->zoomTutorBtnImg};
+    engine::Ref<engine::Text>* captions[] = {&help->colorTutorialBtnTxt, &help->skillTutorialBtnTxt, &help->zoomTutorialBtnTxt};
+    for (int tab = 0; tab < 3; ++tab) {
+        *panels[tab] = GameObject::create("panel" + std::to_string(tab), go->transform());
+        *images[tab] = GameObject::create("tab" + std::to_string(tab))->addComponent<engine::Image>();
+        *captions[tab] = GameObject::create("caption" + std::to_string(tab))->addComponent<engine::Text>();
+    }
+    frames(1);  // start shows tab 0
+    EXPECT_TRUE(help->colorTutorial->activeSelf());
+    help->tutorialBtnClick(1);
+    help->tutorialBtnClick(7);  // ignored
+    const engine::Color pink(250 / 255.f, 180 / 255.f, 230 / 255.f, 1);
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_EQ((*panels[tab])->activeSelf(), tab == 1);
+        EXPECT_EQ((*images[tab])->color(), tab == 1 ? pink : engine::Color::white());
+        EXPECT_EQ((*captions[tab])->color(), tab == 1 ? engine::Color::white() : engine::Color::black());
+    }
+    help->closeHelp();
+    EXPECT_FALSE(go->activeSelf());
+    help->openHelp();
+    EXPECT_TRUE(help->colorTutorial->activeSelf());
+}
+
+TEST_F(EndScreenTest, ShapeChangeReachesColouredCellsOnlyAndTheBoardGivesTheButtonsBack) {
+    openScene();
+    auto* board = GameObject::create("ShapesBoard");
+    board->setActive(false);
+    auto* shape = GameObject::create("heart", board->transform());
+    shape->addComponent<engine::Image>()->setSprite(hueworks::CellShapes::sprite(hueworks::CellShape::Heart));
+    auto* shapeBtn = shape->addComponent<hueworks::ShapeBtn>();
+    auto* changer = GameObject::create("changeShapeBtn")->addComponent<hueworks::BtnChangeShape>();
+    changer->ShapesBoard = board;
+    engine::Ref<engine::Button>* buttons[] = {&changer->changeShapeBtn, &changer->downloadBtn, &changer->shareBtn,
+                                              &changer->returnBtn, &changer->replayBtn};
+    for (auto* b : buttons) *b = GameObject::create("btn")->addComponent<engine::Button>();
+    changer->OnBtnClick();
+    EXPECT_TRUE(board->activeSelf());
+    for (auto* b : buttons) EXPECT_EQ((*b)->gameObject()->activeSelf(), *b == changer->shareBtn);
+    frames(1);  // the shape button starts: the controller and the grid root found by name
+    shapeBtn->OnBtnClick();
+    auto squareOf = [&](int i) { return cell(i)->transform()->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>(); };
+    const auto heart = hueworks::CellShapes::sprite(hueworks::CellShape::Heart);
+    EXPECT_NE(squareOf(0)->sprite, heart);  // the white top-right cell keeps its square
+    for (int i : player->listPixelColor) EXPECT_EQ(squareOf(i)->sprite, heart) << i;
+    changer->OnSaveShape();
+    EXPECT_FALSE(board->activeSelf());
+    for (auto* b : buttons) EXPECT_TRUE((*b)->gameObject()->activeSelf());
+}
+
+TEST_F(EndScreenTest, DownloadAndShareHandThePictureToTheGallery) {
+    auto fake = std::make_unique<platform::FakeGallerySaver>();
+    auto* gallery = fake.get();
+    engine.get<platform::Gallery>().setSaver(std::move(fake));
+    openScene();
+    auto* download = GameObject::create("downloadBtn")->addComponent<hueworks::BtnDownloadPicture>();
+    download->player = player;
+    player->finishedTexture = player->createTexture();
+    download->saveImgToGallery();
+    download->shareImg();
+    ASSERT_EQ(gallery->saved.size(), 2u);
+    for (const auto& s : gallery->saved) {
+        EXPECT_EQ(s.album, "Hueworks");
+        EXPECT_EQ(s.fileName, "1_1");
+        EXPECT_EQ(s.width, 6);
+    }
+}
+
+TEST_F(EndScreenTest, FinishingParticlesFireNowAfterFiveAndAfterTenSeconds) {
+    auto* go = GameObject::create("Player");
+    auto* particles = go->addComponent<hueworks::EndGameParticleController>();
+    engine::ParticleSystem* ps[3];
+    for (int i = 0; i < 3; ++i) {
+        ps[i] = GameObject::create("ps" + std::to_string(i))->addComponent<engine::ParticleSystem>();
+        ps[i]->loop = true;  // keeps playing, so isPlaying tells when it started
+    }
+    particles->oneTimePS = ps[0];
+    particles->leftPS = ps[1];
+    particles->rightRS = ps[2];
+    particles->playEndGamePartical();
+    EXPECT_TRUE(ps[0]->isPlaying());
+    frames(60 * 5 - 5);
+    EXPECT_FALSE(ps[1]->isPlaying());
+    frames(10);
+    EXPECT_TRUE(ps[1]->isPlaying());
+    EXPECT_FALSE(ps[2]->isPlaying());
+    frames(60 * 5);
+    EXPECT_TRUE(ps[2]->isPlaying());
+}
+
+TEST(DesktopGallerySaverTest, EnlargesByAWholeFactorAndNeverOverwrites) {
+    struct Case {
+        int w, h, factor;
+    };
+    for (const Case& c : {Case{32, 32, 16}, Case{30, 20, 18}, Case{512, 512, 1}, Case{600, 10, 1}, Case{1, 1, 512}})
+        EXPECT_EQ(platform::DesktopGallerySaver::scaleFactor(c.w, c.h), c.factor) << c.w << "x" << c.h;
+
+    TempFolder root;
+    platform::DesktopGallerySaver saver(root.path());
+    engine::Texture2D picture(32, 32);
+    picture.setPixel(0, 0, {255, 0, 0, 255});   // bottom-left
+    picture.setPixel(31, 31, {0, 0, 255, 255});  // top-right
+    saver.saveImageToGallery(picture, "Hueworks", "1_1");
+    saver.saveImageToGallery(picture, "Hueworks", "1_1");
+    saver.saveImageToGallery(picture, "Hueworks", "../escape");
+    saver.saveImageToGallery(picture, "..", "1_1");
+    EXPECT_EQ(engine::FileSystem::listFiles(root / "Hueworks"), (std::vector<std::string>{"1_1-1.png", "1_1.png"}));
+    EXPECT_EQ(engine::FileSystem::listDirectories(root.path()), std::vector<std::string>{"Hueworks"});
+    engine::Texture2D saved;
+    ASSERT_TRUE(saved.loadImage(*engine::FileSystem::readAllBytes(root / "Hueworks/1_1.png")));
+    EXPECT_EQ(saved.width(), 512);
+    EXPECT_EQ(saved.height(), 512);
+    EXPECT_EQ(saved.getPixel(15, 15), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(saved.getPixel(16, 16), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(saved.getPixel(511, 496), (Color32{0, 0, 255, 255}));
+}
