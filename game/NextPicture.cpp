@@ -1,0 +1,191 @@
+#include "game/NextPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/storage/GameManager.h"
+#include "menu/CategoryList.h"
+#include "menu/PictureHolderBtn.h"
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+namespace {
+
+int engineRandom(int min, int max) {
+    if (max <= min) return min;
+    static std::mt19937 generator{std::random_device{}()};
+    return std::uniform_int_distribution<int>(min, max - 1)(generator);
+}
+
+// The picture names (file names without ".png") of a picture folder.
+std::vector<std::string> pictureNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& file : FileSystem::listFiles(folder))
+        if (file.size() > 4 && file.ends_with(".png")) names.push_back(file.substr(0, file.size() - 4));
+    return names;
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    if (!FileSystem::isFile(path)) return {};
+    return FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+std::string defaultFolder(const std::string& category) {
+    return GameManager::instance ? GameManager::instance->pathStorageFolderPictureDefault + "/" + category : "";
+}
+
+std::string progressFolder(const std::string& category) {
+    return GameManager::instance ? GameManager::instance->pathStorageFolderPictureProgress + "/" + category : "";
+}
+
+}  // namespace
+
+std::function<int(int, int)> NextPicture::randomRange = engineRandom;
+
+void NextPicture::start() {
+    listCategory.clear();
+    for (std::string& entry : CategoryList::split(CategoryList::current()))
+        // Entries come from remote configuration: only plain folder names may become paths.
+        if (entry != "Tutorial" && CategoryList::isPlainName(entry)) listCategory.push_back(std::move(entry));
+    if (!GameManager::instance) {
+        engine::Log::error("Next picture: no game manager; no suggestions");
+        gameObject()->setActive(false);
+        return;
+    }
+    createFirstBtn();
+    if (gameObject()->activeSelf()) randomCategory();
+}
+
+void NextPicture::removeCategory(const std::string& category) {
+    const std::string victim = category;  // category may name an element of the list itself
+    std::erase(listCategory, victim);
+}
+
+void NextPicture::createFirstBtn() {
+    const GameManager& gm = *GameManager::instance;
+    if (pictureNames(gm.pathPictureDefault).size() > 1) {
+        getImageList(gm.category);
+        return;
+    }
+    removeCategory(gm.category);
+    randomCategory();
+}
+
+void NextPicture::randomCategory() {
+    if (listCategory.empty()) {
+        gameObject()->setActive(false);
+        return;
+    }
+    const int count = static_cast<int>(listCategory.size());
+    const int index = std::clamp(randomRange(0, count - 1), 0, count - 1);
+    const std::string chosen = listCategory[static_cast<std::size_t>(index)];
+    getImageList(chosen);
+}
+
+void NextPicture::getImageList(const std::string& category) {
+    std::vector<std::string> listImg =
+        CategoryList::isPlainName(category) ? pictureNames(defaultFolder(category)) : std::vector<std::string>{};
+    if (listImg.size() > 1) {
+        const std::string done = progressFolder(category) + "/DoneData";
+        if (!FileSystem::isDirectory(done)) {
+            randomImg(listImg, category);
+            return;
+        }
+        const auto finished = linesOf(done + "/PictureDoneData");
+        if (finished.size() != listImg.size()) {
+            std::erase_if(listImg, [&](const std::string& n) { return contains(finished, n); });
+            // A list with repeated names can cover every picture; such a category has no candidate.
+            if (!listImg.empty()) {
+                randomImg(listImg, category);
+                return;
+            }
+        }
+    }
+    removeCategory(category);
+    randomCategory();
+}
+
+void NextPicture::randomImg(const std::vector<std::string>& listImg, const std::string& category) {
+    const int count = static_cast<int>(listImg.size());
+    const int index = std::clamp(randomRange(0, count - 1), 0, count - 1);
+    createBtn(listImg[static_cast<std::size_t>(index)], category);
+}
+
+void NextPicture::readLockedData(const std::string& category) {
+    const std::string folder = progressFolder(category) + "/RewardPicture";
+    const auto unlocked = linesOf(folder + "/Unlocked");
+    listLocked.clear();
+    for (std::string& line : linesOf(folder + "/Locked"))
+        if (!contains(unlocked, line)) listLocked.push_back(std::move(line));
+}
+
+void NextPicture::createBtn(const std::string& name, const std::string& category) {
+    readLockedData(category);
+    engine::GameObject* tile = pictureBtn && contentGroup ? pictureBtn(contentGroup.get()) : nullptr;
+    auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
+    if (!holder || tile->transform()->childCount() < 4) {
+        engine::Log::error("Next picture: the tile template lacks its tile component or children");
+        removeCategory(category);
+        return;
+    }
+    tile->setName(name);
+    auto texture = std::make_shared<engine::Texture2D>();
+    const std::string path = defaultFolder(category) + "/" + name + ".png";
+    const auto bytes = FileSystem::readAllBytes(path);
+    if (bytes && texture->loadImage(*bytes)) {
+        texture->filterMode = engine::FilterMode::Point;
+        texture->name = name;
+        engine::GameObject* picture = holder->child(PictureHolderBtn::ImageChild);
+        if (auto* image = picture->getComponent<engine::Image>())
+            image->setSprite(engine::Sprite::create(
+                texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0}));
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(picture->transform())) rect->setSizeDelta({-60, -60});
+        holder->texture = texture;
+    } else {
+        engine::Log::warning("Next picture: {} could not be read", path);
+    }
+    holder->buttonName = name;
+    holder->category = category;
+    removeCategory(category);
+    for (auto which : {PictureHolderBtn::TagChild, PictureHolderBtn::OptionsChild, PictureHolderBtn::LockChild})
+        holder->child(which)->setActive(false);
+    if (!contains(listLocked, name)) return;
+    holder->isLocked = true;
+    engine::GameObject* lock = holder->child(PictureHolderBtn::LockChild);
+    lock->setActive(true);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(lock->transform())) rect->setSizeDelta({30, 24});
+    colorBlink(*tile);
+}
+
+void NextPicture::colorBlink(engine::GameObject& btn) {
+    const engine::Color pink{255 / 255.0f, 225 / 255.0f, 248 / 255.0f, 1};
+    auto blink = [&](engine::GameObject& target) {
+        if (auto* image = target.getComponent<engine::Image>())
+            engine::Tweens::color(image, pink, kBlinkSeconds).setLoops(-1, engine::LoopType::Yoyo);
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(target.transform())) {
+            // Grows the rectangle to 1.25 times its size, whatever its anchors.
+            const engine::Vector2 grown = rect->sizeDelta() + rect->size() * 0.25f;
+            engine::Tweens::sizeDelta(rect, {std::round(grown.x), std::round(grown.y)}, kBlinkSeconds, true)
+                .setLoops(-1, engine::LoopType::Yoyo);
+        }
+    };
+    blink(btn);
+    if (btn.transform()->childCount() > 0) blink(*btn.transform()->getChild(0)->gameObject());
+}
+
+}  // namespace hueworks
