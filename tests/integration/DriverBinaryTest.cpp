@@ -18,17 +18,17 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 TEST(DriverBinary, AScriptThatPassesExitsZeroAndLogsGoToStderr) {
     auto script = writeTempFile("pass.txt",
                                 "# the demo: Return opens the play scene, Escape comes back\n"
-                                "until-scene Demo 1\nexpect DemoController active\nkey Return\n"
+                                "expect-scene Demo\nexpect DemoController active\nkey Return\n"
                                 "until-scene DemoPlay 1\nexpect Board active\nlog reached \"play\"\n"
                                 "key Escape\nuntil-scene Demo 1\n");
-    auto r = runProgram({"--headless", "--script", script});
+    auto r = runProgram({"--headless", "--scene", "Demo", "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(contains(r.err, "script: reached \"play\"")) << r.err;
 }
 
 TEST(DriverBinary, TheFirstFailingCommandExitsOneWithFileAndLine) {
     auto script = writeTempFile("fail.txt", "frames 2\nexpect Board active\nlog never\n");
-    auto r = runProgram({"--headless", "--script", script});
+    auto r = runProgram({"--headless", "--scene", "Demo", "--script", script});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(contains(r.err, script + ":2: 'Board' is missing, expected active")) << r.err;
     EXPECT_FALSE(contains(r.err, "never"));
@@ -73,7 +73,7 @@ TEST(DriverBinary, VersionAndHelp) {
 
 TEST(DriverBinary, FixedStepSetsGameTime) {
     std::string dump = writeTempFile("time.json", "");
-    auto r = runProgram({"--headless", "--fixed-dt", "0.1", "--script", "-"}, "frames 10\ndump " + dump + "\n");
+    auto r = runProgram({"--headless", "--scene", "Demo", "--fixed-dt", "0.1", "--script", "-"}, "frames 10\ndump " + dump + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(dump);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -85,6 +85,6 @@ TEST(DriverBinary, FixedStepSetsGameTime) {
 
 TEST(DriverBinary, WithoutAScriptHeadlessRunsUntilTerminatedAndEndsCleanly) {
     std::string data = writeTempFile("free-run", "") + ".d";
-    auto r = integration::runAndSignal({"--headless", "--data-dir", data}, 300, SIGTERM);
+    auto r = integration::runAndSignal({"--headless", "--scene", "Demo", "--data-dir", data}, 300, SIGTERM);
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }

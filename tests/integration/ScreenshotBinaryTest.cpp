@@ -23,7 +23,7 @@ bool onPath(const char* program) {
 TEST(ScreenshotBinary, HeadlessScreenshotIsTheScreenSizeAndShowsTheScene) {
     std::string shot = integration::writeTempFile("headless.png", "");
     std::string data = integration::writeTempFile("headless-data", "") + ".d";
-    auto r = integration::runProgram({"--headless", "--screen", "270x480", "--data-dir", data, "--script", "-"},
+    auto r = integration::runProgram({"--headless", "--scene", "Demo", "--screen", "270x480", "--data-dir", data, "--script", "-"},
                                      "frames 2\nscreenshot " + shot + "\nclick PlayButton\nuntil-scene DemoPlay 1\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     PngPicture p;
@@ -33,12 +33,12 @@ TEST(ScreenshotBinary, HeadlessScreenshotIsTheScreenSizeAndShowsTheScene) {
     EXPECT_GT(distinctColours(p), 4u) << "background, swatches, title and button";
 }
 
-TEST(ScreenshotBinary, WindowUnderXvfbDrawsTheFirstScene) {
+TEST(ScreenshotBinary, WindowUnderXvfbDrawsTheDemoScene) {
     if (!onPath("xvfb-run") || !onPath("xauth")) GTEST_SKIP() << "xvfb-run or xauth missing";
     std::string shot = integration::writeTempFile("window.png", "");
     std::string data = integration::writeTempFile("window-data", "") + ".d";
     auto r = integration::runProgramVia({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"},
-                                        {"--data-dir", data, "--script", "-"},
+                                        {"--scene", "Demo", "--data-dir", data, "--script", "-"},
                                         "frames 5\nscreenshot " + shot + "\nkey Return\nuntil-scene DemoPlay 2\n",
                                         {{"SDL_VIDEODRIVER", "x11"}});
     ASSERT_EQ(r.exitCode, 0) << r.err;
