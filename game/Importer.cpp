@@ -9,6 +9,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "game/ColorsBoard.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"
@@ -41,6 +42,7 @@ bool Importer::loadSourceTexture() {
 void Importer::start() {
     if (!loadSourceTexture()) return;
     getPixel();
+    if (colorsBoard) colorsBoard->getList();
 }
 
 void Importer::getPixel() {

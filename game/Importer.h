@@ -18,6 +18,7 @@ class Texture2D;
 
 namespace hueworks {
 
+class ColorsBoard;
 class Pixel;
 class Player;
 
@@ -25,6 +26,7 @@ class Importer : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Texture2D> sourceTexture;
     engine::Ref<Player> player;
+    engine::Ref<ColorsBoard> colorsBoard;
     std::string pixel = "Prefabs/Pixel";  // the cell template (a prefab name)
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::GameObject> picture;  // the grid root

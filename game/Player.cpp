@@ -15,7 +15,11 @@
 #include "engine/io/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "game/ColorBtn.h"
+#include "game/ColorBtnProgress.h"
+#include "game/ColorsBoard.h"
 #include "game/Importer.h"
+#include "game/ProgressBar.h"
 #include "game/Pixel.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
@@ -66,6 +70,8 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
     if (GamePlayCanvas) GamePlayCanvas->setActive(true);
     if (GameEndCanvas) GameEndCanvas->setActive(false);
     remainPixel = caculateRemainPixel();
+    setMaxValueSlider(remainPixel);
+    updateProgress();
     AdsController* ads = AdsController::instance.get();
     if (static_cast<int>(listOrderColoring.size()) >= colourableCount()) {
         if (ads) ads->showBannerBottom();
@@ -90,6 +96,14 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
 
 void Player::changeAlphaBGZoom(float /*cameraSizeReverse*/) {}
 
+void Player::setMaxValueSlider(int maxValue) {
+    if (progressBar) progressBar->setMaxValue(maxValue);
+}
+
+void Player::updateProgress() {
+    if (progressBar) progressBar->setProgress(remainPixel);
+}
+
 int Player::caculateRemainPixel() const {
     int sum = 0;
     for (int v : listColorRemaining) sum += v;
@@ -105,9 +119,18 @@ void Player::applyOrderEntry(int p) {
     Pixel* cell = cellAt(listOrderColoring[p]);
     if (!cell) return;
     cell->setTrueColor();
-    if (cell->colorID >= 0 && cell->colorID < static_cast<int>(listColorRemaining.size()))
-        listColorRemaining[cell->colorID] -= 1;
+    const int id = cell->colorID;
+    if (id < 0 || id >= static_cast<int>(listColorRemaining.size())) return;
+    listColorRemaining[id] -= 1;
+    // The replay removes used-up buttons but never moves the selection.
+    if (ColorBtn* btn = colorsBoard ? colorsBoard->buttonOf(id) : nullptr) {
+        if (listColorRemaining[id] <= 0)
+            engine::Object::destroy(btn->gameObject());
+        else if (btn->progress)
+            btn->progress->setProgressColorBtn(listColorRemaining[id]);
+    }
     remainPixel -= 1;
+    updateProgress();
 }
 
 void Player::reProgress() {
@@ -147,6 +170,23 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
     if (indexColor < 0 || indexColor >= static_cast<int>(listColorRemaining.size())) return;
     listColorRemaining[indexColor] -= 1;
     remainPixel -= 1;
+    updateProgress();
+    ColorBtn* own = colorsBoard ? colorsBoard->buttonOf(indexColor) : nullptr;
+    if (own && own->progress) own->progress->setProgressColorBtn(listColorRemaining[indexColor]);
+    if (listColorRemaining[indexColor] == 0) {
+        if (colorsBoard) {
+            const auto& list = colorsBoard->listColorBtn;
+            for (int p = 0; p < static_cast<int>(list.size()); ++p) {
+                ColorBtn* btn = colorsBoard->buttonOf(p + 1);
+                if (!btn || btn->colorID != selectedColorID) continue;
+                moveSelectionFrom(p);
+                if (AudioManager::instance && destroyColorBtnSoundEffect)
+                    AudioManager::instance->playOneShot(destroyColorBtnSoundEffect);
+                break;
+            }
+        }
+        if (own) engine::Object::destroy(own->gameObject());
+    }
     listOrderColoring.push_back(indexPixel);
     if (remainPixel == 0) {
         addPictureDone();
@@ -172,6 +212,14 @@ int Player::selectionAfter(const std::vector<bool>& present, int p) {
     for (int q = std::max(p - 1, 0); q >= 0; --q)
         if (q != p && q < n && present[q]) return q;
     return -1;
+}
+
+void Player::moveSelectionFrom(int p) {
+    std::vector<bool> present;
+    for (int q = 0; q < static_cast<int>(colorsBoard->listColorBtn.size()); ++q)
+        present.push_back(colorsBoard->buttonOf(q + 1) != nullptr);
+    const int next = selectionAfter(present, p);
+    if (next >= 0) colorsBoard->buttonOf(next + 1)->selectColorID();
 }
 
 void Player::changeSelectedPixelColor() {

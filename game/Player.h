@@ -20,8 +20,10 @@ class Texture2D;
 namespace hueworks {
 
 class AchievementManager;
+class ColorsBoard;
 class Importer;
 class Pixel;
+class ProgressBar;
 
 class Player : public engine::Behaviour {
 public:
@@ -29,6 +31,8 @@ public:
     static constexpr float kReplaySeconds = 1.8f;
 
     engine::Ref<Importer> importer;
+    engine::Ref<ColorsBoard> colorsBoard;
+    engine::Ref<ProgressBar> progressBar;
     engine::Ref<AchievementManager> achievementManager;
     std::vector<int> listColorRemaining;
     std::vector<int> listPixelColor;
@@ -62,6 +66,8 @@ public:
     void changeUnSelectedPixelColor();
     void colorAll();
     int caculateRemainPixel() const;
+    void setMaxValueSlider(int maxValue);
+    void updateProgress();
     void reProgress();
     void reProgressStartSkip();
 
@@ -99,6 +105,7 @@ protected:
 
 private:
     void applyOrderEntry(int p);
+    void moveSelectionFrom(int p);
     void restoreEnded();
     std::string orderFilePath() const;
 

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/io/FileSystem.h"
+#include "engine/render/PngCodec.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ColorBarSlider.h"
+#include "game/ColorBtn.h"
+#include "game/ColorsBoard.h"
+#include "game/Congratulation_UIAnouncement.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/ProgressBar.h"
+#include "tests/game/support/GameFixture.h"
+
+using engine::Color32;
+using namespace hueworks;
+
+class PaletteBarTest : public hueworks_test::GameTest {
+protected:
+    Player* player = nullptr;
+    Importer* importer = nullptr;
+    ColorsBoard* board = nullptr;
+    ProgressBar* progress = nullptr;
+    engine::RectTransform* mask = nullptr;
+    engine::Text* announcement = nullptr;
+
+    // Writes the picture (rows top to bottom), builds the scene's palette objects and starts it.
+    void open(const std::vector<Color32>& rows, int w, int h) {
+        makeManager(false);
+        GameManager::instance->setCurrentPicture("Animal", "1_1");
+        const auto png = engine::PngCodec::encode(w, h, rows.data());
+        engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
+        engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), png);
+        engine.scenes().registerScene("GameScene", 2, [this](engine::Scene&) {
+            auto* root = engine::GameObject::create("picture");
+            player = engine::GameObject::create("Player")->addComponent<Player>();
+            importer = engine::GameObject::create("Importer")->addComponent<Importer>();
+            auto* maskObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "ColorsBoardMask", nullptr);
+            mask = static_cast<engine::RectTransform*>(maskObj->transform());
+            board = maskObj->addComponent<ColorsBoard>();
+            auto* barObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "ProgressBar", nullptr);
+            auto* slider = barObj->addComponent<engine::Slider>();
+            progress = barObj->addComponent<ProgressBar>();
+            progress->progressBar = slider;
+            auto* textObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Congratulation_Text", nullptr);
+            announcement = textObj->addComponent<engine::Text>();
+            auto* congr = textObj->addComponent<Congratulation_UIAnouncement>();
+            congr->Congratulation_Text = textObj->transform();
+            congr->text = announcement;
+            progress->congratulation_UIAnouncement = congr;
+            player->importer = importer;
+            player->pictureObj = root;
+            player->colorsBoard = board;
+            player->progressBar = progress;
+            importer->player = player;
+            importer->picture = root;
+            importer->colorsBoard = board;
+            board->importer = importer;
+            board->player = player;
+            board->colorsBoardMask = mask;
+        });
+        engine.scenes().loadSceneNow("GameScene");
+        frames(2);
+    }
+
+    void paintColour(int colorID, int count = 1 << 30) {
+        for (const auto& ref : importer->listPixel) {
+            Pixel* cell = ref.get();
+            if (count == 0) return;
+            if (!cell || cell->isColored || cell->colorID != colorID) continue;
+            cell->setTrueColor();
+            player->caculateRemainPixelColor(cell->colorID, cell->index());
+            --count;
+        }
+    }
+
+    static std::vector<Color32> fiveColours() {
+        const Color32 W{255, 255, 255}, c1{0, 0, 0}, c2{255, 0, 0}, c3{0, 255, 0}, c4{0, 0, 255}, c5{255, 255, 0};
+        // Cells run right to left: the top row's rightmost pixel is cell 0.
+        return {c5, c4, c3, c2, c1, W,  //
+                c1, c1, c2, c3, c4, c5};
+    }
+};
+
+TEST_F(PaletteBarTest, OneButtonPerColourColourOneSelected) {
+    open(fiveColours(), 6, 2);
+    ASSERT_EQ(board->listColorBtn.size(), 5u);
+    for (int k = 1; k <= 5; ++k) {
+        ColorBtn* btn = board->listColorBtn[k - 1].get();
+        EXPECT_EQ(btn->gameObject()->name(), "ColorBtn_" + std::to_string(k));
+        EXPECT_FLOAT_EQ(btn->transform()->position().x - board->listColorBtn[0]->transform()->position().x, 150.f * (k - 1));
+    }
+    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 1000.f);
+    EXPECT_FLOAT_EQ(mask->sizeDelta().y, 300.f);
+    EXPECT_EQ(player->selectedColorID, 1);
+    EXPECT_TRUE(board->listColorBtn[0]->colorNumberTxt->bold());
+    EXPECT_EQ(board->listColorBtn[0]->colorNumberTxt->color(), engine::Color::white());
+}
+
+TEST_F(PaletteBarTest, UsedUpColourLeavesItsSlotAndShrinksTheBar) {
+    open(fiveColours(), 6, 2);
+    board->listColorBtn[2]->selectColorID();  // colour 3
+    paintColour(3);
+    frames(1);
+    EXPECT_EQ(board->listColorBtn.size(), 5u);
+    EXPECT_FALSE(board->listColorBtn[2]);
+    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 800.f);
+    EXPECT_EQ(player->selectedColorID, 4);  // walk right
+    player->selectedColorID = -1;  // a booster is chosen
+    paintColour(5);                // its button goes silently, nothing gets selected
+    frames(1);
+    EXPECT_EQ(player->selectedColorID, -1);
+    EXPECT_FALSE(board->listColorBtn[4]);
+    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 600.f);
+}
+
+TEST_F(PaletteBarTest, CelebratesThirtyAndSixtyOnceWithRoundHalfEven) {
+    // 20 colourable cells of one colour (a 7×3 picture with a white top-right cell).
+    std::vector<Color32> rows(21, Color32{0, 0, 0});
+    rows[6] = Color32{255, 255, 255};
+    open(rows, 7, 3);
+    paintColour(1, 6);  // 6 × 10 / 20 = 3
+    EXPECT_EQ(announcement->text(), "You have complete 30% of the picture!");
+    EXPECT_TRUE(progress->congrate30);
+    announcement->setText("");
+    paintColour(1, 1);  // 3.5 → 4
+    EXPECT_EQ(announcement->text(), "");
+    paintColour(1, 4);  // 11: 5.5 → 6
+    EXPECT_EQ(announcement->text(), "You have complete 60% of the picture!");
+    announcement->setText("");
+    paintColour(1, 2);  // 13: 6.5 → 6, not again
+    EXPECT_EQ(announcement->text(), "");
+    EXPECT_EQ(progress->pixelText, nullptr);
+}
+
+TEST(ColorBarSliderMath, PositionsTheBar) {
+    engine::Engine engine;
+    auto* barObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "bar", nullptr);
+    auto* bar = static_cast<engine::RectTransform*>(barObj->transform());
+    bar->setSizeDelta({1000, 300});
+    auto* sliderObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "slider", nullptr);
+    auto* slider = sliderObj->addComponent<engine::Slider>();
+    slider->setMaxValue(100);
+    auto* control = sliderObj->addComponent<ColorBarSlider>();
+    control->slider = slider;
+    control->boardTransform = bar;
+    for (auto [value, x] : {std::pair{100.f, 40.f}, {0.f, 540.f}}) {
+        slider->setValue(value);
+        control->sliderControl();
+        EXPECT_FLOAT_EQ(bar->position().x, x);
+    }
+}
