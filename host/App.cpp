@@ -87,6 +87,11 @@ int runHosts(const HostOptions& options, const std::optional<Script>& script) {
     if (!configureEngine(engine, options, assets)) return 2;
     if (!options.headless) sdl.openAudio(engine);
     hueworks::registerScenes(engine);
+    std::string startUpError;
+    if (!hueworks::startUp(engine, options.game, &startUpError)) {
+        std::fprintf(stderr, "%s\n", startUpError.c_str());
+        return 2;
+    }
     if (!openFirstScene(engine, options)) return 2;
 
     int code = 0;

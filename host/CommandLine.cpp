@@ -36,6 +36,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--script", o.script, "drive the game with a script (- reads stdin)");
     app.add_option("--log-level", level, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    app.add_option("--remote-config", o.game.remoteConfig, "remote configuration source: a file or an http(s) URL");
+    app.add_option("--ad-network", o.game.adNetwork, "local ad network settings, e.g. fill=0.5,latency=1");
+    app.add_option("--server", o.game.serverAddress, "session server address (default: the build's endpoint)");
     bool version = false;
     app.add_flag("--version", version, "print the version and exit");
     try {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/io/Log.h"
+#include "scenes/SceneRegistry.h"
 
 namespace hueworks::host {
 
@@ -16,6 +17,7 @@ struct HostOptions {
     std::string scene;   // empty: build index 0
     std::string script;  // empty: no driver; "-" reads stdin
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    hueworks::GameOptions game;  // passed to the game's start-up as they are
     bool screenGiven() const { return screenWidth > 0 && screenHeight > 0; }
 };
 

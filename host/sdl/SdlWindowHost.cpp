@@ -36,8 +36,11 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
     : engine_(engine) {
     int w = options.screenGiven() ? options.screenWidth : engine::Prefs::getInt(kPrefW, kDefaultWidth);
     int h = options.screenGiven() ? options.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
-    w = std::clamp(w, 64, 16384);
-    h = std::clamp(h, 64, 16384);
+    // A remembered size never exceeds the display (a smaller monitor, an edited preference file).
+    SDL_Rect usable{0, 0, 8192, 8192};
+    if (!options.screenGiven()) SDL_GetDisplayUsableBounds(0, &usable);
+    w = std::clamp(w, 64, std::max(64, usable.w));
+    h = std::clamp(h, 64, std::max(64, usable.h));
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (engine::Prefs::hasKey(kPrefX) && engine::Prefs::hasKey(kPrefY) &&
         onSomeDisplay({engine::Prefs::getInt(kPrefX), engine::Prefs::getInt(kPrefY), w, h})) {

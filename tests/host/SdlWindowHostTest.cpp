@@ -117,12 +117,17 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
 
     engine::Prefs::setInt("hueworks.window.x", 100000);  // a display that is gone
     engine::Prefs::setInt("hueworks.window.y", 100000);
+    engine::Prefs::setInt("hueworks.window.width", 1 << 30);
+    engine::Prefs::setInt("hueworks.window.height", -5);
     hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
     ASSERT_TRUE(host.ok()) << host.error();
-    int x = 0, y = 0;
+    int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(anyWindow(), &x, &y);
+    SDL_GetWindowSize(anyWindow(), &w, &h);
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
     EXPECT_LT(x, display.x + display.w);
     EXPECT_LT(y, display.y + display.h);
+    EXPECT_LE(w, display.w);
+    EXPECT_EQ(h, 64);
 }
