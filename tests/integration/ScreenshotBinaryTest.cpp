@@ -1,6 +1,7 @@
 // Screenshots from the real program: headless with the off-screen renderer, and a window under Xvfb.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/io/FileSystem.h"
@@ -47,6 +48,22 @@ TEST(ScreenshotBinary, WindowUnderXvfbDrawsTheDemoScene) {
     EXPECT_EQ(p.width, 540);
     EXPECT_EQ(p.height, 960);
     EXPECT_GT(distinctColours(p), 4u);
+
+    // The off-screen renderer draws the same picture (read-backs differ by a level or two at edges).
+    std::string headless = integration::writeTempFile("window-headless.png", "");
+    auto h = integration::runProgram({"--headless", "--scene", "Demo", "--screen", "540x960", "--data-dir", data,
+                                      "--script", "-"},
+                                     "frames 5\nscreenshot " + headless + "\n");
+    ASSERT_EQ(h.exitCode, 0) << h.err;
+    PngPicture q;
+    ASSERT_TRUE(integration::readPng(headless, q));
+    ASSERT_EQ(q.rgba.size(), p.rgba.size());
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < p.rgba.size(); ++i)
+        for (int shift : {24, 16, 8})
+            if (std::abs(int(p.rgba[i] >> shift & 255) - int(q.rgba[i] >> shift & 255)) > 2) ++off;
+    EXPECT_LT(off, p.rgba.size() * 3 / 100) << off << " channel values differ by more than 2";
+
     auto prefs = engine::FileSystem::readAllText(data + "/prefs.json");
     ASSERT_TRUE(prefs) << "preferences saved on quit";
     EXPECT_NE(prefs->find("\"hueworks.window.width\": 540"), std::string::npos) << *prefs;
