@@ -72,6 +72,9 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
     int pw = w, ph = h;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     applySize(pw, ph);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        engine::Screen::setDpi(dpi);
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
