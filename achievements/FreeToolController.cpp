@@ -1,0 +1,86 @@
+#include "achievements/FreeToolController.h"
+
+#include <random>
+
+#include "ads/AdsController.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/SkillController.h"
+#include "game/SkillRemainFile.h"
+
+namespace hueworks {
+
+void FreeToolController::start() {
+    static std::mt19937 random{std::random_device{}()};
+    index = std::uniform_int_distribution<int>(0, 1)(random);
+    auto* t = transform();
+    if (t->childCount() > 3 && index < static_cast<int>(listSpriteSkill.size()))
+        if (auto* image = t->getChild(3)->gameObject()->getComponent<engine::Image>())
+            image->setSprite(listSpriteSkill[static_cast<std::size_t>(index)]);
+    setShown(false);
+}
+
+void FreeToolController::setShown(bool shown) {
+    if (auto* canvas = getComponent<engine::Canvas>()) canvas->setEnabled(shown);
+}
+
+bool FreeToolController::shown() const {
+    const auto* canvas = getComponent<engine::Canvas>();
+    return canvas && canvas->enabled();
+}
+
+void FreeToolController::showFreeTool() {
+    setShown(true);
+    invoke(kNoThanksDelay, [this] { showNoThankBtn(); });
+}
+
+void FreeToolController::showNoThankBtn() {
+    if (!noThankBtn) return;
+    noThankBtn->setActive(true);
+    for (auto* label : noThankBtn->getComponentsInChildren<engine::Text>()) engine::Tweens::fade(label, 1.f, 0.3f);
+}
+
+void FreeToolController::onNoThankBtn() { setShown(false); }
+
+void FreeToolController::onClaimBtn() {
+    readSkillRemain();
+    if (!AdsController::instance) return;
+    engine::Ref<FreeToolController> self = this;
+    AdsController::instance->showReward(
+        [self](bool earned) {
+            if (earned && self) self->payClaim();
+        },
+        "FreeTool");
+}
+
+void FreeToolController::payClaim() {
+    // No file yet: the counts every reader takes for a missing file, so a watched advertisement always pays.
+    if (listSkillRemain.size() < 2)
+        listSkillRemain.assign(2, SkillRemainFile::kDefaultCount);
+    listSkillRemain[static_cast<std::size_t>(index)] += kClaimUses;
+    saveSkillRemain();
+    // The boosters on screen write their own counts at the next save: they take the claim too.
+    if (auto* skills = engine::findObjectOfType<SkillController>()) {
+        (index == 0 ? skills->bombRemain : skills->paintRemain) += kClaimUses;
+        skills->showCounts();
+    }
+    setShown(false);
+}
+
+void FreeToolController::readSkillRemain() {
+    listSkillRemain.clear();
+    if (auto counts = SkillRemainFile::read(SkillRemainFile::path())) listSkillRemain = {(*counts)[0], (*counts)[1]};
+}
+
+void FreeToolController::saveSkillRemain() {
+    if (listSkillRemain.size() < 2) return;
+    SkillRemainFile::write(SkillRemainFile::path(), {listSkillRemain[0], listSkillRemain[1]});
+}
+
+}  // namespace hueworks

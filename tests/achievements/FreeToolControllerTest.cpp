@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "achievements/FreeToolController.h"
+#include "ads/AdsController.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "tests/game/support/GameFixture.h"
+
+using engine::GameObject;
+using hueworks::FreeToolController;
+using hueworks_test::TempFolder;
+
+class FreeToolControllerTest : public hueworks_test::GameTest {
+protected:
+    FreeToolController* offer = nullptr;
+    hueworks::AdsController* ads = nullptr;
+    GameObject* noThanks = nullptr;
+    engine::Image* boosterImage = nullptr;
+
+    FreeToolControllerTest() {
+        makeManager(false);
+        ads = GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
+        engine::Canvas* canvas = engine::Ui::canvas("SpecialDealCanvas");
+        auto* panel = canvas->gameObject();
+        for (const char* name : {"bg", "title", "claimBtn"}) engine::Ui::rect(name, canvas->transform());
+        boosterImage = engine::Ui::rect("booster", canvas->transform())->gameObject()->addComponent<engine::Image>();
+        noThanks = engine::Ui::rect("noThankBtn", canvas->transform())->gameObject();
+        engine::Ui::rect("label", noThanks->transform())->gameObject()->addComponent<engine::Text>();
+        noThanks->setActive(false);
+        offer = panel->addComponent<FreeToolController>();
+        offer->noThankBtn = noThanks;
+        for (int i = 0; i < 2; ++i) offer->listSpriteSkill.push_back(engine::Sprite::create(std::make_shared<engine::Texture2D>(2, 2)));
+        frames(1);
+    }
+    std::string skillFile() const { return user("SkillRemain"); }
+};
+
+TEST_F(FreeToolControllerTest, StartsHiddenWithOneBoosterAndShowsNoThanksAfterFiveSeconds) {
+    EXPECT_FALSE(offer->shown());
+    ASSERT_TRUE(offer->index == 0 || offer->index == 1);
+    EXPECT_EQ(boosterImage->sprite(), offer->listSpriteSkill[static_cast<std::size_t>(offer->index)]);
+    offer->showFreeTool();
+    EXPECT_TRUE(offer->shown());
+    frames(60 * 5 - 5);
+    EXPECT_FALSE(noThanks->activeSelf());
+    frames(10);
+    EXPECT_TRUE(noThanks->activeSelf());
+    offer->onNoThankBtn();
+    EXPECT_FALSE(offer->shown());
+}
+
+TEST_F(FreeToolControllerTest, ClaimPaysTwoOfTheOfferedBoosterOnlyWhenTheAdvertisementIsWatched) {
+    TempFolder::write(skillFile(), "1\n3\n");
+    offer->index = 1;
+    offer->showFreeTool();
+    offer->onClaimBtn();  // ads on, no network: refused
+    EXPECT_EQ(TempFolder::read(skillFile()), "1\n3\n");
+    EXPECT_TRUE(offer->shown());
+    ads->isShowAds = false;  // granted at once
+    offer->onClaimBtn();
+    EXPECT_EQ(TempFolder::read(skillFile()), "1\n5\n");
+    EXPECT_FALSE(offer->shown());
+}
+
+TEST_F(FreeToolControllerTest, ClaimWithoutAFileStartsFromTheNewPlayersCounts) {
+    ads->isShowAds = false;
+    offer->index = 0;
+    offer->showFreeTool();
+    offer->onClaimBtn();
+    EXPECT_EQ(TempFolder::read(skillFile()), "4\n2\n");
+    EXPECT_FALSE(offer->shown());
+}
