@@ -1,0 +1,36 @@
+#include "menu/TutorialChecker.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
+#include "game/storage/GameManager.h"
+#include "menu/Library.h"
+#include "menu/LoadingScreen.h"
+
+namespace hueworks {
+
+void TutorialChecker::ShowTutorialPopop() {
+    if (!library) return;
+    if (isNew + library->nullcategory != static_cast<int>(library->categories.size())) return;
+    if (tutorialPopup)
+        tutorialPopup->setActive(true);
+    else
+        engine::Log::warning("TutorialChecker: every category is new but there is no offer popup to show");
+    isNew = 0;
+}
+
+void TutorialChecker::loadTutorial() {
+    if (GameManager* manager = GameManager::instance.get()) {
+        // pictureName "1", category "Tutorial" and the three folders derived from them.
+        manager->setCurrentPicture("Tutorial", "1");
+    } else {
+        engine::Log::error("TutorialChecker: no GameManager to hold the tutorial picture");
+    }
+    LoadingScreen* screen = loadingScreen ? loadingScreen.get() : LoadingScreen::instance.get();
+    if (!screen) {
+        engine::Log::error("TutorialChecker: no loading screen; the tutorial scene is not opened");
+        return;
+    }
+    screen->loading(kTutorialBuildIndex);
+}
+
+}  // namespace hueworks
