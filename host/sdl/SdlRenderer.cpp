@@ -62,8 +62,11 @@ void SdlRenderer::use(SDL_Texture* texture, const std::optional<engine::Rect>& c
     batchClip_ = clip;
 }
 
-std::optional<SDL_Rect> SdlRenderer::sdlClip(const std::optional<engine::Rect>& clip) const {
-    if (!clip) return std::nullopt;
+std::optional<SDL_Rect> SdlRenderer::sdlClip(const std::optional<engine::Rect>& in) const {
+    if (!in) return std::nullopt;
+    // Clamped so that a runaway rect cannot overflow the int casts.
+    auto c = [](float v) { return std::isfinite(v) ? std::clamp(v, -1e6f, 1e6f) : 0.0f; };
+    const std::optional<engine::Rect> clip = engine::Rect(c(in->x), c(in->y), c(in->width), c(in->height));
     // Engine rects are bottom-left based; SDL's are top-left based.
     int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->xMax()));
     int y0 = static_cast<int>(std::floor(height_ - clip->yMax())), y1 = static_cast<int>(std::ceil(height_ - clip->y));
@@ -115,6 +118,8 @@ bool SdlRenderer::rasterize(const engine::DrawQuad& q) {
 
 void SdlRenderer::addQuad(const engine::DrawQuad& q) {
     if (q.texture && (q.texture->width() <= 0 || q.texture->height() <= 0)) return;
+    for (const auto& p : q.corners)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a runaway transform draws nothing
     if (raster_ && rasterize(q)) return;
     SDL_Texture* texture = q.texture ? textures_.get(q.texture) : nullptr;
     if (q.texture && !texture) return;  // a failed upload draws nothing
@@ -147,6 +152,9 @@ void SdlRenderer::addGlyphQuad(SDL_Texture* texture, const SDL_Rect& src, float 
 
 void SdlRenderer::addText(const engine::DrawText& t) {
     if (t.text.empty()) return;
+    if (!std::isfinite(t.box.x) || !std::isfinite(t.box.y) || !std::isfinite(t.box.width) ||
+        !std::isfinite(t.box.height) || !std::isfinite(t.fontSize))
+        return;
     if (!(t.fontSize >= kMinTextPixels)) {
         ++stats_.textsSkipped;
         return;

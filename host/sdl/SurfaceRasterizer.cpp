@@ -21,10 +21,15 @@ inline void blend(std::uint8_t* d, int r, int g, int b, int a) {
 
 bool SurfaceRasterizer::span(const SDL_FRect& dst, const std::optional<SDL_Rect>& clip, int& x0, int& y0, int& x1,
                              int& y1) const {
-    x0 = static_cast<int>(std::ceil(dst.x - 0.5f));
-    y0 = static_cast<int>(std::ceil(dst.y - 0.5f));
-    x1 = static_cast<int>(std::ceil(dst.x + dst.w - 0.5f));
-    y1 = static_cast<int>(std::ceil(dst.y + dst.h - 0.5f));
+    // Far-off or non-finite coordinates (a runaway transform) must not overflow the int cast.
+    auto edge = [](float v) {
+        return std::isfinite(v) ? static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1e6f, 1e6f))) : 0;
+    };
+    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return false;
+    x0 = edge(dst.x);
+    y0 = edge(dst.y);
+    x1 = edge(dst.x + dst.w);
+    y1 = edge(dst.y + dst.h);
     int cx0 = 0, cy0 = 0, cx1 = surface_->w, cy1 = surface_->h;
     if (clip) {
         cx0 = std::max(cx0, clip->x);

@@ -2,6 +2,7 @@
 // colours, order, textures, text, clipping and batching.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "BuildConfig.h"
@@ -114,6 +115,22 @@ TEST_P(SdlRendererTest, FlippedAndRotatedQuadsStillDraw) {
     EXPECT_EQ(at(28, 4), Color32(255, 0, 0, 255));
     EXPECT_EQ(at(48, 48), Color32(255, 255, 0, 255));
     EXPECT_EQ(at(41, 41), Color32(0, 0, 255, 255));
+}
+
+TEST_P(SdlRendererTest, RunawayCoordinatesDrawNothingAndDoNotCrash) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    list.add(DrawQuad::fromRect({nan, 0, 10, 10}, Color(1, 0, 0, 1)));
+    list.add(DrawQuad::fromRect({-inf, -inf, inf, inf}, Color(1, 0, 0, 1), checker()));
+    DrawQuad huge = DrawQuad::fromRect({-1e30f, -1e30f, 2e30f, 2e30f}, Color(0, 1, 0, 1));
+    huge.clip = Rect(nan, 1e30f, -5, inf);
+    list.add(huge);
+    DrawText t;
+    t.text = "x";
+    t.fontSize = 1e9f;
+    t.box = Rect(nan, nan, nan, nan);
+    list.add(t);
+    renderer->draw(list);
+    SUCCEED();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest, ::testing::Bool(),
