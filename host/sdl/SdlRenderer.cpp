@@ -12,6 +12,8 @@ namespace {
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color sdlColor(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+// A finite coordinate to whole pixels, kept far from int overflow.
+int pixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); }
 
 }  // namespace
 
@@ -177,7 +179,7 @@ void SdlRenderer::addText(const engine::DrawText& t) {
                     SDL_RenderFlush(renderer_);
                 }
                 const auto& cover = atlas->pageCoverage(g.page);
-                raster_->mask(static_cast<int>(std::round(x)), static_cast<int>(std::round(height_ - top)),
+                raster_->mask(pixel(x), pixel(static_cast<float>(height_) - top),
                               cover.data() + g.source.y * GlyphAtlas::kPageSize + g.source.x, g.source.w, g.source.h,
                               GlyphAtlas::kPageSize, color, sdlClip(t.clip));
                 ++stats_.glyphs;
