@@ -21,10 +21,19 @@
 #include "game/Importer.h"
 #include "game/ProgressBar.h"
 #include "game/Pixel.h"
+#include "game/EndGameParticleController.h"
+#include "game/SkillController.h"
+#include "game/ZoomInZoomOut.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "menu/LoadingScreen.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace hueworks {
@@ -42,7 +51,15 @@ std::string Player::orderFilePath() const {
 }
 
 void Player::start() {
+    if (LoadingScreen::instance) LoadingScreen::instance->gameObject()->setActive(false);
+    if (mainCamera) {
+        mainCamera->setOrthographicSize(2 * bgZoomWidth());
+        mainCamera->transform()->setPosition({0, 0, -10});
+    }
+    if (pictureBorder_rect) pictureBorder_rect->setPosition({0, 1.75f, 0});
+    if (GameEndCanvas) GameEndCanvas->setActive(false);
     timePlay = engine::Time::unscaledTime();
+    skillController = getComponent<SkillController>();
     if (auto* manager = engine::GameObject::find("GameManager"))
         achievementManager = manager->getComponent<AchievementManager>();
     orderPath_ = orderFilePath();
@@ -56,11 +73,75 @@ void Player::start() {
 }
 
 void Player::update() {
+    checkNoAction();
     reProgress();
+    if (importer && importer->sourceTexture) setBGMapSize(importer->sourceTexture->width(), importer->sourceTexture->height());
+    checkClickProtecter();
     countTimeShowAds();
 }
 
-void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
+float Player::bgZoomWidth() const {
+    if (!bg_zoom) return 2.5f;  // a camera size of 5 when the scene has no veil
+    return bg_zoom->size().x * std::abs(bg_zoom->transform()->lossyScale().x);
+}
+
+void Player::setZoomEnabled(bool on) {
+    if (zoomInZoomOut) zoomInZoomOut->setEnabled(on);
+}
+
+void Player::setBGZoomSize(int w, int h) {
+    if (bg_zoom) bg_zoom->setSize({0.1f * w - 0.1f, 0.1f * h - 0.1f});
+}
+
+void Player::setBGMapSize(int w, int h) {
+    if (bg_map && mainCamera) {
+        const float size = mainCamera->orthographicSize();
+        bg_map->setSize({0.1f * w + 0.2f + 2 * size * mainCamera->aspect(), 0.1f * h + 0.2f + 2 * size});
+    }
+    if (zoomInZoomOut) zoomInZoomOut->setUpMapSize(2 * bgZoomWidth());
+}
+
+void Player::changeAlphaBGZoom(float cameraSizeReverse) {
+    if (!bg_zoom) return;
+    const float alpha = cameraSizeReverse > 1 ? 0.12f * cameraSizeReverse - 0.12f : 0.f;
+    bg_zoom->color = bg_zoom->color.withAlpha(alpha);
+}
+
+void Player::checkClickProtecter() {
+    if (!disableProtector || !disableProtector->activeSelf()) return;
+    if (GamePlayCanvas && !GamePlayCanvas->activeInHierarchy()) return;
+    const auto& input = engine::Engine::current().input();
+    const bool touchBegan = input.touchCount() > 0 && input.getTouch(0).phase == engine::TouchPhase::Began;
+    if (!input.getMouseButtonDown(0) && !touchBegan) return;
+    const engine::Vector2 point = touchBegan ? input.getTouch(0).position : engine::Vector2(input.mousePosition());
+    const auto hit = engine::Physics2D::raycast(point, {0, 0});
+    if (!hit || hit.collider->gameObject()->name() != disableProtector->name()) return;
+    isReprogress = false;
+    reProgressStartSkip();
+    disableProtector->setActive(false);
+    setZoomEnabled(true);
+    time = 0;
+    indexStartGame = 0;
+}
+
+void Player::checkNoAction() {
+    const auto* scene = engine::Engine::current().scenes().activeScene();
+    if (!scene || scene->name() != "GameScene") return;
+    if (!isDonePicture)
+        noActionTime += engine::Time::deltaTime();
+    else
+        noActionTime = 0;
+    if (noActionTime < Tamber::RemoteConfig::CONFIG().helpingHandTime || !hand || hand->activeSelf()) return;
+    if (skillController && skillController->bombBtn)
+        hand->transform()->setPosition(skillController->bombBtn->transform()->position());
+    hand->setActive(true);
+}
+
+void Player::endGameCanvasPos() {
+    if (bg_zoom && pictureObj) bg_zoom->transform()->setPosition(pictureObj->transform()->position());
+}
+
+void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
     if (importer) {
         // The saved order is checked against the grid now that it exists: a bad entry never counts twice.
         ProgressFiles::cleanColoringOrder(listOrderColoring, rejectedOrderLines_, importer->grid(), orderPath_);
@@ -72,6 +153,10 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
     remainPixel = caculateRemainPixel();
     setMaxValueSlider(remainPixel);
     updateProgress();
+    if (picture) {
+        setBGZoomSize(picture->width(), picture->height());
+        setBGMapSize(picture->width(), picture->height());
+    }
     AdsController* ads = AdsController::instance.get();
     if (static_cast<int>(listOrderColoring.size()) >= colourableCount()) {
         if (ads) ads->showBannerBottom();
@@ -94,7 +179,6 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> /*picture*/) {
     }
 }
 
-void Player::changeAlphaBGZoom(float /*cameraSizeReverse*/) {}
 
 void Player::setMaxValueSlider(int maxValue) {
     if (progressBar) progressBar->setMaxValue(maxValue);
@@ -150,9 +234,12 @@ void Player::restoreEnded() {
     time = 0;
     if (AchievementManager::instance) AchievementManager::instance->clearPixelFanCount();
     if (disableProtector) disableProtector->setActive(false);
+    setZoomEnabled(true);
     // One less than the colourable count, as the controller has always compared.
     if (indexStartGame >= colourableCount() - 1) {
+        setZoomEnabled(false);
         if (!GameEndCanvas || !GameEndCanvas->activeSelf()) {
+            endGameCanvasPos();
             movePictureEndgame();
             invoke(0.5f, [this] { showEndgameCanvas(); });
         }
@@ -246,6 +333,13 @@ void Player::endGame(bool isLogDev) {
     if (AdsController::instance) AdsController::instance->showAdsInterInGame("Victory");
     if (isLogDev) logPlayDevData(true);
     if (GamePlayCanvas) GamePlayCanvas->setActive(false);
+    setZoomEnabled(false);
+    if (bg_zoom) bg_zoom->gameObject()->setActive(false);
+    if (mainCamera) {
+        mainCamera->setOrthographicSize(2 * bgZoomWidth());
+        mainCamera->transform()->setPosition({0, 0, -10});
+    }
+    endGameCanvasPos();
     if (importer) {
         for (const auto& ref : importer->listPixel)
             if (Pixel* cell = ref.get()) {
@@ -262,6 +356,7 @@ void Player::endGame(bool isLogDev) {
     if (AchievementManager::instance) AchievementManager::instance->savePixelFanAchievement();
     isReprogress = true;
     if (AudioManager::instance && endgameSoundEffect) AudioManager::instance->playOneShot(endgameSoundEffect, 0.6f);
+    if (auto* particles = getComponent<EndGameParticleController>()) particles->playEndGamePartical();
     openFreeToolCanvas();
 }
 
@@ -350,6 +445,7 @@ void Player::saveProgress() {
         engine::Log::error("Coloring order {} could not be written", orderFilePath());
     finishedTexture = createTexture();
     saveTextureToPNG(*finishedTexture);
+    if (skillController) skillController->saveSkillRemain();
 }
 
 std::shared_ptr<engine::Texture2D> Player::createTexture() const {

@@ -14,7 +14,9 @@ namespace engine {
 class AudioClip;
 class Camera;
 class GameObject;
+class SpriteRenderer;
 class Texture2D;
+class Transform;
 }  // namespace engine
 
 namespace hueworks {
@@ -24,6 +26,8 @@ class ColorsBoard;
 class Importer;
 class Pixel;
 class ProgressBar;
+class SkillController;
+class ZoomInZoomOut;
 
 class Player : public engine::Behaviour {
 public:
@@ -33,6 +37,8 @@ public:
     engine::Ref<Importer> importer;
     engine::Ref<ColorsBoard> colorsBoard;
     engine::Ref<ProgressBar> progressBar;
+    engine::Ref<ZoomInZoomOut> zoomInZoomOut;
+    engine::Ref<SkillController> skillController;
     engine::Ref<AchievementManager> achievementManager;
     std::vector<int> listColorRemaining;
     std::vector<int> listPixelColor;
@@ -52,6 +58,10 @@ public:
     engine::Ref<engine::GameObject> disableProtector;
     engine::Ref<engine::GameObject> pictureObj;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::GameObject> hand;
+    engine::Ref<engine::SpriteRenderer> bg_zoom;
+    engine::Ref<engine::SpriteRenderer> bg_map;
+    engine::Ref<engine::Transform> pictureBorder_rect;
     engine::Ref<engine::GameObject> GamePlayCanvas;
     engine::Ref<engine::GameObject> GameEndCanvas;
     std::shared_ptr<engine::AudioClip> destroyColorBtnSoundEffect;
@@ -70,6 +80,15 @@ public:
     void updateProgress();
     void reProgress();
     void reProgressStartSkip();
+
+    // The veil and pan area sized for a w × h picture; the veil's opacity for a camera size.
+    void setBGZoomSize(int w, int h);
+    void setBGMapSize(int w, int h);
+    // A tap on the protector skips the restore replay.
+    void checkClickProtecter();
+    // The idle hint hand.
+    void checkNoAction();
+    void endGameCanvasPos();
 
     // Finishing and replays.
     void endGame(bool isLogDev);
@@ -107,6 +126,8 @@ private:
     void applyOrderEntry(int p);
     void moveSelectionFrom(int p);
     void restoreEnded();
+    void setZoomEnabled(bool on);
+    float bgZoomWidth() const;
     std::string orderFilePath() const;
 
     std::vector<std::string> rejectedOrderLines_;
