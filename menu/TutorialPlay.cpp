@@ -1,0 +1,275 @@
+#include "menu/TutorialPlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/AdsController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/SkillController.h"
+#include "game/ZoomInZoomOut.h"
+#include "platform/skeletal/ISkeletonAnimation.h"
+
+namespace hueworks {
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kHandSeconds = 1.0f;
+constexpr float kCameraHoldSeconds = 0.5f;
+const engine::Vector3 kCameraHome{0, 0, -10};
+
+float screenW() { return static_cast<float>(engine::Screen::width()); }
+float screenH() { return static_cast<float>(engine::Screen::height()); }
+
+}  // namespace
+
+void TutorialPlay::start() {
+    if (AdsController::instance) AdsController::instance->isShowAds = false;
+    if (skillControler) {
+        boomRemain = skillControler->bombRemain;
+        paintRemain = skillControler->paintRemain;
+    } else {
+        engine::Log::error("TutorialPlay: no booster controller; the booster steps cannot end");
+    }
+}
+
+void TutorialPlay::update() {
+    if (tutorialState != Tutorial::drag) holdCamera();
+    checkPanAndZoom();
+    checkColoring();
+    checkBomb();
+    checkPaintBucket();
+}
+
+void TutorialPlay::onDisable() { hold_.kill(); }
+
+void TutorialPlay::holdCamera() {
+    if (!cam) return;
+    hold_.kill();  // one hold at a time; each frame's restarts the 0.5 s move
+    hold_ = engine::Tweens::move(cam->transform(), kCameraHome, kCameraHoldSeconds);
+}
+
+void TutorialPlay::checkPanAndZoom() {
+    if (tutorialState == Tutorial::drag && zoomInputOn() && cam && std::fabs(cam->transform()->position().x) >= kPanToEnd)
+        dragTutorialEnd();
+    if (tutorialState == Tutorial::zoomIn && cam && cam->orthographicSize() <= kZoomedInSize) zoomOutTutorial();
+    if (tutorialState == Tutorial::zoomOut && cam && cam->orthographicSize() >= kZoomedOutSize) ZoomTutorialEnd();
+}
+
+void TutorialPlay::checkColoring() {
+    if (tutorialState == Tutorial::coloring1 && isWaiting && selectedColor() == 5) {
+        isWaiting = false;
+        show(coloringTransparentBG_1, false);
+        show(coloringTransparentBG_2, false);
+        show(coloringTransparentBG_3, true);
+        tutorialState = Tutorial::coloring2;
+        isWaiting = true;
+        pixelColor5 = pictureCell(kPointedCell);
+        moveHand(handColoring, pixelColor5.get());
+    }
+    if (tutorialState == Tutorial::coloring2 && isWaiting && pointedCellPainted()) {
+        isWaiting = false;
+        show(coloringTransparentBG_1, true);
+        show(coloringTransparentBG_2, true);
+        show(coloringTransparentBG_3, false);
+        moveHand(handColoring, paletteButton(0));
+        tutorialState = Tutorial::coloring3;
+    }
+    if (tutorialState == Tutorial::coloring3 && selectedColor() == 1) {
+        show(coloringTransparentBG_1, false);
+        show(coloringTransparentBG_2, false);
+        show(coloringTransparentBG_3, true);
+        moveHand(handColoring, pixelColor5.get());
+        if (auto* skeleton = dynamic_cast<platform::ISkeletonAnimation*>(handColoringSkeleton.get()))
+            skeleton->setAnimation("Draw", true);
+        if (handColoring) handColoring->transform()->setLocalScale({200, 200, 0.75f});
+        isWaiting = true;
+        tutorialState = Tutorial::coloring4;
+    }
+    if (tutorialState == Tutorial::coloring4 && isWaiting && selectedColor() != 1) {
+        if (skillControler) skillControler->unPickColorBtn();
+        ColoringTutorialEnd();
+    }
+}
+
+void TutorialPlay::checkBomb() {
+    if (tutorialState != Tutorial::usingItems1 || !skillControler) return;
+    if (isWaiting && skillControler->isBombing) {
+        show(usingItemsBG1, false);
+        show(usingItemsBG2, false);
+        show(usingItemsBG3, true);
+        pixelColor5 = pictureCell(kBoosterCell);
+        moveHand(handUsingItems, pixelColor5.get());
+        isWaiting = false;
+    }
+    if (!skillControler->isBombing && skillControler->bombRemain < boomRemain) {
+        tutorialState = Tutorial::usingItems2;
+        show(usingItemsBG1, true);
+        show(usingItemsBG2, true);
+        show(usingItemsBG3, false);
+        moveHand(handUsingItems, paintBtn.get());
+        isWaiting = true;
+    }
+}
+
+void TutorialPlay::checkPaintBucket() {
+    if (tutorialState != Tutorial::usingItems2 || !skillControler) return;
+    if (isWaiting && skillControler->isPainting) {
+        show(usingItemsBG1, false);
+        show(usingItemsBG2, false);
+        show(usingItemsBG3, true);
+        pixelColor5 = pictureCell(kBoosterCell);
+        moveHand(handUsingItems, pixelColor5.get());
+        isWaiting = false;
+    }
+    if (!skillControler->isPainting && skillControler->paintRemain < paintRemain) gameObject()->setActive(false);
+}
+
+void TutorialPlay::dragTutorialStart() {
+    tutorialState = Tutorial::drag;
+    hold_.kill();  // the pan step is the player's: the last hold does not run on into it
+    slideX(dragTutorial_txt, std::floor(screenW() / 2));
+    show(ZoomAndDragTutorialGO, true);
+    slideY(dragTransparentBG_1, screenH());
+    slideY(dragTransparentBG_2, 0);
+    show(handDrag, true);
+    if (skillControler) skillControler->unPickColorBtn();
+}
+
+void TutorialPlay::dragTutorialEnd() {
+    if (camZoomAndDrag) camZoomAndDrag->setEnabled(false);
+    slideX(dragTutorial_txt, 2 * screenW());
+    ZoomTutorialStart();
+}
+
+void TutorialPlay::ZoomTutorialStart() {
+    tutorialState = Tutorial::zoomIn;
+    show(handDrag, false);
+    show(handZoomIn, true);
+    if (camZoomAndDrag && !camZoomAndDrag->enabled()) camZoomAndDrag->setEnabled(true);
+    slideX(zoomTutorial_txt_ZoomIn, std::floor(screenW() / 2));
+}
+
+void TutorialPlay::zoomOutTutorial() {
+    tutorialState = Tutorial::zoomOut;
+    slideX(zoomTutorial_txt_ZoomIn, 2 * screenW());
+    slideX(zoomTutorial_txt_ZoomOut, std::floor(screenW() / 2));
+    show(handZoomIn, false);
+    show(handZoomOut, true);
+}
+
+void TutorialPlay::ZoomTutorialEnd() {
+    if (dragTransparentBG_1) slideY(dragTransparentBG_1, 2 * dragTransparentBG_1->size().y + screenH());
+    if (dragTransparentBG_2) slideY(dragTransparentBG_2, -2 * dragTransparentBG_2->size().y);
+    slideX(zoomTutorial_txt_ZoomOut, 2 * screenW());
+    show(handZoomOut, false);
+    ColoringTutorialStart();
+}
+
+void TutorialPlay::ColoringTutorialStart() {
+    show(ColoringTutorialBG, true);
+    setHeight(coloringTransparentBG_1, canvasHeight() - 450);
+    setHeight(coloringTransparentBG_2, 150);
+    setHeight(coloringTransparentBG_3, 600);
+    tutorialState = Tutorial::coloring1;
+    isWaiting = true;
+    show(handColoring, true);
+    placeHand(handColoring, paletteButton(4));
+}
+
+void TutorialPlay::ColoringTutorialEnd() {
+    UsingItemsTutorialStart();
+    show(handColoring, false);
+    show(ColoringTutorialBG, false);
+}
+
+void TutorialPlay::UsingItemsTutorialStart() {
+    show(handUsingItems, true);
+    tutorialState = Tutorial::usingItems1;
+    show(UsingItemsTutorialBG, true);
+    setHeight(usingItemsBG1, canvasHeight() - 600);
+    setHeight(usingItemsBG2, 450);
+    setHeight(usingItemsBG3, 600);
+    show(usingItemsBG1, true);
+    show(usingItemsBG2, true);
+    show(usingItemsBG3, false);
+    placeHand(handUsingItems, bombBtn.get());
+    isWaiting = true;
+}
+
+int TutorialPlay::selectedColor() const { return player ? player->selectedColorID : -1; }
+
+bool TutorialPlay::zoomInputOn() const { return camZoomAndDrag && camZoomAndDrag->enabled(); }
+
+bool TutorialPlay::pointedCellPainted() const {
+    const Pixel* cell = pixelColor5 ? pixelColor5->getComponent<Pixel>() : nullptr;
+    return cell && cell->isColored;
+}
+
+engine::GameObject* TutorialPlay::pictureCell(int index) const {
+    engine::Transform* root = picture ? picture->transform() : nullptr;
+    if (!root || index >= root->childCount()) {
+        engine::Log::error("TutorialPlay: the picture has no cell at child {}", index);
+        return nullptr;
+    }
+    return root->getChild(index)->gameObject();
+}
+
+engine::GameObject* TutorialPlay::paletteButton(int index) const {
+    engine::Transform* strip = ColorBoardMask ? ColorBoardMask->transform() : nullptr;
+    if (!strip || index >= strip->childCount()) {
+        engine::Log::error("TutorialPlay: the palette has no button at child {}", index);
+        return nullptr;
+    }
+    return strip->getChild(index)->gameObject();
+}
+
+engine::Vector3 TutorialPlay::pointOf(const engine::GameObject* target) const {
+    const engine::Vector3 p = target->transform()->position();
+    if (dynamic_cast<const engine::RectTransform*>(target->transform()) || !cam) return p;
+    const engine::Vector3 s = cam->worldToScreenPoint(p);
+    return {s.x, s.y, 0};
+}
+
+void TutorialPlay::placeHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const {
+    if (hand && target) hand->transform()->setPosition(pointOf(target));
+}
+
+void TutorialPlay::moveHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const {
+    if (hand && target) engine::Tweens::move(hand->transform(), pointOf(target), kHandSeconds);
+}
+
+void TutorialPlay::show(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go) go->setActive(shown);
+}
+
+void TutorialPlay::show(const engine::Ref<engine::RectTransform>& panel, bool shown) {
+    if (panel) panel->gameObject()->setActive(shown);
+}
+
+void TutorialPlay::setHeight(const engine::Ref<engine::RectTransform>& panel, float height) {
+    if (panel) panel->setSizeDelta({panel->sizeDelta().x, height});
+}
+
+void TutorialPlay::slideX(const engine::Ref<engine::GameObject>& go, float x) {
+    if (go) engine::Tweens::moveX(go->transform(), x, kSlideSeconds, true);
+}
+
+void TutorialPlay::slideY(const engine::Ref<engine::RectTransform>& panel, float y) {
+    if (panel) engine::Tweens::moveY(panel.get(), y, kSlideSeconds, true);
+}
+
+float TutorialPlay::canvasHeight() const {
+    const float w = screenW();
+    return w > 0 ? screenH() / w * kReferenceWidth : 0;
+}
+
+}  // namespace hueworks

@@ -1,0 +1,95 @@
+#pragma once
+// The guide of the tutorial scene: a step machine that walks the player through panning, zooming in
+// and out, picking and painting colours, and using the bomb and the paint bucket, each step pointed
+// at by a hand and framed by dim panels. It switches itself off once the paint bucket has been used.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+#include "menu/Tutorial.h"
+
+namespace engine {
+class Camera;
+class Component;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace hueworks {
+
+class Player;
+class SkillController;
+class ZoomInZoomOut;
+
+class TutorialPlay : public engine::Behaviour {
+public:
+    static constexpr float kPanToEnd = 1.5f;         // camera x distance from 0 that ends the pan step
+    static constexpr float kZoomedInSize = 1.5f;     // orthographic size that ends the zoom-in step
+    static constexpr float kZoomedOutSize = 3.5f;    // ... and the zoom-out step
+    static constexpr int kPointedCell = 734;         // a colour-5 cell of the tutorial picture
+    static constexpr int kBoosterCell = 434;         // where the boosters are shown in use
+    static constexpr float kReferenceWidth = 1080;   // the guide canvas's layout width (panel heights)
+
+    engine::Ref<Player> player;
+    engine::Ref<SkillController> skillControler;
+    engine::Ref<ZoomInZoomOut> camZoomAndDrag;
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::GameObject> ZoomAndDragTutorialGO;
+    engine::Ref<engine::GameObject> ColoringTutorialBG, UsingItemsTutorialBG;
+    engine::Ref<engine::GameObject> dragTutorial_txt, zoomTutorial_txt_ZoomIn, zoomTutorial_txt_ZoomOut;
+    engine::Ref<engine::GameObject> handDrag, handZoomIn, handZoomOut, handColoring, handUsingItems;
+    engine::Ref<engine::Component> handColoringSkeleton;  // a platform::ISkeletonAnimation
+    engine::Ref<engine::GameObject> ColorBoardMask;
+    engine::Ref<engine::GameObject> picture;
+    engine::Ref<engine::GameObject> bombBtn, paintBtn;
+    engine::Ref<engine::RectTransform> dragTransparentBG_1, dragTransparentBG_2;
+    engine::Ref<engine::RectTransform> coloringTransparentBG_1, coloringTransparentBG_2, coloringTransparentBG_3;
+    engine::Ref<engine::RectTransform> usingItemsBG1, usingItemsBG2, usingItemsBG3;
+
+    Tutorial tutorialState = Tutorial::none;
+    bool isWaiting = false;
+    int boomRemain = 0;
+    int paintRemain = 0;
+    engine::Ref<engine::GameObject> pixelColor5;
+
+    void dragTutorialStart();
+    void dragTutorialEnd();
+    void ZoomTutorialStart();
+    void zoomOutTutorial();
+    void ZoomTutorialEnd();
+    void ColoringTutorialStart();
+    void ColoringTutorialEnd();
+    void UsingItemsTutorialStart();
+
+protected:
+    void start() override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    void holdCamera();
+    void checkPanAndZoom();
+    void checkColoring();
+    void checkBomb();
+    void checkPaintBucket();
+    int selectedColor() const;
+    bool zoomInputOn() const;
+    // The pointed cell is painted.
+    bool pointedCellPainted() const;
+    engine::GameObject* pictureCell(int index) const;
+    engine::GameObject* paletteButton(int index) const;
+    // A target's position in the hands' (screen) space: UI objects as they are, world objects through the camera.
+    engine::Vector3 pointOf(const engine::GameObject* target) const;
+    void placeHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const;
+    void moveHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const;
+    static void show(const engine::Ref<engine::GameObject>& go, bool shown);
+    static void show(const engine::Ref<engine::RectTransform>& panel, bool shown);
+    static void setHeight(const engine::Ref<engine::RectTransform>& panel, float height);
+    static void slideX(const engine::Ref<engine::GameObject>& go, float x);
+    static void slideY(const engine::Ref<engine::RectTransform>& panel, float y);
+    float canvasHeight() const;
+
+    engine::Tween hold_;
+};
+
+}  // namespace hueworks

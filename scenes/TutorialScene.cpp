@@ -1,0 +1,234 @@
+#include "scenes/TutorialScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Log.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/Player.h"
+#include "game/SkillController.h"
+#include "game/ZoomInZoomOut.h"
+#include "menu/TutorialPlay.h"
+#include "platform/skeletal/FrameSkeletonAnimation.h"
+#if __has_include("scenes/GameScene.h")
+#include "scenes/GameScene.h"
+#define HUEWORKS_HAS_GAME_SCENE 1
+#endif
+
+namespace hueworks {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using Clip = platform::FrameSkeletonAnimation::Clip;
+
+constexpr int kGuideSortingOrder = 8;  // over the play canvas, under the end screen and popups
+constexpr float kHandColoringScale = 160;  // skeleton units; the "Draw" step scales it to 200
+constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};
+constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
+constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
+const char* const kTouchGlyph = "\xEE\xA4\x93";  // the icon font's pointing hand (U+E913)
+const char* const kPanGlyph = "\xEE\xA4\xA5";    // an open hand (U+E925)
+
+float W() { return static_cast<float>(engine::Screen::width()); }
+float H() { return static_cast<float>(engine::Screen::height()); }
+
+engine::Text* text(RectTransform* r, const std::string& s, int size, engine::Color color, bool bold = false) {
+    auto* t = r->gameObject()->addComponent<engine::Text>();
+    t->setText(s);
+    t->setFontSize(std::max(1, size));
+    t->setColor(color);
+    t->setAlignment(engine::TextAnchor::MiddleCenter);
+    t->setRaycastTarget(false);
+    if (bold) t->setFontStyle(engine::FontStyle::Bold);
+    return t;
+}
+
+RectTransform* overlay(const std::string& name, RectTransform* parent) {
+    RectTransform* r = engine::Ui::rect(name, parent);
+    r->stretchToParent();
+    r->gameObject()->setActive(false);
+    return r;
+}
+
+// A dim panel along the top (pivot at its top edge) or the bottom (pivot at its bottom edge).
+RectTransform* panel(const std::string& name, RectTransform* parent, bool top, float height) {
+    RectTransform* r = engine::Ui::rect(name, parent);
+    r->setAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+    r->setPivot({0.5f, top ? 1.0f : 0.0f});
+    r->setSizeDelta({0, height});
+    r->gameObject()->addComponent<engine::Image>()->setColor(kDim);  // takes the presses it covers
+    return r;
+}
+
+// An instruction card waiting off screen to the right, at height y (pixels).
+engine::GameObject* instruction(const std::string& name, RectTransform* root, const std::string& s, float y) {
+    RectTransform* r = engine::Ui::rect(name, root, {900, 170});
+    r->gameObject()->addComponent<engine::Image>()->setColor({1, 1, 1, 0.94f});
+    RectTransform* label = engine::Ui::rect("Text", r);
+    label->stretchToParent();
+    text(label, s, 52, kInk, true)->setWrap(true);
+    r->setPosition({2 * W(), y, 0});
+    return r->gameObject();
+}
+
+// A hand: the object the guide moves, a "skeleton" part, the animated "pose" and its glyph.
+engine::GameObject* hand(const std::string& name, RectTransform* root, const char* glyph, float rootScale,
+                         Clip idle) {
+    RectTransform* r = engine::Ui::rect(name, root, {1, 1});
+    r->setLocalScale({rootScale, rootScale, 1});
+    RectTransform* skeleton = engine::Ui::rect("skeleton", r, {1, 1});
+    skeleton->setLocalScale({1 / rootScale, 1 / rootScale, 1});
+    RectTransform* pose = engine::Ui::rect("pose", skeleton, {1, 1});
+    RectTransform* art = engine::Ui::rect("glyph", pose, {150, 150});
+    art->setPivot({0.3f, 0.9f});  // the fingertip sits on the hand's position
+    engine::Text* t = text(art, glyph, 130, engine::Color::white());
+    t->setFontId(1);
+    t->setWrap(false);
+    auto* anim = r->gameObject()->addComponent<platform::FrameSkeletonAnimation>();
+    anim->pose = pose;
+    anim->addAnimation("Idle", std::move(idle));
+    anim->setAnimation("Idle", true);
+    r->setPosition({W() / 2, H() / 2, 0});
+    r->gameObject()->setActive(false);
+    return r->gameObject();
+}
+
+Clip bob() { return {{{{0, 0}, 1, 0}, {{0, 6}, 1, 0}, {{0, 10}, 1, 0}, {{0, 6}, 1, 0}}, 6}; }
+Clip swipe() { return {{{{-120, 0}, 1, 0}, {{-40, 0}, 1, 0}, {{40, 0}, 1, 0}, {{120, 0}, 1, 0}}, 5}; }
+Clip pinch(bool in) {
+    return in ? Clip{{{{0, 0}, 1.1f, 0}, {{0, 0}, 1.0f, 0}, {{0, 0}, 0.9f, 0}, {{0, 0}, 0.8f, 0}}, 5}
+              : Clip{{{{0, 0}, 0.8f, 0}, {{0, 0}, 0.9f, 0}, {{0, 0}, 1.0f, 0}, {{0, 0}, 1.1f, 0}}, 5};
+}
+// A press and a short stroke, looped while the player paints with a long press.
+Clip draw() {
+    return {{{{0, 12}, 1, 0}, {{0, 0}, 0.92f, -8}, {{20, -4}, 0.92f, -8}, {{40, -8}, 0.92f, -8}, {{20, 4}, 1, 0}},
+            6};
+}
+
+void wireColoring(TutorialPlay* guide) {
+    engine::GameObject* playerObject = engine::GameObject::findIn("Player", false);
+    if (Player* player = playerObject ? playerObject->getComponent<Player>() : nullptr) {
+        guide->player = player;
+        guide->picture = player->pictureObj;
+    }
+    if (auto* skills = playerObject ? playerObject->getComponent<SkillController>() : nullptr) {
+        guide->skillControler = skills;
+        if (skills->bombBtn) guide->bombBtn = skills->bombBtn->gameObject();
+        if (skills->paintBtn) guide->paintBtn = skills->paintBtn->gameObject();
+    }
+    if (engine::GameObject* camera = engine::GameObject::findIn("Main Camera", false)) {
+        guide->cam = camera->getComponent<engine::Camera>();
+        guide->camZoomAndDrag = camera->getComponent<ZoomInZoomOut>();
+    }
+    guide->ColorBoardMask = engine::GameObject::findIn("ColorsBoardMask", false);
+    if (!guide->player || !guide->skillControler || !guide->cam || !guide->ColorBoardMask)
+        engine::Log::error("Tutorial guide: the coloring objects it watches are not all there");
+}
+
+void buildOverlays(TutorialPlay* guide, RectTransform* root, float canvasH) {
+    RectTransform* zoom = overlay("ZoomAndDragTutorialGO", root);
+    guide->ZoomAndDragTutorialGO = zoom->gameObject();
+    guide->dragTransparentBG_1 = panel("dragTransparentBG_1", zoom, true, 260);
+    guide->dragTransparentBG_2 = panel("dragTransparentBG_2", zoom, false, 600);
+    guide->dragTransparentBG_1->setPosition({W() / 2, H() + 2 * 260, 0});
+    guide->dragTransparentBG_2->setPosition({W() / 2, -2 * 600, 0});
+    RectTransform* coloring = overlay("ColoringTutorialBG", root);
+    guide->ColoringTutorialBG = coloring->gameObject();
+    guide->coloringTransparentBG_1 = panel("coloringTransparentBG_1", coloring, true, canvasH - 450);
+    guide->coloringTransparentBG_2 = panel("coloringTransparentBG_2", coloring, false, 150);
+    guide->coloringTransparentBG_3 = panel("coloringTransparentBG_3", coloring, false, 600);
+    guide->coloringTransparentBG_3->gameObject()->setActive(false);
+    RectTransform* items = overlay("UsingItemsTutorialBG", root);
+    guide->UsingItemsTutorialBG = items->gameObject();
+    guide->usingItemsBG1 = panel("usingItemsBG1", items, true, canvasH - 600);
+    guide->usingItemsBG2 = panel("usingItemsBG2", items, false, 450);
+    guide->usingItemsBG3 = panel("usingItemsBG3", items, false, 600);
+}
+
+void buildTexts(TutorialPlay* guide, RectTransform* root) {
+    const float y = 0.7f * H();
+    guide->dragTutorial_txt = instruction("dragTutorial_txt", root, "Drag with one finger to move the picture", y);
+    guide->zoomTutorial_txt_ZoomIn =
+        instruction("zoomTutorial_txt_ZoomIn", root, "Spread two fingers (or scroll) to zoom in", y);
+    guide->zoomTutorial_txt_ZoomOut =
+        instruction("zoomTutorial_txt_ZoomOut", root, "Pinch two fingers (or scroll back) to zoom out", y);
+}
+
+void buildHands(TutorialPlay* guide, RectTransform* root) {
+    guide->handDrag = hand("handDrag", root, kPanGlyph, 1, swipe());
+    guide->handZoomIn = hand("handZoomIn", root, kTouchGlyph, 1, pinch(true));
+    guide->handZoomOut = hand("handZoomOut", root, kTouchGlyph, 1, pinch(false));
+    guide->handColoring = hand("handColoring", root, kTouchGlyph, kHandColoringScale, bob());
+    auto* skeleton = guide->handColoring->getComponent<platform::FrameSkeletonAnimation>();
+    skeleton->addAnimation("Draw", draw());
+    guide->handColoringSkeleton = skeleton;
+    guide->handUsingItems = hand("handUsingItems", root, kTouchGlyph, 1, bob());
+}
+
+// The first card: the guide starts when the player presses its "Start" button.
+void buildStartCard(TutorialPlay* guide, RectTransform* root) {
+    RectTransform* card = engine::Ui::rect("startCard", root, {900, 560});
+    card->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
+    RectTransform* title = engine::Ui::rect("Title", card, {820, 120});
+    title->setAnchoredPosition({0, 170});
+    text(title, "Your first picture", 64, kInk, true);
+    RectTransform* message = engine::Ui::rect("Message", card, {820, 200});
+    message->setAnchoredPosition({0, 20});
+    text(message, "A hand will show you how to move, zoom, paint and use the boosters.", 44, kInk);
+    RectTransform* start = engine::Ui::rect("startBtn", card, {420, 130});
+    start->setAnchoredPosition({0, -170});
+    start->gameObject()->addComponent<engine::Image>()->setColor(kAccent);
+    auto* button = start->gameObject()->addComponent<engine::Button>();
+    RectTransform* caption = engine::Ui::rect("Text", start);
+    caption->stretchToParent();
+    text(caption, "Start", 56, engine::Color::white(), true);
+    engine::Ref<TutorialPlay> self(guide);
+    engine::Ref<engine::GameObject> cardObject(card->gameObject());
+    button->onClick.addListener([self, cardObject] {
+        if (cardObject) cardObject->setActive(false);
+        if (self) self->dragTutorialStart();
+    });
+}
+
+}  // namespace
+
+TutorialPlay* buildTutorialGuide() {
+    const float w = std::max(1.0f, W());
+    const float canvasH = H() / w * TutorialPlay::kReferenceWidth;
+    engine::Canvas* canvas = engine::Ui::canvas("TutorialPlay", kGuideSortingOrder);
+    auto* scaler = canvas->gameObject()->getComponent<engine::CanvasScaler>();
+    scaler->setReferenceResolution({TutorialPlay::kReferenceWidth, canvasH});
+    scaler->setMatchWidthOrHeight(0);
+    canvas->syncToScreen();
+    auto* root = canvas->rectTransform();
+    auto* guide = root->gameObject()->addComponent<TutorialPlay>();
+    wireColoring(guide);
+    buildOverlays(guide, root, canvasH);
+    buildTexts(guide, root);
+    buildHands(guide, root);
+    buildStartCard(guide, root);
+    return guide;
+}
+
+void buildTutorialScene(engine::Scene& scene) {
+#ifdef HUEWORKS_HAS_GAME_SCENE
+    buildGameScene(scene);
+#else
+    (void)scene;
+    engine::Log::error("Tutorial scene: no coloring scene builder in this build");
+#endif
+    buildTutorialGuide();
+}
+
+}  // namespace hueworks
