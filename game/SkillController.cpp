@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "game/CheckIfUI.h"
+#include "game/ColorBtn.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
@@ -64,12 +65,10 @@ void SkillController::setIcon(const engine::Ref<engine::Image>& image, const std
 void SkillController::unPickColorBtn() {
     if (!player) return;
     if (colorBoardMask) {
-        if (auto* btn = colorBoardMask->transform()->find("ColorBtn_" + std::to_string(player->selectedColorID))) {
-            for (auto* text : btn->gameObject()->getComponentsInChildren<engine::Text>()) {
-                text->setColor(engine::Color(0, 0, 0, 1));
-                text->setFontStyle(engine::FontStyle::Normal);
-            }
-        }
+        // "ColorBtn_" + the selected colour, wherever the bar keeps it below the mask.
+        const std::string name = "ColorBtn_" + std::to_string(player->selectedColorID);
+        for (auto* btn : colorBoardMask->getComponentsInChildren<ColorBtn>())
+            if (btn->gameObject()->name() == name) btn->setNumberStyle(false);
     }
     player->changeUnSelectedPixelColor();
     player->selectedColorID = -1;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/input/InputState.h"
 #include "tests/game/ColoringInputFixture.h"
 
 using engine::Color32;
@@ -187,27 +186,19 @@ TEST_F(ZoomInZoomOutTest, WheelZoomKeepsTheWorldPointUnderThePointer) {
 }
 
 TEST_F(ZoomInZoomOutTest, RightDragPansAndKeysZoomWithoutPainting) {
-    auto& input = engine.input();
-    const Vector2 start = screenOfCell(at(3, 3));
+    const Vector2 start = screenOfCell(at(3, 3)), end = start + Vector2{-80, 60};
     const Vector3 pressWorld = worldAt(start);
-    input.queueMouseDown(1, start);
-    frames(1);
-    input.queueMouseMove(start + Vector2{-80, 60});
-    frames(1);
-    EXPECT_NEAR(worldAt(start + Vector2{-80, 60}).x, pressWorld.x, 1e-4f);
-    EXPECT_NEAR(worldAt(start + Vector2{-80, 60}).y, pressWorld.y, 1e-4f);
-    input.queueMouseUp(1, start + Vector2{-80, 60});
-    frames(1);
+    drive("button-down 1 " + std::to_string(start.x) + " " + std::to_string(start.y) + "\n" + at("move", end));
+    EXPECT_NEAR(worldAt(end).x, pressWorld.x, 1e-4f);
+    EXPECT_NEAR(worldAt(end).y, pressWorld.y, 1e-4f);
+    drive("button-up 1\n");
     EXPECT_TRUE(player->listOrderColoring.empty());
 
     const float size0 = camera->orthographicSize();
-    input.queueKeyDown("=");
-    frames(30);
-    input.queueKeyUp("=");
-    frames(1);
+    drive("hold-key = 0.5\n");
     EXPECT_LT(camera->orthographicSize(), size0);
     EXPECT_NEAR(sliderZoom->slider->value(), 0.5f + 1.5f - camera->orthographicSize(), 1e-5f);
     const Vector3 p0 = cameraPos();
-    drive("key Left\n");
+    drive("hold-key Left 0.2\n");
     EXPECT_LT(cameraPos().x, p0.x);
 }
