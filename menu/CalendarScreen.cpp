@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -175,9 +176,8 @@ engine::Button* addCalendarButton(engine::Transform* parent, engine::GameObject*
     RectTransform* r = engine::Ui::rect("calendarBtn", parent, {0, 0});
     r->setAnchors({1, 0.5f}, {1, 0.5f});
     r->setPivot({1, 0.5f});
-    const float side = parent && dynamic_cast<RectTransform*>(parent)
-                           ? 0.7f * static_cast<RectTransform*>(parent)->size().y
-                           : 64.0f;
+    // The bar may be laid out only once it starts, so the button is sized from the screen.
+    const float side = 0.1f * static_cast<float>(engine::Screen::width());
     r->setSizeDelta({side, side});
     r->setAnchoredPosition({-0.2f * side, 0});
     r->gameObject()->addComponent<engine::Image>()->setColor({1, 1, 1, 0});

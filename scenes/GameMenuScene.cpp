@@ -18,6 +18,7 @@
 #include "game/storage/GameManager.h"
 #include "menu/AchievementScreen.h"
 #include "menu/AnnouncementUpdateController.h"
+#include "menu/CalendarScreen.h"
 #include "menu/Library.h"
 #include "menu/LibraryFooter.h"
 #include "menu/LibraryFooterBtnSetting.h"
@@ -29,6 +30,8 @@
 #include "menu/MyWorkScreen.h"
 #include "menu/SafeArea.h"
 #include "menu/SettingScreen.h"
+#include "menu/TutorialChecker.h"
+#include "menu/TutorialOffer.h"
 #include "scenes/AchievementRows.h"
 #include "sdk/SplashPulse.h"
 
@@ -215,6 +218,17 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
     dots->gameObject()->addComponent<Tamber::SplashPulse>();
 }
 
+// The guided first picture's offer (TutorialChecker on the manager's object) and the calendar, opened
+// from the Achievements title bar.
+void buildTutorialOfferAndCalendar(GameManager* manager, engine::Canvas* libraryCanvas, engine::Canvas* popups) {
+    auto* checker = manager->gameObject()->addComponent<TutorialChecker>();
+    checker->library = libraryCanvas->gameObject()->getComponent<Library>();
+    buildTutorialPopup(popups->transform(), checker);
+    engine::GameObject* calendar = buildCalendarScreen();
+    if (engine::GameObject* bar = engine::GameObject::findIn("AchievementCanvas/TitleBlock", false))
+        addCalendarButton(bar->transform(), calendar);
+}
+
 }  // namespace
 
 void buildGameMenuScene(engine::Scene&) {
@@ -240,6 +254,7 @@ void buildGameMenuScene(engine::Scene&) {
     manager->versionPopup = buildVersionPopup(popups->transform());
     manager->announcementUpdateController = buildAnnouncementPanel(popups->transform());
     buildLoadingScreen(menu->gameObject());
+    buildTutorialOfferAndCalendar(manager, libraryCanvas, popups);
 }
 
 }  // namespace hueworks
