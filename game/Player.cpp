@@ -52,7 +52,8 @@ std::string Player::orderFilePath() const {
 
 void Player::start() {
     if (LoadingScreen::instance) LoadingScreen::instance->gameObject()->setActive(false);
-    if (mainCamera) {
+    // Without a veil (a partial scene) the camera keeps the size it was given.
+    if (mainCamera && bg_zoom) {
         mainCamera->setOrthographicSize(2 * bgZoomWidth());
         mainCamera->transform()->setPosition({0, 0, -10});
     }
@@ -98,7 +99,7 @@ void Player::setBGMapSize(int w, int h) {
         const float size = mainCamera->orthographicSize();
         bg_map->setSize({0.1f * w + 0.2f + 2 * size * mainCamera->aspect(), 0.1f * h + 0.2f + 2 * size});
     }
-    if (zoomInZoomOut) zoomInZoomOut->setUpMapSize(2 * bgZoomWidth());
+    if (zoomInZoomOut && bg_zoom) zoomInZoomOut->setUpMapSize(2 * bgZoomWidth());
 }
 
 void Player::changeAlphaBGZoom(float cameraSizeReverse) {
@@ -335,7 +336,7 @@ void Player::endGame(bool isLogDev) {
     if (GamePlayCanvas) GamePlayCanvas->setActive(false);
     setZoomEnabled(false);
     if (bg_zoom) bg_zoom->gameObject()->setActive(false);
-    if (mainCamera) {
+    if (mainCamera && bg_zoom) {
         mainCamera->setOrthographicSize(2 * bgZoomWidth());
         mainCamera->transform()->setPosition({0, 0, -10});
     }

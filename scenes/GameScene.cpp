@@ -1,0 +1,218 @@
+#include "scenes/GameScene.h"
+
+#include <memory>
+#include <string>
+
+#include "achievements/AchievementManager.h"
+#include "ads/AdsController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "framework/AudioManager.h"
+#include "game/ColorBarSlider.h"
+#include "game/ColorsBoard.h"
+#include "game/Congratulation_UIAnouncement.h"
+#include "game/Importer.h"
+#include "game/Player.h"
+#include "game/ProgressBar.h"
+#include "game/storage/GameManager.h"
+
+namespace hueworks {
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Ui::rect;
+
+float W() { return static_cast<float>(engine::Screen::width()); }
+float H() { return static_cast<float>(engine::Screen::height()); }
+
+std::shared_ptr<engine::Sprite> whiteSprite() {
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    texture->setPixels32(std::vector<engine::Color32>(16, engine::Color32{255, 255, 255, 255}));
+    texture->filterMode = engine::FilterMode::Point;
+    return engine::Sprite::create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 4);  // one world unit square
+}
+
+engine::SpriteRenderer* worldQuad(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                  Color color, int order) {
+    auto* go = engine::GameObject::create(name, parent);
+    auto* sr = go->addComponent<engine::SpriteRenderer>();
+    sr->sprite = whiteSprite();
+    sr->setSize(size);
+    sr->color = color;
+    sr->sortingOrder = order;
+    return sr;
+}
+
+engine::Text* label(RectTransform* r, const std::string& s, int size, Color color) {
+    auto* text = r->gameObject()->addComponent<engine::Text>();
+    text->setText(s);
+    text->setFontSize(size);
+    text->setColor(color);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setWrap(false);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+// The long-lived managers; a copy made by a later visit destroys itself.
+void buildManagers() {
+    auto* managerObject = engine::GameObject::create("GameManager");
+    managerObject->addComponent<GameManager>();
+    managerObject->addComponent<AchievementManager>();
+    engine::GameObject::create("AdsController")->addComponent<AdsController>();
+    auto* audioObject = engine::GameObject::create("AudioManager");
+    auto* audio = audioObject->addComponent<AudioManager>();
+    audio->listAudioSources = {audioObject->addComponent<engine::AudioSource>(),
+                               audioObject->addComponent<engine::AudioSource>()};
+}
+
+struct World {
+    engine::Camera* camera;
+    engine::GameObject* gridRoot;
+    engine::SpriteRenderer* veil;
+    engine::SpriteRenderer* panArea;
+    engine::GameObject* frame;
+    engine::GameObject* protector;
+};
+
+World buildWorld() {
+    World w{};
+    auto* cameraObject = engine::GameObject::create("Main Camera");
+    cameraObject->transform()->setPosition({0, 0, -10});
+    w.camera = cameraObject->addComponent<engine::Camera>();
+    w.camera->backgroundColor = Color(0.93f, 0.94f, 0.96f, 1);
+
+    auto* game = engine::GameObject::create("Game");
+    w.panArea = worldQuad("bg_map", game->transform(), {10, 10}, Color(0.97f, 0.97f, 0.98f, 1), -5);
+    w.gridRoot = engine::GameObject::create("picture", game->transform());  // the second child: the grid
+    // The veil over unpainted cells (order 9, numbers 10) and under painted ones (12); 2.5 wide so
+    // the first camera size is 5.
+    w.veil = worldQuad("bg_zoom", game->transform(), {2.5f, 2.5f}, Color(1, 1, 1, 0), 11);
+    w.frame = engine::GameObject::create("pictureBorder", game->transform());
+
+    // A screen overlay: its world coordinates are screen pixels.
+    w.protector = engine::GameObject::create("disableProtector");
+    w.protector->transform()->setPosition({W() / 2, H() / 2, 0});
+    w.protector->addComponent<engine::BoxCollider2D>()->setSize({W(), H()});
+    return w;
+}
+
+ColorsBoard* buildPalette(RectTransform* root) {
+    auto* area = rect("PaletteArea", root, {0, 300});
+    area->setAnchors({0, 0}, {1, 0});
+    area->setPivot({0.5f, 0});
+    area->setAnchoredPosition({0, 0});
+    area->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 1, 1, 0.95f));
+    area->gameObject()->addComponent<engine::RectMask>();
+    auto* bar = rect("ColorsBoardMask", area, {1000, 300});
+    bar->setAnchors({0, 0.5f}, {0, 0.5f});
+    bar->setPivot({0, 0.5f});
+    auto* board = bar->gameObject()->addComponent<ColorsBoard>();
+    board->colorsBoardMask = bar;
+    board->position = {90, 150};
+
+    auto* sliderRect = rect("ColorBarSlider", root, {W() * 0.8f, 36});
+    sliderRect->setAnchors({0.5f, 0}, {0.5f, 0});
+    sliderRect->setAnchoredPosition({0, 320});
+    sliderRect->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
+    auto* slider = sliderRect->gameObject()->addComponent<engine::Slider>();
+    slider->setMaxValue(100);
+    auto* handle = rect("Handle", sliderRect, {60, 36});
+    handle->gameObject()->addComponent<engine::Image>()->setColor(Color(0.45f, 0.5f, 0.62f, 1));
+    slider->setHandleRect(handle);
+    auto* control = sliderRect->gameObject()->addComponent<ColorBarSlider>();
+    control->slider = slider;
+    control->boardTransform = bar;
+    return board;
+}
+
+ProgressBar* buildProgress(RectTransform* root) {
+    auto* holder = rect("ProgressBar", root, {W() * 0.7f, 40});
+    holder->setAnchors({0.5f, 1}, {0.5f, 1});
+    holder->setAnchoredPosition({0, -120});
+    holder->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
+    auto* slider = holder->gameObject()->addComponent<engine::Slider>();
+    slider->setInteractable(false);
+    auto* fill = rect("Fill", holder, {0, 40});
+    fill->gameObject()->addComponent<engine::Image>()->setColor(Color(0.3f, 0.72f, 0.4f, 1));
+    slider->setFillRect(fill);
+    auto* bar = holder->gameObject()->addComponent<ProgressBar>();
+    bar->progressBar = slider;
+    auto* count = rect("pixelText", holder, {300, 60});
+    count->setAnchoredPosition({0, -60});
+    bar->pixelText = label(count, "0", 36, Color(0.2f, 0.22f, 0.3f, 1));
+
+    auto* message = rect("Congratulation_Text", root, {W() * 0.9f, 120});
+    message->setAnchoredPosition({0, H() * 0.15f});
+    auto* announcement = message->gameObject()->addComponent<Congratulation_UIAnouncement>();
+    announcement->Congratulation_Text = message;
+    announcement->text = label(message, "", 48, Color(0.95f, 0.45f, 0.2f, 1));
+    message->gameObject()->setActive(false);
+    bar->congratulation_UIAnouncement = announcement;
+    return bar;
+}
+
+}  // namespace
+
+void buildGameScene(engine::Scene&) {
+    buildManagers();
+    World world = buildWorld();
+
+    // The controller starts before the importer (creation order), which starts before the back button.
+    auto* playerObject = engine::GameObject::create("Player");
+    auto* player = playerObject->addComponent<Player>();
+    auto* importer = engine::GameObject::create("Importer")->addComponent<Importer>();
+
+    auto* playing = engine::Ui::canvas("GamePlayCanvas", 10);
+    auto* playRoot = static_cast<RectTransform*>(playing->transform());
+    ColorsBoard* board = buildPalette(playRoot);
+    ProgressBar* progress = buildProgress(playRoot);
+    auto* hand = rect("hand", playRoot, {90, 90});
+    hand->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.8f, 0.6f, 0.9f));
+    hand->gameObject()->setActive(false);
+
+    auto* end = engine::Ui::canvas("GameEndCanvas", 20);
+    auto* endRoot = static_cast<RectTransform*>(end->transform());
+    auto* title = rect("endTitle", endRoot, {W(), 120});
+    title->setAnchors({0.5f, 1}, {0.5f, 1});
+    title->setAnchoredPosition({0, -200});
+    label(title, "Well done!", 64, Color(0.2f, 0.22f, 0.3f, 1));
+    end->gameObject()->setActive(false);
+
+    player->importer = importer;
+    player->colorsBoard = board;
+    player->progressBar = progress;
+    player->pictureObj = world.gridRoot;
+    player->mainCamera = world.camera;
+    player->disableProtector = world.protector;
+    player->hand = hand->gameObject();
+    player->bg_zoom = world.veil;
+    player->bg_map = world.panArea;
+    player->pictureBorder_rect = world.frame->transform();
+    player->GamePlayCanvas = playing->gameObject();
+    player->GameEndCanvas = end->gameObject();
+    importer->player = player;
+    importer->colorsBoard = board;
+    importer->mainCamera = world.camera;
+    importer->picture = world.gridRoot;
+    board->importer = importer;
+    board->player = player;
+}
+
+}  // namespace hueworks

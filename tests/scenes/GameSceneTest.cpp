@@ -1,0 +1,72 @@
+#include "scenes/GameScene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/io/Resources.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Text.h"
+#include "game/ColorBtn.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/storage/PictureOpener.h"
+#include "tests/game/support/GameFixture.h"
+
+using namespace hueworks;
+using hueworks_test::TempFolder;
+
+class GameSceneTest : public hueworks_test::GameTest {
+protected:
+    void SetUp() override {
+        engine::RenderModule::current().setScreenSize(1080, 1920);
+        engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
+        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
+        engine.scenes().loadSceneNow("GameMenu");
+        makeManager(false);
+    }
+    Player* player() const { return engine::GameObject::find("Player")->getComponent<Player>(); }
+    void paintSome(std::initializer_list<int> positions) {
+        Player* p = player();
+        for (int k : positions) {
+            Pixel* cell = p->cellAt(p->listPixelColor[k]);
+            cell->setTrueColor();
+            p->caculateRemainPixelColor(cell->colorID, cell->index());
+        }
+        p->saveProgress();
+    }
+};
+
+TEST_F(GameSceneTest, ShippedPictureOpensWithEveryNamedObject) {
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
+    frames(3);
+    ASSERT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+    for (const char* name : {"Player", "Main Camera", "GameManager", "ColorsBoardMask", "Game", "bg_zoom", "bg_map",
+                             "disableProtector", "GamePlayCanvas", "ColorBtn_1"})
+        EXPECT_NE(engine::GameObject::findIn(name, false), nullptr) << name;
+    EXPECT_EQ(engine::GameObject::find("Game")->transform()->getChild(1)->gameObject(), player()->pictureObj.get());
+    EXPECT_FALSE(engine::GameObject::findIn("GameEndCanvas", false)->activeSelf());
+    Player* p = player();
+    ASSERT_GT(p->colourableCount(), 10);
+    Pixel* cell = p->cellAt(p->listPixelColor[0]);
+    EXPECT_EQ(cell->numberText->text, std::to_string(cell->colorID));
+    auto* first = engine::GameObject::find("ColorBtn_1")->getComponent<ColorBtn>();
+    EXPECT_TRUE(first->colorNumberTxt->bold());
+}
+
+TEST_F(GameSceneTest, LeavingAndReopeningRestoresThePaintedCells) {
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
+    frames(3);
+    paintSome({0, 1, 2, 5});
+    std::vector<int> painted = player()->listOrderColoring;
+    engine.scenes().loadScene("GameMenu");
+    frames(2);
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
+    frames(3 + 120);
+    Player* p = player();
+    EXPECT_FALSE(p->isReprogress);
+    EXPECT_EQ(p->listOrderColoring, painted);
+    for (int index : painted) EXPECT_TRUE(p->cellAt(index)->isColored) << index;
+    EXPECT_EQ(p->remainPixel, p->colourableCount() - 4);
+}
