@@ -69,7 +69,9 @@ bool ZoomInZoomOut::pressStarted() const {
 bool ZoomInZoomOut::pressHeld() const { return Input::getMouseButton(0) || firstTouchIn(TouchPhase::Moved); }
 
 void ZoomInZoomOut::clearIdleHint() {
-    if (player) player->noActionTime = 0;
+    if (!player) return;
+    player->noActionTime = 0;
+    if (player->hand && player->hand->activeSelf()) player->hand->setActive(false);
 }
 
 void ZoomInZoomOut::isClickOrDraging() {
