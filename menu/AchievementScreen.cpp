@@ -54,7 +54,8 @@ engine::Slider* buildBar(engine::Transform* parent, AchievementUI* ui) {
 // The earn button: the reward picture and amount over a "Claim" caption, a marker on its corner.
 void buildEarnButton(engine::RectTransform* row, Achievements* a, AchievementUI* ui) {
     const float bw = static_cast<float>(static_cast<int>(W()) / 5), bh = W() / 7.5f;
-    auto* button = place("earnBtn", row, {1, 0.5f}, {1, 0.5f}, {-0.03f * W(), 0}, {bw, bh});
+    // Right of the bar and description, above the stars: the title keeps the card's whole width.
+    auto* button = place("earnBtn", row, {1, 0}, {1, 0}, {-0.03f * W(), 0.21f * 0.2f * H()}, {bw, bh});
     card(button, MenuArt::kSelected, 0.025f * W());
     auto* b = button->gameObject()->addComponent<engine::Button>();
     engine::Ref<Achievements> self(a);
@@ -103,7 +104,7 @@ void buildTexts(engine::RectTransform* row, engine::RectTransform* top, const Ac
     auto* grid = place("Grid", top, {0, 0.5f}, {0, 0.5f}, {left, 0}, {0.8f * hw, topH});
     grid->setAnchors({0, 0}, {0, 1});
     grid->setSizeDelta({0.8f * hw, 0});
-    engine::Text* title = label("Title", grid, {textW, 0.34f * topH}, config.title, font(W() / 1080 * 50),
+    engine::Text* title = label("Title", grid, {hw - left - 0.04f * W(), 0.34f * topH}, config.title, font(W() / 1080 * 50),
                                 MenuArt::kInk, engine::TextAnchor::LowerLeft, true);
     title->rectTransform()->setAnchors({0, 1}, {0, 1});
     title->rectTransform()->setPivot({0, 1});
@@ -175,7 +176,7 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     canvas->setSortingOrder(20);
     auto* veil = fill("Veil", root);  // child 0
     veil->gameObject()->addComponent<engine::Image>()->setColor({0.1f, 0.08f, 0.14f, 0.55f});
-    const float ww = 0.8f * W(), wh = 0.9f * W();
+    const float ww = 0.8f * W(), wh = 0.8f * W();
     auto* window = place("Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ww, wh});  // child 1
     card(window, engine::Color::white(), 0.05f * W());
     engine::Text* title = label("Title", window, {ww, 0.1f * W()}, "Reward unlocked!", font(W() / 16), MenuArt::kInk,
@@ -187,9 +188,9 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     message->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     message->rectTransform()->setAnchoredPosition({0, -0.18f * W()});
     const int glow = static_cast<int>(0.34f * W());
-    auto* halo = place("Glow", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.06f * W()}, {1.0f * glow, 1.0f * glow});
+    auto* halo = place("Glow", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()}, {1.0f * glow, 1.0f * glow});
     halo->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(glow, {250, 235, 230, 255}));
-    auto* reward = place("RewardImage", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.06f * W()},
+    auto* reward = place("RewardImage", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()},
                          {0.24f * W(), 0.24f * W()});  // child 3 of the window
     reward->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
     engine::Text* amount = label("Amount", reward, {0.2f * W(), 0.1f * W()}, "x1", font(W() / 14), MenuArt::kInk,
@@ -205,14 +206,14 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     });
     auto* onceRect = static_cast<engine::RectTransform*>(once->transform());
     onceRect->setAnchors({0.5f, 0}, {0.5f, 0});
-    onceRect->setAnchoredPosition({-0.17f * W(), 0.11f * W()});
+    onceRect->setAnchoredPosition({-0.17f * W(), 0.1f * W()});
     auto* twice = pillButton("ClaimX2Btn", window, button, "Claim x2", MenuArt::kSelected, engine::Color::white(),
                              [self] {
                                  if (self) self->onClaimRewardX2();
                              });
     auto* twiceRect = static_cast<engine::RectTransform*>(twice->transform());
     twiceRect->setAnchors({0.5f, 0}, {0.5f, 0});
-    twiceRect->setAnchoredPosition({0.17f * W(), 0.11f * W()});
+    twiceRect->setAnchoredPosition({0.17f * W(), 0.1f * W()});
     const float side = 0.1f * W();
     auto* back = place("BackBtn", window, {1, 1}, {0.5f, 0.5f}, {-0.07f * W(), -0.07f * W()}, {side, side});
     back->gameObject()->addComponent<engine::Image>()->setSprite(

@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "game/storage/GameManager.h"
 #include "menu/Library.h"
@@ -20,6 +21,8 @@ namespace hueworks {
 using engine::FileSystem;
 
 namespace {
+
+constexpr engine::Color kOptionsColor{0.25f, 0.19f, 0.33f, 0.8f};
 
 std::string stem(const std::string& fileName) {
     const auto dot = fileName.rfind('.');
@@ -125,6 +128,9 @@ void MyWorkGrid::createBtns() {
             rt->setSizeDelta({0.1f * w, 0.1f * w});
         }
         options->transform()->setPosition({0.01f * w, -0.01f * w, 0});
+        // Over the picture's corner the button needs its own colour to be seen.
+        if (auto* disc = options->getComponent<engine::Image>()) disc->setColor(kOptionsColor);
+        if (auto* glyph = options->getComponentInChildren<engine::Text>()) glyph->setColor(engine::Color::white());
         if (holder->image)
             holder->image->setSprite(engine::Sprite::create(
                 image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())}, {0, 0}));

@@ -102,7 +102,7 @@ engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameO
     auto* window = place("popupWindow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.6f * W(), 0.6f * W()});
     card(window, engine::Color::white(), 0.05f * W());
     popup->popupWindow = window;
-    engine::Text* title = label("popupTitle", window, {0.55f * W(), 0.18f * W()}, "What would you like to do?",
+    engine::Text* title = label("popupTitle", window, {0.55f * W(), 0.18f * W()}, "Picture options",
                                 font(W() / 24), MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Toggle.h"
 #include "game/storage/GameManager.h"
@@ -35,6 +36,8 @@ void SettingController::setSetting(const std::string& nameToggle, bool isOn) {
         return;
     }
     gm->listSetting[i] = isOn;
+    // On a first run the user folder may not exist yet; the change would be lost with it.
+    engine::FileSystem::createDirectory(gm->pathStorageFolderUserLocal);
     gm->saveSetting();
 }
 
