@@ -19,10 +19,7 @@
 #include "game/ZoomInZoomOut.h"
 #include "menu/TutorialPlay.h"
 #include "platform/skeletal/FrameSkeletonAnimation.h"
-#if __has_include("scenes/GameScene.h")
 #include "scenes/GameScene.h"
-#define HUEWORKS_HAS_GAME_SCENE 1
-#endif
 
 namespace hueworks {
 
@@ -222,12 +219,7 @@ TutorialPlay* buildTutorialGuide() {
 }
 
 void buildTutorialScene(engine::Scene& scene) {
-#ifdef HUEWORKS_HAS_GAME_SCENE
     buildGameScene(scene);
-#else
-    (void)scene;
-    engine::Log::error("Tutorial scene: no coloring scene builder in this build");
-#endif
     buildTutorialGuide();
 }
 
