@@ -40,7 +40,7 @@ void AudioManager::start() {
         if (music) music->clip = listBackgroundMusic[indexBGMusic];
         lengthMusic = static_cast<float>(listBackgroundMusic[indexBGMusic]->length());
     }
-    if (music && settingOn(GameManager::Music).value_or(false)) music->play();
+    if (music && music->clip && settingOn(GameManager::Music).value_or(false)) music->play();
 }
 
 void AudioManager::update() {
@@ -54,7 +54,7 @@ void AudioManager::applySwitches() {
     if (engine::AudioSource* music = channel(0)) {
         if (GameManager::instance->setting(GameManager::Music)) {
             music->setMute(false);
-            if (!music->isPlaying()) music->play();
+            if (!music->isPlaying() && music->clip) music->play();
         } else {
             music->setMute(true);
             music->stop();

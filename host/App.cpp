@@ -19,13 +19,30 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/sdl/SdlServices.h"
 #include "host/sdl/SdlWindowHost.h"
+#include "game/storage/PictureOpener.h"
 #include "scenes/SceneRegistry.h"
 
 namespace hueworks::host {
 namespace {
 
+// --open CATEGORY/NAME: the home scene sets up the managers, then the picture opens as from a tile.
+bool openPictureAtStart(engine::Engine& engine, const std::string& what) {
+    const auto slash = what.find('/');
+    if (slash == std::string::npos) {
+        std::fprintf(stderr, "--open: expected CATEGORY/NAME, got '%s'\n", what.c_str());
+        return false;
+    }
+    if (engine.scenes().hasScene("GameMenu")) engine.scenes().loadSceneNow("GameMenu");
+    if (!hueworks::PictureOpener::open(what.substr(0, slash), what.substr(slash + 1))) {
+        std::fprintf(stderr, "--open: cannot open picture '%s'\n", what.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool openFirstScene(engine::Engine& engine, const HostOptions& options) {
     auto& scenes = engine.scenes();
+    if (!options.open.empty()) return openPictureAtStart(engine, options.open);
     if (!options.scene.empty()) {
         if (!scenes.hasScene(options.scene)) {
             std::fprintf(stderr, "--scene: no scene named '%s'\n", options.scene.c_str());

@@ -33,6 +33,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--assets", o.assetsDir, "packaged assets folder");
     app.add_option("--screen", screen, "screen size WxH (default 1080x1920 headless, 540x960 windowed)");
     app.add_option("--scene", o.scene, "first scene to load");
+    app.add_option("--open", o.open, "open the picture CATEGORY/NAME in the coloring scene");
     app.add_option("--script", o.script, "drive the game with a script (- reads stdin)");
     app.add_option("--log-level", level, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));

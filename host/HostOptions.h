@@ -15,6 +15,7 @@ struct HostOptions {
     int screenWidth = 0;    // 0: 1080x1920 headless, 540x960 windowed
     int screenHeight = 0;
     std::string scene;   // empty: build index 0
+    std::string open;    // CATEGORY/NAME: open this picture as a library tile would
     std::string script;  // empty: no driver; "-" reads stdin
     engine::LogLevel logLevel = engine::LogLevel::Info;
     hueworks::GameOptions game;  // passed to the game's start-up as they are

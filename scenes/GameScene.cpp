@@ -5,9 +5,11 @@
 
 #include "achievements/AchievementManager.h"
 #include "ads/AdsController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -70,6 +72,13 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, Color colo
     return text;
 }
 
+// A shipped sound: the host's mixer decodes the file; the length keeps time without a mixer.
+std::shared_ptr<engine::AudioClip> sound(const std::string& file, double seconds) {
+    auto clip = engine::AudioClip::withLength(file, seconds);
+    clip->path = engine::Resources::root() + "/sounds/" + file;
+    return clip;
+}
+
 // The long-lived managers; a copy made by a later visit destroys itself.
 void buildManagers() {
     auto* managerObject = engine::GameObject::create("GameManager");
@@ -80,6 +89,7 @@ void buildManagers() {
     auto* audio = audioObject->addComponent<AudioManager>();
     audio->listAudioSources = {audioObject->addComponent<engine::AudioSource>(),
                                audioObject->addComponent<engine::AudioSource>()};
+    audio->listBackgroundMusic = {sound("music_1.ogg", 57), sound("music_2.ogg", 69), sound("music_3.ogg", 55)};
 }
 
 struct World {
@@ -207,6 +217,9 @@ void buildGameScene(engine::Scene&) {
     player->pictureBorder_rect = world.frame->transform();
     player->GamePlayCanvas = playing->gameObject();
     player->GameEndCanvas = end->gameObject();
+    player->destroyColorBtnSoundEffect = sound("color_done.wav", 0.8);
+    player->endgameSoundEffect = sound("picture_done.wav", 2.1);
+    progress->congratulationSoundEffect = sound("celebrate.wav", 1.4);
     importer->player = player;
     importer->colorsBoard = board;
     importer->mainCamera = world.camera;

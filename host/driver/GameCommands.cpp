@@ -5,6 +5,8 @@
 
 namespace hueworks::host {
 
-void registerGameCommands(Driver& /*driver*/) {}
+void registerPictureCommands(Driver& driver);
+
+void registerGameCommands(Driver& driver) { registerPictureCommands(driver); }
 
 }  // namespace hueworks::host

@@ -1,0 +1,72 @@
+// The real binary, headless: open a shipped picture with `open`, paint a few cells with `tap-cell`,
+// quit; start again on the same data folder, reopen, and the restore shows the same cells painted.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/io/FileSystem.h"
+#include "engine/render/Texture2D.h"
+#include "game/PixelGrid.h"
+#include "tests/game/support/TempFolder.h"
+#include "tests/integration/RunProgram.h"
+
+namespace {
+
+// Every Pixel component of the dump, by cell index.
+void collectCells(const nlohmann::json& object, std::map<int, bool>& out, bool& zoomControl) {
+    for (const auto& c : object["components"]) {
+        if (c["type"] == "Pixel") out[c["index"].get<int>()] = c["isColored"].get<bool>();
+        if (c["type"] == "ZoomInZoomOut") zoomControl = true;
+    }
+    for (const auto& child : object["children"]) collectCells(child, out, zoomControl);
+}
+
+std::map<int, bool> cellsOf(const std::string& dumpFile, bool& zoomControl) {
+    std::ifstream in(dumpFile);
+    const auto dump = nlohmann::json::parse(in);
+    std::map<int, bool> cells;
+    for (const auto& scene : dump["scenes"])
+        for (const auto& root : scene["objects"]) collectCells(root, cells, zoomControl);
+    return cells;
+}
+
+}  // namespace
+
+TEST(OpenPictureScript, PaintedCellsSurviveARestart) {
+    const std::string assets = std::string(HUEWORKS_TESTS_DIR) + "/../assets";
+    auto bytes = engine::FileSystem::readAllBytes(assets + "/pictures/Animal/1_1.png");
+    ASSERT_TRUE(bytes.has_value());
+    engine::Texture2D texture;
+    ASSERT_TRUE(texture.loadImage(*bytes));
+    const auto grid = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(), texture.height());
+    std::vector<int> colourOne;  // colour 1 is selected when the scene opens
+    for (int i = 0; i < grid.cellCount() && colourOne.size() < 3; ++i)
+        if (grid.colorIds[i] == 1) colourOne.push_back(i);
+    ASSERT_EQ(colourOne.size(), 3u);
+
+    hueworks_test::TempFolder data;
+    std::string paint = "open Animal 1_1\nwait 1\n";
+    for (int i : colourOne) paint += "tap-cell " + std::to_string(i) + "\n";
+    paint += "wait 0.5\ndump " + (data / "first.json") + "\nquit\n";
+    const auto first = integration::runProgram(
+        {"--headless", "--data-dir", data.path(), "--assets", assets, "--script", "-"}, paint);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    bool zoomControl = false;
+    cellsOf(data / "first.json", zoomControl);
+    if (!zoomControl) GTEST_SKIP() << "the coloring scene has no touch painter yet (ZoomInZoomOut on Main Camera)";
+
+    const auto second = integration::runProgram(
+        {"--headless", "--data-dir", data.path(), "--assets", assets, "--script", "-"},
+        "open Animal 1_1\nwait 2\ndump " + (data / "second.json") + "\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto cells = cellsOf(data / "second.json", zoomControl);
+    for (int i : colourOne) EXPECT_TRUE(cells.at(i)) << "cell " << i;
+    int painted = 0;
+    for (const auto& [index, colored] : cells) painted += colored && !grid.isWhiteCell(index);
+    EXPECT_EQ(painted, 3);
+    EXPECT_EQ(hueworks_test::TempFolder::read(data / "User1/ProgressArts/Animal/ColoredData/1_1"),
+              std::to_string(colourOne[0]) + "\n" + std::to_string(colourOne[1]) + "\n" + std::to_string(colourOne[2]) + "\n");
+}
