@@ -1,4 +1,4 @@
-// The window host on SDL's off-screen video driver: window events become focus and pause events,
+// The window host on SDL's dummy video driver: window events become focus and pause events,
 // closing quits, the geometry is kept in the preferences, F11 toggles fullscreen.
 #include <gtest/gtest.h>
 
@@ -41,9 +41,22 @@ SDL_Window* anyWindow() {
     return nullptr;
 }
 
+// SDL's dummy video driver: windows and their events without a display, and without loading a GL
+// stack (whose own leaks would trip the sanitizer build).
 class SdlWindowHostTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ::setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+    static inline std::string saved_;
+    static inline bool hadDriver_ = false;
+    static void SetUpTestSuite() {
+        const char* was = std::getenv("SDL_VIDEODRIVER");
+        hadDriver_ = was != nullptr;
+        saved_ = was ? was : "";
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    static void TearDownTestSuite() {
+        if (hadDriver_) ::setenv("SDL_VIDEODRIVER", saved_.c_str(), 1);
+        else ::unsetenv("SDL_VIDEODRIVER");
+    }
 };
 
 }  // namespace

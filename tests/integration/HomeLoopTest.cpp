@@ -1,0 +1,68 @@
+// The loop a player walks, in process on the shipped library: home → the Animal tab → a tile →
+// the coloring scene (the real controller and importer) → back → the tile shows the started tag.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/Importer.h"
+#include "game/Player.h"
+#include "menu/LibraryHeaderBtn.h"
+#include "menu/LoadingScreen.h"
+#include "tests/menu/MenuFixture.h"
+
+using hueworks::GameManager;
+using hueworks::PictureHolderBtn;
+
+class HomeLoopTest : public menu_test::MenuTest {
+protected:
+    HomeLoopTest() {
+        // The coloring scene's objects that open a picture and save it, wired as its builder does.
+        engine.scenes().registerScene("GameScene", 2, [this](engine::Scene&) {
+            auto* game = engine::GameObject::create("Game");
+            auto* root = engine::GameObject::create("picture", game->transform());
+            auto* p = engine::GameObject::create("Player")->addComponent<hueworks::Player>();
+            auto* imp = engine::GameObject::create("Importer")->addComponent<hueworks::Importer>();
+            p->importer = imp;
+            p->pictureObj = root;
+            p->disableProtector = engine::GameObject::create("disableProtector");
+            imp->player = p;
+            imp->picture = root;
+            player = p;
+        });
+    }
+    hueworks::Player* player = nullptr;
+};
+
+TEST_F(HomeLoopTest, OpeningAPictureAndComingBackShowsItStarted) {
+    loadMenu();
+    frames(15);
+    auto* lib = library();
+    lib->buttonList[2]->button->press();  // Animal
+    ASSERT_TRUE(page("Animal")->gameObject()->activeInHierarchy());
+    PictureHolderBtn* first = nullptr;
+    for (auto* t : tiles("Animal"))
+        if (!t->isLocked) {
+            first = t;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    const std::string name = first->buttonName;
+    first->button->press();
+    EXPECT_TRUE(hueworks::LoadingScreen::instance->gameObject()->activeSelf());
+    for (int i = 0; i < 10 && engine.scenes().activeScene()->name() != "GameScene"; ++i) frames(1);
+    ASSERT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+    EXPECT_EQ(GameManager::instance->category, "Animal");
+    EXPECT_EQ(GameManager::instance->pictureName, name);
+    frames(3);
+    ASSERT_TRUE(player->gridReady());
+    player->saveProgress();  // what the back button does on its way home
+    engine.scenes().loadScene("GameMenu");
+    frames(3);
+    ASSERT_EQ(engine.scenes().activeScene()->name(), "GameMenu");
+    PictureHolderBtn* again = tile("Animal", name);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->child(PictureHolderBtn::TagChild)->getComponent<engine::Image>()->sprite(),
+              page("Animal")->tagInProgress);
+    // The home scene found the loading screen's new home root.
+    EXPECT_TRUE(hueworks::LoadingScreen::instance->menuCanvas);
+}
