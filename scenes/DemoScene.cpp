@@ -133,10 +133,4 @@ void buildDemoPlayScene(engine::Scene&) {
     engine::GameObject::create("DemoController", board->transform())->addComponent<DemoController>(nullptr, "Demo");
 }
 
-// The game's scene list replaces this default.
-__attribute__((weak)) void registerScenes(engine::Engine& engine) {
-    engine.scenes().registerScene("Demo", 0, buildDemoScene);
-    engine.scenes().registerScene("DemoPlay", 1, buildDemoPlayScene);
-}
-
 }  // namespace hueworks

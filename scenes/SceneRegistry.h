@@ -1,5 +1,7 @@
 #pragma once
 // The program's scenes, registered once at start-up by the host; defined beside the scene builders.
+#include <string>
+
 namespace engine {
 class Engine;
 }
@@ -9,8 +11,15 @@ namespace hueworks {
 // Registers every scene (name, build index, builder) with engine.scenes(). Build index 0 is the
 // scene the program opens when no --scene is given.
 void registerScenes(engine::Engine& engine);
-// What runs once before the first scene loads (the packaged deployment configuration); the
-// assets folder must be set.
-void startUp(engine::Engine& engine);
+// The game's own command-line settings (the host passes them through untouched).
+struct GameOptions {
+    std::string remoteConfig;   // --remote-config PATH|URL
+    std::string adNetwork;      // --ad-network "fill=0.5,latency=1,..."
+    std::string serverAddress;  // --server URL; empty: the build's endpoint
+};
+
+// What runs once before the first scene loads: the packaged deployment configuration and the
+// services' settings. The assets and data folders must be set. False (with *error) on a bad option.
+bool startUp(engine::Engine& engine, const GameOptions& options, std::string* error);
 
 }  // namespace hueworks

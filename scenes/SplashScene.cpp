@@ -13,6 +13,7 @@
 #include "sdk/SplashPulse.h"
 #include "sdk/SplashScene.h"
 #include "sdk/TamberLogger.h"
+#include "sdk/server/ServerLogger.h"
 
 namespace hueworks {
 
@@ -71,6 +72,8 @@ void buildSplashCanvas() {
 void buildSplashScene(engine::Scene&) {
     buildSplashCanvas();
     engine::GameObject::create("SceneManager")->addComponent<Tamber::SceneManager>();
+    // The session server logger survives scene loads and joins the fan-out when it starts.
+    engine::GameObject::create("ServerLogger")->addComponent<Tamber::ServerLogger>();
     // The fan-out survives scene loads; its sinks in this order: analytics, attribution.
     auto* logger = engine::GameObject::create("TamberLogger");
     logger->addComponent<Tamber::AnalyticsLogger>();

@@ -9,6 +9,8 @@
 #include "sdk/TamberLogger.h"
 #include "sdk/TamberSdk.h"
 #include "tests/sdk/SdkTestSupport.h"
+#include "platform/socketio/FakeSocketIoClient.h"
+#include "sdk/server/ServerSettings.h"
 
 namespace {
 
@@ -17,13 +19,14 @@ class SplashSceneBuilderTest : public sdk_test::SdkTest {};
 
 TEST_F(SplashSceneBuilderTest, BuildsStartsAndMovesOn) {
     Tamber::AdsState::get().mediationSdk = std::make_shared<platform::FakeMediationSdk>();
+    engine.get<Tamber::ServerSettings>().clientFactory = [] { return std::make_unique<platform::FakeSocketIoClient>(); };
     engine.scenes().registerScene("Splash", 0, hueworks::buildSplashScene);
     engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
     engine.scenes().loadSceneNow("Splash");
     EXPECT_TRUE(engine::GameObject::find("SplashCanvas/Title"));
     frames(1);
     EXPECT_TRUE(Tamber::TamberSdk::isInitialized());
-    EXPECT_EQ(Tamber::TamberLogger::Instance->loggerCount(), 2u);
+    EXPECT_EQ(Tamber::TamberLogger::Instance->loggerCount(), 3u);  // analytics, attribution, session server
     while (engine.time().time < 3.2) frames(1);
     EXPECT_EQ(engine.scenes().activeScene()->name(), "GameMenu");
     EXPECT_TRUE(engine::GameObject::find("TamberLogger"));

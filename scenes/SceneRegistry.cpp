@@ -1,0 +1,46 @@
+#include "scenes/SceneRegistry.h"
+
+#include "engine/core/Engine.h"
+#include "scenes/DemoScene.h"
+#include "scenes/GameMenuScene.h"
+#include "scenes/GameScene.h"
+#include "scenes/SettingScene.h"
+#include "scenes/SplashScene.h"
+#include "platform/ServiceSettings.h"
+#include "platform/socketio/SocketIoUrl.h"
+#include "sdk/TamberConfig.h"
+#include "sdk/server/ServerSettings.h"
+
+namespace hueworks {
+
+void registerScenes(engine::Engine& engine) {
+    auto& scenes = engine.scenes();
+    scenes.registerScene("Splash", 0, buildSplashScene);
+    scenes.registerScene("GameMenu", kGameMenuBuildIndex, buildGameMenuScene);
+    scenes.registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
+    scenes.registerScene("SettingScene", 4, buildSettingScene);
+    // The engine's own demo, kept for the host's tests.
+    scenes.registerScene("Demo", 90, buildDemoScene);
+    scenes.registerScene("DemoPlay", 91, buildDemoPlayScene);
+}
+
+bool startUp(engine::Engine& engine, const GameOptions& options, std::string* error) {
+    auto& services = engine.get<platform::ServiceSettings>();
+    services.remoteConfig = options.remoteConfig;
+    if (!options.adNetwork.empty() && !services.ads.parse(options.adNetwork, error)) {
+        if (error) *error = "--ad-network: " + *error;
+        return false;
+    }
+    if (!options.serverAddress.empty()) {
+        std::string why;
+        if (!platform::SocketIoUrl::parse(options.serverAddress, &why)) {
+            if (error) *error = "--server: " + why;
+            return false;
+        }
+        engine.get<Tamber::ServerSettings>().addressOverride = options.serverAddress;
+    }
+    Tamber::TamberConfig::RuntimeInit();
+    return true;
+}
+
+}  // namespace hueworks
