@@ -1,0 +1,322 @@
+#include "scenes/ColoringTools.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "achievements/FreeToolController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "game/BtnBack.h"
+#include "game/BtnChangeShape.h"
+#include "game/BtnDownloadPicture.h"
+#include "game/BtnReturnToMenu.h"
+#include "game/CellShapes.h"
+#include "game/EndGameParticleController.h"
+#include "game/Player.h"
+#include "game/RayCastControll.h"
+#include "game/ReplayBtn.h"
+#include "game/ShapeBtn.h"
+#include "game/SkillController.h"
+#include "game/SliderZoom.h"
+#include "game/ZoomInZoomOut.h"
+#include "game/tutorialControl.h"
+
+namespace hueworks {
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::RectTransform;
+using engine::Vector2;
+
+constexpr int kUiLayer = 5;
+const Color kInk(0.2f, 0.22f, 0.3f, 1);
+const Color kPanel(1, 1, 1, 0.97f);
+const Color kButton(0.93f, 0.94f, 0.97f, 1);
+
+// A flat icon: a shape of the shape board in one colour.
+std::shared_ptr<engine::Sprite> icon(CellShape shape, Color32 colour) {
+    constexpr int n = 64;
+    auto texture = std::make_shared<engine::Texture2D>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float u = (x + 0.5f) / n * 2 - 1, v = (y + 0.5f) / n * 2 - 1;
+            texture->setPixel(x, y, CellShapes::inside(shape, u * 1.05f, v * 1.05f) ? colour : Color32{0, 0, 0, 0});
+        }
+    return engine::Sprite::create(texture);
+}
+
+RectTransform* place(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 anchor, Vector2 pos) {
+    RectTransform* r = engine::Ui::rect(name, parent, size);
+    r->setAnchors(anchor, anchor);
+    r->setAnchoredPosition(pos);
+    return r;
+}
+
+engine::Text* label(RectTransform* r, const std::string& s, int size, Color color = kInk) {
+    auto* text = r->gameObject()->addComponent<engine::Text>();
+    text->setText(s);
+    text->setFontSize(size);
+    text->setColor(color);
+    text->setAlignment(engine::TextAnchor::MiddleCenter);
+    text->setRaycastTarget(false);
+    return text;
+}
+
+// A button with an icon (child 0) and a caption below it (child 1).
+engine::Button* iconButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos,
+                           std::shared_ptr<engine::Sprite> sprite, const std::string& caption) {
+    RectTransform* r = place(name, parent, {150, 150}, anchor, pos);
+    r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    auto* button = r->gameObject()->addComponent<engine::Button>();
+    auto* iconImage = engine::Ui::rect("icon", r, {80, 80})->gameObject()->addComponent<engine::Image>();
+    iconImage->setSprite(std::move(sprite));
+    iconImage->setRaycastTarget(false);
+    iconImage->rectTransform()->setAnchoredPosition({0, 15});
+    RectTransform* text = engine::Ui::rect("caption", r, {150, 40});
+    text->setAnchoredPosition({0, -52});
+    label(text, caption, 26);
+    return button;
+}
+
+// A click that reaches target only while it lives.
+template <typename T, typename F>
+void onClick(engine::Button* button, T* target, F action) {
+    engine::Ref<T> ref = target;
+    button->onClick.addListener([ref, action] {
+        if (ref) action(*ref.get());
+    });
+}
+
+void onUiLayer(engine::Transform* t) {
+    t->gameObject()->setLayer(kUiLayer);
+    for (int i = 0; i < t->childCount(); ++i) onUiLayer(t->getChild(i));
+}
+
+engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, int count, float size) {
+    auto* go = engine::GameObject::create(name);
+    go->transform()->setPosition(at);
+    auto* ps = go->addComponent<engine::ParticleSystem>();
+    ps->burstCount = count;
+    ps->startSize = size;
+    ps->startSpeed = 1.5f;
+    ps->startLifetime = 1.2f;
+    ps->gravityModifier = 0.05f;
+    ps->sortingOrder = 30;
+    return ps;
+}
+
+// The booster button: icon on child 0, the count on the first child of child 1.
+engine::Button* boosterButton(const std::string& name, engine::Transform* root, float y, std::shared_ptr<engine::Sprite> sprite) {
+    RectTransform* r = place(name, root, {120, 120}, {1, 0}, {-80, y});
+    r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    auto* button = r->gameObject()->addComponent<engine::Button>();
+    auto* iconImage = engine::Ui::rect("icon", r, {80, 80})->gameObject()->addComponent<engine::Image>();
+    iconImage->setSprite(std::move(sprite));
+    iconImage->setRaycastTarget(false);
+    RectTransform* badge = place("count", r, {48, 48}, {1, 1}, {-6, -6});
+    badge->gameObject()->addComponent<engine::Image>()->setColor(Color(0.95f, 0.45f, 0.2f, 1));
+    label(engine::Ui::rect("text", badge, {48, 48}), "2", 28, Color::white());
+    return button;
+}
+
+void buildBoosters(Player& player, SkillController& skills, engine::Transform* root) {
+    skills.bombNor = icon(CellShape::Circle, {70, 70, 80, 255});
+    skills.bombColored = icon(CellShape::Circle, {240, 110, 40, 255});
+    skills.paintNor = icon(CellShape::Diamond, {70, 90, 150, 255});
+    skills.paintColored = icon(CellShape::Diamond, {60, 170, 240, 255});
+    skills.bombBtn = boosterButton("bombBtn", root, 560, skills.bombNor);
+    skills.paintBtn = boosterButton("paintBtn", root, 700, skills.paintNor);
+    onClick(skills.bombBtn.get(), &skills, [](SkillController& s) { s.chooseBomb(); });
+    onClick(skills.paintBtn.get(), &skills, [](SkillController& s) { s.choosePaint(); });
+    if (auto* mask = engine::GameObject::find("ColorsBoardMask")) skills.colorBoardMask = mask;
+    skills.player = &player;
+}
+
+SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
+    RectTransform* r = place("sliderZoom", root, {36, 420}, {1, 0.5f}, {-60, 60});
+    r->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
+    auto* slider = r->gameObject()->addComponent<engine::Slider>();
+    slider->setDirection(engine::SliderDirection::BottomToTop);
+    RectTransform* handle = engine::Ui::rect("Handle", r, {56, 56});
+    handle->gameObject()->addComponent<engine::Image>()->setColor(Color(0.45f, 0.5f, 0.62f, 1));
+    slider->setHandleRect(handle);
+    auto* control = r->gameObject()->addComponent<SliderZoom>();
+    control->slider = slider;
+    control->zoomInZoomOut = &zoom;
+    control->mainCamera = zoom.getComponent<engine::Camera>();
+    return control;
+}
+
+tutorialControl* buildHelp() {
+    engine::Canvas* canvas = engine::Ui::canvas("tutorialPopup", 30);
+    engine::Transform* root = canvas->transform();
+    engine::Ui::rect("dim", root, {4000, 4000})->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.4f));
+    RectTransform* panel = engine::Ui::rect("panel", root, {480, 620});
+    panel->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
+    auto* help = canvas->gameObject()->addComponent<tutorialControl>();
+    const char* names[] = {"Colour", "Boosters", "Zoom"};
+    const char* texts[] = {"Pick a colour below, then tap its numbered cells. Hold a cell and drag to paint many.",
+                           "The bomb paints the cells around the one you tap; the bucket paints every cell of its colour.",
+                           "Pinch, scroll the wheel or use the slider to zoom; drag with the right button to move."};
+    engine::Ref<engine::GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial, &help->zoomTutorial};
+    engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg, &help->zoomTutorBtnImg};
+    engine::Ref<engine::Text>* captions[] = {&help->colorTutorialBtnTxt, &help->skillTutorialBtnTxt,
+                                             &help->zoomTutorialBtnTxt};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* tab = place(std::string("tab_") + names[i], panel, {150, 60}, {0.5f, 1}, {-155.0f + 155 * i, -50});
+        *images[i] = tab->gameObject()->addComponent<engine::Image>();
+        auto* button = tab->gameObject()->addComponent<engine::Button>();
+        onClick(button, help, [i](tutorialControl& h) { h.tutorialBtnClick(i); });
+        *captions[i] = label(engine::Ui::rect("caption", tab, {150, 60}), names[i], 26);
+        RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {420, 400});
+        engine::Text* text = label(page, texts[i], 28);
+        text->setWrap(true);
+        *panels[i] = page->gameObject();
+    }
+    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 90}, icon(CellShape::Square, {120, 120, 130, 255}), "Close");
+    onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
+    canvas->gameObject()->setActive(false);
+    return help;
+}
+
+void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillController& skills, ZoomInZoomOut& zoom) {
+    engine::Transform* root = playing.transform();
+    buildBoosters(player, skills, root);
+    zoom.slider = buildZoomSlider(root, zoom);
+    RectTransform* back = place("backBtn", root, {110, 110}, {0, 1}, {80, -80});
+    back->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    label(engine::Ui::rect("arrow", back, {110, 110}), "<", 56);
+    auto* backer = back->gameObject()->addComponent<BtnBack>();
+    onClick(back->gameObject()->addComponent<engine::Button>(), backer, [](BtnBack& b) { b.onClickBackBtn(); });
+    RectTransform* helpBtn = place("helpBtn", root, {110, 110}, {1, 1}, {-80, -80});
+    helpBtn->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    label(engine::Ui::rect("mark", helpBtn, {110, 110}), "?", 56);
+    tutorialControl* help = buildHelp();
+    onClick(helpBtn->gameObject()->addComponent<engine::Button>(), help, [](tutorialControl& h) { h.openHelp(); });
+    onUiLayer(help->transform());
+}
+
+void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer) {
+    RectTransform* board = place("ShapesBoard", root, {680, 330}, {0.5f, 0}, {0, 300});
+    board->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
+    for (std::size_t i = 0; i < CellShapes::kAll.size(); ++i) {
+        const CellShape shape = CellShapes::kAll[i];
+        RectTransform* r = place(std::string("shape_") + std::string(CellShapes::name(shape)), board, {100, 100},
+                                 {0.5f, 1}, {-260.0f + 130 * static_cast<float>(i), -80});
+        auto* image = r->gameObject()->addComponent<engine::Image>();
+        image->setSprite(CellShapes::sprite(shape));
+        image->setColor(kInk);
+        auto* shapeBtn = r->gameObject()->addComponent<ShapeBtn>();
+        shapeBtn->image = image;
+        onClick(r->gameObject()->addComponent<engine::Button>(), shapeBtn, [](ShapeBtn& b) { b.OnBtnClick(); });
+    }
+    auto* save = iconButton("saveShapeBtn", board, {0.5f, 0}, {-90, 100}, icon(CellShape::Heart, {230, 90, 140, 255}), "Save");
+    onClick(save, &changer, [](BtnChangeShape& c) { c.OnSaveShape(); });
+    auto* close = iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100}, icon(CellShape::Square, {120, 120, 130, 255}), "Close");
+    onClick(close, &changer, [](BtnChangeShape& c) { c.OnCloseBoard(); });
+    board->gameObject()->setActive(false);
+    changer.ShapesBoard = board->gameObject();
+}
+
+void buildEndScreen(engine::GameObject& end, Player& player) {
+    engine::Transform* root = end.transform();
+    auto* download = iconButton("downloadBtn", root, {0.5f, 0}, {-180, 430}, icon(CellShape::Diamond, {60, 150, 90, 255}), "Save");
+    auto* share = iconButton("shareBtn", root, {0.5f, 0}, {0, 430}, icon(CellShape::Circle, {70, 130, 220, 255}), "Share");
+    auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {180, 430}, icon(CellShape::Star, {240, 180, 40, 255}), "Shape");
+    auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-90, 250}, icon(CellShape::Heart, {230, 90, 140, 255}), "Replay");
+    auto* back = iconButton("returnBtn", root, {0.5f, 0}, {90, 250}, icon(CellShape::Square, {120, 120, 130, 255}), "Home");
+
+    auto* saver = download->gameObject()->addComponent<BtnDownloadPicture>();
+    saver->player = &player;
+    onClick(download, saver, [](BtnDownloadPicture& b) { b.saveImgToGallery(); });
+    onClick(share, saver, [](BtnDownloadPicture& b) { b.shareImg(); });
+    auto* replayer = replay->gameObject()->addComponent<ReplayBtn>();
+    replayer->player = &player;
+    onClick(replay, replayer, [](ReplayBtn& b) { b.OnBtnClick(); });
+    auto* returner = back->gameObject()->addComponent<BtnReturnToMenu>();
+    onClick(back, returner, [](BtnReturnToMenu& b) { b.OnBtnClick(); });
+    auto* changer = shape->gameObject()->addComponent<BtnChangeShape>();
+    changer->changeShapeBtn = shape;
+    changer->downloadBtn = download;
+    changer->shareBtn = share;
+    changer->returnBtn = back;
+    changer->replayBtn = replay;
+    onClick(shape, changer, [](BtnChangeShape& c) { c.OnBtnClick(); });
+    buildShapeBoard(root, *changer);
+}
+
+// The offer panel: the booster picture is its fourth child.
+FreeToolController* buildFreeTool(const SkillController& skills) {
+    engine::Canvas* canvas = engine::Ui::canvas("FreeToolCanvas", 40);
+    engine::Transform* root = canvas->transform();
+    engine::Ui::rect("dim", root, {4000, 4000})->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.45f));
+    RectTransform* title = place("title", root, {460, 80}, {0.5f, 0.5f}, {0, 220});
+    label(title, "A free booster!", 44);
+    auto* claim = iconButton("claimBtn", root, {0.5f, 0.5f}, {0, -150}, icon(CellShape::Star, {240, 180, 40, 255}), "Claim");
+    RectTransform* booster = place("booster", root, {200, 200}, {0.5f, 0.5f}, {0, 50});
+    booster->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
+    RectTransform* noThanks = place("noThankBtn", root, {260, 70}, {0.5f, 0.5f}, {0, -290});
+    noThanks->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    label(engine::Ui::rect("label", noThanks, {260, 70}), "No, thanks", 30)->setColor(kInk.withAlpha(0));
+    auto* offer = canvas->gameObject()->addComponent<FreeToolController>();
+    offer->noThankBtn = noThanks->gameObject();
+    offer->listSpriteSkill = {skills.bombNor, skills.paintNor};
+    onClick(claim, offer, [](FreeToolController& o) { o.onClaimBtn(); });
+    onClick(noThanks->gameObject()->addComponent<engine::Button>(), offer, [](FreeToolController& o) { o.onNoThankBtn(); });
+    noThanks->gameObject()->setActive(false);
+    onUiLayer(root);
+    return offer;
+}
+
+}  // namespace
+
+void buildColoringTools() {
+    auto* cameraObject = engine::GameObject::find("Main Camera");
+    auto* playerObject = engine::GameObject::find("Player");
+    auto* playing = engine::GameObject::findIn("GamePlayCanvas", false);
+    auto* end = engine::GameObject::findIn("GameEndCanvas", false);
+    Player* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
+    if (!cameraObject || !player || !playing || !end) {
+        engine::Log::error("coloring tools: the scene lacks its camera, controller or screens; none added");
+        return;
+    }
+    auto* zoom = cameraObject->addComponent<ZoomInZoomOut>();
+    zoom->player = player;
+    if (auto* map = engine::GameObject::find("bg_map")) zoom->pictureRenderer = map->getComponent<engine::SpriteRenderer>();
+    zoom->particleSystem_longclick = particles("particleSystem_longclick", {0, 0, 0}, 16, 0.04f);
+    player->zoomInZoomOut = zoom;
+
+    auto* painter = playerObject->addComponent<RayCastControll>();
+    painter->player = player;
+    painter->zoomInZoomOut = zoom;
+    auto* skills = playerObject->addComponent<SkillController>();
+    player->skillController = skills;
+    auto* finish = playerObject->addComponent<EndGameParticleController>();
+    finish->oneTimePS = particles("oneTimePS", {0, 1.5f, 0}, 80, 0.12f);
+    finish->leftPS = particles("leftPS", {-1.5f, 1, 0}, 50, 0.1f);
+    finish->rightRS = particles("rightRS", {1.5f, 1, 0}, 50, 0.1f);
+
+    buildPlayingScreen(*playing, *player, *skills, *zoom);
+    buildEndScreen(*end, *player);
+    buildFreeTool(*skills);
+    onUiLayer(playing->transform());
+    onUiLayer(end->transform());
+}
+
+}  // namespace hueworks
