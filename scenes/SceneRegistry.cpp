@@ -1,13 +1,14 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/Engine.h"
+#include "platform/ServiceSettings.h"
+#include "platform/socketio/SocketIoUrl.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameMenuScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/SettingScene.h"
 #include "scenes/SplashScene.h"
-#include "platform/ServiceSettings.h"
-#include "platform/socketio/SocketIoUrl.h"
+#include "scenes/TutorialScene.h"
 #include "sdk/TamberConfig.h"
 #include "sdk/server/ServerSettings.h"
 
@@ -18,6 +19,7 @@ void registerScenes(engine::Engine& engine) {
     scenes.registerScene("Splash", 0, buildSplashScene);
     scenes.registerScene("GameMenu", kGameMenuBuildIndex, buildGameMenuScene);
     scenes.registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
+    scenes.registerScene("TutorialScene", kTutorialBuildIndex, buildTutorialScene);
     scenes.registerScene("SettingScene", 4, buildSettingScene);
     // The engine's own demo, kept for the host's tests.
     scenes.registerScene("Demo", 90, buildDemoScene);
