@@ -77,7 +77,6 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
     EXPECT_EQ(countText(skills->bombBtn.get()), "1");
     EXPECT_FALSE(engine::FileSystem::exists(skillFile()));
     drive("up\n");
-    skills->saveSkillRemain();  // what the controller's save does at the end of the touch
     EXPECT_EQ(TempFolder::read(skillFile()), "1\n2\n");
 }
 
@@ -103,6 +102,7 @@ TEST_F(SkillControllerTest, BucketPaintsAllSeventeenCellsOfTheTappedColour) {
     EXPECT_EQ(player->selectedColorID, -1);
     EXPECT_EQ(skills->paintRemain, 1);
     EXPECT_FALSE(skills->isPainting);
+    EXPECT_EQ(TempFolder::read(skillFile()), "2\n1\n");
 }
 
 TEST_F(SkillControllerTest, ButtonsArmDisarmAndSwitch) {
