@@ -6,7 +6,11 @@
 namespace hueworks::host {
 
 void registerPictureCommands(Driver& driver);
+void registerColoringCommands(Driver& driver);
 
-void registerGameCommands(Driver& driver) { registerPictureCommands(driver); }
+void registerGameCommands(Driver& driver) {
+    registerPictureCommands(driver);
+    registerColoringCommands(driver);
+}
 
 }  // namespace hueworks::host
