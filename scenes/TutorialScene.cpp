@@ -20,6 +20,10 @@
 #include "menu/TutorialPlay.h"
 #include "platform/skeletal/FrameSkeletonAnimation.h"
 #include "scenes/GameScene.h"
+#if __has_include("scenes/ColoringTools.h")
+#include "scenes/ColoringTools.h"
+#define HUEWORKS_HAS_COLORING_TOOLS 1
+#endif
 
 namespace hueworks {
 
@@ -29,7 +33,7 @@ using engine::RectTransform;
 using engine::Vector2;
 using Clip = platform::FrameSkeletonAnimation::Clip;
 
-constexpr int kGuideSortingOrder = 8;  // over the play canvas, under the end screen and popups
+constexpr int kGuideSortingOrder = 15;  // over the play canvas (10), under the end screen (20)
 constexpr float kHandColoringScale = 160;  // skeleton units; the "Draw" step scales it to 200
 constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};
 constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
@@ -64,14 +68,20 @@ RectTransform* panel(const std::string& name, RectTransform* parent, bool top, f
     r->setAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
     r->setPivot({0.5f, top ? 1.0f : 0.0f});
     r->setSizeDelta({0, height});
-    r->gameObject()->addComponent<engine::Image>()->setColor(kDim);  // takes the presses it covers
+    // Only dims: the coloring scene's own layout decides where its buttons are, and a panel that took
+    // presses could cover the very button a step waits for.
+    auto* image = r->gameObject()->addComponent<engine::Image>();
+    image->setColor(kDim);
+    image->setRaycastTarget(false);
     return r;
 }
 
 // An instruction card waiting off screen to the right, at height y (pixels).
 engine::GameObject* instruction(const std::string& name, RectTransform* root, const std::string& s, float y) {
     RectTransform* r = engine::Ui::rect(name, root, {900, 170});
-    r->gameObject()->addComponent<engine::Image>()->setColor({1, 1, 1, 0.94f});
+    auto* card = r->gameObject()->addComponent<engine::Image>();
+    card->setColor({1, 1, 1, 0.94f});
+    card->setRaycastTarget(false);  // a drag that starts on the card still pans the picture
     RectTransform* label = engine::Ui::rect("Text", r);
     label->stretchToParent();
     text(label, s, 52, kInk, true)->setWrap(true);
@@ -220,6 +230,11 @@ TutorialPlay* buildTutorialGuide() {
 
 void buildTutorialScene(engine::Scene& scene) {
     buildGameScene(scene);
+#ifdef HUEWORKS_HAS_COLORING_TOOLS
+    // The gestures and boosters the guide watches, unless the coloring scene's builder added them.
+    engine::GameObject* camera = engine::GameObject::findIn("Main Camera", false);
+    if (camera && !camera->getComponent<ZoomInZoomOut>()) buildColoringTools();
+#endif
     buildTutorialGuide();
 }
 
