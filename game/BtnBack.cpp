@@ -2,11 +2,13 @@
 
 #include "ads/AdsController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputState.h"
 #include "game/Player.h"
+#include "game/tutorialControl.h"
 
 namespace hueworks {
 
@@ -19,7 +21,13 @@ void BtnBack::start() {
 }
 
 void BtnBack::update() {
-    if (engine::Input::getKeyDown("Escape")) onClickBackBtn();
+    if (!engine::Input::getKeyDown("Escape")) return;
+    // An open help panel closes first; the next Escape leaves.
+    if (auto* help = engine::findObjectOfType<tutorialControl>()) {
+        help->closeHelp();
+        return;
+    }
+    onClickBackBtn();
 }
 
 void BtnBack::onClickBackBtn() {

@@ -1,6 +1,7 @@
 #pragma once
 // The back button of the coloring and tutorial scenes (also the Escape key): saves and leaves the
-// coloring scene for "GameMenu" with its interstitial; leaves the tutorial without saving.
+// coloring scene for "GameMenu" with its interstitial; leaves the tutorial without saving. Escape
+// first closes an open help panel.
 #include <string>
 
 #include "engine/core/Behaviour.h"

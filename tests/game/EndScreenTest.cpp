@@ -48,8 +48,15 @@ TEST_F(EndScreenTest, BackInTheColoringSceneSavesAndLeavesAndEscapeDoesTheSame) 
         EXPECT_EQ(TempFolder::read(orderFile()), "");  // the start saves the untouched picture
         drive(at("down", screenOfCell(8)) + "up\n");
         ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
-        if (std::string(how) == "button") back->onClickBackBtn();
-        else drive("key Escape\n");
+        if (std::string(how) == "button") {
+            back->onClickBackBtn();
+        } else {
+            auto* help = GameObject::create("tutorialPopup")->addComponent<hueworks::tutorialControl>();
+            drive("key Escape\n");  // closes the help panel
+            EXPECT_FALSE(help->gameObject()->activeSelf());
+            EXPECT_EQ(activeScene(), "GameScene");
+            drive("key Escape\n");
+        }
         EXPECT_EQ(TempFolder::read(orderFile()), "8\n");
         frames(1);
         EXPECT_EQ(activeScene(), "GameMenu");
