@@ -106,6 +106,12 @@ TEST_F(TutorialWalkTest, FromTheOfferToTheHiddenGuide) {
     drive("click paintBtn\nframes 70\n");
     ASSERT_TRUE(guide()->skillControler->isPainting);
     drive(tapOn(guide()->pixelColor5.get()) + "expect TutorialPlay inactive\n");
+
+    // Home again by the back button: the rebuilt home screen makes no second offer in this run.
+    drive("click GamePlayCanvas/backBtn\n"
+          "until-scene GameMenu 5\n"
+          "frames 3\n"
+          "expect PopupCanvas/tutorialPopup inactive\n");
 }
 
 }  // namespace
