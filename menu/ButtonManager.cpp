@@ -14,7 +14,8 @@ void ButtonManager::Initialize(const std::string& labelText, DayHandler handler)
     if (label) label->setText(labelText);
     if (handler) buttonAction.addListener([handler, labelText] { handler({labelText, labelText}); });
     // buttonAction is registered once; later Initialize calls only add handlers to it.
-    if (button && tapListener_ == 0) tapListener_ = button->onClick.addListener([this] { buttonAction.invoke(); });
+    if (button && tapListener_ == 0)
+        tapListener_ = button->onClick.addListener([this] { buttonAction.invoke(); });
 }
 
 void ButtonManager::onDestroy() {

@@ -13,10 +13,13 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array<const char*, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
-year_month_day dateOf(CalendarManager::DateTime when) { return year_month_day{floor<days>(when)}; }
+year_month_day dateOf(CalendarManager::DateTime when) {
+    return year_month_day{floor<days>(when)};
+}
 
 }  // namespace
 

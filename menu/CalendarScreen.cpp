@@ -33,7 +33,8 @@ constexpr engine::Color kDay{1, 1, 1, 1};
 constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
 
 // A rect whose top edge sits `top` pixels under its parent's top, full width minus margins.
-RectTransform* band(const std::string& name, engine::Transform* parent, float top, float height, float margin) {
+RectTransform* band(const std::string& name, engine::Transform* parent, float top, float height,
+                    float margin) {
     RectTransform* r = engine::Ui::rect(name, parent);
     r->setAnchors({0, 1}, {1, 1});
     r->setPivot({0.5f, 1});
@@ -42,7 +43,8 @@ RectTransform* band(const std::string& name, engine::Transform* parent, float to
     return r;
 }
 
-engine::Text* text(RectTransform* r, const std::string& s, float size, engine::Color color, bool bold = false) {
+engine::Text* text(RectTransform* r, const std::string& s, float size, engine::Color color,
+                   bool bold = false) {
     auto* t = r->gameObject()->addComponent<engine::Text>();
     t->setText(s);
     t->setFontSize(std::max(1, static_cast<int>(size)));
@@ -54,8 +56,8 @@ engine::Text* text(RectTransform* r, const std::string& s, float size, engine::C
     return t;
 }
 
-engine::Button* button(const std::string& name, engine::Transform* parent, Vector2 size, const std::string& caption,
-                       float fontSize, engine::Color fill) {
+engine::Button* button(const std::string& name, engine::Transform* parent, Vector2 size,
+                       const std::string& caption, float fontSize, engine::Color fill) {
     RectTransform* r = engine::Ui::rect(name, parent, size);
     r->gameObject()->addComponent<engine::Image>()->setColor(fill);
     auto* b = r->gameObject()->addComponent<engine::Button>();
@@ -184,7 +186,8 @@ engine::Button* addCalendarButton(engine::Transform* parent, engine::GameObject*
     auto* b = r->gameObject()->addComponent<engine::Button>();
     RectTransform* glyph = engine::Ui::rect("Icon", r);
     glyph->stretchToParent();
-    text(glyph, "\xEE\xA1\xB8", 0.7f * side, kAccent)->setFontId(1);  // the icon font's calendar page (U+E878)
+    text(glyph, "\xEE\xA1\xB8", 0.7f * side, kAccent)
+        ->setFontId(1);  // the icon font's calendar page (U+E878)
     engine::Ref<engine::GameObject> screen(calendarScreen);
     b->onClick.addListener([screen] {
         if (screen) screen->setActive(true);

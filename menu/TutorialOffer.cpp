@@ -60,10 +60,10 @@ engine::GameObject* buildTutorialPopup(engine::Transform* popupCanvas, TutorialC
     card->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
     text(row("Title", card, 0.27f * w, 0.76f * w, 0.12f * w), "Welcome!", 0.075f * w, kInk, true);
     text(row("Message", card, 0.1f * w, 0.72f * w, 0.2f * w),
-         "Colour your first picture with a short guide: pan, zoom, paint and use the boosters.", 0.045f * w, kInk,
-         false);
-    engine::Button* accept = button("acceptBtn", card, -0.1f * w, 0.6f * w, 0.13f * w, "Start the guide", kAccent,
-                                    engine::Color::white());
+         "Colour your first picture with a short guide: pan, zoom, paint and use the boosters.", 0.045f * w,
+         kInk, false);
+    engine::Button* accept = button("acceptBtn", card, -0.1f * w, 0.6f * w, 0.13f * w, "Start the guide",
+                                    kAccent, engine::Color::white());
     engine::Button* decline =
         button("declineBtn", card, -0.27f * w, 0.6f * w, 0.11f * w, "No, thanks", kQuiet, kInk);
     engine::Ref<TutorialChecker> offer(checker);

@@ -26,8 +26,12 @@ constexpr float kHandSeconds = 1.0f;
 constexpr float kCameraHoldSeconds = 0.5f;
 const engine::Vector3 kCameraHome{0, 0, -10};
 
-float screenW() { return static_cast<float>(engine::Screen::width()); }
-float screenH() { return static_cast<float>(engine::Screen::height()); }
+float screenW() {
+    return static_cast<float>(engine::Screen::width());
+}
+float screenH() {
+    return static_cast<float>(engine::Screen::height());
+}
 
 }  // namespace
 
@@ -49,7 +53,9 @@ void TutorialPlay::update() {
     checkPaintBucket();
 }
 
-void TutorialPlay::onDisable() { hold_.kill(); }
+void TutorialPlay::onDisable() {
+    hold_.kill();
+}
 
 void TutorialPlay::holdCamera() {
     if (!cam) return;
@@ -58,10 +64,13 @@ void TutorialPlay::holdCamera() {
 }
 
 void TutorialPlay::checkPanAndZoom() {
-    if (tutorialState == Tutorial::drag && zoomInputOn() && cam && std::fabs(cam->transform()->position().x) >= kPanToEnd)
+    if (tutorialState == Tutorial::drag && zoomInputOn() && cam &&
+        std::fabs(cam->transform()->position().x) >= kPanToEnd)
         dragTutorialEnd();
-    if (tutorialState == Tutorial::zoomIn && cam && cam->orthographicSize() <= kZoomedInSize) zoomOutTutorial();
-    if (tutorialState == Tutorial::zoomOut && cam && cam->orthographicSize() >= kZoomedOutSize) ZoomTutorialEnd();
+    if (tutorialState == Tutorial::zoomIn && cam && cam->orthographicSize() <= kZoomedInSize)
+        zoomOutTutorial();
+    if (tutorialState == Tutorial::zoomOut && cam && cam->orthographicSize() >= kZoomedOutSize)
+        ZoomTutorialEnd();
 }
 
 void TutorialPlay::checkColoring() {
@@ -130,7 +139,8 @@ void TutorialPlay::checkPaintBucket() {
         moveHand(handUsingItems, pixelColor5.get());
         isWaiting = false;
     }
-    if (!skillControler->isPainting && skillControler->paintRemain < paintRemain) gameObject()->setActive(false);
+    if (!skillControler->isPainting && skillControler->paintRemain < paintRemain)
+        gameObject()->setActive(false);
 }
 
 void TutorialPlay::dragTutorialStart() {
@@ -205,9 +215,13 @@ void TutorialPlay::UsingItemsTutorialStart() {
     isWaiting = true;
 }
 
-int TutorialPlay::selectedColor() const { return player ? player->selectedColorID : -1; }
+int TutorialPlay::selectedColor() const {
+    return player ? player->selectedColorID : -1;
+}
 
-bool TutorialPlay::zoomInputOn() const { return camZoomAndDrag && camZoomAndDrag->enabled(); }
+bool TutorialPlay::zoomInputOn() const {
+    return camZoomAndDrag && camZoomAndDrag->enabled();
+}
 
 bool TutorialPlay::pointedCellPainted() const {
     const Pixel* cell = pixelColor5 ? pixelColor5->getComponent<Pixel>() : nullptr;
@@ -239,11 +253,13 @@ engine::Vector3 TutorialPlay::pointOf(const engine::GameObject* target) const {
     return {s.x, s.y, 0};
 }
 
-void TutorialPlay::placeHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const {
+void TutorialPlay::placeHand(const engine::Ref<engine::GameObject>& hand,
+                             const engine::GameObject* target) const {
     if (hand && target) hand->transform()->setPosition(pointOf(target));
 }
 
-void TutorialPlay::moveHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const {
+void TutorialPlay::moveHand(const engine::Ref<engine::GameObject>& hand,
+                            const engine::GameObject* target) const {
     if (hand && target) engine::Tweens::move(hand->transform(), pointOf(target), kHandSeconds);
 }
 

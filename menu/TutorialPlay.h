@@ -23,12 +23,12 @@ class ZoomInZoomOut;
 
 class TutorialPlay : public engine::Behaviour {
 public:
-    static constexpr float kPanToEnd = 1.5f;         // camera x distance from 0 that ends the pan step
-    static constexpr float kZoomedInSize = 1.5f;     // orthographic size that ends the zoom-in step
-    static constexpr float kZoomedOutSize = 3.5f;    // ... and the zoom-out step
-    static constexpr int kPointedCell = 734;         // a colour-5 cell of the tutorial picture
-    static constexpr int kBoosterCell = 434;         // where the boosters are shown in use
-    static constexpr float kReferenceWidth = 1080;   // the guide canvas's layout width (panel heights)
+    static constexpr float kPanToEnd = 1.5f;        // camera x distance from 0 that ends the pan step
+    static constexpr float kZoomedInSize = 1.5f;    // orthographic size that ends the zoom-in step
+    static constexpr float kZoomedOutSize = 3.5f;   // ... and the zoom-out step
+    static constexpr int kPointedCell = 734;        // a colour-5 cell of the tutorial picture
+    static constexpr int kBoosterCell = 434;        // where the boosters are shown in use
+    static constexpr float kReferenceWidth = 1080;  // the guide canvas's layout width (panel heights)
 
     engine::Ref<Player> player;
     engine::Ref<SkillController> skillControler;
@@ -43,7 +43,8 @@ public:
     engine::Ref<engine::GameObject> picture;
     engine::Ref<engine::GameObject> bombBtn, paintBtn;
     engine::Ref<engine::RectTransform> dragTransparentBG_1, dragTransparentBG_2;
-    engine::Ref<engine::RectTransform> coloringTransparentBG_1, coloringTransparentBG_2, coloringTransparentBG_3;
+    engine::Ref<engine::RectTransform> coloringTransparentBG_1, coloringTransparentBG_2,
+        coloringTransparentBG_3;
     engine::Ref<engine::RectTransform> usingItemsBG1, usingItemsBG2, usingItemsBG3;
 
     Tutorial tutorialState = Tutorial::none;
@@ -78,7 +79,8 @@ private:
     bool pointedCellPainted() const;
     engine::GameObject* pictureCell(int index) const;
     engine::GameObject* paletteButton(int index) const;
-    // A target's position in the hands' (screen) space: UI objects as they are, world objects through the camera.
+    // A target's position in the hands' (screen) space: UI objects as they are, world objects through the
+    // camera.
     engine::Vector3 pointOf(const engine::GameObject* target) const;
     void placeHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const;
     void moveHand(const engine::Ref<engine::GameObject>& hand, const engine::GameObject* target) const;

@@ -33,7 +33,7 @@ using engine::RectTransform;
 using engine::Vector2;
 using Clip = platform::FrameSkeletonAnimation::Clip;
 
-constexpr int kGuideSortingOrder = 15;  // over the play canvas (10), under the end screen (20)
+constexpr int kGuideSortingOrder = 15;     // over the play canvas (10), under the end screen (20)
 constexpr float kHandColoringScale = 160;  // skeleton units; the "Draw" step scales it to 200
 constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};
 constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
@@ -41,8 +41,12 @@ constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
 const char* const kTouchGlyph = "\xEE\xA4\x93";  // the icon font's pointing hand (U+E913)
 const char* const kPanGlyph = "\xEE\xA4\xA5";    // an open hand (U+E925)
 
-float W() { return static_cast<float>(engine::Screen::width()); }
-float H() { return static_cast<float>(engine::Screen::height()); }
+float W() {
+    return static_cast<float>(engine::Screen::width());
+}
+float H() {
+    return static_cast<float>(engine::Screen::height());
+}
 
 engine::Text* text(RectTransform* r, const std::string& s, int size, engine::Color color, bool bold = false) {
     auto* t = r->gameObject()->addComponent<engine::Text>();
@@ -111,16 +115,21 @@ engine::GameObject* hand(const std::string& name, RectTransform* root, const cha
     return r->gameObject();
 }
 
-Clip bob() { return {{{{0, 0}, 1, 0}, {{0, 6}, 1, 0}, {{0, 10}, 1, 0}, {{0, 6}, 1, 0}}, 6}; }
-Clip swipe() { return {{{{-120, 0}, 1, 0}, {{-40, 0}, 1, 0}, {{40, 0}, 1, 0}, {{120, 0}, 1, 0}}, 5}; }
+Clip bob() {
+    return {{{{0, 0}, 1, 0}, {{0, 6}, 1, 0}, {{0, 10}, 1, 0}, {{0, 6}, 1, 0}}, 6};
+}
+Clip swipe() {
+    return {{{{-120, 0}, 1, 0}, {{-40, 0}, 1, 0}, {{40, 0}, 1, 0}, {{120, 0}, 1, 0}}, 5};
+}
 Clip pinch(bool in) {
     return in ? Clip{{{{0, 0}, 1.1f, 0}, {{0, 0}, 1.0f, 0}, {{0, 0}, 0.9f, 0}, {{0, 0}, 0.8f, 0}}, 5}
               : Clip{{{{0, 0}, 0.8f, 0}, {{0, 0}, 0.9f, 0}, {{0, 0}, 1.0f, 0}, {{0, 0}, 1.1f, 0}}, 5};
 }
 // A press and a short stroke, looped while the player paints with a long press.
 Clip draw() {
-    return {{{{0, 12}, 1, 0}, {{0, 0}, 0.92f, -8}, {{20, -4}, 0.92f, -8}, {{40, -8}, 0.92f, -8}, {{20, 4}, 1, 0}},
-            6};
+    return {
+        {{{0, 12}, 1, 0}, {{0, 0}, 0.92f, -8}, {{20, -4}, 0.92f, -8}, {{40, -8}, 0.92f, -8}, {{20, 4}, 1, 0}},
+        6};
 }
 
 void wireColoring(TutorialPlay* guide) {
@@ -165,7 +174,8 @@ void buildOverlays(TutorialPlay* guide, RectTransform* root, float canvasH) {
 
 void buildTexts(TutorialPlay* guide, RectTransform* root) {
     const float y = 0.7f * H();
-    guide->dragTutorial_txt = instruction("dragTutorial_txt", root, "Drag with one finger to move the picture", y);
+    guide->dragTutorial_txt =
+        instruction("dragTutorial_txt", root, "Drag with one finger to move the picture", y);
     guide->zoomTutorial_txt_ZoomIn =
         instruction("zoomTutorial_txt_ZoomIn", root, "Spread two fingers (or scroll) to zoom in", y);
     guide->zoomTutorial_txt_ZoomOut =

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-void FrameSkeletonAnimation::addAnimation(const std::string& name, Clip clip) { clips_[name] = std::move(clip); }
+void FrameSkeletonAnimation::addAnimation(const std::string& name, Clip clip) {
+    clips_[name] = std::move(clip);
+}
 
 bool FrameSkeletonAnimation::setAnimation(const std::string& name, bool loop) {
     auto it = clips_.find(name);

@@ -80,7 +80,8 @@ protected:
     }
     std::string text(const char* path) {
         engine::GameObject* go = engine::GameObject::find(path);
-        return go && go->getComponent<engine::Text>() ? go->getComponent<engine::Text>()->text() : "<missing>";
+        return go && go->getComponent<engine::Text>() ? go->getComponent<engine::Text>()->text()
+                                                      : "<missing>";
     }
     void tap(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
@@ -97,9 +98,12 @@ protected:
 TEST_F(CalendarScreenTest, OpensOnTheCurrentMonth) {
     const year_month_day today{floor<days>(CalendarManager::localNow())};
     EXPECT_EQ(text("CalendarCanvas/Header/title"),
-              CalendarManager::monthTitle(static_cast<int>(today.year()), static_cast<int>(unsigned(today.month()))));
-    EXPECT_EQ(static_cast<std::size_t>(body()->childCount()),
-              BodyManager::cellValues(static_cast<int>(today.year()), static_cast<int>(unsigned(today.month()))).size());
+              CalendarManager::monthTitle(static_cast<int>(today.year()),
+                                          static_cast<int>(unsigned(today.month()))));
+    EXPECT_EQ(
+        static_cast<std::size_t>(body()->childCount()),
+        BodyManager::cellValues(static_cast<int>(today.year()), static_cast<int>(unsigned(today.month())))
+            .size());
 }
 
 TEST_F(CalendarScreenTest, MonthButtonsRebuildTheGridAndADayTapFillsTheLegend) {

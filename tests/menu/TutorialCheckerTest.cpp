@@ -83,7 +83,8 @@ TEST_F(TutorialCheckerTest, AcceptingMakesTheTutorialPictureCurrentAndLoadsScene
     EXPECT_EQ(manager->category, "Tutorial");
     EXPECT_EQ(manager->pathPictureDefault, manager->pathStorageFolderPictureDefault + "/Tutorial");
     EXPECT_EQ(manager->pathPictureProgress, manager->pathStorageFolderPictureProgress + "/Tutorial");
-    EXPECT_EQ(manager->pathFolderColoredData, manager->pathStorageFolderPictureProgress + "/Tutorial/ColoredData/");
+    EXPECT_EQ(manager->pathFolderColoredData,
+              manager->pathStorageFolderPictureProgress + "/Tutorial/ColoredData/");
     EXPECT_TRUE(loadingObject->activeSelf());
     frames(5);
     EXPECT_EQ(built, "TutorialScene");

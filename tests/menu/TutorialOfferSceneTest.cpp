@@ -25,7 +25,9 @@ protected:
         shipPicture("Tutorial", "1_1");
         engine.scenes().registerScene("TutorialScene", 3, [this](engine::Scene&) { ++tutorialLoads; });
     }
-    static engine::GameObject* offer() { return engine::GameObject::findIn("PopupCanvas/tutorialPopup", false); }
+    static engine::GameObject* offer() {
+        return engine::GameObject::findIn("PopupCanvas/tutorialPopup", false);
+    }
     static void press(const char* path) {
         engine::GameObject* go = engine::GameObject::findIn(path, false);
         ASSERT_NE(go, nullptr) << path;

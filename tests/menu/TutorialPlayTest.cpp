@@ -16,8 +16,8 @@ using hueworks::TutorialPlay;
 // A 30 x 30 picture: white top-right pixel, then rows 0 to 3 in four colours and the rest in a fifth,
 // so cells 434 and 734 (rows 14 and 24) are colour 5.
 engine::Color32 rowColour(int, int row) {
-    static const engine::Color32 kRows[] = {{200, 30, 30, 255}, {30, 160, 60, 255}, {40, 60, 200, 255},
-                                            {230, 200, 40, 255}, {150, 60, 170, 255}};
+    static const engine::Color32 kRows[] = {
+        {200, 30, 30, 255}, {30, 160, 60, 255}, {40, 60, 200, 255}, {230, 200, 40, 255}, {150, 60, 170, 255}};
     return kRows[std::min(row, 4)];
 }
 

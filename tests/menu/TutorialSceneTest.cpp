@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         engine::RenderModule::current().setScreenSize(540, 960);
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("TutorialScene", hueworks::kTutorialBuildIndex, hueworks::buildTutorialScene);
+        engine.scenes().registerScene("TutorialScene", hueworks::kTutorialBuildIndex,
+                                      hueworks::buildTutorialScene);
         makeManager(false);
         hueworks::GameManager::instance->setCurrentPicture("Tutorial", "1");
         engine.scenes().loadSceneNow("TutorialScene");

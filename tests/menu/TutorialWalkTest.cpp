@@ -49,7 +49,8 @@ protected:
 
     TutorialWalkTest() {
         engine::RenderModule::current().setScreenSize(1080, 1920);
-        engine.scenes().registerScene("TutorialScene", hueworks::kTutorialBuildIndex, hueworks::buildTutorialScene);
+        engine.scenes().registerScene("TutorialScene", hueworks::kTutorialBuildIndex,
+                                      hueworks::buildTutorialScene);
         if (!driver.hasCommand("button-down")) hueworks::host::registerColoringCommands(driver);
     }
     void drive(const std::string& text) {
@@ -73,17 +74,19 @@ protected:
 
 TEST_F(TutorialWalkTest, FromTheOfferToTheHiddenGuide) {
     loadMenu();
-    drive("expect PopupCanvas/tutorialPopup active\n"
-          "click PopupCanvas/tutorialPopup/acceptBtn\n"
-          "until-scene TutorialScene 5\n"
-          "frames 5\n"
-          "click TutorialPlay/startCard/startBtn\n"
-          "frames 2\n");
+    drive(
+        "expect PopupCanvas/tutorialPopup active\n"
+        "click PopupCanvas/tutorialPopup/acceptBtn\n"
+        "until-scene TutorialScene 5\n"
+        "frames 5\n"
+        "click TutorialPlay/startCard/startBtn\n"
+        "frames 2\n");
     ASSERT_NE(guide(), nullptr);
     ASSERT_EQ(guide()->tutorialState, Tutorial::drag);
 
     drive("button-down 1 540 1100\nmove 700 1100\nmove 900 1100\nmove 1000 1100\nbutton-up 1\nframes 2\n");
-    ASSERT_EQ(guide()->tutorialState, Tutorial::zoomIn) << "camera x " << guide()->cam->transform()->position().x;
+    ASSERT_EQ(guide()->tutorialState, Tutorial::zoomIn)
+        << "camera x " << guide()->cam->transform()->position().x;
 
     drive(wheel(14, 1) + "frames 2\n");
     ASSERT_EQ(guide()->tutorialState, Tutorial::zoomOut) << guide()->cam->orthographicSize();
@@ -108,10 +111,11 @@ TEST_F(TutorialWalkTest, FromTheOfferToTheHiddenGuide) {
     drive(tapOn(guide()->pixelColor5.get()) + "expect TutorialPlay inactive\n");
 
     // Home again by the back button: the rebuilt home screen makes no second offer in this run.
-    drive("click GamePlayCanvas/backBtn\n"
-          "until-scene GameMenu 5\n"
-          "frames 3\n"
-          "expect PopupCanvas/tutorialPopup inactive\n");
+    drive(
+        "click GamePlayCanvas/backBtn\n"
+        "until-scene GameMenu 5\n"
+        "frames 3\n"
+        "expect PopupCanvas/tutorialPopup inactive\n");
 }
 
 }  // namespace
