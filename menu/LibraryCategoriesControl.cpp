@@ -103,8 +103,11 @@ void LibraryCategoriesControl::takeShippedLockList() {
 }
 
 void LibraryCategoriesControl::readDefaultPictures() {
-    for (const std::string& file : FileSystem::listFiles(pathDefault))
-        if (auto texture = decodePicture(pathDefault + "/" + file, stem(file))) listTextures.push_back(std::move(texture));
+    for (const std::string& file : FileSystem::listFiles(pathDefault)) {
+        auto texture = decodePicture(pathDefault + "/" + file, stem(file));
+        if (!texture && file.ends_with(".png")) texture = ShippedPictures::restorePicture(pathCategory, stem(file), pathDefault);
+        if (texture) listTextures.push_back(std::move(texture));
+    }
 }
 
 void LibraryCategoriesControl::applyProgressImages() {

@@ -30,6 +30,10 @@ public:
     // A w x h card with rounded corners of the given radius, smooth edges.
     static std::shared_ptr<engine::Sprite> roundedRect(int w, int h, int radius, engine::Color32 fill);
     static std::shared_ptr<engine::Sprite> disc(int diameter, engine::Color32 fill);
+    // The outside of a rounded corner in the colour behind a card: laid over a square card's corner it
+    // rounds it, far cheaper to draw than a whole rounded card. Corner 0 bottom-left, 1 top-left,
+    // 2 top-right, 3 bottom-right.
+    static std::shared_ptr<engine::Sprite> cornerCover(int radius, engine::Color32 outside, int corner);
     // UTF-8 of one icon font code point (for example 0xE897, the lock).
     static std::string icon(unsigned codePoint);
 };

@@ -1,5 +1,8 @@
 #include "menu/PictureTile.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
@@ -93,6 +96,20 @@ void addLock(engine::RectTransform* tile, int side) {
     r->gameObject()->setActive(false);
 }
 
+void addCorners(engine::RectTransform* tile, int side, engine::Color32 behind) {
+    const int r = std::max(side / 12, 2);
+    const engine::Vector2 at[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        auto* c = uiChild("Corner", tile);
+        c->setAnchors(at[i], at[i]);
+        c->setPivot(at[i]);
+        c->setSizeDelta({static_cast<float>(r), static_cast<float>(r)});
+        auto* image = c->gameObject()->addComponent<engine::Image>();
+        image->setSprite(MenuArt::cornerCover(r, behind, i));
+        image->setRaycastTarget(false);
+    }
+}
+
 }  // namespace
 
 engine::GameObject* PictureTile::build(engine::Transform* parent) {
@@ -100,11 +117,16 @@ engine::GameObject* PictureTile::build(engine::Transform* parent) {
 }
 
 engine::GameObject* PictureTile::build(engine::Transform* parent, int side) {
+    const engine::Color b = MenuArt::kBackground;
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+    return build(parent, side, {byte(b.r), byte(b.g), byte(b.b), 255});
+}
+
+engine::GameObject* PictureTile::build(engine::Transform* parent, int side, engine::Color32 behind) {
     auto* tile = uiChild("PictureHolderBtn", parent);
     tile->setPivot({0, 1});
     tile->setSizeDelta({static_cast<float>(side), static_cast<float>(side)});
-    auto* card = tile->gameObject()->addComponent<engine::Image>();
-    card->setSprite(MenuArt::roundedRect(side, side, side / 12, {255, 255, 255, 255}));
+    tile->gameObject()->addComponent<engine::Image>();  // the white card, the main button's target
     auto* button = tile->gameObject()->addComponent<engine::Button>();
     auto* holder = tile->gameObject()->addComponent<PictureHolderBtn>();
     holder->button = button;
@@ -116,6 +138,7 @@ engine::GameObject* PictureTile::build(engine::Transform* parent, int side) {
     addTag(tile);
     addOptions(tile, holder, side);
     addLock(tile, side);
+    addCorners(tile, side, behind);
     return tile->gameObject();
 }
 

@@ -23,8 +23,12 @@ public:
     static std::shared_ptr<engine::Texture2D> createLocalTexture(const engine::Texture2D& image);
     // Writes the image as pathDefault/<name>.png, replacing a file of that name.
     static bool savePNG(const engine::Texture2D& image, const std::string& pathDefault);
-    // Creates pathDefault and copies every shipped image of the category into it; the number copied.
+    // Copies every shipped image of the category into pathDefault (created when missing), each copy
+    // appearing whole or not at all; the number copied.
     static int copyCategory(const std::string& category, const std::string& pathDefault);
+    // A fresh copy of one shipped picture in place of a damaged one; null when none is shipped.
+    static std::shared_ptr<engine::Texture2D> restorePicture(const std::string& category, const std::string& name,
+                                                             const std::string& pathDefault);
     // Splits on "\n" only; a trailing "\n" leaves an empty last part.
     static std::vector<std::string> splitLf(const std::string& text);
 };

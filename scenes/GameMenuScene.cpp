@@ -138,7 +138,7 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
     footer->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kFooter);
     auto* badgeHolder = footer->gameObject()->addComponent<LibraryFooter>();
     const FooterTab specs[] = {{"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
-                               {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Achievements"},
+                               {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Awards"},
                                {"myWorkBtn", "myWorkIcon", "myWorkText", 0xE3AE, "My Work"},
                                {"settingBtn", "settingIcon", "settingText", 0xE8B8, "Settings"}};
     engine::Ref<engine::Button>* buttons[] = {&tabs->libraryBtn, &tabs->achievementBtn, &tabs->myWorkBtn,

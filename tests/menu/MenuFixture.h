@@ -17,6 +17,7 @@
 #include "engine/io/Screen.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/Library.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/PictureHolderBtn.h"
