@@ -60,15 +60,19 @@ bool inStar(float u, float v, float cx, float cy, float outer, float inner) {
     }
     bool in = false;
     for (int i = 0, j = 9; i < 10; j = i++)
-        if ((ys[i] > v) != (ys[j] > v) && u < (xs[j] - xs[i]) * (v - ys[i]) / (ys[j] - ys[i]) + xs[i]) in = !in;
+        if ((ys[i] > v) != (ys[j] > v) && u < (xs[j] - xs[i]) * (v - ys[i]) / (ys[j] - ys[i]) + xs[i])
+            in = !in;
     return in;
 }
 
-bool inDisc(float u, float v, float cx, float cy, float r) { return std::hypot(u - cx, v - cy) <= r; }
+bool inDisc(float u, float v, float cx, float cy, float r) {
+    return std::hypot(u - cx, v - cy) <= r;
+}
 
 using Key = std::pair<int, int>;
 
-std::shared_ptr<engine::Sprite> cached(int kind, int side, const std::function<std::vector<Layer>()>& layers) {
+std::shared_ptr<engine::Sprite> cached(int kind, int side,
+                                       const std::function<std::vector<Layer>()>& layers) {
     static std::mutex lock;
     static std::map<Key, std::shared_ptr<engine::Sprite>> cache;
     const std::lock_guard<std::mutex> guard(lock);
@@ -83,8 +87,9 @@ std::shared_ptr<engine::Sprite> AchievementArt::star(int side, bool lit) {
     return cached(lit ? 1 : 0, side, [lit] {
         const engine::Color32 rim = lit ? engine::Color32(236, 160, 30) : engine::Color32(205, 198, 214);
         const engine::Color32 face = lit ? engine::Color32(255, 205, 64) : engine::Color32(228, 223, 234);
-        return std::vector<Layer>{{[](float u, float v) { return inStar(u, v, 0.5f, 0.47f, 0.5f, 0.22f); }, rim},
-                                  {[](float u, float v) { return inStar(u, v, 0.5f, 0.47f, 0.38f, 0.17f); }, face}};
+        return std::vector<Layer>{
+            {[](float u, float v) { return inStar(u, v, 0.5f, 0.47f, 0.5f, 0.22f); }, rim},
+            {[](float u, float v) { return inStar(u, v, 0.5f, 0.47f, 0.38f, 0.17f); }, face}};
     });
 }
 
@@ -128,9 +133,11 @@ std::shared_ptr<engine::Sprite> AchievementArt::paintBucket(int side) {
              handle},
             {inBody, can},
             {[inBody](float u, float v) { return inBody(u, v) && u > 0.62f; }, canShade},
-            {[](float u, float v) { return std::hypot((u - 0.5f) / 0.31f, (v - 0.7f) / 0.07f) <= 1; }, paintTop},
+            {[](float u, float v) { return std::hypot((u - 0.5f) / 0.31f, (v - 0.7f) / 0.07f) <= 1; },
+             paintTop},
             {[](float u, float v) {
-                 return (u > 0.27f && u < 0.35f && v > 0.45f && v < 0.7f) || inDisc(u, v, 0.31f, 0.45f, 0.04f);
+                 return (u > 0.27f && u < 0.35f && v > 0.45f && v < 0.7f) ||
+                        inDisc(u, v, 0.31f, 0.45f, 0.04f);
              },
              drip}};
     });

@@ -17,7 +17,9 @@ std::string AchievementData::withoutSpaces(const std::string& s) {
     return out;
 }
 
-std::string AchievementData::key() const { return withoutSpaces(gameObject()->name()); }
+std::string AchievementData::key() const {
+    return withoutSpaces(gameObject()->name());
+}
 
 std::string AchievementData::recordPath() const {
     const std::string user = GameManager::instance ? GameManager::instance->pathStorageFolderUserLocal : "";
@@ -45,7 +47,8 @@ void AchievementData::loadData() {
             if (existed && gm->isUpdatedAchievement) gm->isUpdatedAchievement = false;
         } else {
             // Left as it is on disk: a damaged record is not replaced by a fresh one.
-            engine::Log::error("AchievementData {}: record {} is unreadable; the row stays unavailable", name(), path);
+            engine::Log::error("AchievementData {}: record {} is unreadable; the row stays unavailable",
+                               name(), path);
         }
     }
     if (achievements) achievements->InitData();

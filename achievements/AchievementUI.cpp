@@ -19,11 +19,13 @@ void AchievementUI::SetUp() {
     const float starSide = static_cast<float>(wi / 16);
     if (layoutGroup) layoutGroup->setSpacing(spacing);
     if (achievementHolder) achievementHolder->setSizeDelta({0.95f * w, 0.2f * h});
-    const engine::Vector2 holder = achievementHolder ? achievementHolder->sizeDelta() : engine::Vector2{0.95f * w, 0.2f * h};
+    const engine::Vector2 holder =
+        achievementHolder ? achievementHolder->sizeDelta() : engine::Vector2{0.95f * w, 0.2f * h};
     const float top = 0.75f * holder.y;
     if (topArea) topArea->setSizeDelta({0, top});
     if (bottomArea) {
-        bottomArea->setSizeDelta({(spacing + starSide) * static_cast<float>(maxStar - 1) + starSide, starSide});
+        bottomArea->setSizeDelta(
+            {(spacing + starSide) * static_cast<float>(maxStar - 1) + starSide, starSide});
         engine::Vector3 p = bottomArea->localPosition();
         bottomArea->setLocalPosition({p.x - spacing, p.y, 0});
     }

@@ -26,7 +26,8 @@ std::string Achievements::number(float v) {
 }
 
 bool Achievements::available() const {
-    return progressCapPerLevel > 0 && achievementData && achievementData->loaded() && !achievementData->listData.empty();
+    return progressCapPerLevel > 0 && achievementData && achievementData->loaded() &&
+           !achievementData->listData.empty();
 }
 
 bool Achievements::claimable() const {
@@ -37,8 +38,8 @@ bool Achievements::claimable() const {
 
 void Achievements::InitData() {
     if (progressCapPerLevel <= 0)
-        engine::Log::error("Achievement row {}: progressCapPerLevel is {}; the row is shown unavailable", name(),
-                           progressCapPerLevel);
+        engine::Log::error("Achievement row {}: progressCapPerLevel is {}; the row is shown unavailable",
+                           name(), progressCapPerLevel);
     if (!available()) {
         showUnavailable();
     } else {
@@ -141,7 +142,8 @@ void Achievements::onRewardX1() {
 
 void Achievements::onRewardX2() {
     if (!AdsController::instance) {
-        engine::Log::warning("Achievement row {}: no ads controller; the double reward is not offered", name());
+        engine::Log::warning("Achievement row {}: no ads controller; the double reward is not offered",
+                             name());
         return;
     }
     engine::Ref<Achievements> self(this);
@@ -165,7 +167,8 @@ void Achievements::readSkillRemain(bool isDoubleReward) {
 
 void Achievements::saveSkillRemain(const std::vector<int>& listSkillRemain) {
     SkillRemainFile::Counts counts{SkillRemainFile::kDefaultCount, SkillRemainFile::kDefaultCount};
-    for (std::size_t i = 0; i < counts.size() && i < listSkillRemain.size(); ++i) counts[i] = listSkillRemain[i];
+    for (std::size_t i = 0; i < counts.size() && i < listSkillRemain.size(); ++i)
+        counts[i] = listSkillRemain[i];
     SkillRemainFile::write(SkillRemainFile::path(), counts);
 }
 

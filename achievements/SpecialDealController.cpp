@@ -16,7 +16,9 @@ void SpecialDealController::awake() {
     if (!text) engine::Log::warning("SpecialDealController {}: no amount label at its reward image", name());
 }
 
-engine::Canvas* SpecialDealController::canvas() const { return getComponent<engine::Canvas>(); }
+engine::Canvas* SpecialDealController::canvas() const {
+    return getComponent<engine::Canvas>();
+}
 
 engine::Image* SpecialDealController::rewardImage() const {
     if (transform()->childCount() < 2) return nullptr;
@@ -25,7 +27,9 @@ engine::Image* SpecialDealController::rewardImage() const {
     return window->getChild(3)->gameObject()->getComponent<engine::Image>();
 }
 
-void SpecialDealController::setAchievementRef(Achievements* _achievements) { achievements = _achievements; }
+void SpecialDealController::setAchievementRef(Achievements* _achievements) {
+    achievements = _achievements;
+}
 
 void SpecialDealController::setTextReward(const std::string& _text) {
     if (text) text->setText(_text);
@@ -61,6 +65,8 @@ void SpecialDealController::onClaimRewardX2() {
     hide();
 }
 
-void SpecialDealController::onBtnBack() { hide(); }
+void SpecialDealController::onBtnBack() {
+    hide();
+}
 
 }  // namespace hueworks

@@ -27,7 +27,9 @@ using namespace ScreenKit;
 constexpr engine::Color kTrack{0.93f, 0.91f, 0.95f, 1};
 constexpr engine::Color kNotify{0.93f, 0.28f, 0.38f, 1};
 
-int starSide() { return static_cast<int>(W()) / 16; }
+int starSide() {
+    return static_cast<int>(W()) / 16;
+}
 
 engine::GameObject* buildStar(engine::Transform* parent) {
     const float side = static_cast<float>(starSide());
@@ -55,7 +57,7 @@ engine::Slider* buildBar(engine::Transform* parent, AchievementUI* ui) {
 void buildEarnButton(engine::RectTransform* row, Achievements* a, AchievementUI* ui) {
     const float bw = static_cast<float>(static_cast<int>(W()) / 5), bh = W() / 7.5f;
     // Right of the bar and description, above the stars: the title keeps the card's whole width.
-    auto* button = place("earnBtn", row, {1, 0}, {1, 0}, {-0.03f * W(), 0.21f * 0.2f * H()}, {bw, bh});
+    auto* button = place("earnBtn", row, {1, 0}, {1, 0}, {-0.03f * W(), 0.25f * 0.2f * H()}, {bw, bh});
     card(button, MenuArt::kSelected, 0.025f * W());
     auto* b = button->gameObject()->addComponent<engine::Button>();
     engine::Ref<Achievements> self(a);
@@ -67,21 +69,23 @@ void buildEarnButton(engine::RectTransform* row, Achievements* a, AchievementUI*
     for (bool paint : {false, true}) {
         auto* picture = fill(paint ? "paintIcon" : "boomIcon", iconRect);
         auto* image = picture->gameObject()->addComponent<engine::Image>();
-        image->setSprite(paint ? AchievementArt::paintBucket(static_cast<int>(side)) : AchievementArt::bomb(static_cast<int>(side)));
+        image->setSprite(paint ? AchievementArt::paintBucket(static_cast<int>(side))
+                               : AchievementArt::bomb(static_cast<int>(side)));
         image->setRaycastTarget(false);
         (paint ? a->paintIcon : a->boomIcon) = picture->gameObject();
     }
-    engine::Text* amount = label("earnAmount", button, {side, side}, "x1", font(W() / 28), engine::Color::white(),
-                                 engine::TextAnchor::MiddleLeft, true);
+    engine::Text* amount = label("earnAmount", button, {side, side}, "x1", font(W() / 28),
+                                 engine::Color::white(), engine::TextAnchor::MiddleLeft, true);
     auto* amountRect = amount->rectTransform();
     amountRect->setAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
     amountRect->setPivot({0, 0.5f});
     amount->setWrap(false);
-    engine::Text* caption = label("Caption", button, {bw, 0.4f * bh}, "Claim", font(W() / 34), engine::Color::white(),
-                                  engine::TextAnchor::MiddleCenter, true);
+    engine::Text* caption = label("Caption", button, {bw, 0.4f * bh}, "Claim", font(W() / 34),
+                                  engine::Color::white(), engine::TextAnchor::MiddleCenter, true);
     caption->rectTransform()->setAnchors({0.5f, 0.22f}, {0.5f, 0.22f});
     const float dot = 0.045f * W();
-    auto* notify = place("notifyIcon", button, {1, 1}, {0.5f, 0.5f}, {-0.01f * W(), -0.01f * W()}, {dot, dot});
+    auto* notify =
+        place("notifyIcon", button, {1, 1}, {0.5f, 0.5f}, {-0.01f * W(), -0.01f * W()}, {dot, dot});
     auto* notifyImage = notify->gameObject()->addComponent<engine::Image>();
     notifyImage->setSprite(MenuArt::disc(static_cast<int>(dot), {255, 255, 255, 255}));
     notifyImage->setColor(kNotify);
@@ -104,8 +108,8 @@ void buildTexts(engine::RectTransform* row, engine::RectTransform* top, const Ac
     auto* grid = place("Grid", top, {0, 0.5f}, {0, 0.5f}, {left, 0}, {0.8f * hw, topH});
     grid->setAnchors({0, 0}, {0, 1});
     grid->setSizeDelta({0.8f * hw, 0});
-    engine::Text* title = label("Title", grid, {hw - left - 0.04f * W(), 0.34f * topH}, config.title, font(W() / 1080 * 50),
-                                MenuArt::kInk, engine::TextAnchor::LowerLeft, true);
+    engine::Text* title = label("Title", grid, {hw - left - 0.04f * W(), 0.34f * topH}, config.title,
+                                font(W() / 1080 * 50), MenuArt::kInk, engine::TextAnchor::LowerLeft, true);
     title->rectTransform()->setAnchors({0, 1}, {0, 1});
     title->rectTransform()->setPivot({0, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.12f * topH});
@@ -179,8 +183,8 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     const float ww = 0.8f * W(), wh = 0.8f * W();
     auto* window = place("Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ww, wh});  // child 1
     card(window, engine::Color::white(), 0.05f * W());
-    engine::Text* title = label("Title", window, {ww, 0.1f * W()}, "Reward unlocked!", font(W() / 16), MenuArt::kInk,
-                                engine::TextAnchor::MiddleCenter, true);
+    engine::Text* title = label("Title", window, {ww, 0.1f * W()}, "Reward unlocked!", font(W() / 16),
+                                MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});
     engine::Text* message = label("Message", window, {ww, 0.07f * W()}, "Watch a video to double it",
@@ -188,27 +192,29 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     message->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     message->rectTransform()->setAnchoredPosition({0, -0.18f * W()});
     const int glow = static_cast<int>(0.34f * W());
-    auto* halo = place("Glow", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()}, {1.0f * glow, 1.0f * glow});
+    auto* halo =
+        place("Glow", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()}, {1.0f * glow, 1.0f * glow});
     halo->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(glow, {250, 235, 230, 255}));
     auto* reward = place("RewardImage", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()},
                          {0.24f * W(), 0.24f * W()});  // child 3 of the window
     reward->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Text* amount = label("Amount", reward, {0.2f * W(), 0.1f * W()}, "x1", font(W() / 14), MenuArt::kInk,
-                                 engine::TextAnchor::MiddleLeft, true);
+    engine::Text* amount = label("Amount", reward, {0.2f * W(), 0.1f * W()}, "x1", font(W() / 14),
+                                 MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
     amount->rectTransform()->setAnchors({1, 0}, {1, 0});
     amount->rectTransform()->setPivot({0, 0});
     amount->setWrap(false);
     auto* controller = root->gameObject()->addComponent<SpecialDealController>();
     engine::Ref<SpecialDealController> self(controller);
     const engine::Vector2 button{0.3f * W(), 0.11f * W()};
-    auto* once = pillButton("ClaimBtn", window, button, "Claim", {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
-        if (self) self->onClaimReward();
-    });
+    auto* once =
+        pillButton("ClaimBtn", window, button, "Claim", {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
+            if (self) self->onClaimReward();
+        });
     auto* onceRect = static_cast<engine::RectTransform*>(once->transform());
     onceRect->setAnchors({0.5f, 0}, {0.5f, 0});
     onceRect->setAnchoredPosition({-0.17f * W(), 0.1f * W()});
-    auto* twice = pillButton("ClaimX2Btn", window, button, "Claim x2", MenuArt::kSelected, engine::Color::white(),
-                             [self] {
+    auto* twice = pillButton("ClaimX2Btn", window, button, "Claim x2", MenuArt::kSelected,
+                             engine::Color::white(), [self] {
                                  if (self) self->onClaimRewardX2();
                              });
     auto* twiceRect = static_cast<engine::RectTransform*>(twice->transform());
@@ -226,7 +232,8 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
 }
 
 void buildAchievementScreen(engine::Transform* canvas, const std::vector<AchievementRowConfig>& rows) {
-    const TitledScreenParts parts = TitledScreen::build(canvas, "Achievements", "Finish pictures to earn boosters");
+    const TitledScreenParts parts =
+        TitledScreen::build(canvas, "Achievements", "Finish pictures to earn boosters");
     auto* list = parts.listContent->gameObject()->addComponent<engine::VerticalLayoutGroup>();
     list->setSpacing(20);
     list->setPadding({0, 0, 20, 20});

@@ -56,8 +56,10 @@ void AnnouncementUpdateController::showAnnouncementUpdate() {
     }
     engine::RectTransform* c = contentRect();
     auto* text = c ? c->gameObject()->getComponent<engine::Text>() : nullptr;
-    if (text) text->setText(withLineBreaks(announcement));
-    else engine::Log::warning("AnnouncementUpdateController {}: the panel's first child has no text", name());
+    if (text)
+        text->setText(withLineBreaks(announcement));
+    else
+        engine::Log::warning("AnnouncementUpdateController {}: the panel's first child has no text", name());
     shownBeforeStart_ = true;
     announcementUpdate->setActive(true);
 }

@@ -10,8 +10,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
 #include "menu/Library.h"
 #include "menu/PictureHolderBtn.h"
@@ -68,12 +68,14 @@ void MyWorkGrid::scanCategory(const std::string& entry) {
     if (!FileSystem::isDirectory(pathProgress)) return;
     for (const std::string& file : FileSystem::listFiles(pathProgress)) {
         const std::string picture = stem(file);
-        const bool finished = std::find(listPictureDone.begin(), listPictureDone.end(), picture) != listPictureDone.end();
+        const bool finished =
+            std::find(listPictureDone.begin(), listPictureDone.end(), picture) != listPictureDone.end();
         if (!lists(finished)) continue;
         auto bytes = FileSystem::readAllBytes(pathProgress + "/" + file);
         auto texture = std::make_shared<engine::Texture2D>();
         if (!bytes || !texture->loadImage(*bytes)) {
-            engine::Log::warning("My Work: {}/{} is not a readable image; no tile for it", pathProgress, file);
+            engine::Log::warning("My Work: {}/{} is not a readable image; no tile for it", pathProgress,
+                                 file);
             continue;
         }
         texture->filterMode = engine::FilterMode::Point;
@@ -130,10 +132,12 @@ void MyWorkGrid::createBtns() {
         options->transform()->setPosition({0.01f * w, -0.01f * w, 0});
         // Over the picture's corner the button needs its own colour to be seen.
         if (auto* disc = options->getComponent<engine::Image>()) disc->setColor(kOptionsColor);
-        if (auto* glyph = options->getComponentInChildren<engine::Text>()) glyph->setColor(engine::Color::white());
+        if (auto* glyph = options->getComponentInChildren<engine::Text>())
+            glyph->setColor(engine::Color::white());
         if (holder->image)
             holder->image->setSprite(engine::Sprite::create(
-                image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())}, {0, 0}));
+                image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())},
+                {0, 0}));
     }
 }
 

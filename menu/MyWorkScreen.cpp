@@ -36,8 +36,8 @@ struct Section {
 };
 
 // A section title over a scroll area whose content is a two-column tile grid.
-engine::Text* buildSection(engine::Transform* body, const Section& s, float top, float height, MyWorkGrid* grid,
-                           Library* library) {
+engine::Text* buildSection(engine::Transform* body, const Section& s, float top, float height,
+                           MyWorkGrid* grid, Library* library) {
     const float labelHeight = 0.06f * H();
     engine::Text* title = label(s.label, body, {W() - 0.1f * W(), labelHeight}, s.caption, font(W() / 18),
                                 MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
@@ -65,8 +65,8 @@ engine::Text* buildSection(engine::Transform* body, const Section& s, float top,
     badge->gameObject()->addComponent<engine::Image>()->setSprite(
         MenuArt::disc(static_cast<int>(disc), {250, 235, 230, 255}));
     icon("Icon", badge, s.glyph, 0.7f * disc, MenuArt::kSelected)->rectTransform()->stretchToParent();
-    engine::Text* text = label("Text", hint, {0.8f * W() - disc - 0.04f * W(), 0.2f * W()}, s.empty, font(W() / 28),
-                               MenuArt::kMutedInk, engine::TextAnchor::MiddleLeft);
+    engine::Text* text = label("Text", hint, {0.8f * W() - disc - 0.04f * W(), 0.2f * W()}, s.empty,
+                               font(W() / 28), MenuArt::kMutedInk, engine::TextAnchor::MiddleLeft);
     text->rectTransform()->setAnchors({1, 0.5f}, {1, 0.5f});
     text->rectTransform()->setPivot({1, 0.5f});
     grid->gridContent = content;
@@ -78,12 +78,15 @@ engine::Text* buildSection(engine::Transform* body, const Section& s, float top,
 }
 
 engine::Button* popupButton(const char* name, engine::Transform* window, float y, const char* caption,
-                            unsigned glyph, engine::Color fillColor, engine::Color ink, std::function<void()> fn) {
-    engine::Button* b = pillButton(name, window, {0.55f * W(), 0.12f * W()}, caption, fillColor, ink, std::move(fn));
+                            unsigned glyph, engine::Color fillColor, engine::Color ink,
+                            std::function<void()> fn) {
+    engine::Button* b =
+        pillButton(name, window, {0.55f * W(), 0.12f * W()}, caption, fillColor, ink, std::move(fn));
     auto* rt = static_cast<engine::RectTransform*>(b->transform());
     rt->setAnchors({0.5f, 1}, {0.5f, 1});
     rt->setAnchoredPosition({0, y});
-    if (glyph) icon("Icon", rt, glyph, 0.08f * W(), ink)->rectTransform()->setAnchoredPosition({-0.2f * W(), 0});
+    if (glyph)
+        icon("Icon", rt, glyph, 0.08f * W(), ink)->rectTransform()->setAnchoredPosition({-0.2f * W(), 0});
     return b;
 }
 
@@ -112,12 +115,12 @@ engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameO
                                 engine::Color::white(), [self] {
                                     if (self) self->RestartBtnClick();
                                 });
-    auto* remove = popupButton("DeleteBtn", window, -(0.25f + step) * W(), "Delete", 0xE872, {0.93f, 0.36f, 0.43f, 1},
-                               engine::Color::white(), [self] {
+    auto* remove = popupButton("DeleteBtn", window, -(0.25f + step) * W(), "Delete", 0xE872,
+                               {0.93f, 0.36f, 0.43f, 1}, engine::Color::white(), [self] {
                                    if (self) self->deleteBtnclick();
                                });
-    auto* cancel = popupButton("cancelBtn", window, -(0.25f + 2 * step) * W(), "Cancel", 0, {0.93f, 0.92f, 0.95f, 1},
-                               MenuArt::kInk, [self] {
+    auto* cancel = popupButton("cancelBtn", window, -(0.25f + 2 * step) * W(), "Cancel", 0,
+                               {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
                                    if (self) self->cancelBtnClick();
                                });
     popup->RestartBtn = static_cast<engine::RectTransform*>(restart->transform());
@@ -130,14 +133,17 @@ void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCan
     auto* screen = place("MyWorkUI", canvas, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0.9f * H()});
     screen->setAnchors({0, 1}, {1, 1});
     screen->gameObject()->addComponent<MyWorkUI>();
-    const TitledScreenParts parts = TitledScreen::build(screen, "My Work", "Pictures you have started and finished");
+    const TitledScreenParts parts =
+        TitledScreen::build(screen, "My Work", "Pictures you have started and finished");
     // The two grids scroll on their own; the titled screen's list stays unused.
-    if (auto* listScroll = parts.body->gameObject()->getComponent<engine::ScrollRect>()) listScroll->setEnabled(false);
+    if (auto* listScroll = parts.body->gameObject()->getComponent<engine::ScrollRect>())
+        listScroll->setEnabled(false);
     Library* library = libraryCanvas ? libraryCanvas->getComponent<Library>() : nullptr;
     const float bodyHeight = 0.7f * H(), half = bodyHeight / 2;
     auto* inProgress = parts.body->gameObject()->addComponent<InProgressControl>();
     auto* done = parts.body->gameObject()->addComponent<DoneController>();
-    const Section started{"InProgressLabel", "In progress", "InProgressScroll", "Pictures you start appear here", 0xE3AE};
+    const Section started{"InProgressLabel", "In progress", "InProgressScroll",
+                          "Pictures you start appear here", 0xE3AE};
     const Section finished{"DoneLabel", "Done", "DoneScroll", "Finished pictures appear here", 0xE876};
     auto* sizes = parts.body->gameObject()->addComponent<MyWorkSizeControl>();
     sizes->labels.emplace_back(buildSection(parts.body, started, 0.01f * H(), half, inProgress, library));

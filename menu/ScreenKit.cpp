@@ -14,10 +14,16 @@
 
 namespace hueworks::ScreenKit {
 
-float W() { return static_cast<float>(engine::Screen::width()); }
-float H() { return static_cast<float>(engine::Screen::height()); }
+float W() {
+    return static_cast<float>(engine::Screen::width());
+}
+float H() {
+    return static_cast<float>(engine::Screen::height());
+}
 
-int font(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int font(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
 
 engine::RectTransform* place(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                              engine::Vector2 pivot, engine::Vector2 pos, engine::Vector2 size) {
@@ -28,8 +34,8 @@ engine::RectTransform* place(const std::string& name, engine::Transform* parent,
     return rt;
 }
 
-engine::RectTransform* fill(const std::string& name, engine::Transform* parent, float left, float bottom, float right,
-                            float top) {
+engine::RectTransform* fill(const std::string& name, engine::Transform* parent, float left, float bottom,
+                            float right, float top) {
     engine::RectTransform* rt = engine::Ui::rect(name, parent);
     rt->setAnchors({0, 0}, {1, 1});
     rt->setOffsetMin({left, bottom});
@@ -37,8 +43,9 @@ engine::RectTransform* fill(const std::string& name, engine::Transform* parent, 
     return rt;
 }
 
-engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 size, const std::string& text,
-                    int fontSize, engine::Color color, engine::TextAnchor align, bool bold) {
+engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                    const std::string& text, int fontSize, engine::Color color, engine::TextAnchor align,
+                    bool bold) {
     engine::RectTransform* rt = engine::Ui::rect(name, parent, size);
     auto* t = rt->gameObject()->addComponent<engine::Text>();
     t->setText(text);
@@ -76,7 +83,8 @@ engine::Button* pillButton(const std::string& name, engine::Transform* parent, e
     card(rt, fillColor, size.y / 2);
     auto* b = rt->gameObject()->addComponent<engine::Button>();
     if (fn) b->onClick.addListener(std::move(fn));
-    engine::Text* t = label("Text", rt, size, caption, font(size.y * 0.4f), ink, engine::TextAnchor::MiddleCenter, true);
+    engine::Text* t =
+        label("Text", rt, size, caption, font(size.y * 0.4f), ink, engine::TextAnchor::MiddleCenter, true);
     t->rectTransform()->stretchToParent();
     return b;
 }

@@ -26,11 +26,11 @@ float H();
 engine::RectTransform* place(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                              engine::Vector2 pivot, engine::Vector2 pos, engine::Vector2 size);
 // A rect stretched over its parent with the given margins (left, bottom, right, top).
-engine::RectTransform* fill(const std::string& name, engine::Transform* parent, float left = 0, float bottom = 0,
-                            float right = 0, float top = 0);
-engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 size, const std::string& text,
-                    int fontSize, engine::Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
-                    bool bold = false);
+engine::RectTransform* fill(const std::string& name, engine::Transform* parent, float left = 0,
+                            float bottom = 0, float right = 0, float top = 0);
+engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                    const std::string& text, int fontSize, engine::Color color,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter, bool bold = false);
 // A glyph of the icon font centred in a square of `size`.
 engine::Text* icon(const std::string& name, engine::Transform* parent, unsigned codePoint, float size,
                    engine::Color color);
@@ -38,7 +38,8 @@ engine::Text* icon(const std::string& name, engine::Transform* parent, unsigned 
 engine::Image* card(engine::RectTransform* rt, engine::Color color, float radius);
 // A rounded pill button with a centred caption; onClick runs fn.
 engine::Button* pillButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                           const std::string& caption, engine::Color fill, engine::Color ink, std::function<void()> fn);
+                           const std::string& caption, engine::Color fill, engine::Color ink,
+                           std::function<void()> fn);
 // Integer font size from a float, at least 1.
 int font(float size);
 

@@ -13,7 +13,9 @@ namespace hueworks {
 
 void SettingController::importSetting() {
     GameManager* gm = GameManager::instance.get();
-    if (!gm) engine::Log::warning("SettingController {}: no GameManager; the switches keep their scene state", name());
+    if (!gm)
+        engine::Log::warning("SettingController {}: no GameManager; the switches keep their scene state",
+                             name());
     listToggleName.clear();
     for (int i = 0; i < transform()->childCount(); ++i) {
         engine::GameObject* child = transform()->getChild(i)->gameObject();

@@ -45,14 +45,15 @@ void buildSwitch(engine::Transform* panel, const SwitchSpec& spec, float rowHeig
     const float trackW = 0.15f * W(), trackH = 0.075f * W(), knob = trackH - 0.012f * W();
     auto* track = place("Switch", row, {1, 0.5f}, {1, 0.5f}, {-0.06f * W(), 0}, {trackW, trackH});
     card(track, kTrackOff, trackH / 2)->setRaycastTarget(false);
-    auto* handle = place("Handle", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {-(trackW - trackH) / 2, 0}, {knob, knob});
+    auto* handle =
+        place("Handle", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {-(trackW - trackH) / 2, 0}, {knob, knob});
     auto* handleImage = handle->gameObject()->addComponent<engine::Image>();
     handleImage->setSprite(MenuArt::disc(static_cast<int>(knob), {255, 255, 255, 255}));
     handleImage->setColor(kHandleOff);
     handleImage->setRaycastTarget(false);
     const float iconSide = 0.1f * W();
-    engine::Text* text = label("Label", row, {0.55f * W(), rowHeight}, spec.caption, font(W() / 1080 * 50), MenuArt::kInk,
-                               engine::TextAnchor::MiddleLeft);
+    engine::Text* text = label("Label", row, {0.55f * W(), rowHeight}, spec.caption, font(W() / 1080 * 50),
+                               MenuArt::kInk, engine::TextAnchor::MiddleLeft);
     auto* textRect = text->rectTransform();
     textRect->setAnchors({0, 0.5f}, {0, 0.5f});
     textRect->setPivot({0, 0.5f});
@@ -85,13 +86,15 @@ SettingController* buildSettingPanel(engine::Transform* parent, float top) {
 }
 
 void buildAppVersionLabel(engine::Transform* parent) {
-    engine::Text* text = label("AppVersion", parent, {W(), 0.04f * H()}, "Version", font(W() / 32), MenuArt::kMutedInk);
+    engine::Text* text =
+        label("AppVersion", parent, {W(), 0.04f * H()}, "Version", font(W() / 32), MenuArt::kMutedInk);
     text->rectTransform()->setAnchors({0.5f, 0}, {0.5f, 0});
     text->gameObject()->addComponent<ShowAppVersion>();
 }
 
 void buildSettingScreen(engine::Transform* canvas) {
-    const TitledScreenParts parts = TitledScreen::build(canvas, "Settings", "Music, sound, vibration and more");
+    const TitledScreenParts parts =
+        TitledScreen::build(canvas, "Settings", "Music, sound, vibration and more");
     buildSettingPanel(parts.body, 0.03f * H());
     buildAppVersionLabel(parts.root);
 }
@@ -112,19 +115,22 @@ engine::GameObject* buildVersionPopup(engine::Transform* popupCanvas) {
                         engine::TextAnchor::MiddleCenter, true);
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.16f * W()});
-    auto* message = label("Message", window, {ww - 0.1f * W(), 0.12f * W()},
-                          "A new version of Hueworks is ready in the store.", font(W() / 28), MenuArt::kMutedInk);
+    auto* message =
+        label("Message", window, {ww - 0.1f * W(), 0.12f * W()},
+              "A new version of Hueworks is ready in the store.", font(W() / 28), MenuArt::kMutedInk);
     message->rectTransform()->setAnchoredPosition({0, 0.02f * W()});
     const engine::Vector2 button{0.32f * W(), 0.11f * W()};
-    auto* later = pillButton("cancelBtn", window, button, "Later", {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
-        if (self) self->cancelBtn();
-    });
+    auto* later =
+        pillButton("cancelBtn", window, button, "Later", {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
+            if (self) self->cancelBtn();
+        });
     auto* laterRect = static_cast<engine::RectTransform*>(later->transform());
     laterRect->setAnchors({0.5f, 0}, {0.5f, 0});
     laterRect->setAnchoredPosition({-0.18f * W(), 0.1f * W()});
-    auto* update = pillButton("updateBtn", window, button, "Update", MenuArt::kSelected, engine::Color::white(), [self] {
-        if (self) self->updateBtn();
-    });
+    auto* update =
+        pillButton("updateBtn", window, button, "Update", MenuArt::kSelected, engine::Color::white(), [self] {
+            if (self) self->updateBtn();
+        });
     auto* updateRect = static_cast<engine::RectTransform*>(update->transform());
     updateRect->setAnchors({0.5f, 0}, {0.5f, 0});
     updateRect->setAnchoredPosition({0.18f * W(), 0.1f * W()});
@@ -136,12 +142,13 @@ AnnouncementUpdateController* buildAnnouncementPanel(engine::Transform* popupCan
     auto* holder = fill("AnnouncementUpdate", popupCanvas);
     auto* controller = holder->gameObject()->addComponent<AnnouncementUpdateController>();
     engine::Ref<AnnouncementUpdateController> self(controller);
-    auto* panel = place("announcementUpdate", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.8f * W(), 0.25f * H()});
+    auto* panel =
+        place("announcementUpdate", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.8f * W(), 0.25f * H()});
     card(panel, engine::Color::white(), 0.05f * W());
     controller->announcementUpdate = panel->gameObject();
     // Child 0: the text, the panel less 100 pixels each way.
-    engine::Text* text = label("content", panel, {0.8f * W() - 100, 0.25f * H() - 100}, "", font(W() / 1080 * 36),
-                               MenuArt::kInk, engine::TextAnchor::MiddleCenter);
+    engine::Text* text = label("content", panel, {0.8f * W() - 100, 0.25f * H() - 100}, "",
+                               font(W() / 1080 * 36), MenuArt::kInk, engine::TextAnchor::MiddleCenter);
     controller->content = text->rectTransform();
     auto* ribbon = place("Title", panel, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0.42f * W(), 0.09f * W()});
     card(ribbon, MenuArt::kSelected, 0.045f * W());

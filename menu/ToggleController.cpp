@@ -21,7 +21,8 @@ void ToggleController::awake() {
         return;
     }
     handlePosition = handle->anchoredPosition();
-    if (engine::Transform* track = handle->parent()) backgroundImage = track->gameObject()->getComponent<engine::Image>();
+    if (engine::Transform* track = handle->parent())
+        backgroundImage = track->gameObject()->getComponent<engine::Image>();
     handleImage = handle->gameObject()->getComponent<engine::Image>();
     if (backgroundImage) backgroundDefaultColor = backgroundImage->color();
     if (handleImage) handleDefaultColor = handleImage->color();
@@ -42,7 +43,8 @@ void ToggleController::onDestroy() {
 
 void ToggleController::onSwitch(bool isOn) {
     if (handle) {
-        const engine::Vector2 target = isOn ? engine::Vector2{-handlePosition.x, -handlePosition.y} : handlePosition;
+        const engine::Vector2 target =
+            isOn ? engine::Vector2{-handlePosition.x, -handlePosition.y} : handlePosition;
         engine::Tweens::anchorPos(handle.get(), target, kMoveSeconds).setEase(engine::Ease::InOutBack);
     }
     if (backgroundImage)
@@ -55,7 +57,8 @@ void ToggleController::onSwitch(bool isOn) {
 
 void ToggleController::setUpUI() {
     const float w = static_cast<float>(engine::Screen::width());
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) rt->setSizeDelta({w, rt->sizeDelta().y});
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
+        rt->setSizeDelta({w, rt->sizeDelta().y});
     if (transform()->childCount() > 1)
         if (auto* label = transform()->getChild(1)->gameObject()->getComponent<engine::Text>())
             label->setFontSize(static_cast<int>(w / 1080.0f * 50.0f));

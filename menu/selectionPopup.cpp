@@ -22,7 +22,8 @@ namespace hueworks {
 using engine::FileSystem;
 
 void selectionPopup::awake() {
-    hueworks::PictureHolderBtn::openSelectionPopup = [](engine::GameObject& popup, hueworks::PictureHolderBtn& tile) {
+    hueworks::PictureHolderBtn::openSelectionPopup = [](engine::GameObject& popup,
+                                                        hueworks::PictureHolderBtn& tile) {
         if (auto* self = popup.getComponent<selectionPopup>()) self->takeTile(tile);
     };
 }
@@ -51,13 +52,17 @@ void selectionPopup::takeTile(hueworks::PictureHolderBtn& tile) {
     if (canvas) canvas->setEnabled(true);
 }
 
-bool selectionPopup::shown() const { return canvas && canvas->enabled(); }
+bool selectionPopup::shown() const {
+    return canvas && canvas->enabled();
+}
 
 void selectionPopup::hide() {
     if (canvas) canvas->setEnabled(false);
 }
 
-void selectionPopup::cancelBtnClick() { hide(); }
+void selectionPopup::cancelBtnClick() {
+    hide();
+}
 
 void selectionPopup::RestartBtnClick() {
     if (AdsController::instance) AdsController::instance->showAdsMyWork("Restart");
@@ -96,12 +101,14 @@ void selectionPopup::resetImageProgress() {
     FileSystem::deleteFile(pathProgress + "/" + buttonName + ".png");
     FileSystem::createDirectory(pathColoredData);
     if (!FileSystem::writeAllText(pathColoredData + buttonName, ""))
-        engine::Log::error("selectionPopup: coloring order {}{} could not be emptied", pathColoredData, buttonName);
+        engine::Log::error("selectionPopup: coloring order {}{} could not be emptied", pathColoredData,
+                           buttonName);
     pathDoneData = pathProgress + "/DoneData";
     FileSystem::createDirectory(pathDoneData);
     const std::string donePath = pathDoneData + "/PictureDoneData";
-    auto lines = FileSystem::isFile(donePath) ? FileSystem::readAllLines(donePath).value_or(std::vector<std::string>{})
-                                              : std::vector<std::string>{};
+    auto lines = FileSystem::isFile(donePath)
+                     ? FileSystem::readAllLines(donePath).value_or(std::vector<std::string>{})
+                     : std::vector<std::string>{};
     if (auto it = std::find(lines.begin(), lines.end(), buttonName); it != lines.end()) lines.erase(it);
     if (!FileSystem::writeAllLines(donePath, lines))
         engine::Log::error("selectionPopup: finished list {} could not be written", donePath);
@@ -109,10 +116,14 @@ void selectionPopup::resetImageProgress() {
 
 engine::GameObject* selectionPopup::libraryTile() const {
     if (!libraryCanvas || libraryCanvas->transform()->childCount() < 2) return nullptr;
-    engine::Transform* page = libraryCanvas->transform()->getChild(1)->find(category);
-    for (int depth = 0; page && depth < 3; ++depth) page = page->childCount() > 0 ? page->getChild(0) : nullptr;
-    engine::Transform* tile = page ? page->find(buttonName) : nullptr;
-    return tile ? tile->gameObject() : nullptr;
+    engine::Transform* level = libraryCanvas->transform()->getChild(1)->find(category);
+    // Page, scroll view, viewport, content; a page whose scroll view is its own viewport has one level less.
+    for (int depth = 0; level && depth < 3; ++depth) {
+        level = level->childCount() > 0 ? level->getChild(0) : nullptr;
+        if (level && depth >= 1)
+            if (engine::Transform* tile = level->find(buttonName)) return tile->gameObject();
+    }
+    return nullptr;
 }
 
 void selectionPopup::updateImgInLibrary() {
@@ -129,7 +140,8 @@ void selectionPopup::updateImgInLibrary() {
     auto bytes = FileSystem::readAllBytes(pathDefault + "/" + match);
     auto texture = std::make_shared<engine::Texture2D>();
     if (!bytes || !texture->loadImage(*bytes)) {
-        engine::Log::warning("selectionPopup: {}/{} is not a readable image; the library tile stays", pathDefault, match);
+        engine::Log::warning("selectionPopup: {}/{} is not a readable image; the library tile stays",
+                             pathDefault, match);
         return;
     }
     texture->filterMode = engine::FilterMode::Point;
@@ -138,7 +150,8 @@ void selectionPopup::updateImgInLibrary() {
     if (!tile || tile->transform()->childCount() < 2) return;
     if (auto* image = tile->transform()->getChild(0)->gameObject()->getComponent<engine::Image>())
         image->setSprite(engine::Sprite::create(
-            texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0}));
+            texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+            {0, 0}));
     tile->transform()->getChild(1)->gameObject()->setActive(false);
 }
 

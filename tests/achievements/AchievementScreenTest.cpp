@@ -16,8 +16,8 @@
 #include "menu/AchievementScreen.h"
 #include "tests/menu/MenuTestSupport.h"
 
-using hueworks::Achievements;
 using hueworks::AchievementRowConfig;
+using hueworks::Achievements;
 using hueworks::GameManager;
 using hueworks_test::TempFolder;
 
@@ -40,12 +40,16 @@ protected:
         engine.endDeferAwake();
         frames(2);
     }
-    void record(const std::string& key, const std::string& text) { TempFolder::write(user("Achievement/" + key), text); }
+    void record(const std::string& key, const std::string& text) {
+        TempFolder::write(user("Achievement/" + key), text);
+    }
     std::string recordOf(const std::string& key) { return TempFolder::read(user("Achievement/" + key)); }
     void skills(const std::string& text) { TempFolder::write(user("SkillRemain"), text); }
     std::string skills() { return TempFolder::read(user("SkillRemain")); }
     Achievements* row(const std::string& name) { return component<Achievements>(name); }
-    hueworks::SpecialDealController* dialog() { return component<hueworks::SpecialDealController>("SpecialDealCanvas"); }
+    hueworks::SpecialDealController* dialog() {
+        return component<hueworks::SpecialDealController>("SpecialDealCanvas");
+    }
     std::string amount(const std::string& name) { return row(name)->earnAmount->text(); }
     bool earnable(const std::string& name) { return row(name)->earnBtn->interactable(); }
     int badge() { return GameManager::instance->notifyAchievement; }
@@ -57,7 +61,8 @@ protected:
     }
 };
 
-AchievementRowConfig config(const char* title, int maxLevel, int cap, Achievements::SkillReward reward = Achievements::boom) {
+AchievementRowConfig config(const char* title, int maxLevel, int cap,
+                            Achievements::SkillReward reward = Achievements::boom) {
     return {title, maxLevel, cap, reward, "Paint cells", 0xE838};
 }
 

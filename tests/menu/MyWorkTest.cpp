@@ -41,7 +41,8 @@ protected:
         frames(1);
     }
     void progress(const std::string& category, const std::string& name, int w = 4) {
-        TempFolder::write(user("ProgressArts/" + category + "/" + name + ".png"), png(w, w, {200, 30, 30, 255}));
+        TempFolder::write(user("ProgressArts/" + category + "/" + name + ".png"),
+                          png(w, w, {200, 30, 30, 255}));
         TempFolder::write(user("ProgressArts/" + category + "/ColoredData/" + name), "3\n1\n");
     }
     void done(const std::string& category, const std::string& lines) {
@@ -52,8 +53,12 @@ protected:
         auto* root = engine::Ui::rect("LibraryCanvas", makeCanvas("LibraryRoot")->transform());
         library = root->gameObject()->addComponent<hueworks::Library>();
         engine::Ui::rect("Background", root);
-        auto* content = engine::Ui::rect("Content", engine::Ui::rect("Viewport", engine::Ui::rect("Scroll View",
-                                         engine::Ui::rect(category, engine::Ui::rect("PageContainer", root)))));
+        auto* content = engine::Ui::rect(
+            "Content",
+            engine::Ui::rect(
+                "Viewport",
+                engine::Ui::rect("Scroll View",
+                                 engine::Ui::rect(category, engine::Ui::rect("PageContainer", root)))));
         auto* tile = engine::Ui::rect(name, content);
         libraryImage = engine::Ui::rect("Image", tile)->gameObject()->addComponent<engine::Image>();
         libraryTag = engine::Ui::rect("Tag", tile)->gameObject();
@@ -70,18 +75,23 @@ protected:
         library->categories = std::move(categories);
         frames(2);
     }
-    hueworks::InProgressControl* inProgress() { return component<hueworks::InProgressControl>("MyWorkUI/Body"); }
+    hueworks::InProgressControl* inProgress() {
+        return component<hueworks::InProgressControl>("MyWorkUI/Body");
+    }
     hueworks::DoneController* finished() { return component<hueworks::DoneController>("MyWorkUI/Body"); }
     static std::vector<std::string> tiles(hueworks::MyWorkGrid* grid) {
         std::vector<std::string> out;
         for (int i = 0; i < grid->gridContent->childCount(); ++i) {
-            auto* holder = grid->gridContent->getChild(i)->gameObject()->getComponent<hueworks::PictureHolderBtn>();
+            auto* holder =
+                grid->gridContent->getChild(i)->gameObject()->getComponent<hueworks::PictureHolderBtn>();
             out.push_back(holder->category + "/" + holder->buttonName);
         }
         return out;
     }
     hueworks::selectionPopup* popup() { return component<hueworks::selectionPopup>("selectionPopup"); }
-    void openPopupFor(const std::string& scroll, const std::string& name) { click(scroll + "/Content/" + name + "/Options"); }
+    void openPopupFor(const std::string& scroll, const std::string& name) {
+        click(scroll + "/Content/" + name + "/Options");
+    }
 
     hueworks::Library* library = nullptr;
     engine::Image* libraryImage = nullptr;
@@ -104,9 +114,12 @@ TEST_F(MyWorkTest, GridsListProgressImagesByFinishedListInCategoryOrder) {
     EXPECT_FALSE(inProgress()->emptyHint->activeSelf());
     auto* tile = inProgress()->gridContent->getChild(1)->gameObject();
     EXPECT_EQ(tile->name(), "1_1");
-    EXPECT_FALSE(tile->transform()->getChild(hueworks::PictureHolderBtn::TagChild)->gameObject()->activeSelf());
-    EXPECT_FALSE(tile->transform()->getChild(hueworks::PictureHolderBtn::LockChild)->gameObject()->activeSelf());
-    EXPECT_TRUE(tile->transform()->getChild(hueworks::PictureHolderBtn::OptionsChild)->gameObject()->activeSelf());
+    EXPECT_FALSE(
+        tile->transform()->getChild(hueworks::PictureHolderBtn::TagChild)->gameObject()->activeSelf());
+    EXPECT_FALSE(
+        tile->transform()->getChild(hueworks::PictureHolderBtn::LockChild)->gameObject()->activeSelf());
+    EXPECT_TRUE(
+        tile->transform()->getChild(hueworks::PictureHolderBtn::OptionsChild)->gameObject()->activeSelf());
     auto* holder = tile->getComponent<hueworks::PictureHolderBtn>();
     EXPECT_EQ(holder->texture->filterMode, engine::FilterMode::Point);
     EXPECT_EQ(holder->image->sprite()->pivot, (engine::Vector2{0, 0}));
@@ -194,7 +207,8 @@ TEST_F(RestartTest, TwoAdRequestsThenThePictureOpensWithItsCategory) {
     auto* gm = engine::GameObject::create("GameManager")->addComponent<GameManager>();
     engine::GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
     engine::GameObject::create("LoadingScreen")->addComponent<hueworks::LoadingScreen>();
-    engine::GameObject* popupObject = hueworks::buildSelectionPopup(engine::Ui::canvas("Canvas")->transform(), nullptr);
+    engine::GameObject* popupObject =
+        hueworks::buildSelectionPopup(engine::Ui::canvas("Canvas")->transform(), nullptr);
     engine.endDeferAwake();
     frames(1);
     TempFolder::write(data / "User1/ProgressArts/Xmas/2_3.png", png(4, 4, {9, 9, 9, 255}));
@@ -207,7 +221,8 @@ TEST_F(RestartTest, TwoAdRequestsThenThePictureOpensWithItsCategory) {
     popup->pathColoredData = popup->pathProgress + "/ColoredData/";
     popup->RestartBtnClick();
     EXPECT_EQ(sdk->callsStartingWith("showInterstitial").size(), 2u);
-    EXPECT_EQ(Tamber::AdsState::get().currentPlacement, "Delete") << "Restart first, then Delete's own request";
+    EXPECT_EQ(Tamber::AdsState::get().currentPlacement, "Delete")
+        << "Restart first, then Delete's own request";
     EXPECT_EQ(gm->category, "Xmas");
     EXPECT_EQ(gm->pictureName, "2_3");
     EXPECT_EQ(gm->pathFolderColoredData, data / "User1/ProgressArts/Xmas/ColoredData/");

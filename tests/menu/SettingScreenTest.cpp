@@ -51,8 +51,8 @@ TEST_F(SettingScreenTest, SwitchesShowTheirStateAfterStart) {
     TempFolder::write(user("Settings"), "False\nTrue\nFalse\nTrue\n");
     buildPanel();
     const auto panel = component<hueworks::SettingController>("SettingPanel");
-    EXPECT_EQ(panel->listToggleName,
-              (std::vector<std::string>{"HideFinishedToggle", "MusicToggle", "SoundToggle", "VibrationToggle"}));
+    EXPECT_EQ(panel->listToggleName, (std::vector<std::string>{"HideFinishedToggle", "MusicToggle",
+                                                               "SoundToggle", "VibrationToggle"}));
     for (const char* name : {"HideFinishedToggle", "MusicToggle", "SoundToggle", "VibrationToggle"}) {
         auto* c = component<ToggleController>(name);
         const bool on = c->toggle->isOn();
@@ -60,10 +60,12 @@ TEST_F(SettingScreenTest, SwitchesShowTheirStateAfterStart) {
         EXPECT_LT(rest.x, 0) << name << ": the off position is on the left";
         const engine::Vector2 mirrored{-rest.x, -rest.y};
         EXPECT_EQ(c->handle->anchoredPosition(), on ? mirrored : rest) << name;
-        EXPECT_EQ(c->backgroundImage->color(), on ? c->backgroundActiveColor : c->backgroundDefaultColor) << name;
+        EXPECT_EQ(c->backgroundImage->color(), on ? c->backgroundActiveColor : c->backgroundDefaultColor)
+            << name;
         EXPECT_EQ(c->handleImage->color(), on ? c->handleActiveColor : c->handleDefaultColor) << name;
         EXPECT_EQ(c->transform()->getChild(1)->gameObject()->getComponent<engine::Text>()->fontSize(),
-                  static_cast<int>(540 / 1080.0f * 50)) << name;
+                  static_cast<int>(540 / 1080.0f * 50))
+            << name;
     }
     EXPECT_FALSE(component<engine::Toggle>("SoundToggle")->isOn());
 }
@@ -104,7 +106,8 @@ protected:
 TEST_F(AnnouncementTest, BackslashNBecomesLineBreaksAndSurvivesThePanelsStart) {
     auto* c = startAfterUpdate("Fresh pictures!\\nNew: Dinosaurs\\\\n");
     ASSERT_TRUE(c->announcementUpdate->activeSelf()) << "shown by the version check before the panel started";
-    EXPECT_EQ(c->content->gameObject()->getComponent<engine::Text>()->text(), "Fresh pictures!\nNew: Dinosaurs\\\n");
+    EXPECT_EQ(c->content->gameObject()->getComponent<engine::Text>()->text(),
+              "Fresh pictures!\nNew: Dinosaurs\\\n");
     EXPECT_EQ(c->announcementUpdate->transform()->getChild(0), c->content.get());
     click("closeBtn");
     EXPECT_FALSE(c->announcementUpdate->activeSelf());
