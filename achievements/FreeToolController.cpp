@@ -43,10 +43,13 @@ void FreeToolController::showFreeTool() {
 void FreeToolController::showNoThankBtn() {
     if (!noThankBtn) return;
     noThankBtn->setActive(true);
-    for (auto* label : noThankBtn->getComponentsInChildren<engine::Text>()) engine::Tweens::fade(label, 1.f, 0.3f);
+    for (auto* label : noThankBtn->getComponentsInChildren<engine::Text>())
+        engine::Tweens::fade(label, 1.f, 0.3f);
 }
 
-void FreeToolController::onNoThankBtn() { setShown(false); }
+void FreeToolController::onNoThankBtn() {
+    setShown(false);
+}
 
 void FreeToolController::onClaimBtn() {
     readSkillRemain();
@@ -61,8 +64,7 @@ void FreeToolController::onClaimBtn() {
 
 void FreeToolController::payClaim() {
     // No file yet: the counts every reader takes for a missing file, so a watched advertisement always pays.
-    if (listSkillRemain.size() < 2)
-        listSkillRemain.assign(2, SkillRemainFile::kDefaultCount);
+    if (listSkillRemain.size() < 2) listSkillRemain.assign(2, SkillRemainFile::kDefaultCount);
     listSkillRemain[static_cast<std::size_t>(index)] += kClaimUses;
     saveSkillRemain();
     // The boosters on screen write their own counts at the next save: they take the claim too.
@@ -75,7 +77,8 @@ void FreeToolController::payClaim() {
 
 void FreeToolController::readSkillRemain() {
     listSkillRemain.clear();
-    if (auto counts = SkillRemainFile::read(SkillRemainFile::path())) listSkillRemain = {(*counts)[0], (*counts)[1]};
+    if (auto counts = SkillRemainFile::read(SkillRemainFile::path()))
+        listSkillRemain = {(*counts)[0], (*counts)[1]};
 }
 
 void FreeToolController::saveSkillRemain() {

@@ -11,13 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
@@ -56,7 +56,8 @@ struct DragScene {
             map->sprite = engine::Sprite::create(std::make_shared<engine::Texture2D>(1, 1));
             map->setSize({n * 0.1f + 20, n * 0.1f + 20});
             zoom->pictureRenderer = map;
-            auto* root = engine::GameObject::create("picture", engine::GameObject::create("Game")->transform());
+            auto* root =
+                engine::GameObject::create("picture", engine::GameObject::create("Game")->transform());
             auto* playerObj = engine::GameObject::create("Player");
             player = playerObj->addComponent<hueworks::Player>();
             painter = playerObj->addComponent<hueworks::RayCastControll>();
@@ -79,7 +80,8 @@ struct DragScene {
         // Press on a cell of the selected colour and hold it into a long press.
         const engine::Vector3 w = camera->screenToWorldPoint({centre().x, centre().y, 0});
         if (auto* c = engine::Physics2D::overlapPoint({w.x, w.y}))
-            if (auto* cell = c->gameObject()->getComponent<hueworks::Pixel>()) player->selectedColorID = cell->colorID;
+            if (auto* cell = c->gameObject()->getComponent<hueworks::Pixel>())
+                player->selectedColorID = cell->colorID;
         engine->input().queueMouseDown(0, centre());
         for (int i = 0; i < 15; ++i) engine->step(1.0 / 60);
         // Drag on with a colour no cell has: every frame queries and checks, and the grid stays as it is.

@@ -16,8 +16,8 @@ bool BtnDownloadPicture::savePicture() {
         engine::Log::warning("download: no finished picture to save");
         return false;
     }
-    engine::Engine::current().get<platform::Gallery>().saver().saveImageToGallery(*player->finishedTexture, kAlbum,
-                                                                                   GameManager::instance->pictureName);
+    engine::Engine::current().get<platform::Gallery>().saver().saveImageToGallery(
+        *player->finishedTexture, kAlbum, GameManager::instance->pictureName);
     return true;
 }
 

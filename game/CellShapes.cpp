@@ -30,21 +30,30 @@ bool insideStar(float x, float y) {
 
 std::string_view CellShapes::name(CellShape shape) {
     switch (shape) {
-        case CellShape::Square: return "square";
-        case CellShape::Circle: return "circle";
-        case CellShape::Heart: return "heart";
-        case CellShape::Star: return "star";
-        case CellShape::Diamond: return "diamond";
+        case CellShape::Square:
+            return "square";
+        case CellShape::Circle:
+            return "circle";
+        case CellShape::Heart:
+            return "heart";
+        case CellShape::Star:
+            return "star";
+        case CellShape::Diamond:
+            return "diamond";
     }
     return "square";
 }
 
 bool CellShapes::inside(CellShape shape, float x, float y) {
     switch (shape) {
-        case CellShape::Square: return std::fabs(x) <= 1 && std::fabs(y) <= 1;
-        case CellShape::Circle: return x * x + y * y <= 1;
-        case CellShape::Diamond: return std::fabs(x) + std::fabs(y) <= 1;
-        case CellShape::Star: return insideStar(x, y);
+        case CellShape::Square:
+            return std::fabs(x) <= 1 && std::fabs(y) <= 1;
+        case CellShape::Circle:
+            return x * x + y * y <= 1;
+        case CellShape::Diamond:
+            return std::fabs(x) + std::fabs(y) <= 1;
+        case CellShape::Star:
+            return insideStar(x, y);
         case CellShape::Heart: {
             const float hx = x * 1.2f, hy = y * 1.2f + 0.25f;
             const float a = hx * hx + hy * hy - 1;
@@ -69,7 +78,8 @@ std::shared_ptr<engine::Sprite> CellShapes::sprite(CellShape shape) {
     texture->filterMode = engine::FilterMode::Bilinear;
     texture->name = std::string("Cell_") + std::string(name(shape));
     // kTexels texels across one cell of 0.1 world units.
-    auto sprite = engine::Sprite::create(texture, engine::Rect(0, 0, kTexels, kTexels), {0.5f, 0.5f}, kTexels / 0.1f);
+    auto sprite =
+        engine::Sprite::create(texture, engine::Rect(0, 0, kTexels, kTexels), {0.5f, 0.5f}, kTexels / 0.1f);
     slot = sprite;
     return sprite;
 }

@@ -34,7 +34,8 @@ bool CheckIfUI::IsPointerOverPixelElement() {
     const int pixel = engine::LayerMask::nameToLayer("Pixel");
     if (pixel < 0) return false;
     const engine::Vector3 p = pointerWorldPosition();
-    for (engine::Collider2D* c : engine::Physics2D::overlapPointAll({p.x, p.y}, engine::LayerMask::kEverything))
+    for (engine::Collider2D* c :
+         engine::Physics2D::overlapPointAll({p.x, p.y}, engine::LayerMask::kEverything))
         if (c->gameObject()->layer() == pixel) return true;
     return false;
 }

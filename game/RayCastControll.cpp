@@ -15,7 +15,8 @@ namespace hueworks {
 void RayCastControll::start() {
     if (!player) player = getComponent<Player>();
     if (!zoomInZoomOut)
-        if (auto* camera = engine::GameObject::find("Main Camera")) zoomInZoomOut = camera->getComponent<ZoomInZoomOut>();
+        if (auto* camera = engine::GameObject::find("Main Camera"))
+            zoomInZoomOut = camera->getComponent<ZoomInZoomOut>();
     if (layerPixel == 0) layerPixel = engine::LayerMask::getMask({"Pixel"});
 }
 
@@ -24,14 +25,17 @@ void RayCastControll::resetRaycastValue() {
     nameColoredClick.clear();
 }
 
-bool RayCastControll::pinching() const { return zoomInZoomOut && zoomInZoomOut->isTwoTouchZooming; }
+bool RayCastControll::pinching() const {
+    return zoomInZoomOut && zoomInZoomOut->isTwoTouchZooming;
+}
 
 void RayCastControll::lateUpdate() {
     if (!player) return;
     // Only while a press is down: a desktop pointer hovering over the grid must not paint.
     if (!engine::Input::getMouseButton(0) && engine::Input::touchCount() == 0) return;
     // A press that began over a widget (the palette bar, a booster) never paints.
-    if (CheckIfUI::IsPointerOverUIElement() || pinching() || (zoomInZoomOut && zoomInZoomOut->isClickedOnUI)) return;
+    if (CheckIfUI::IsPointerOverUIElement() || pinching() || (zoomInZoomOut && zoomInZoomOut->isClickedOnUI))
+        return;
     const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
     if (isColoredClick)
         paintAround(p.x, p.y);
@@ -42,11 +46,13 @@ void RayCastControll::lateUpdate() {
 void RayCastControll::paintAround(float x, float y) {
     if (!zoomInZoomOut || !zoomInZoomOut->isLongClickPixel) return;
     const std::string protector = player->disableProtector ? player->disableProtector->name() : std::string();
-    for (engine::Collider2D* c : engine::Physics2D::overlapCircleAll({x, y}, kDragRadius, engine::LayerMask::kEverything)) {
+    for (engine::Collider2D* c :
+         engine::Physics2D::overlapCircleAll({x, y}, kDragRadius, engine::LayerMask::kEverything)) {
         engine::GameObject* go = c->gameObject();
         if (!protector.empty() && go->name() == protector) continue;
         Pixel* cell = go->getComponent<Pixel>();
-        if (!cell || cell->colorID != player->selectedColorID || cell->isColored || go->name() == nameColoredClick)
+        if (!cell || cell->colorID != player->selectedColorID || cell->isColored ||
+            go->name() == nameColoredClick)
             continue;
         paint(*cell);
     }
@@ -55,10 +61,12 @@ void RayCastControll::paintAround(float x, float y) {
 void RayCastControll::paintAtPoint(float x, float y) {
     // The cells' layer is named when the grid is built, which may be after this component started.
     if (layerPixel == 0) layerPixel = engine::LayerMask::getMask({"Pixel"});
-    const engine::RaycastHit2D hit = engine::Physics2D::raycast({x, y}, {0, 0}, engine::Physics2D::kInfinity, layerPixel);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::raycast({x, y}, {0, 0}, engine::Physics2D::kInfinity, layerPixel);
     if (!hit) return;
     Pixel* cell = hit.collider->gameObject()->getComponent<Pixel>();
-    if (!cell || cell->colorID != player->selectedColorID || cell->gameObject()->name() == nameColoredClick) return;
+    if (!cell || cell->colorID != player->selectedColorID || cell->gameObject()->name() == nameColoredClick)
+        return;
     isColoredClick = true;
     nameColoredClick = cell->gameObject()->name();
     if (!cell->isColored) paint(*cell);

@@ -58,7 +58,8 @@ void SkillController::showCounts() {
     if (paintText) paintText->setText(std::to_string(paintRemain));
 }
 
-void SkillController::setIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
+void SkillController::setIcon(const engine::Ref<engine::Image>& image,
+                              const std::shared_ptr<engine::Sprite>& sprite) {
     if (image && sprite) image->setSprite(sprite);
 }
 
@@ -128,14 +129,16 @@ Pixel* SkillController::cellUnderPointer() {
     // The cells' layer is named when the grid is built, which may be after this component started.
     if (pixelLayer == 0) pixelLayer = engine::LayerMask::getMask({"Pixel"});
     const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
-    const engine::RaycastHit2D hit = engine::Physics2D::raycast({p.x, p.y}, {0, 0}, engine::Physics2D::kInfinity, pixelLayer);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::raycast({p.x, p.y}, {0, 0}, engine::Physics2D::kInfinity, pixelLayer);
     return hit ? hit.collider->gameObject()->getComponent<Pixel>() : nullptr;
 }
 
 void SkillController::update() {
     if (!player || (!isBombing && !isPainting)) return;
-    const bool pressed = engine::Input::getMouseButtonDown(0) ||
-                         (engine::Input::touchCount() > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began);
+    const bool pressed =
+        engine::Input::getMouseButtonDown(0) ||
+        (engine::Input::touchCount() > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began);
     if (!pressed || CheckIfUI::IsPointerOverUIElement()) return;
     Pixel* hit = cellUnderPointer();
     if (!hit) return;  // a tap beside the picture keeps the booster armed
@@ -147,7 +150,8 @@ void SkillController::update() {
 
 void SkillController::useBomb(Pixel& hit) {
     const engine::Vector3 c = hit.transform()->position();
-    for (engine::Collider2D* collider : engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer)) {
+    for (engine::Collider2D* collider :
+         engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer)) {
         Pixel* cell = collider->gameObject()->getComponent<Pixel>();
         if (!cell || cell->isColored) continue;
         cell->setTrueColor();
@@ -188,7 +192,8 @@ void SkillController::playSound(std::size_t entry) {
 
 void SkillController::readSkillRemain() {
     listSkillRemain.clear();
-    if (auto counts = SkillRemainFile::read(SkillRemainFile::path())) listSkillRemain = {(*counts)[0], (*counts)[1]};
+    if (auto counts = SkillRemainFile::read(SkillRemainFile::path()))
+        listSkillRemain = {(*counts)[0], (*counts)[1]};
 }
 
 void SkillController::saveSkillRemain() {

@@ -33,7 +33,8 @@ bool SkillRemainFile::write(const std::string& path, const Counts& counts) {
     if (path.empty()) return false;
     if (const auto slash = path.rfind('/'); slash != std::string::npos && slash > 0)
         engine::FileSystem::createDirectory(path.substr(0, slash));
-    const bool ok = engine::FileSystem::writeAllLines(path, {std::to_string(counts[0]), std::to_string(counts[1])});
+    const bool ok =
+        engine::FileSystem::writeAllLines(path, {std::to_string(counts[0]), std::to_string(counts[1])});
     if (!ok) engine::Log::error("Booster counts {} could not be written", path);
     return ok;
 }

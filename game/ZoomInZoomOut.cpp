@@ -29,7 +29,9 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-bool firstTouchIn(TouchPhase phase) { return Input::touchCount() > 0 && Input::getTouch(0).phase == phase; }
+bool firstTouchIn(TouchPhase phase) {
+    return Input::touchCount() > 0 && Input::getTouch(0).phase == phase;
+}
 }  // namespace
 
 void ZoomInZoomOut::start() {
@@ -46,7 +48,9 @@ void ZoomInZoomOut::update() {
     desktopZoomAndPan();
 }
 
-float ZoomInZoomOut::cameraSize() const { return mainCamera ? mainCamera->orthographicSize() : 0; }
+float ZoomInZoomOut::cameraSize() const {
+    return mainCamera ? mainCamera->orthographicSize() : 0;
+}
 
 void ZoomInZoomOut::setCameraSize(float size) {
     if (mainCamera) mainCamera->setOrthographicSize(size);
@@ -66,7 +70,9 @@ bool ZoomInZoomOut::pressStarted() const {
     return Input::getMouseButtonDown(0) || firstTouchIn(TouchPhase::Began);
 }
 
-bool ZoomInZoomOut::pressHeld() const { return Input::getMouseButton(0) || firstTouchIn(TouchPhase::Moved); }
+bool ZoomInZoomOut::pressHeld() const {
+    return Input::getMouseButton(0) || firstTouchIn(TouchPhase::Moved);
+}
 
 void ZoomInZoomOut::clearIdleHint() {
     if (!player) return;
@@ -83,7 +89,8 @@ void ZoomInZoomOut::isClickOrDraging() {
         clearIdleHint();
         isHoldMouse = true;
         if (CheckIfUI::IsPointerOverUIElement()) isClickedOnUI = true;
-        if (CheckIfUI::IsPointerOverPixelElement() && !isLongClickPixel) longclickTime += engine::Time::deltaTime();
+        if (CheckIfUI::IsPointerOverPixelElement() && !isLongClickPixel)
+            longclickTime += engine::Time::deltaTime();
     }
     const bool anyHeld = Input::getMouseButton(0) || Input::touchCount() > 0;
     if (!anyHeld) isHoldMouse = false;
@@ -136,8 +143,10 @@ void ZoomInZoomOut::changeCameraSizeTwoTouch() {
         t->setPosition(ClampCamera(moved));
     }
     float size = cameraSize();
-    if (touchesPrevPosDiffence > touchesCurPosDiffence) size += zoomModifier;
-    else if (touchesPrevPosDiffence < touchesCurPosDiffence) size -= zoomModifier;
+    if (touchesPrevPosDiffence > touchesCurPosDiffence)
+        size += zoomModifier;
+    else if (touchesPrevPosDiffence < touchesCurPosDiffence)
+        size -= zoomModifier;
     size = engine::Mathf::clamp(size, minCameraSize, maxCameraSize);
     setCameraSize(size);
     // The slider follows the pinch in its own (reversed) scale, so it shows the zoom the player sees.
@@ -169,7 +178,8 @@ Vector3 ZoomInZoomOut::ClampCamera(Vector3 targetPos) const {
     const float v = mainCamera->orthographicSize();
     const float u = v * mainCamera->aspect();
     auto limit = [](float value, float lo, float hi) { return value < lo ? lo : (value > hi ? hi : value); };
-    return {limit(targetPos.x, mapMinX + u, mapMaxX - u), limit(targetPos.y, mapMinY + v, mapMaxY - v), targetPos.z};
+    return {limit(targetPos.x, mapMinX + u, mapMaxX - u), limit(targetPos.y, mapMinY + v, mapMaxY - v),
+            targetPos.z};
 }
 
 void ZoomInZoomOut::setCameraSizeBySlider(float size) {
@@ -195,7 +205,8 @@ void ZoomInZoomOut::setUpMapSize(float _maxCameraSize) {
     if (maxCameraSize != _maxCameraSize) {
         maxCameraSize = _maxCameraSize;
         // The slider's range follows the new largest size, showing the zoom as it is.
-        if (slider) slider->setRange(minCameraSize, maxCameraSize, minCameraSize + maxCameraSize - cameraSize());
+        if (slider)
+            slider->setRange(minCameraSize, maxCameraSize, minCameraSize + maxCameraSize - cameraSize());
     }
 }
 
@@ -226,7 +237,8 @@ void ZoomInZoomOut::desktopZoomAndPan() {
     if (isTwoTouchZooming || isClickedOnUI || !mainCamera) return;
     const float wheel = Input::mouseScrollDelta().y;
     if (wheel != 0 && !CheckIfUI::IsPointerOverUIElement())
-        zoomAroundScreenPoint(CheckIfUI::pointerScreenPosition(), cameraSize() * std::pow(kWheelZoomFactor, wheel));
+        zoomAroundScreenPoint(CheckIfUI::pointerScreenPosition(),
+                              cameraSize() * std::pow(kWheelZoomFactor, wheel));
     desktopPan();
     keyboardZoomAndPan();
 }

@@ -56,12 +56,14 @@ std::shared_ptr<engine::Sprite> icon(CellShape shape, Color32 colour) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float u = (x + 0.5f) / n * 2 - 1, v = (y + 0.5f) / n * 2 - 1;
-            texture->setPixel(x, y, CellShapes::inside(shape, u * 1.05f, v * 1.05f) ? colour : Color32{0, 0, 0, 0});
+            texture->setPixel(x, y,
+                              CellShapes::inside(shape, u * 1.05f, v * 1.05f) ? colour : Color32{0, 0, 0, 0});
         }
     return engine::Sprite::create(texture);
 }
 
-RectTransform* place(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 anchor, Vector2 pos) {
+RectTransform* place(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 anchor,
+                     Vector2 pos) {
     RectTransform* r = engine::Ui::rect(name, parent, size);
     r->setAnchors(anchor, anchor);
     r->setAnchoredPosition(pos);
@@ -122,7 +124,8 @@ engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, i
 }
 
 // The booster button: icon on child 0, the count on the first child of child 1.
-engine::Button* boosterButton(const std::string& name, engine::Transform* root, float y, std::shared_ptr<engine::Sprite> sprite) {
+engine::Button* boosterButton(const std::string& name, engine::Transform* root, float y,
+                              std::shared_ptr<engine::Sprite> sprite) {
     RectTransform* r = place(name, root, {120, 120}, {1, 0}, {-80, y});
     r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
     auto* button = r->gameObject()->addComponent<engine::Button>();
@@ -166,20 +169,27 @@ SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
 tutorialControl* buildHelp() {
     engine::Canvas* canvas = engine::Ui::canvas("tutorialPopup", 30);
     engine::Transform* root = canvas->transform();
-    engine::Ui::rect("dim", root, {4000, 4000})->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.4f));
+    engine::Ui::rect("dim", root, {4000, 4000})
+        ->gameObject()
+        ->addComponent<engine::Image>()
+        ->setColor(Color(0, 0, 0, 0.4f));
     RectTransform* panel = engine::Ui::rect("panel", root, {480, 620});
     panel->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
     auto* help = canvas->gameObject()->addComponent<tutorialControl>();
     const char* names[] = {"Colour", "Boosters", "Zoom"};
-    const char* texts[] = {"Pick a colour below, then tap its numbered cells. Hold a cell and drag to paint many.",
-                           "The bomb paints the cells around the one you tap; the bucket paints every cell of its colour.",
-                           "Pinch, scroll the wheel or use the slider to zoom; drag with the right button to move."};
-    engine::Ref<engine::GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial, &help->zoomTutorial};
-    engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg, &help->zoomTutorBtnImg};
+    const char* texts[] = {
+        "Pick a colour below, then tap its numbered cells. Hold a cell and drag to paint many.",
+        "The bomb paints the cells around the one you tap; the bucket paints every cell of its colour.",
+        "Pinch, scroll the wheel or use the slider to zoom; drag with the right button to move."};
+    engine::Ref<engine::GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial,
+                                                 &help->zoomTutorial};
+    engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg,
+                                            &help->zoomTutorBtnImg};
     engine::Ref<engine::Text>* captions[] = {&help->colorTutorialBtnTxt, &help->skillTutorialBtnTxt,
                                              &help->zoomTutorialBtnTxt};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* tab = place(std::string("tab_") + names[i], panel, {150, 60}, {0.5f, 1}, {-155.0f + 155 * i, -50});
+        RectTransform* tab =
+            place(std::string("tab_") + names[i], panel, {150, 60}, {0.5f, 1}, {-155.0f + 155 * i, -50});
         *images[i] = tab->gameObject()->addComponent<engine::Image>();
         auto* button = tab->gameObject()->addComponent<engine::Button>();
         onClick(button, help, [i](tutorialControl& h) { h.tutorialBtnClick(i); });
@@ -189,13 +199,15 @@ tutorialControl* buildHelp() {
         text->setWrap(true);
         *panels[i] = page->gameObject();
     }
-    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 90}, icon(CellShape::Square, {120, 120, 130, 255}), "Close");
+    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 90},
+                             icon(CellShape::Square, {120, 120, 130, 255}), "Close");
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
     canvas->gameObject()->setActive(false);
     return help;
 }
 
-void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillController& skills, ZoomInZoomOut& zoom) {
+void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillController& skills,
+                        ZoomInZoomOut& zoom) {
     engine::Transform* root = playing.transform();
     buildBoosters(player, skills, root);
     zoom.slider = buildZoomSlider(root, zoom);
@@ -203,12 +215,14 @@ void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillContro
     back->gameObject()->addComponent<engine::Image>()->setColor(kButton);
     label(engine::Ui::rect("arrow", back, {110, 110}), "<", 56);
     auto* backer = back->gameObject()->addComponent<BtnBack>();
-    onClick(back->gameObject()->addComponent<engine::Button>(), backer, [](BtnBack& b) { b.onClickBackBtn(); });
+    onClick(back->gameObject()->addComponent<engine::Button>(), backer,
+            [](BtnBack& b) { b.onClickBackBtn(); });
     RectTransform* helpBtn = place("helpBtn", root, {110, 110}, {1, 1}, {-80, -80});
     helpBtn->gameObject()->addComponent<engine::Image>()->setColor(kButton);
     label(engine::Ui::rect("mark", helpBtn, {110, 110}), "?", 56);
     tutorialControl* help = buildHelp();
-    onClick(helpBtn->gameObject()->addComponent<engine::Button>(), help, [](tutorialControl& h) { h.openHelp(); });
+    onClick(helpBtn->gameObject()->addComponent<engine::Button>(), help,
+            [](tutorialControl& h) { h.openHelp(); });
     onUiLayer(help->transform());
 }
 
@@ -217,18 +231,21 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer) {
     board->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
     for (std::size_t i = 0; i < CellShapes::kAll.size(); ++i) {
         const CellShape shape = CellShapes::kAll[i];
-        RectTransform* r = place(std::string("shape_") + std::string(CellShapes::name(shape)), board, {100, 100},
-                                 {0.5f, 1}, {-260.0f + 130 * static_cast<float>(i), -80});
+        RectTransform* r = place(std::string("shape_") + std::string(CellShapes::name(shape)), board,
+                                 {100, 100}, {0.5f, 1}, {-260.0f + 130 * static_cast<float>(i), -80});
         auto* image = r->gameObject()->addComponent<engine::Image>();
         image->setSprite(CellShapes::sprite(shape));
         image->setColor(kInk);
         auto* shapeBtn = r->gameObject()->addComponent<ShapeBtn>();
         shapeBtn->image = image;
-        onClick(r->gameObject()->addComponent<engine::Button>(), shapeBtn, [](ShapeBtn& b) { b.OnBtnClick(); });
+        onClick(r->gameObject()->addComponent<engine::Button>(), shapeBtn,
+                [](ShapeBtn& b) { b.OnBtnClick(); });
     }
-    auto* save = iconButton("saveShapeBtn", board, {0.5f, 0}, {-90, 100}, icon(CellShape::Heart, {230, 90, 140, 255}), "Save");
+    auto* save = iconButton("saveShapeBtn", board, {0.5f, 0}, {-90, 100},
+                            icon(CellShape::Heart, {230, 90, 140, 255}), "Save");
     onClick(save, &changer, [](BtnChangeShape& c) { c.OnSaveShape(); });
-    auto* close = iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100}, icon(CellShape::Square, {120, 120, 130, 255}), "Close");
+    auto* close = iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100},
+                             icon(CellShape::Square, {120, 120, 130, 255}), "Close");
     onClick(close, &changer, [](BtnChangeShape& c) { c.OnCloseBoard(); });
     board->gameObject()->setActive(false);
     changer.ShapesBoard = board->gameObject();
@@ -236,11 +253,16 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer) {
 
 void buildEndScreen(engine::GameObject& end, Player& player) {
     engine::Transform* root = end.transform();
-    auto* download = iconButton("downloadBtn", root, {0.5f, 0}, {-180, 430}, icon(CellShape::Diamond, {60, 150, 90, 255}), "Save");
-    auto* share = iconButton("shareBtn", root, {0.5f, 0}, {0, 430}, icon(CellShape::Circle, {70, 130, 220, 255}), "Share");
-    auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {180, 430}, icon(CellShape::Star, {240, 180, 40, 255}), "Shape");
-    auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-90, 250}, icon(CellShape::Heart, {230, 90, 140, 255}), "Replay");
-    auto* back = iconButton("returnBtn", root, {0.5f, 0}, {90, 250}, icon(CellShape::Square, {120, 120, 130, 255}), "Home");
+    auto* download = iconButton("downloadBtn", root, {0.5f, 0}, {-180, 430},
+                                icon(CellShape::Diamond, {60, 150, 90, 255}), "Save");
+    auto* share = iconButton("shareBtn", root, {0.5f, 0}, {0, 430},
+                             icon(CellShape::Circle, {70, 130, 220, 255}), "Share");
+    auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {180, 430},
+                             icon(CellShape::Star, {240, 180, 40, 255}), "Shape");
+    auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-90, 250},
+                              icon(CellShape::Heart, {230, 90, 140, 255}), "Replay");
+    auto* back = iconButton("returnBtn", root, {0.5f, 0}, {90, 250},
+                            icon(CellShape::Square, {120, 120, 130, 255}), "Home");
 
     auto* saver = download->gameObject()->addComponent<BtnDownloadPicture>();
     saver->player = &player;
@@ -265,10 +287,14 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
 FreeToolController* buildFreeTool(const SkillController& skills) {
     engine::Canvas* canvas = engine::Ui::canvas("FreeToolCanvas", 40);
     engine::Transform* root = canvas->transform();
-    engine::Ui::rect("dim", root, {4000, 4000})->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.45f));
+    engine::Ui::rect("dim", root, {4000, 4000})
+        ->gameObject()
+        ->addComponent<engine::Image>()
+        ->setColor(Color(0, 0, 0, 0.45f));
     RectTransform* title = place("title", root, {460, 80}, {0.5f, 0.5f}, {0, 220});
     label(title, "A free booster!", 44);
-    auto* claim = iconButton("claimBtn", root, {0.5f, 0.5f}, {0, -150}, icon(CellShape::Star, {240, 180, 40, 255}), "Claim");
+    auto* claim = iconButton("claimBtn", root, {0.5f, 0.5f}, {0, -150},
+                             icon(CellShape::Star, {240, 180, 40, 255}), "Claim");
     RectTransform* booster = place("booster", root, {200, 200}, {0.5f, 0.5f}, {0, 50});
     booster->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
     RectTransform* noThanks = place("noThankBtn", root, {260, 70}, {0.5f, 0.5f}, {0, -290});
@@ -278,7 +304,8 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     offer->noThankBtn = noThanks->gameObject();
     offer->listSpriteSkill = {skills.bombNor, skills.paintNor};
     onClick(claim, offer, [](FreeToolController& o) { o.onClaimBtn(); });
-    onClick(noThanks->gameObject()->addComponent<engine::Button>(), offer, [](FreeToolController& o) { o.onNoThankBtn(); });
+    onClick(noThanks->gameObject()->addComponent<engine::Button>(), offer,
+            [](FreeToolController& o) { o.onNoThankBtn(); });
     noThanks->gameObject()->setActive(false);
     onUiLayer(root);
     return offer;
@@ -298,7 +325,8 @@ void buildColoringTools() {
     }
     auto* zoom = cameraObject->addComponent<ZoomInZoomOut>();
     zoom->player = player;
-    if (auto* map = engine::GameObject::find("bg_map")) zoom->pictureRenderer = map->getComponent<engine::SpriteRenderer>();
+    if (auto* map = engine::GameObject::find("bg_map"))
+        zoom->pictureRenderer = map->getComponent<engine::SpriteRenderer>();
     zoom->particleSystem_longclick = particles("particleSystem_longclick", {0, 0, 0}, 16, 0.04f);
     player->zoomInZoomOut = zoom;
 

@@ -20,7 +20,8 @@ bool plainName(const std::string& name) {
 
 std::string DesktopGallerySaver::picturesFolder() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home) return engine::FileSystem::combine(home, "Pictures");
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return engine::FileSystem::combine(home, "Pictures");
     return {};
 }
 
@@ -49,7 +50,8 @@ void DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, con
                                              const std::string& fileName) {
     const std::string folder = albumFolder(album);
     if (folder.empty() || !plainName(fileName)) {
-        engine::Log::error("gallery: no pictures folder, or '{}/{}' is not a plain album and file name", album, fileName);
+        engine::Log::error("gallery: no pictures folder, or '{}/{}' is not a plain album and file name",
+                           album, fileName);
         return;
     }
     if (image.width() <= 0 || image.height() <= 0) {
@@ -66,7 +68,8 @@ void DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, con
     std::vector<engine::Color32> big(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            big[static_cast<std::size_t>(y) * w + x] = src[static_cast<std::size_t>(y / k) * image.width() + x / k];
+            big[static_cast<std::size_t>(y) * w + x] =
+                src[static_cast<std::size_t>(y / k) * image.width() + x / k];
     const auto png = engine::PngCodec::encode(w, h, big.data(), engine::PngCodec::RowOrder::BottomToTop);
     const std::string path = nextFreePath(album, fileName);
     if (png.empty() || path.empty() || !engine::FileSystem::writeAllBytes(path, png)) {

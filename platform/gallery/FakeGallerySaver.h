@@ -17,7 +17,8 @@ public:
     std::vector<Saved> saved;
     std::string folder = "/tmp/gallery";
 
-    void saveImageToGallery(const engine::Texture2D& image, const std::string& album, const std::string& fileName) override {
+    void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
+                            const std::string& fileName) override {
         saved.push_back({image.width(), image.height(), album, fileName});
     }
     std::string albumFolder(const std::string& album) const override { return folder + "/" + album; }

@@ -28,13 +28,16 @@ protected:
         engine::Canvas* canvas = engine::Ui::canvas("SpecialDealCanvas");
         auto* panel = canvas->gameObject();
         for (const char* name : {"bg", "title", "claimBtn"}) engine::Ui::rect(name, canvas->transform());
-        boosterImage = engine::Ui::rect("booster", canvas->transform())->gameObject()->addComponent<engine::Image>();
+        boosterImage =
+            engine::Ui::rect("booster", canvas->transform())->gameObject()->addComponent<engine::Image>();
         noThanks = engine::Ui::rect("noThankBtn", canvas->transform())->gameObject();
         engine::Ui::rect("label", noThanks->transform())->gameObject()->addComponent<engine::Text>();
         noThanks->setActive(false);
         offer = panel->addComponent<FreeToolController>();
         offer->noThankBtn = noThanks;
-        for (int i = 0; i < 2; ++i) offer->listSpriteSkill.push_back(engine::Sprite::create(std::make_shared<engine::Texture2D>(2, 2)));
+        for (int i = 0; i < 2; ++i)
+            offer->listSpriteSkill.push_back(
+                engine::Sprite::create(std::make_shared<engine::Texture2D>(2, 2)));
         frames(1);
     }
     std::string skillFile() const { return user("SkillRemain"); }

@@ -89,7 +89,8 @@ protected:
         std::vector<engine::Color32> rows;
         for (int row = 0; row < h; ++row)
             for (int col = 0; col < w; ++col)
-                rows.push_back(row == 0 && col == w - 1 ? engine::Color32{255, 255, 255, 255} : colour(col, row));
+                rows.push_back(row == 0 && col == w - 1 ? engine::Color32{255, 255, 255, 255}
+                                                        : colour(col, row));
         engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
         ASSERT_TRUE(engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"),
                                                       engine::PngCodec::encode(w, h, rows.data())));
@@ -101,7 +102,8 @@ protected:
             makeManager(false);
             hueworks::GameManager::instance->setCurrentPicture("Animal", "1_1");
         }
-        engine.scenes().registerScene("GameScene", 2, [=, this](engine::Scene&) { build(cameraSize, mapW, mapH); });
+        engine.scenes().registerScene("GameScene", 2,
+                                      [=, this](engine::Scene&) { build(cameraSize, mapW, mapH); });
         engine.scenes().loadSceneNow("GameScene");
         frames(2);
         // What the controller's set-up does: the pan area's limits, then the camera at the centre.
@@ -199,7 +201,9 @@ protected:
         return {s.x, s.y};
     }
     engine::Vector2 screenOfCell(int index) const { return screenOf(cell(index)->transform()->position()); }
-    engine::Vector3 worldAt(engine::Vector2 screen) const { return camera->screenToWorldPoint({screen.x, screen.y, 0}); }
+    engine::Vector3 worldAt(engine::Vector2 screen) const {
+        return camera->screenToWorldPoint({screen.x, screen.y, 0});
+    }
     engine::Vector3 cameraPos() const { return camera->transform()->position(); }
 
     // Runs driver commands, one per line; fails the test with the driver's message.

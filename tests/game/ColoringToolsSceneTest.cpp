@@ -52,7 +52,8 @@ protected:
         ASSERT_TRUE(result.ok) << result.message;
     }
     Vector2 screenOfCell(int index) const {
-        const auto p = engine::Camera::main()->worldToScreenPoint(player()->cellAt(index)->transform()->position());
+        const auto p =
+            engine::Camera::main()->worldToScreenPoint(player()->cellAt(index)->transform()->position());
         return {p.x, p.y};
     }
     static std::string at(const char* command, Vector2 p) {
@@ -64,7 +65,8 @@ protected:
         for (int index : p->listPixelColor) {
             Pixel* cell = p->cellAt(index);
             const Vector2 s = screenOfCell(index);
-            if (!cell->isColored && cell->colorID == p->selectedColorID && s.x > 60 && s.x < 400 && s.y > 420 && s.y < 800)
+            if (!cell->isColored && cell->colorID == p->selectedColorID && s.x > 60 && s.x < 400 &&
+                s.y > 420 && s.y < 800)
                 return index;
         }
         return -1;
@@ -90,7 +92,8 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
     // The bomb from its button, then on a cell.
     drive("click bombBtn\n");
     EXPECT_TRUE(p->skillController->isBombing);
-    const int target = visibleCellOfSelectedColour() >= 0 ? visibleCellOfSelectedColour() : p->listPixelColor[0];
+    const int target =
+        visibleCellOfSelectedColour() >= 0 ? visibleCellOfSelectedColour() : p->listPixelColor[0];
     const std::size_t before = p->listOrderColoring.size();
     drive(at("tap", screenOfCell(target)) + "frames 2\n");
     EXPECT_GT(p->listOrderColoring.size(), before + 1);
@@ -106,7 +109,13 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
     drive("click ShapesBoard/shape_heart\nclick ShapesBoard/closeShapeBtn\n");
     const auto heart = CellShapes::sprite(CellShape::Heart);
     const int colored = p->listPixelColor[0];
-    EXPECT_EQ(p->cellAt(colored)->transform()->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>()->sprite, heart);
+    EXPECT_EQ(p->cellAt(colored)
+                  ->transform()
+                  ->getChild(0)
+                  ->gameObject()
+                  ->getComponent<engine::SpriteRenderer>()
+                  ->sprite,
+              heart);
     drive("click downloadBtn\n");
     ASSERT_EQ(gallery->saved.size(), 1u);
     EXPECT_EQ(gallery->saved[0].album, "Hueworks");

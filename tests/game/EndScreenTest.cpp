@@ -20,7 +20,9 @@ using hueworks_test::TempFolder;
 
 namespace {
 
-Color32 twoColours(int col, int row) { return (col + row) % 3 ? Color32{204, 0, 0, 255} : Color32{0, 0, 204, 255}; }
+Color32 twoColours(int col, int row) {
+    return (col + row) % 3 ? Color32{204, 0, 0, 255} : Color32{0, 0, 204, 255};
+}
 
 }  // namespace
 
@@ -82,8 +84,10 @@ TEST_F(EndScreenTest, HelpTabsShowOnePanelAndMarkItsTab) {
     auto* go = GameObject::create("tutorialPopup");
     auto* help = go->addComponent<hueworks::tutorialControl>();
     engine::Ref<GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial, &help->zoomTutorial};
-    engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg, &help->zoomTutorBtnImg};
-    engine::Ref<engine::Text>* captions[] = {&help->colorTutorialBtnTxt, &help->skillTutorialBtnTxt, &help->zoomTutorialBtnTxt};
+    engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg,
+                                            &help->zoomTutorBtnImg};
+    engine::Ref<engine::Text>* captions[] = {&help->colorTutorialBtnTxt, &help->skillTutorialBtnTxt,
+                                             &help->zoomTutorialBtnTxt};
     for (int tab = 0; tab < 3; ++tab) {
         *panels[tab] = GameObject::create("panel" + std::to_string(tab), go->transform());
         *images[tab] = GameObject::create("tab" + std::to_string(tab))->addComponent<engine::Image>();
@@ -115,15 +119,17 @@ TEST_F(EndScreenTest, ShapeChangeReachesColouredCellsOnlyAndTheBoardGivesTheButt
     auto* shapeBtn = shape->addComponent<hueworks::ShapeBtn>();
     auto* changer = GameObject::create("changeShapeBtn")->addComponent<hueworks::BtnChangeShape>();
     changer->ShapesBoard = board;
-    engine::Ref<engine::Button>* buttons[] = {&changer->changeShapeBtn, &changer->downloadBtn, &changer->shareBtn,
-                                              &changer->returnBtn, &changer->replayBtn};
+    engine::Ref<engine::Button>* buttons[] = {&changer->changeShapeBtn, &changer->downloadBtn,
+                                              &changer->shareBtn, &changer->returnBtn, &changer->replayBtn};
     for (auto* b : buttons) *b = GameObject::create("btn")->addComponent<engine::Button>();
     changer->OnBtnClick();
     EXPECT_TRUE(board->activeSelf());
     for (auto* b : buttons) EXPECT_EQ((*b)->gameObject()->activeSelf(), *b == changer->shareBtn);
     frames(1);  // the shape button starts: the controller and the grid root found by name
     shapeBtn->OnBtnClick();
-    auto squareOf = [&](int i) { return cell(i)->transform()->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>(); };
+    auto squareOf = [&](int i) {
+        return cell(i)->transform()->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>();
+    };
     const auto heart = hueworks::CellShapes::sprite(hueworks::CellShape::Heart);
     EXPECT_NE(squareOf(0)->sprite, heart);  // the white top-right cell keeps its square
     for (int i : player->listPixelColor) EXPECT_EQ(squareOf(i)->sprite, heart) << i;
@@ -176,19 +182,21 @@ TEST(DesktopGallerySaverTest, EnlargesByAWholeFactorAndNeverOverwrites) {
     struct Case {
         int w, h, factor;
     };
-    for (const Case& c : {Case{32, 32, 16}, Case{30, 20, 18}, Case{512, 512, 1}, Case{600, 10, 1}, Case{1, 1, 512}})
+    for (const Case& c :
+         {Case{32, 32, 16}, Case{30, 20, 18}, Case{512, 512, 1}, Case{600, 10, 1}, Case{1, 1, 512}})
         EXPECT_EQ(platform::DesktopGallerySaver::scaleFactor(c.w, c.h), c.factor) << c.w << "x" << c.h;
 
     TempFolder root;
     platform::DesktopGallerySaver saver(root.path());
     engine::Texture2D picture(32, 32);
-    picture.setPixel(0, 0, {255, 0, 0, 255});   // bottom-left
+    picture.setPixel(0, 0, {255, 0, 0, 255});    // bottom-left
     picture.setPixel(31, 31, {0, 0, 255, 255});  // top-right
     saver.saveImageToGallery(picture, "Hueworks", "1_1");
     saver.saveImageToGallery(picture, "Hueworks", "1_1");
     saver.saveImageToGallery(picture, "Hueworks", "../escape");
     saver.saveImageToGallery(picture, "..", "1_1");
-    EXPECT_EQ(engine::FileSystem::listFiles(root / "Hueworks"), (std::vector<std::string>{"1_1-1.png", "1_1.png"}));
+    EXPECT_EQ(engine::FileSystem::listFiles(root / "Hueworks"),
+              (std::vector<std::string>{"1_1-1.png", "1_1.png"}));
     EXPECT_EQ(engine::FileSystem::listDirectories(root.path()), std::vector<std::string>{"Hueworks"});
     engine::Texture2D saved;
     ASSERT_TRUE(saved.loadImage(*engine::FileSystem::readAllBytes(root / "Hueworks/1_1.png")));

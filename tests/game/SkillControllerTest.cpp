@@ -18,7 +18,8 @@ namespace {
 // Five colours over a 30 x 30 picture: colour k + 1 (palette index) covers column bands, except that
 // palette index 4 keeps exactly 17 cells, all in the top row and the row under it.
 Color32 bands(int col, int row) {
-    static const Color32 palette[] = {{204, 0, 0, 255}, {0, 0, 204, 255}, {0, 153, 0, 255}, {255, 204, 0, 255}};
+    static const Color32 palette[] = {
+        {204, 0, 0, 255}, {0, 0, 204, 255}, {0, 153, 0, 255}, {255, 204, 0, 255}};
     if (row == 0 && col < 10) return palette[3];
     if (row == 1 && col < 7) return palette[3];
     return palette[col % 3];
@@ -36,10 +37,16 @@ protected:
     }
     void makeAds(bool grantAtOnce) {
         ads = engine::GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
-        ads->isShowAds = !grantAtOnce;  // off: a rewarded request is granted at once; on with no network: refused
+        ads->isShowAds =
+            !grantAtOnce;  // off: a rewarded request is granted at once; on with no network: refused
     }
     std::string countText(engine::Button* button) const {
-        return button->transform()->getChild(1)->getChild(0)->gameObject()->getComponent<engine::Text>()->text();
+        return button->transform()
+            ->getChild(1)
+            ->getChild(0)
+            ->gameObject()
+            ->getComponent<engine::Text>()
+            ->text();
     }
     int paletteIndexOf(int index) const { return cell(index)->colorID; }
 };
@@ -66,7 +73,8 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
     for (int i = 0; i < 900; ++i) {
         if (i == indexAt(16, 15, 30)) continue;
         const Vector3 p = cell(i)->transform()->position();
-        const float dx = std::max(std::fabs(p.x - c.x) - 0.05f, 0.f), dy = std::max(std::fabs(p.y - c.y) - 0.05f, 0.f);
+        const float dx = std::max(std::fabs(p.x - c.x) - 0.05f, 0.f),
+                    dy = std::max(std::fabs(p.y - c.y) - 0.05f, 0.f);
         if (dx * dx + dy * dy <= 0.61f * 0.61f) expected.insert(i);
     }
     std::set<int> painted(player->listOrderColoring.begin(), player->listOrderColoring.end());
@@ -141,7 +149,8 @@ TEST(SkillRemainFileTest, UnreadableEntriesCountAsTwo) {
         const char* text;
         hueworks::SkillRemainFile::Counts counts;
     };
-    const Case cases[] = {{"5\n0\n", {5, 0}}, {"7\n", {7, 2}}, {"", {2, 2}}, {"x\n3\n", {2, 3}}, {" 4\r\n1\n9\n", {4, 1}}};
+    const Case cases[] = {
+        {"5\n0\n", {5, 0}}, {"7\n", {7, 2}}, {"", {2, 2}}, {"x\n3\n", {2, 3}}, {" 4\r\n1\n9\n", {4, 1}}};
     for (const Case& c : cases) {
         TempFolder::write(path, c.text);
         EXPECT_EQ(hueworks::SkillRemainFile::read(path), c.counts) << c.text;

@@ -17,7 +17,9 @@ constexpr int kSide = 12;
 constexpr int kStripeRow = 5;
 
 // Red everywhere (palette index 1) except every other cell of row 5, which is black (index 2).
-Color32 stripes(int col, int row) { return row == kStripeRow && col % 2 == 0 ? kBlack : kRed; }
+Color32 stripes(int col, int row) {
+    return row == kStripeRow && col % 2 == 0 ? kBlack : kRed;
+}
 
 }  // namespace
 
@@ -103,8 +105,10 @@ TEST_F(ZoomInZoomOutTest, PinchZoomsByTheDeltaDifferenceAndDriftsOnlyAfterFiftee
     // Fingers around a point above the screen centre, moving apart 5 px each per frame.
     const Vector2 mid{250, 700};
     const Vector3 centre = worldAt(mid);
-    auto fingers = [&](float half) { return "touches " + std::to_string(mid.x - half) + " " + std::to_string(mid.y) +
-                                            " " + std::to_string(mid.x + half) + " " + std::to_string(mid.y) + "\n"; };
+    auto fingers = [&](float half) {
+        return "touches " + std::to_string(mid.x - half) + " " + std::to_string(mid.y) + " " +
+               std::to_string(mid.x + half) + " " + std::to_string(mid.y) + "\n";
+    };
     const float size0 = camera->orthographicSize();
     drive(fingers(60));
     EXPECT_TRUE(zoom->isTwoTouchZooming);
@@ -149,8 +153,10 @@ TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
         Vector3 in, out;
     };
     const Case cases[] = {
-        {{5, 5, -10}, {1.5f, 2, -10}},      {{-5, -5, -10}, {-1.5f, -2, -10}},
-        {{0.3f, -0.4f, -10}, {0.3f, -0.4f, -10}}, {{1.5f, 2, 3}, {1.5f, 2, 3}},
+        {{5, 5, -10}, {1.5f, 2, -10}},
+        {{-5, -5, -10}, {-1.5f, -2, -10}},
+        {{0.3f, -0.4f, -10}, {0.3f, -0.4f, -10}},
+        {{1.5f, 2, 3}, {1.5f, 2, 3}},
     };
     for (const Case& c : cases) EXPECT_EQ(zoom->ClampCamera(c.in), c.out) << c.in.x << "," << c.in.y;
     camera->setOrthographicSize(4);  // bounds cross: the lower one wins
@@ -188,7 +194,8 @@ TEST_F(ZoomInZoomOutTest, WheelZoomKeepsTheWorldPointUnderThePointer) {
 TEST_F(ZoomInZoomOutTest, RightDragPansAndKeysZoomWithoutPainting) {
     const Vector2 start = screenOfCell(at(3, 3)), end = start + Vector2{-80, 60};
     const Vector3 pressWorld = worldAt(start);
-    drive("button-down 1 " + std::to_string(start.x) + " " + std::to_string(start.y) + "\n" + at("move", end));
+    drive("button-down 1 " + std::to_string(start.x) + " " + std::to_string(start.y) + "\n" +
+          at("move", end));
     EXPECT_NEAR(worldAt(end).x, pressWorld.x, 1e-4f);
     EXPECT_NEAR(worldAt(end).y, pressWorld.y, 1e-4f);
     drive("button-up 1\n");
