@@ -70,3 +70,16 @@ TEST(OpenPictureScript, PaintedCellsSurviveARestart) {
     EXPECT_EQ(hueworks_test::TempFolder::read(data / "User1/ProgressArts/Animal/ColoredData/1_1"),
               std::to_string(colourOne[0]) + "\n" + std::to_string(colourOne[1]) + "\n" + std::to_string(colourOne[2]) + "\n");
 }
+
+TEST(OpenPictureScript, OpenOptionStartsInTheColoringScene) {
+    const std::string assets = std::string(HUEWORKS_TESTS_DIR) + "/../assets";
+    hueworks_test::TempFolder data;
+    const auto ok = integration::runProgram({"--headless", "--data-dir", data.path(), "--assets", assets, "--open",
+                                             "Animal/1_1", "--script", "-"},
+                                            "until-scene GameScene 5\nexpect Player active\nquit\n");
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_TRUE(std::filesystem::exists(data / "User1/DefaultArts/Animal/1_1.png"));
+    const auto bad = integration::runProgram(
+        {"--headless", "--data-dir", data.path(), "--assets", assets, "--open", "../Version", "--script", "-"}, "quit\n");
+    EXPECT_NE(bad.exitCode, 0);
+}
