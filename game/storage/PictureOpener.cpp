@@ -1,12 +1,11 @@
 #include "game/storage/PictureOpener.h"
 
-#include <filesystem>
-
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "engine/io/Resources.h"
 #include "game/storage/GameManager.h"
+#include "menu/CategoryList.h"
+#include "menu/ShippedPictures.h"
 
 namespace hueworks {
 
@@ -21,50 +20,22 @@ bool PictureOpener::ensureDefaultArts(const std::string& category) {
     if (!GameManager::instance || !isPlainName(category)) return false;
     const std::string target = GameManager::instance->pathStorageFolderPictureDefault + "/" + category;
     if (FileSystem::isDirectory(target)) return true;
-    const std::string shipped = engine::Resources::root() + "/pictures/" + category;
-    if (!FileSystem::isDirectory(shipped)) {
-        engine::Log::warning("open: no shipped category '{}' under {}", category, shipped);
+    if (!CategoryList::exists(category)) {
+        engine::Log::warning("open: no shipped category '{}'", category);
         return false;
     }
-    // The copy goes to a sibling folder renamed into place, so an interrupted copy is not taken for a finished one.
-    const std::string staging = target + ".copying";
-    FileSystem::deleteDirectory(staging);
-    if (!FileSystem::createDirectory(staging)) return false;
-    for (const std::string& file : FileSystem::listFiles(shipped)) {
-        if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0) continue;
-        auto bytes = FileSystem::readAllBytes(shipped + "/" + file);
-        if (!bytes || !FileSystem::writeAllBytes(staging + "/" + file, *bytes)) {
-            engine::Log::error("open: could not copy {} into {}", file, staging);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(staging, target, ec);
-    if (ec) {
-        engine::Log::error("open: could not move {} to {}: {}", staging, target, ec.message());
-        return false;
-    }
-    return true;
+    // The catalogue's first-run copy: staged and renamed into place whole.
+    ShippedPictures::copyCategory(category, target);
+    return FileSystem::isDirectory(target);
 }
 
 void PictureOpener::ensureProgressFolder(const std::string& category) {
     const std::string progress = GameManager::instance->pathStorageFolderPictureProgress + "/" + category;
     if (FileSystem::isDirectory(progress)) return;
-    // A category seen for the first time gets its lock list too, or the library would never write it.
+    // A category seen for the first time gets its lock list too, as the catalogue writes it.
     FileSystem::createDirectory(progress + "/RewardPicture");
-    const std::string shipped = engine::Resources::root() + "/pictures/" + category + "/Locked";
-    auto text = FileSystem::readAllText(shipped);
-    if (!text) return;
-    std::string out;
-    std::size_t from = 0;
-    for (;;) {  // every entry of the asset split on "\n" becomes one line, the last (empty) one included
-        const std::size_t nl = text->find('\n', from);
-        out += text->substr(from, nl == std::string::npos ? std::string::npos : nl - from);
-        out += '\n';
-        if (nl == std::string::npos) break;
-        from = nl + 1;
-    }
-    FileSystem::writeAllText(progress + "/RewardPicture/Locked", out);
+    if (auto locked = ShippedPictures::lockedList(category))
+        FileSystem::writeAllLines(progress + "/RewardPicture/Locked", *locked);
 }
 
 bool PictureOpener::open(const std::string& category, const std::string& pictureName) {

@@ -1,7 +1,7 @@
 #pragma once
 // Opening a picture from outside the library (the driver's `open` command, the `--open` option): the
-// same steps a library tile takes. Until the catalogue owns it, the first-run copy of a category's
-// shipped pictures into the user folder lives here, in one function it can take over.
+// same steps a library tile takes, with the catalogue's first-run copy of a category's shipped
+// pictures into the user folder when the library has not made it yet.
 #include <string>
 
 namespace hueworks {
