@@ -14,7 +14,7 @@ void ColorBarSlider::start() {
 void ColorBarSlider::sliderControl() {
     if (!slider || !boardTransform) return;
     const float width = boardTransform->sizeDelta().x;
-    boardTransform->setPosition({slider->value() * -0.01f * width * 0.5f + 540.f, 150.f, 0.f});
+    boardTransform->setPosition({slider->value() * -0.01f * width * 0.5f + 540.f, barY, 0.f});
 }
 
 }  // namespace hueworks

@@ -14,6 +14,7 @@ class ColorBarSlider : public engine::Behaviour {
 public:
     engine::Ref<engine::Slider> slider;
     engine::Ref<engine::RectTransform> boardTransform;
+    float barY = 150;  // the bar's height on the screen (layout: the scene may lift it over a banner)
 
     void sliderControl();
 

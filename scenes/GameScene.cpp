@@ -31,6 +31,7 @@
 #include "game/Player.h"
 #include "game/ProgressBar.h"
 #include "game/storage/GameManager.h"
+#include "scenes/ColoringTools.h"
 
 namespace hueworks {
 
@@ -123,11 +124,14 @@ World buildWorld() {
     return w;
 }
 
+// The bottom banner's room: the palette sits above it.
+constexpr float kBannerRoom = 150;
+
 ColorsBoard* buildPalette(RectTransform* root) {
     auto* area = rect("PaletteArea", root, {0, 300});
     area->setAnchors({0, 0}, {1, 0});
     area->setPivot({0.5f, 0});
-    area->setAnchoredPosition({0, 0});
+    area->setAnchoredPosition({0, kBannerRoom});
     area->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 1, 1, 0.95f));
     area->gameObject()->addComponent<engine::RectMask>();
     auto* bar = rect("ColorsBoardMask", area, {1000, 300});
@@ -135,11 +139,11 @@ ColorsBoard* buildPalette(RectTransform* root) {
     bar->setPivot({0, 0.5f});
     auto* board = bar->gameObject()->addComponent<ColorsBoard>();
     board->colorsBoardMask = bar;
-    board->position = {90, 150};
+    board->position = {90, kBannerRoom + 150};
 
     auto* sliderRect = rect("ColorBarSlider", root, {W() * 0.8f, 36});
     sliderRect->setAnchors({0.5f, 0}, {0.5f, 0});
-    sliderRect->setAnchoredPosition({0, 320});
+    sliderRect->setAnchoredPosition({0, kBannerRoom + 320});
     sliderRect->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
     auto* slider = sliderRect->gameObject()->addComponent<engine::Slider>();
     slider->setMaxValue(100);
@@ -149,6 +153,7 @@ ColorsBoard* buildPalette(RectTransform* root) {
     auto* control = sliderRect->gameObject()->addComponent<ColorBarSlider>();
     control->slider = slider;
     control->boardTransform = bar;
+    control->barY = kBannerRoom + 150;
     return board;
 }
 
@@ -226,6 +231,9 @@ void buildGameScene(engine::Scene&) {
     importer->picture = world.gridRoot;
     board->importer = importer;
     board->player = player;
+
+    // Gestures, boosters, end-screen buttons and the free booster offer, found by the names above.
+    buildColoringTools();
 }
 
 }  // namespace hueworks
