@@ -22,23 +22,23 @@ namespace {
 
 using namespace ScreenKit;
 
-struct SwitchSpec {
+struct SwitchEntry {
     const char* name;
     const char* caption;
     unsigned glyph;
 };
 
-constexpr SwitchSpec kSwitches[] = {{"HideFinishedToggle", "Hide finished pictures", 0xE8F5},
-                                    {"MusicToggle", "Music", 0xE405},
-                                    {"SoundToggle", "Sound effects", 0xE050},
-                                    {"VibrationToggle", "Vibration", 0xE62D}};
+constexpr SwitchEntry kSwitches[] = {{"HideFinishedToggle", "Hide finished pictures", 0xE8F5},
+                                     {"MusicToggle", "Music", 0xE405},
+                                     {"SoundToggle", "Sound effects", 0xE050},
+                                     {"VibrationToggle", "Vibration", 0xE62D}};
 
 constexpr engine::Color kTrackOff{0.86f, 0.84f, 0.89f, 1};
 constexpr engine::Color kHandleOff{0.98f, 0.98f, 0.99f, 1};
 
 // One switch row: child 0 the track (background image) with its handle, child 1 the label.
-void buildSwitch(engine::Transform* panel, const SwitchSpec& spec, float rowHeight) {
-    auto* row = place(spec.name, panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {W(), rowHeight});
+void buildSwitch(engine::Transform* panel, const SwitchEntry& entry, float rowHeight) {
+    auto* row = place(entry.name, panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {W(), rowHeight});
     row->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
     auto* toggle = row->gameObject()->addComponent<engine::Toggle>();
     toggle->setIsOnWithoutNotify(false);
@@ -52,7 +52,7 @@ void buildSwitch(engine::Transform* panel, const SwitchSpec& spec, float rowHeig
     handleImage->setColor(kHandleOff);
     handleImage->setRaycastTarget(false);
     const float iconSide = 0.1f * W();
-    engine::Text* text = label("Label", row, {0.55f * W(), rowHeight}, spec.caption, font(W() / 1080 * 50),
+    engine::Text* text = label("Label", row, {0.55f * W(), rowHeight}, entry.caption, font(W() / 1080 * 50),
                                MenuArt::kInk, engine::TextAnchor::MiddleLeft);
     auto* textRect = text->rectTransform();
     textRect->setAnchors({0, 0.5f}, {0, 0.5f});
@@ -62,7 +62,7 @@ void buildSwitch(engine::Transform* panel, const SwitchSpec& spec, float rowHeig
     auto* disc = badge->gameObject()->addComponent<engine::Image>();
     disc->setSprite(MenuArt::disc(static_cast<int>(iconSide), {250, 235, 230, 255}));
     disc->setRaycastTarget(false);
-    icon("Icon", badge, spec.glyph, iconSide * 0.8f, MenuArt::kSelected)->rectTransform()->stretchToParent();
+    icon("Icon", badge, entry.glyph, iconSide * 0.8f, MenuArt::kSelected)->rectTransform()->stretchToParent();
     auto* controller = row->gameObject()->addComponent<ToggleController>();
     controller->handle = handle;
     controller->backgroundActiveColor = MenuArt::kSelected;
@@ -81,7 +81,7 @@ SettingController* buildSettingPanel(engine::Transform* parent, float top) {
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
     // The panel reads the settings into the switches before they start: it is created first.
     auto* controller = panel->gameObject()->addComponent<SettingController>();
-    for (const SwitchSpec& spec : kSwitches) buildSwitch(panel, spec, rowHeight);
+    for (const SwitchEntry& entry : kSwitches) buildSwitch(panel, entry, rowHeight);
     return controller;
 }
 
