@@ -26,6 +26,7 @@
 #include "game/BtnReturnToMenu.h"
 #include "game/CellShapes.h"
 #include "game/EndGameParticleController.h"
+#include "game/NextPicture.h"
 #include "game/Player.h"
 #include "game/RayCastControll.h"
 #include "game/ReplayBtn.h"
@@ -48,6 +49,8 @@ constexpr int kUiLayer = 5;
 const Color kInk(0.2f, 0.22f, 0.3f, 1);
 const Color kPanel(1, 1, 1, 0.97f);
 const Color kButton(0.93f, 0.94f, 0.97f, 1);
+// The booster buttons (left) and the zoom slider (right) stand above the palette bar and its slider.
+constexpr float kToolsBottom = 530;
 
 // A flat icon: a shape of the shape board in one colour.
 std::shared_ptr<engine::Sprite> icon(CellShape shape, Color32 colour) {
@@ -126,7 +129,7 @@ engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, i
 // The booster button: icon on child 0, the count on the first child of child 1.
 engine::Button* boosterButton(const std::string& name, engine::Transform* root, float y,
                               std::shared_ptr<engine::Sprite> sprite) {
-    RectTransform* r = place(name, root, {120, 120}, {1, 0}, {-80, y});
+    RectTransform* r = place(name, root, {120, 120}, {0, 0}, {80, y});
     r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
     auto* button = r->gameObject()->addComponent<engine::Button>();
     auto* iconImage = engine::Ui::rect("icon", r, {80, 80})->gameObject()->addComponent<engine::Image>();
@@ -143,8 +146,8 @@ void buildBoosters(Player& player, SkillController& skills, engine::Transform* r
     skills.bombColored = icon(CellShape::Circle, {240, 110, 40, 255});
     skills.paintNor = icon(CellShape::Diamond, {70, 90, 150, 255});
     skills.paintColored = icon(CellShape::Diamond, {60, 170, 240, 255});
-    skills.bombBtn = boosterButton("bombBtn", root, 560, skills.bombNor);
-    skills.paintBtn = boosterButton("paintBtn", root, 700, skills.paintNor);
+    skills.bombBtn = boosterButton("bombBtn", root, kToolsBottom + 60, skills.bombNor);
+    skills.paintBtn = boosterButton("paintBtn", root, kToolsBottom + 200, skills.paintNor);
     onClick(skills.bombBtn.get(), &skills, [](SkillController& s) { s.chooseBomb(); });
     onClick(skills.paintBtn.get(), &skills, [](SkillController& s) { s.choosePaint(); });
     if (auto* mask = engine::GameObject::find("ColorsBoardMask")) skills.colorBoardMask = mask;
@@ -152,7 +155,7 @@ void buildBoosters(Player& player, SkillController& skills, engine::Transform* r
 }
 
 SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
-    RectTransform* r = place("sliderZoom", root, {36, 420}, {1, 0.5f}, {-60, 60});
+    RectTransform* r = place("sliderZoom", root, {36, 300}, {1, 0}, {-50, kToolsBottom + 170});
     r->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
     auto* slider = r->gameObject()->addComponent<engine::Slider>();
     slider->setDirection(engine::SliderDirection::BottomToTop);
@@ -281,6 +284,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     changer->replayBtn = replay;
     onClick(shape, changer, [](BtnChangeShape& c) { c.OnBtnClick(); });
     buildShapeBoard(root, *changer);
+    // NEXTPIC
 }
 
 // The offer panel: the booster picture is its fourth child.
