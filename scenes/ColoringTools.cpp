@@ -284,7 +284,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     changer->replayBtn = replay;
     onClick(shape, changer, [](BtnChangeShape& c) { c.OnBtnClick(); });
     buildShapeBoard(root, *changer);
-    // NEXTPIC
+    NextPicture::build(root);  // the two next-picture suggestions along the bottom
 }
 
 // The offer panel: the booster picture is its fourth child.
@@ -327,6 +327,7 @@ void buildColoringTools() {
         engine::Log::error("coloring tools: the scene lacks its camera, controller or screens; none added");
         return;
     }
+    if (cameraObject->getComponent<ZoomInZoomOut>()) return;  // already added to this scene
     auto* zoom = cameraObject->addComponent<ZoomInZoomOut>();
     zoom->player = player;
     if (auto* map = engine::GameObject::find("bg_map"))

@@ -5,7 +5,7 @@
 // buttons and shape board, and the free booster offer.
 namespace hueworks {
 
-// Call at the end of the scene builder: it finds the scene's objects by name.
+// Call at the end of the scene builder: it finds the scene's objects by name. A second call adds nothing.
 void buildColoringTools();
 
 }  // namespace hueworks
