@@ -79,7 +79,7 @@ static void BM_ImportGrid(benchmark::State& state) {
     }
     state.counters["bytes_per_cell"] = bytesPerCell;
 }
-BENCHMARK(BM_ImportGrid)->Arg(32)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportGrid)->Arg(32)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // One frame of the scene's logic with the picture idle (restore finished, nothing touched).
 static void BM_IdleFrame(benchmark::State& state) {
