@@ -274,3 +274,28 @@ TEST_F(ImporterPlayerTest, CollidersOfWhiteAndPaintedCellsGoOffFiveSecondsLater)
     EXPECT_FALSE(painted->enabled());
     EXPECT_TRUE(player->cellAt(2)->getComponent<engine::BoxCollider2D>()->enabled());  // unpainted stays
 }
+
+TEST_F(ImporterPlayerTest, TapOnTheProtectorSkipsTheRestore) {
+    makeManager(false);
+    GameManager::instance->setCurrentPicture("Animal", "1_1");
+    std::vector<Color32> rows(10 * 10, B);
+    rows[9] = W;
+    engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
+    engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), engine::PngCodec::encode(10, 10, rows.data()));
+    std::string order;
+    for (int i = 1; i <= 50; ++i) order += std::to_string(i) + "\n";
+    TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), order);
+    openScene();
+    auto* protector = player->disableProtector.get();
+    protector->transform()->setPosition({500, 500, 0});
+    protector->addComponent<engine::BoxCollider2D>()->setSize({1000, 1000});
+    frames(18);  // 0.3 s into a 0.9 s restore
+    EXPECT_TRUE(player->isReprogress);
+    EXPECT_LT(player->indexStartGame, 50);
+    engine.input().queueMouseDown(0, {600, 600});
+    frames(1);
+    EXPECT_FALSE(player->isReprogress);
+    EXPECT_FALSE(protector->activeSelf());
+    for (int i = 1; i <= 50; ++i) EXPECT_TRUE(player->cellAt(i)->isColored) << i;
+    EXPECT_EQ(player->remainPixel, 49);
+}
