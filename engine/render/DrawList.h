@@ -30,6 +30,8 @@ struct DrawQuad {
 };
 
 struct DrawText {
+    // Glyphs smaller than this are unreadable: nobody emits or draws them.
+    static constexpr float kMinReadablePixels = 6.0f;
     std::string text;  // UTF-8; "\n" breaks lines
     int fontId = 0;
     float fontSize = 14;  // pixels per line of glyphs

@@ -56,15 +56,17 @@ void TextMesh::draw(DrawList& out, const Camera& camera) const {
     float line = lineHeight();
     if (text.empty() || !(line > 0)) return;
     const FontMetrics& metrics = RenderModule::current().fontMetrics();
+    // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.
+    float linePixels = line * camera.pixelsPerUnitY();
+    float glyphPixels = linePixels * kMeasureSize / metrics.lineHeight(fontId, kMeasureSize);
+    if (!(glyphPixels >= DrawText::kMinReadablePixels)) return;  // a zoomed-out board's numbers cost nothing
     DrawText run;
     run.text = text;
     run.fontId = fontId;
     run.bold = bold;
     run.color = color;
     run.alignment = anchor;
-    // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.
-    float linePixels = line * camera.pixelsPerUnitY();
-    run.fontSize = linePixels * kMeasureSize / metrics.lineHeight(fontId, kMeasureSize);
+    run.fontSize = glyphPixels;
     Vector3 screen = camera.worldToScreenPoint(transform()->position());
     run.box = anchoredBox({screen.x, screen.y}, unitSize() * linePixels, anchor);
     out.add(std::move(run));

@@ -20,7 +20,7 @@ namespace hueworks::host {
 
 class SdlRenderer : public engine::Renderer {
 public:
-    static constexpr float kMinTextPixels = 6.0f;
+    static constexpr float kMinTextPixels = engine::DrawText::kMinReadablePixels;
 
     // Does not own renderer; fonts may be shared with the engine's font metrics. surface: the
     // software renderer's target, for the fast path (null: everything through SDL).
