@@ -113,7 +113,8 @@ void onUiLayer(engine::Transform* t) {
     for (int i = 0; i < t->childCount(); ++i) onUiLayer(t->getChild(i));
 }
 
-engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, int count, float size) {
+engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, int count, float size,
+                                  Color colour = Color::white()) {
     auto* go = engine::GameObject::create(name);
     go->transform()->setPosition(at);
     auto* ps = go->addComponent<engine::ParticleSystem>();
@@ -123,6 +124,7 @@ engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, i
     ps->startLifetime = 1.2f;
     ps->gravityModifier = 0.05f;
     ps->sortingOrder = 30;
+    ps->startColor = colour;
     return ps;
 }
 
@@ -230,7 +232,7 @@ void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillContro
 }
 
 void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer) {
-    RectTransform* board = place("ShapesBoard", root, {680, 330}, {0.5f, 0}, {0, 300});
+    RectTransform* board = place("ShapesBoard", root, {680, 330}, {0.5f, 0}, {0, 190});
     board->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
     for (std::size_t i = 0; i < CellShapes::kAll.size(); ++i) {
         const CellShape shape = CellShapes::kAll[i];
@@ -341,9 +343,9 @@ void buildColoringTools() {
     auto* skills = playerObject->addComponent<SkillController>();
     player->skillController = skills;
     auto* finish = playerObject->addComponent<EndGameParticleController>();
-    finish->oneTimePS = particles("oneTimePS", {0, 1.5f, 0}, 80, 0.12f);
-    finish->leftPS = particles("leftPS", {-1.5f, 1, 0}, 50, 0.1f);
-    finish->rightRS = particles("rightRS", {1.5f, 1, 0}, 50, 0.1f);
+    finish->oneTimePS = particles("oneTimePS", {0, 1.5f, 0}, 80, 0.12f, Color(0.96f, 0.72f, 0.16f, 1));
+    finish->leftPS = particles("leftPS", {-1.5f, 1, 0}, 50, 0.1f, Color(0.92f, 0.36f, 0.56f, 1));
+    finish->rightRS = particles("rightRS", {1.5f, 1, 0}, 50, 0.1f, Color(0.28f, 0.52f, 0.88f, 1));
 
     buildPlayingScreen(*playing, *player, *skills, *zoom);
     buildEndScreen(*end, *player);
