@@ -12,9 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
 #include "menu/CategoryList.h"
+#include "menu/MenuArt.h"
 #include "menu/PictureHolderBtn.h"
+#include "menu/PictureTile.h"
 
 namespace hueworks {
 
@@ -144,6 +147,7 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
         return;
     }
     tile->setName(name);
+    place(*tile);
     auto texture = std::make_shared<engine::Texture2D>();
     const std::string path = defaultFolder(category) + "/" + name + ".png";
     const auto bytes = FileSystem::readAllBytes(path);
@@ -170,6 +174,50 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
     lock->setActive(true);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(lock->transform())) rect->setSizeDelta({30, 24});
     colorBlink(*tile);
+}
+
+void NextPicture::place(engine::GameObject& tile) const {
+    auto* rect = dynamic_cast<engine::RectTransform*>(tile.transform());
+    if (!rect) return;
+    const int index = rect->siblingIndex();
+    const float step = static_cast<float>(kTileSide + kTileGap);
+    rect->setAnchors({0, 0.5f}, {0, 0.5f});
+    rect->setPivot({0.5f, 0.5f});
+    rect->setAnchoredPosition({0.5f * static_cast<float>(kTileSide) + step * static_cast<float>(index), 0});
+}
+
+NextPicture* NextPicture::build(engine::Transform* parent) {
+    auto make = [](const char* name, engine::Transform* p) {
+        auto* go = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, p);
+        return static_cast<engine::RectTransform*>(go->transform());
+    };
+    const float side = static_cast<float>(kTileSide), width = 220 + 2 * side + kTileGap;
+    auto* root = make("NextPicture", parent);
+    root->setAnchors({0.5f, 0}, {0.5f, 0});
+    root->setPivot({0.5f, 0});
+    root->setSizeDelta({width, side});
+    root->setAnchoredPosition({0, 16});
+    auto* caption = make("caption", root);
+    caption->setAnchors({0, 0}, {0, 1});
+    caption->setPivot({0, 0.5f});
+    caption->setSizeDelta({200, 0});
+    auto* text = caption->gameObject()->addComponent<engine::Text>();
+    text->setText("Up next");
+    text->setFontSize(34);
+    text->setFontStyle(engine::FontStyle::Bold);
+    text->setColor(MenuArt::kInk);
+    text->setAlignment(engine::TextAnchor::MiddleRight);
+    text->setRaycastTarget(false);
+    auto* group = make("contentGroup", root);
+    group->setAnchors({0, 0}, {0, 1});
+    group->setPivot({0, 0.5f});
+    group->setSizeDelta({2 * side + kTileGap, 0});
+    group->setAnchoredPosition({220, 0});
+    auto* next = root->gameObject()->addComponent<NextPicture>();
+    next->contentGroup = group;
+    // Tiles stand on the coloring scene's backdrop; their corners round into its colour.
+    next->pictureBtn = [](engine::Transform* p) { return PictureTile::build(p, kTileSide, {237, 240, 245, 255}); };
+    return next;
 }
 
 void NextPicture::colorBlink(engine::GameObject& btn) {

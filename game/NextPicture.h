@@ -19,6 +19,12 @@ namespace hueworks {
 class NextPicture : public engine::Behaviour {
 public:
     static constexpr float kBlinkSeconds = 0.8f;
+    static constexpr int kTileSide = 140;
+    static constexpr int kTileGap = 24;
+
+    // The suggestion strip of an end screen: an "Up next" caption and the two tiles' group, along the
+    // bottom of parent, wired to the library tile template.
+    static NextPicture* build(engine::Transform* parent);
 
     engine::Ref<engine::Transform> contentGroup;
     engine::PrefabFactory pictureBtn;  // the library tile template
@@ -41,6 +47,7 @@ protected:
 
 private:
     void removeCategory(const std::string& category);
+    void place(engine::GameObject& tile) const;
 };
 
 }  // namespace hueworks

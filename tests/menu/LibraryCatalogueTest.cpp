@@ -200,13 +200,17 @@ TEST_F(LibraryCatalogueTest, HideFinishedDropsFinishedPicturesAndShrinksTheConte
     }
 }
 
-TEST_F(LibraryCatalogueTest, PagesSkipFilesThatDoNotDecode) {
+TEST_F(LibraryCatalogueTest, DamagedCopiesAreMadeAgainAndStrayFilesLeftOut) {
     useOwnAssets();
-    shipPicture("A", "1_1");
+    shipPicture("A", "1_1", 3, 3);
     setCategories("A,Z");
     loadMenu();
-    TempFolder::write(user("DefaultArts/A/1_2.png"), "not a picture");
+    TempFolder::write(user("DefaultArts/A/1_1.png"), "");               // a shipped picture's copy, damaged
+    TempFolder::write(user("DefaultArts/A/1_2.png"), "not a picture");  // nothing shipped to restore it from
     TempFolder::write(user("DefaultArts/A/notes.txt"), "hello");
     loadMenu();
     EXPECT_EQ(tileNames("A"), std::vector<std::string>{"1_1"});
+    engine::Texture2D restored;
+    ASSERT_TRUE(restored.loadImage(*FileSystem::readAllBytes(user("DefaultArts/A/1_1.png"))));
+    EXPECT_EQ(restored.width(), 3);
 }

@@ -142,3 +142,22 @@ TEST_F(NextPictureTest, LockedSuggestionsBlinkAndUnlockedOnesDoNot) {
     frames(48);  // and back
     EXPECT_NEAR(lockedRect->sizeDelta().x, 200, 3);
 }
+
+TEST_F(NextPictureTest, TheEndScreenStripShowsBothTilesSideBySideAndTheyOpenTheirPicture) {
+    pictures("A", 3);
+    pictures("B", 2);
+    Tamber::RemoteConfig rc;
+    rc.libraryCategory = "A,B";
+    Tamber::RemoteConfig::setCONFIG(rc);
+    makeManager(false);
+    GameManager::instance->setCurrentPicture("A", "1_1");
+    auto* canvas = engine::Ui::canvas("GameEndCanvas");
+    NextPicture* next = NextPicture::build(canvas->transform());
+    frames(1);
+    ASSERT_EQ(shown(next).size(), 2u);
+    const float x0 = tileAt(next, 0)->transform()->position().x, x1 = tileAt(next, 1)->transform()->position().x;
+    EXPECT_FLOAT_EQ(x1 - x0, NextPicture::kTileSide + NextPicture::kTileGap);
+    tileAt(next, 1)->OnBtnClick();  // no loading screen here: the choice is still written
+    EXPECT_EQ(GameManager::instance->category, "B");
+    EXPECT_EQ(GameManager::instance->pictureName, tileAt(next, 1)->buttonName);
+}

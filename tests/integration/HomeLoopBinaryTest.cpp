@@ -1,0 +1,53 @@
+// The real program on a fresh data folder, driven by a script with the mouse and the keyboard only:
+// splash → "GameMenu" → the Animal tab → an unlocked tile → "GameScene" → back → the tile is started.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "tests/integration/RunProgram.h"
+
+namespace {
+
+struct FreshFolder {
+    FreshFolder() {
+        std::random_device rd;
+        path = std::filesystem::temp_directory_path() / ("hueworks-homeloop-" + std::to_string(rd()));
+    }
+    ~FreshFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+};
+
+}  // namespace
+
+TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
+    // Animal's first tile (2_1) is locked; 2_2, the next, opens at once.
+    const std::string script = integration::writeTempFile("home-loop.txt",
+                                                          "until-scene GameMenu 10\n"
+                                                          "wait 0.5\n"
+                                                          "click declineBtn\n"
+                                                          "click Animal\n"
+                                                          "wait 0.3\n"
+                                                          "expect Animal/2_1/Lock active\n"
+                                                          "click Animal/2_2\n"
+                                                          "until-scene GameScene 5\n"
+                                                          "frames 2\n"
+                                                          "expect LoadingScreen inactive\n"
+                                                          "wait 3\n"
+                                                          "key Escape\n"
+                                                          "until-scene GameMenu 5\n"
+                                                          "wait 0.5\n"
+                                                          "click Animal\n"
+                                                          "wait 0.3\n"
+                                                          "expect Animal/2_2/Tag active\n"
+                                                          "expect-text Animal/2_2/Tag/Caption Started\n"
+                                                          "quit\n");
+    FreshFolder data;
+    auto r = integration::runProgram(
+        {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(data.path / "User1/ProgressArts/Animal/2_2.png"));
+}
