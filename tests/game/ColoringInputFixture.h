@@ -35,10 +35,6 @@
 #include "platform/haptics/Haptics.h"
 #include "tests/game/support/GameFixture.h"
 
-namespace hueworks::host {
-void registerColoringCommands(Driver& driver);
-}
-
 namespace hueworks_test {
 
 class FixtureHost : public hueworks::host::DriverHost {
@@ -82,7 +78,6 @@ protected:
         auto device = std::make_unique<platform::FakeHaptics>();
         haptics = device.get();
         engine.get<platform::Haptics>().setDevice(std::move(device));
-        if (!driver.hasCommand("button-down")) hueworks::host::registerColoringCommands(driver);
     }
 
     void writePicture(int w, int h, const Painter& colour) {

@@ -16,7 +16,6 @@
 #include "host/driver/Driver.h"
 #include "platform/gallery/FakeGallerySaver.h"
 #include "platform/gallery/Gallery.h"
-#include "scenes/ColoringTools.h"
 #include "scenes/GameScene.h"
 #include "tests/game/ColoringInputFixture.h"
 
@@ -30,13 +29,9 @@ protected:
     platform::FakeGallerySaver* gallery = nullptr;
 
     void SetUp() override {
-        if (!driver.hasCommand("wheel-at")) host::registerColoringCommands(driver);
         engine::RenderModule::current().setScreenSize(540, 960);
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, [](engine::Scene& s) {
-            buildGameScene(s);
-            buildColoringTools();
-        });
+        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
         auto fake = std::make_unique<platform::FakeGallerySaver>();
         gallery = fake.get();
         engine.get<platform::Gallery>().setSaver(std::move(fake));
