@@ -2,6 +2,7 @@
 // splash → "GameMenu" → the Animal tab → an unlocked tile → "GameScene" → back → the tile is started.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -50,4 +51,29 @@ TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
         {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(data.path / "User1/ProgressArts/Animal/2_2.png"));
+}
+
+TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
+    const std::string script = integration::writeTempFile("unlock.txt",
+                                                          "until-scene GameMenu 10\n"
+                                                          "wait 0.5\n"
+                                                          "click declineBtn\n"
+                                                          "click Animal\n"
+                                                          "wait 0.3\n"
+                                                          "click Animal/2_1\n"
+                                                          "wait 6\n"  // watched to the end
+                                                          "click AdCloseButton\n"
+                                                          "until-scene GameScene 5\n"
+                                                          "quit\n");
+    FreshFolder data;
+    auto r = integration::runProgram(
+        {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::string unlocked;
+    if (auto* f = std::fopen((data.path / "User1/ProgressArts/Animal/RewardPicture/Unlocked").c_str(), "rb")) {
+        char buf[64];
+        unlocked.assign(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+    }
+    EXPECT_EQ(unlocked, "2_1\n");
 }
