@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 struct TempDir {
     TempDir() {
         std::random_device rd;
-        path = fs::temp_directory_path() / ("hueworks-librarybench-" + std::to_string(rd()) + std::to_string(rd()));
+        path = fs::temp_directory_path() /
+               ("hueworks-librarybench-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(path);
     }
     ~TempDir() {
@@ -68,7 +69,8 @@ void BM_GameMenuFirstRun(benchmark::State& state) {
         {
             engine::Engine engine;
             prepare(engine, data.path);
-            engine::Resources::loadAllTextures("Alphabet");  // the shipped set is read from disk in the timing too
+            engine::Resources::loadAllTextures(
+                "Alphabet");  // the shipped set is read from disk in the timing too
             state.ResumeTiming();
             loadMenu(engine);
             state.PauseTiming();
@@ -103,7 +105,8 @@ void shipFortyPictures(const fs::path& assets) {
     fs::create_directories(folder);
     int n = 0;
     for (const char* category : {"Alphabet", "Animal"})
-        for (const auto& name : engine::FileSystem::listFiles(HUEWORKS_SOURCE_DIR "/assets/pictures/" + std::string(category)))
+        for (const auto& name :
+             engine::FileSystem::listFiles(HUEWORKS_SOURCE_DIR "/assets/pictures/" + std::string(category)))
             if (name.ends_with(".png") && n < 40) {
                 fs::copy_file(fs::path(HUEWORKS_SOURCE_DIR "/assets/pictures") / category / name,
                               folder / ((n < 20 ? "1_" : "2_") + std::to_string(n % 20 + 1) + ".png"));
@@ -140,12 +143,14 @@ void BM_ScrollFortyTilePage(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(frame++ % 240) / 240.0f;
-        content->setAnchoredPosition({content->anchoredPosition().x, top + range * (t < 0.5f ? 2 * t : 2 - 2 * t)});
+        content->setAnchoredPosition(
+            {content->anchoredPosition().x, top + range * (t < 0.5f ? 2 * t : 2 - 2 * t)});
         const auto t0 = std::chrono::steady_clock::now();
         engine.step(1.0 / 60.0);
         stepMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         render.render();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         worst = std::max(worst, ms);
         total += ms;
     }

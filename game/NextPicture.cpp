@@ -49,11 +49,13 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 }
 
 std::string defaultFolder(const std::string& category) {
-    return GameManager::instance ? GameManager::instance->pathStorageFolderPictureDefault + "/" + category : "";
+    return GameManager::instance ? GameManager::instance->pathStorageFolderPictureDefault + "/" + category
+                                 : "";
 }
 
 std::string progressFolder(const std::string& category) {
-    return GameManager::instance ? GameManager::instance->pathStorageFolderPictureProgress + "/" + category : "";
+    return GameManager::instance ? GameManager::instance->pathStorageFolderPictureProgress + "/" + category
+                                 : "";
 }
 
 }  // namespace
@@ -101,8 +103,9 @@ void NextPicture::randomCategory() {
 }
 
 void NextPicture::getImageList(const std::string& category) {
-    std::vector<std::string> listImg =
-        CategoryList::isPlainName(category) ? pictureNames(defaultFolder(category)) : std::vector<std::string>{};
+    std::vector<std::string> listImg = CategoryList::isPlainName(category)
+                                           ? pictureNames(defaultFolder(category))
+                                           : std::vector<std::string>{};
     if (listImg.size() > 1) {
         const std::string done = progressFolder(category) + "/DoneData";
         if (!FileSystem::isDirectory(done)) {
@@ -157,8 +160,10 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
         engine::GameObject* picture = holder->child(PictureHolderBtn::ImageChild);
         if (auto* image = picture->getComponent<engine::Image>())
             image->setSprite(engine::Sprite::create(
-                texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0, 0}));
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(picture->transform())) rect->setSizeDelta({-60, -60});
+                texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
+                {0, 0}));
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(picture->transform()))
+            rect->setSizeDelta({-60, -60});
         holder->texture = texture;
     } else {
         engine::Log::warning("Next picture: {} could not be read", path);
@@ -166,7 +171,8 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
     holder->buttonName = name;
     holder->category = category;
     removeCategory(category);
-    for (auto which : {PictureHolderBtn::TagChild, PictureHolderBtn::OptionsChild, PictureHolderBtn::LockChild})
+    for (auto which :
+         {PictureHolderBtn::TagChild, PictureHolderBtn::OptionsChild, PictureHolderBtn::LockChild})
         holder->child(which)->setActive(false);
     if (!contains(listLocked, name)) return;
     holder->isLocked = true;
@@ -216,7 +222,9 @@ NextPicture* NextPicture::build(engine::Transform* parent) {
     auto* next = root->gameObject()->addComponent<NextPicture>();
     next->contentGroup = group;
     // Tiles stand on the coloring scene's backdrop; their corners round into its colour.
-    next->pictureBtn = [](engine::Transform* p) { return PictureTile::build(p, kTileSide, {237, 240, 245, 255}); };
+    next->pictureBtn = [](engine::Transform* p) {
+        return PictureTile::build(p, kTileSide, {237, 240, 245, 255});
+    };
     return next;
 }
 

@@ -24,7 +24,8 @@ std::vector<std::string> CategoryList::split(std::string_view list) {
     std::size_t from = 0;
     for (;;) {
         const auto comma = list.find(',', from);
-        parts.emplace_back(list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        parts.emplace_back(
+            list.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
         if (comma == std::string_view::npos) return parts;
         from = comma + 1;
     }

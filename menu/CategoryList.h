@@ -10,7 +10,8 @@ namespace hueworks {
 
 class CategoryList {
 public:
-    static constexpr const char* kDefault = "Alphabet,Vuvaruv,Animal,Flower,Xmas,Valentine,Dinosaur,Pixelarts,Tutorial";
+    static constexpr const char* kDefault =
+        "Alphabet,Vuvaruv,Animal,Flower,Xmas,Valentine,Dinosaur,Pixelarts,Tutorial";
 
     // The list string in use; an empty remote value becomes the default and is written back.
     static std::string current();

@@ -12,7 +12,9 @@
 
 namespace hueworks {
 
-void Library::awake() { buildLibrary(); }
+void Library::awake() {
+    buildLibrary();
+}
 
 void Library::buildLibrary() {
     stringcategory = CategoryList::current();
@@ -48,7 +50,8 @@ void Library::buildLibrary() {
                 label->setText(entry);
         buttonList.emplace_back(tab);
     }
-    if (!libraryContentList.empty() && libraryContentList[0]) libraryContentList[0]->gameObject()->setActive(true);
+    if (!libraryContentList.empty() && libraryContentList[0])
+        libraryContentList[0]->gameObject()->setActive(true);
 }
 
 void Library::OnHeaderBtnClick(int n) {
@@ -59,7 +62,8 @@ void Library::OnHeaderBtnClick(int n) {
     if (n >= 0 && n < static_cast<int>(buttonList.size()) && buttonList[n]) buttonList[n]->changeToPink();
     if (n < 0 || n >= static_cast<int>(libraryContentList.size()) || !libraryContentList[n]) return;
     libraryContentList[n]->gameObject()->setActive(true);
-    if (AdsController::instance) AdsController::instance->showAdsHome(libraryContentList[n]->name() + "_Home");
+    if (AdsController::instance)
+        AdsController::instance->showAdsHome(libraryContentList[n]->name() + "_Home");
 }
 
 void Library::CallbackInitTab() {

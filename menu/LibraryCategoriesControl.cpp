@@ -9,8 +9,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
 #include "menu/CategoryList.h"
 #include "menu/Library.h"
@@ -54,7 +54,9 @@ std::string stem(const std::string& file) {
 
 }  // namespace
 
-void LibraryCategoriesControl::start() { loadCategory(); }
+void LibraryCategoriesControl::start() {
+    loadCategory();
+}
 
 void LibraryCategoriesControl::loadCategory() {
     library = gameObject()->getComponentInParent<Library>();
@@ -96,7 +98,9 @@ void LibraryCategoriesControl::loadCategory() {
     if (library) library->CallbackInitTab();
 }
 
-void LibraryCategoriesControl::copyShippedPictures() { ShippedPictures::copyCategory(pathCategory, pathDefault); }
+void LibraryCategoriesControl::copyShippedPictures() {
+    ShippedPictures::copyCategory(pathCategory, pathDefault);
+}
 
 void LibraryCategoriesControl::takeShippedLockList() {
     if (auto locked = ShippedPictures::lockedList(pathCategory)) listLocked = std::move(*locked);
@@ -105,7 +109,8 @@ void LibraryCategoriesControl::takeShippedLockList() {
 void LibraryCategoriesControl::readDefaultPictures() {
     for (const std::string& file : FileSystem::listFiles(pathDefault)) {
         auto texture = decodePicture(pathDefault + "/" + file, stem(file));
-        if (!texture && file.ends_with(".png")) texture = ShippedPictures::restorePicture(pathCategory, stem(file), pathDefault);
+        if (!texture && file.ends_with(".png"))
+            texture = ShippedPictures::restorePicture(pathCategory, stem(file), pathDefault);
         if (texture) listTextures.push_back(std::move(texture));
     }
 }
@@ -147,7 +152,8 @@ void LibraryCategoriesControl::readPictureDoneData() {
     if (auto lines = FileSystem::readAllLines(path)) listPictureDone = std::move(*lines);
 }
 
-std::shared_ptr<engine::Texture2D> LibraryCategoriesControl::createLocalTexture(const engine::Texture2D& image) {
+std::shared_ptr<engine::Texture2D> LibraryCategoriesControl::createLocalTexture(
+    const engine::Texture2D& image) {
     return ShippedPictures::createLocalTexture(image);
 }
 
@@ -238,8 +244,8 @@ void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D
             entry, {0, 0, static_cast<float>(entry->width()), static_cast<float>(entry->height())}, {0, 0}));
 }
 
-void LibraryCategoriesControl::setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image,
-                                      int screenWidth) const {
+void LibraryCategoriesControl::setTag(engine::GameObject& tile, const std::string& name,
+                                      const engine::Texture2D& image, int screenWidth) const {
     engine::GameObject* tag = tile.transform()->getChild(PictureHolderBtn::TagChild)->gameObject();
     auto* rect = dynamic_cast<engine::RectTransform*>(tag->transform());
     auto* picture = tag->getComponent<engine::Image>();

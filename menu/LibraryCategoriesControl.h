@@ -73,7 +73,8 @@ private:
     void layOutPage();
     void sizeContent(int n);
     void buildTile(const std::shared_ptr<engine::Texture2D>& entry, int screenWidth);
-    void setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image, int w) const;
+    void setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image,
+                int w) const;
 };
 
 }  // namespace hueworks

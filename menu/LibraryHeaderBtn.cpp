@@ -13,7 +13,8 @@ namespace hueworks {
 void LibraryHeaderBtn::start() {
     button = gameObject()->getComponent<engine::Button>();
     library = gameObject()->getComponentInParent<Library>();
-    if (transform()->childCount() > 0) image = transform()->getChild(0)->gameObject()->getComponent<engine::Image>();
+    if (transform()->childCount() > 0)
+        image = transform()->getChild(0)->gameObject()->getComponent<engine::Image>();
     if (!text && transform()->childCount() > 1)
         text = transform()->getChild(1)->gameObject()->getComponent<engine::Text>();
     engine::Ref<LibraryHeaderBtn> self(this);

@@ -42,7 +42,8 @@ std::shared_ptr<engine::Sprite> make(int w, int h, int radius, engine::Color32 f
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             engine::Color32 c = fill;
-            c.a = static_cast<std::uint8_t>(std::lround(fill.a * coverage(x, y, w, h, static_cast<float>(radius))));
+            c.a = static_cast<std::uint8_t>(
+                std::lround(fill.a * coverage(x, y, w, h, static_cast<float>(radius))));
             texture->setPixel(x, y, c);
         }
     slot = engine::Sprite::create(texture);
@@ -75,7 +76,8 @@ std::shared_ptr<engine::Sprite> MenuArt::cornerCover(int radius, engine::Color32
         for (int x = 0; x < radius; ++x) {
             const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
             engine::Color32 c = outside;
-            c.a = static_cast<std::uint8_t>(std::lround(outside.a * std::clamp(d - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f)));
+            c.a = static_cast<std::uint8_t>(
+                std::lround(outside.a * std::clamp(d - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f)));
             texture->setPixel(x, y, c);
         }
     slot = engine::Sprite::create(texture);

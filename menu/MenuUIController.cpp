@@ -33,8 +33,8 @@ void MenuUIController::onDestroy() {
 }
 
 void MenuUIController::Selected(engine::Graphic* icon, engine::Graphic* label) {
-    for (auto* g : {libraryIcon.get(), achievementIcon.get(), myWorkIcon.get(), settingIcon.get(), libraryText.get(),
-                    achievementText.get(), myWorkText.get(), settingText.get()})
+    for (auto* g : {libraryIcon.get(), achievementIcon.get(), myWorkIcon.get(), settingIcon.get(),
+                    libraryText.get(), achievementText.get(), myWorkText.get(), settingText.get()})
         if (g) g->setColor(engine::Color::white());
     if (icon) icon->setColor(MenuArt::kSelected);
     if (label) label->setColor(MenuArt::kSelected);

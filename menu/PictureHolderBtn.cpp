@@ -14,7 +14,8 @@ using engine::FileSystem;
 std::function<void(engine::GameObject&, PictureHolderBtn&)> PictureHolderBtn::openSelectionPopup;
 
 void PictureHolderBtn::start() {
-    if (!GameManager::pictureSelectionPopup && GameManager::instance) GameManager::instance->findPictureSelectionPopup();
+    if (!GameManager::pictureSelectionPopup && GameManager::instance)
+        GameManager::instance->findPictureSelectionPopup();
 }
 
 engine::GameObject* PictureHolderBtn::child(Child which) const {
@@ -28,7 +29,8 @@ void PictureHolderBtn::OnBtnClick() {
         return;
     }
     if (!AdsController::instance) {
-        engine::Log::warning("Picture {}/{} is locked and no ads controller runs; nothing happens", category, buttonName);
+        engine::Log::warning("Picture {}/{} is locked and no ads controller runs; nothing happens", category,
+                             buttonName);
         return;
     }
     engine::Ref<PictureHolderBtn> self(this);
@@ -62,7 +64,8 @@ void PictureHolderBtn::popup() {
 }
 
 std::string PictureHolderBtn::unlockedFilePath() const {
-    const std::string progress = GameManager::instance ? GameManager::instance->pathStorageFolderPictureProgress : "";
+    const std::string progress =
+        GameManager::instance ? GameManager::instance->pathStorageFolderPictureProgress : "";
     return progress + "/" + category + "/RewardPicture/Unlocked";
 }
 

@@ -4,7 +4,9 @@ namespace hueworks {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string fillDigitRuns(std::string_view text, std::size_t width) {
     std::string out;

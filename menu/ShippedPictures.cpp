@@ -66,7 +66,8 @@ int stageAndPlace(const std::vector<std::shared_ptr<engine::Texture2D>>& images,
         for (const std::string& file : staged) {
             fs::rename(stage + "/" + file, target + "/" + file, ec);
             if (ec)
-                engine::Log::error("Picture copy {}/{} could not be put in place: {}", target, file, ec.message());
+                engine::Log::error("Picture copy {}/{} could not be put in place: {}", target, file,
+                                   ec.message());
             else
                 ++placed;
         }
@@ -116,8 +117,8 @@ bool ShippedPictures::savePNG(const engine::Texture2D& image, const std::string&
 }
 
 std::shared_ptr<engine::Texture2D> ShippedPictures::restorePicture(const std::string& category,
-                                                                  const std::string& name,
-                                                                  const std::string& pathDefault) {
+                                                                   const std::string& name,
+                                                                   const std::string& pathDefault) {
     if (!CategoryList::isPlainName(category) || !CategoryList::isPlainName(name)) return nullptr;
     if (!engine::Resources::exists(category + "/" + name)) return nullptr;
     auto shipped = engine::Resources::loadTexture(category + "/" + name);
@@ -125,7 +126,8 @@ std::shared_ptr<engine::Texture2D> ShippedPictures::restorePicture(const std::st
     auto copy = createLocalTexture(*shipped);
     copy->name = name;
     if (!savePNG(*copy, pathDefault)) return nullptr;
-    engine::Log::warning("Picture {}/{} did not decode; copied again from the shipped picture", pathDefault, name);
+    engine::Log::warning("Picture {}/{} did not decode; copied again from the shipped picture", pathDefault,
+                         name);
     return copy;
 }
 

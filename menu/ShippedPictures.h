@@ -27,7 +27,8 @@ public:
     // appearing whole or not at all; the number copied.
     static int copyCategory(const std::string& category, const std::string& pathDefault);
     // A fresh copy of one shipped picture in place of a damaged one; null when none is shipped.
-    static std::shared_ptr<engine::Texture2D> restorePicture(const std::string& category, const std::string& name,
+    static std::shared_ptr<engine::Texture2D> restorePicture(const std::string& category,
+                                                             const std::string& name,
                                                              const std::string& pathDefault);
     // Splits on "\n" only; a trailing "\n" leaves an empty last part.
     static std::vector<std::string> splitLf(const std::string& text);

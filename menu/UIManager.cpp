@@ -20,7 +20,8 @@ void UIManager::layOutList(engine::RectTransform& content, int rows) {
 }
 
 void UIManager::layOut() {
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
     if (!titleBlock && transform()->childCount() > 0)
         titleBlock = dynamic_cast<engine::RectTransform*>(transform()->getChild(0));
     const float block = 0.2f * h;

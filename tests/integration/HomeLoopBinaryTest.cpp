@@ -70,7 +70,8 @@ TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
         {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::string unlocked;
-    if (auto* f = std::fopen((data.path / "User1/ProgressArts/Animal/RewardPicture/Unlocked").c_str(), "rb")) {
+    if (auto* f =
+            std::fopen((data.path / "User1/ProgressArts/Animal/RewardPicture/Unlocked").c_str(), "rb")) {
         char buf[64];
         unlocked.assign(buf, std::fread(buf, 1, sizeof buf, f));
         std::fclose(f);

@@ -23,7 +23,9 @@ using hueworks_test::TempFolder;
 
 class HomeScreenTest : public menu_test::MenuTest {
 protected:
-    engine::GameObject* tag(const std::string& name) const { return tile("A", name)->child(PictureHolderBtn::TagChild); }
+    engine::GameObject* tag(const std::string& name) const {
+        return tile("A", name)->child(PictureHolderBtn::TagChild);
+    }
     engine::RectTransform* tagRect(const std::string& name) const {
         return static_cast<engine::RectTransform*>(tag(name)->transform());
     }
@@ -32,7 +34,8 @@ protected:
     }
     void raiseReward(bool granted) {
         const std::string& id = Tamber::TamberConfig::CONFIG().mediationRewarded;
-        if (granted) sdk->rewarded.receivedReward.raise(id, platform::MediationReward{}, platform::MediationAdInfo{});
+        if (granted)
+            sdk->rewarded.receivedReward.raise(id, platform::MediationReward{}, platform::MediationAdInfo{});
         sdk->rewarded.hidden.raise(id, platform::MediationAdInfo{});
     }
 };
@@ -122,7 +125,8 @@ TEST_F(HomeScreenTest, BadgeHidesAtZeroAndShowsTheCount) {
         frames(1);
         EXPECT_EQ(badge->activeSelf(), count != 0);
         if (count) {
-            EXPECT_EQ(badge->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text(), "3");
+            EXPECT_EQ(badge->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text(),
+                      "3");
         }
     }
 }

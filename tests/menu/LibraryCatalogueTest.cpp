@@ -45,13 +45,14 @@ TEST_F(LibraryCatalogueTest, DefaultListGivesEightTabsAndNinePagesWithTutorialNe
     auto* lib = library();
     ASSERT_NE(lib, nullptr);
     EXPECT_EQ(Tamber::RemoteConfig::CONFIG().libraryCategory, hueworks::CategoryList::kDefault);
-    EXPECT_EQ(names(*lib), (std::vector<std::string>{"Alphabet", "Vuvaruv", "Animal", "Flower", "Xmas", "Valentine",
-                                                     "Dinosaur", "Pixelarts"}));
+    EXPECT_EQ(names(*lib), (std::vector<std::string>{"Alphabet", "Vuvaruv", "Animal", "Flower", "Xmas",
+                                                     "Valentine", "Dinosaur", "Pixelarts"}));
     ASSERT_EQ(lib->libraryContentList.size(), 9u);
     EXPECT_EQ(lib->libraryContentList[8]->gameObject()->name(), "Tutorial");
     EXPECT_EQ(lib->nullcategory, 0);
     EXPECT_EQ(lib->tabInited, 9);
-    for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(lib->libraryContentList[i]->gameObject()->activeSelf(), i == 0);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(lib->libraryContentList[i]->gameObject()->activeSelf(), i == 0);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(lib->buttonList[i]->index, i);
     EXPECT_EQ(lib->buttonList[2]->text->text(), "Animal");
     EXPECT_TRUE(FileSystem::isFile(user("DefaultArts/Tutorial/1_1.png")));
@@ -66,11 +67,11 @@ TEST_F(LibraryCatalogueTest, CategoryListsGiveTabsAndPagesOnlyForShippedPlainNam
         int nullcategory;
     };
     const Case cases[] = {
-        {"A,B,C", {"A", "B"}, {"A", "B"}, 1},    // the missing last entry takes no tab with it
-        {"A,C,B", {"A", "B"}, {"A"}, 1},         // no gap in the tab indices; B is last, so no tab
+        {"A,B,C", {"A", "B"}, {"A", "B"}, 1},      // the missing last entry takes no tab with it
+        {"A,C,B", {"A", "B"}, {"A"}, 1},           // no gap in the tab indices; B is last, so no tab
         {"  A,B,C\t", {"A", "B"}, {"A", "B"}, 1},  // blanks at both ends are trimmed
-        {"A, B,C", {"A"}, {"A"}, 2},             // " B" names no folder
-        {"A,,B", {"A", "B"}, {"A"}, 1},          // an empty entry counts as missing
+        {"A, B,C", {"A"}, {"A"}, 2},               // " B" names no folder
+        {"A,,B", {"A", "B"}, {"A"}, 1},            // an empty entry counts as missing
         {"../A,/tmp,A/..,A\\B,..,pictures/A,A", {"A"}, {}, 6},  // outside input never becomes a path
     };
     for (const auto& c : cases) {
@@ -81,7 +82,8 @@ TEST_F(LibraryCatalogueTest, CategoryListsGiveTabsAndPagesOnlyForShippedPlainNam
         EXPECT_EQ(names(*library()), c.tabs);
         EXPECT_EQ(library()->nullcategory, c.nullcategory);
         EXPECT_EQ(library()->categories.size(), hueworks::CategoryList::split(c.list).size());
-        for (std::size_t i = 0; i < library()->buttonList.size(); ++i) EXPECT_EQ(library()->buttonList[i]->index, static_cast<int>(i));
+        for (std::size_t i = 0; i < library()->buttonList.size(); ++i)
+            EXPECT_EQ(library()->buttonList[i]->index, static_cast<int>(i));
     }
     // Only the two real categories ever got folders, all of them inside the user folder.
     EXPECT_EQ(FileSystem::listDirectories(user("DefaultArts")), (std::vector<std::string>{"A", "B"}));
@@ -120,7 +122,8 @@ TEST_F(LibraryCatalogueTest, FirstRunCopiesPixelForPixelAndLaterLoadsCopyNothing
     ASSERT_TRUE(decoded.loadImage(*copy));
     EXPECT_EQ(decoded.width(), 3);
     EXPECT_EQ(decoded.getPixel(2, 1), (engine::Color32{10, 20, 30, 255}));
-    EXPECT_EQ(TempFolder::read(user("ProgressArts/A/RewardPicture/Locked")), "2_1\n\n");  // the empty last entry stays
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/A/RewardPicture/Locked")),
+              "2_1\n\n");  // the empty last entry stays
     EXPECT_EQ(tileNames("A"), (std::vector<std::string>{"2_1", "1_1"}));
 
     // A second load in the same run leaves the copies alone.

@@ -44,7 +44,8 @@ protected:
         Tamber::TamberAdsSdk::InitAds();
         sdk->sdkInitialized.raise();
         sdk->ready.insert(Tamber::TamberConfig::CONFIG().mediationInterstitial);
-        engine.scenes().registerScene("GameMenu", hueworks::kGameMenuBuildIndex, hueworks::buildGameMenuScene);
+        engine.scenes().registerScene("GameMenu", hueworks::kGameMenuBuildIndex,
+                                      hueworks::buildGameMenuScene);
         engine.scenes().registerScene("GameScene", 2, [](engine::Scene&) {});
     }
     ~MenuTest() override { Tamber::AppUtils::setClockForTests(nullptr); }

@@ -33,7 +33,8 @@ protected:
     void picture(const std::string& category, const std::string& name) {
         std::vector<engine::Color32> px(4, engine::Color32{9, 9, 9, 255});
         const auto png = engine::PngCodec::encode(2, 2, px.data());
-        TempFolder::write(user("DefaultArts/" + category + "/" + name + ".png"), std::string(png.begin(), png.end()));
+        TempFolder::write(user("DefaultArts/" + category + "/" + name + ".png"),
+                          std::string(png.begin(), png.end()));
     }
     void pictures(const std::string& category, int count) {
         for (int i = 1; i <= count; ++i) picture(category, "1_" + std::to_string(i));
@@ -50,9 +51,12 @@ protected:
         GameManager::instance->setCurrentPicture(category, "1_1");
         auto* canvas = engine::Ui::canvas("GameEndCanvas");
         auto* group = engine::Ui::rect("contentGroup", canvas->transform());
-        auto* next = engine::GameObject::create("NextPicture", canvas->transform())->addComponent<NextPicture>();
+        auto* next =
+            engine::GameObject::create("NextPicture", canvas->transform())->addComponent<NextPicture>();
         next->contentGroup = group;
-        next->pictureBtn = [](engine::Transform* parent) { return hueworks::PictureTile::build(parent, 200); };
+        next->pictureBtn = [](engine::Transform* parent) {
+            return hueworks::PictureTile::build(parent, 200);
+        };
         frames(1);
         return next;
     }
@@ -83,13 +87,16 @@ TEST_F(NextPictureTest, TenPicturesThreeFinishedSuggestsAnUnfinishedOneThenAnoth
     EXPECT_EQ(calls[0], (std::pair<int, int>{0, 6}));
     const auto tiles = shown(next);
     ASSERT_EQ(tiles.size(), 2u);
-    EXPECT_EQ(tiles[0], (std::pair<std::string, std::string>{"A", "1_8"}));  // of 1_10, 1_4 .. 1_9 in name order
+    EXPECT_EQ(tiles[0],
+              (std::pair<std::string, std::string>{"A", "1_8"}));  // of 1_10, 1_4 .. 1_9 in name order
     EXPECT_EQ(tiles[1].first, "B");
     EXPECT_TRUE(next->gameObject()->activeSelf());
     for (int i = 0; i < 2; ++i)
-        for (auto which : {PictureHolderBtn::TagChild, PictureHolderBtn::OptionsChild, PictureHolderBtn::LockChild})
+        for (auto which :
+             {PictureHolderBtn::TagChild, PictureHolderBtn::OptionsChild, PictureHolderBtn::LockChild})
             EXPECT_FALSE(tileAt(next, i)->child(which)->activeSelf());
-    auto* image = static_cast<engine::RectTransform*>(tileAt(next, 0)->child(PictureHolderBtn::ImageChild)->transform());
+    auto* image = static_cast<engine::RectTransform*>(
+        tileAt(next, 0)->child(PictureHolderBtn::ImageChild)->transform());
     EXPECT_EQ(image->sizeDelta(), (engine::Vector2{-60, -60}));
 }
 
@@ -129,7 +136,8 @@ TEST_F(NextPictureTest, LockedSuggestionsBlinkAndUnlockedOnesDoNot) {
     PictureHolderBtn* unlocked = tileAt(next, 1);
     EXPECT_TRUE(locked->isLocked);
     EXPECT_TRUE(locked->child(PictureHolderBtn::LockChild)->activeSelf());
-    EXPECT_EQ(static_cast<engine::RectTransform*>(locked->child(PictureHolderBtn::LockChild)->transform())->sizeDelta(),
+    EXPECT_EQ(static_cast<engine::RectTransform*>(locked->child(PictureHolderBtn::LockChild)->transform())
+                  ->sizeDelta(),
               (engine::Vector2{30, 24}));
     EXPECT_FALSE(unlocked->isLocked);
     EXPECT_FALSE(unlocked->child(PictureHolderBtn::LockChild)->activeSelf());
@@ -137,7 +145,8 @@ TEST_F(NextPictureTest, LockedSuggestionsBlinkAndUnlockedOnesDoNot) {
     auto* lockedRect = static_cast<engine::RectTransform*>(locked->transform());
     EXPECT_EQ(lockedRect->sizeDelta(), (engine::Vector2{250, 250}));
     EXPECT_NEAR(locked->gameObject()->getComponent<engine::Image>()->color().g, 225 / 255.0f, 0.02f);
-    EXPECT_EQ(static_cast<engine::RectTransform*>(unlocked->transform())->sizeDelta(), (engine::Vector2{200, 200}));
+    EXPECT_EQ(static_cast<engine::RectTransform*>(unlocked->transform())->sizeDelta(),
+              (engine::Vector2{200, 200}));
     EXPECT_EQ(unlocked->gameObject()->getComponent<engine::Image>()->color(), engine::Color::white());
     frames(48);  // and back
     EXPECT_NEAR(lockedRect->sizeDelta().x, 200, 3);
@@ -155,7 +164,8 @@ TEST_F(NextPictureTest, TheEndScreenStripShowsBothTilesSideBySideAndTheyOpenThei
     NextPicture* next = NextPicture::build(canvas->transform());
     frames(1);
     ASSERT_EQ(shown(next).size(), 2u);
-    const float x0 = tileAt(next, 0)->transform()->position().x, x1 = tileAt(next, 1)->transform()->position().x;
+    const float x0 = tileAt(next, 0)->transform()->position().x,
+                x1 = tileAt(next, 1)->transform()->position().x;
     EXPECT_FLOAT_EQ(x1 - x0, NextPicture::kTileSide + NextPicture::kTileGap);
     tileAt(next, 1)->OnBtnClick();  // no loading screen here: the choice is still written
     EXPECT_EQ(GameManager::instance->category, "B");
