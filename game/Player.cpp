@@ -31,6 +31,8 @@
 #include "menu/LoadingScreen.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
+#include "achievements/FreeToolController.h"
+#include "engine/core/FindObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -391,8 +393,14 @@ void Player::openFreeToolCanvas() {
     const int bound = static_cast<int>(ads->maxRangeClaimPercent);
     const int a = bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
     engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
-    // The offer itself comes with the free-tool panel; until it is in the scene the chance grows.
-    ads->maxRangeClaimPercent -= Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
+    const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
+    auto* freeTool = engine::findObjectOfType<FreeToolController>();  // the panel stays active, its canvas off
+    if (percent >= static_cast<float>(a) && freeTool) {
+        freeTool->showFreeTool();
+        ads->maxRangeClaimPercent = 100;
+    } else {
+        ads->maxRangeClaimPercent -= percent;
+    }
 }
 
 void Player::logPlayDevData(bool isFinished) {
