@@ -7,10 +7,12 @@ namespace hueworks::host {
 
 void registerPictureCommands(Driver& driver);
 void registerColoringCommands(Driver& driver);
+void registerMenuCommands(Driver& driver);
 
 void registerGameCommands(Driver& driver) {
     registerPictureCommands(driver);
     registerColoringCommands(driver);
+    registerMenuCommands(driver);
 }
 
 }  // namespace hueworks::host

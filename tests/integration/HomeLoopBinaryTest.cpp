@@ -32,7 +32,7 @@ TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
                                                           "click declineBtn\n"
                                                           "click Animal\n"
                                                           "wait 0.3\n"
-                                                          "expect Animal/2_1/Lock active\n"
+                                                          "expect-tile Animal 2_1 epic locked\n"
                                                           "click Animal/2_2\n"
                                                           "until-scene GameScene 5\n"
                                                           "frames 2\n"
@@ -43,8 +43,10 @@ TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
                                                           "wait 0.5\n"
                                                           "click Animal\n"
                                                           "wait 0.3\n"
-                                                          "expect Animal/2_2/Tag active\n"
+                                                          "expect-tile Animal 2_2 started unlocked\n"
                                                           "expect-text Animal/2_2/Tag/Caption Started\n"
+                                                          "show-category Tutorial\n"
+                                                          "expect Tutorial/1_1 active\n"
                                                           "quit\n");
     FreshFolder data;
     auto r = integration::runProgram(
