@@ -19,6 +19,15 @@ bool onOff(const std::string& word) {
     Driver::fail("expected on or off, not '" + word + "'");
 }
 
+// The screen centre of the active object at PATH; fails when it is missing, inactive or off every screen.
+Vector2 placeOf(Driver& d, const std::string& path) {
+    engine::GameObject* go = engine::GameObject::find(path);
+    if (!go) Driver::fail(engine::GameObject::findIn(path, false) ? "'" + path + "' is inactive" : "'" + path + "' is missing");
+    auto p = d.screenPointOf(*go);
+    if (!p) Driver::fail("'" + path + "' has no place on the screen (not a UI rectangle, no camera sees it)");
+    return *p;
+}
+
 void tap(Driver& d, Vector2 p) {
     auto& in = d.engine().input();
     d.setPointer(p);
@@ -67,12 +76,31 @@ void registerPointerCommands(Driver& driver) {
     });
     driver.registerCommand("click", "PATH", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
-        const std::string& path = l.args[0];
-        engine::GameObject* go = engine::GameObject::find(path);
-        if (!go) Driver::fail(engine::GameObject::findIn(path, false) ? "'" + path + "' is inactive" : "'" + path + "' is missing");
-        auto p = d.screenPointOf(*go);
-        if (!p) Driver::fail("'" + path + "' has no place on the screen (not a UI rectangle, no camera sees it)");
-        tap(d, *p);
+        tap(d, placeOf(d, l.args[0]));
+    });
+    // Presses at the object's centre, moves by (DX, DY) in ten steps, releases: sliders, lists, pans.
+    driver.registerCommand("drag", "PATH DX DY", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 3, 3);
+        Vector2 from = placeOf(d, l.args[0]);
+        Vector2 by = point(l, 1);
+        auto& in = d.engine().input();
+        d.setPointer(from);
+        in.queueMouseDown(0, from);
+        d.frames(1);
+        for (int step = 1; step <= 10; ++step) {
+            d.setPointer(from + by * (static_cast<float>(step) / 10.0f));
+            in.queueMouseMove(d.pointer());
+            d.frames(1);
+        }
+        in.queueMouseUp(0, d.pointer());
+        d.frames(1);
+    });
+    driver.registerCommand("scroll-over", "PATH DY", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 2, 2);
+        d.setPointer(placeOf(d, l.args[0]));
+        d.engine().input().queueMouseMove(d.pointer());
+        d.engine().input().queueScroll({0, static_cast<float>(Driver::number(l.args[1], "DY"))});
+        d.frames(1);
     });
     driver.registerCommand("scroll", "DY", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);

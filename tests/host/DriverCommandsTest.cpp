@@ -3,7 +3,10 @@
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "tests/host/DriverFixture.h"
@@ -173,4 +176,28 @@ TEST_F(DriverTest, UiRectanglesAreClickedAtTheirCentreAndDisabledCanvasesHide) {
     EXPECT_EQ(run("expect Inner hidden\nexpect Panel visible\n"), "");
     canvas->setEnabled(false);
     EXPECT_EQ(run("expect Panel visible\n"), "t.txt:1: 'Panel' is active and hidden, expected visible");
+}
+
+TEST_F(DriverTest, SlidersAreDraggedAndListsScrolledByPath) {
+    engine::Canvas* canvas = engine::Ui::canvas("Canvas");
+    engine::RectTransform* track = engine::Ui::rect("Volume", canvas->transform(), {400, 40});
+    track->gameObject()->addComponent<engine::Image>();
+    auto* slider = track->gameObject()->addComponent<engine::Slider>();
+    slider->setMaxValue(10);
+    engine::RectTransform* list = engine::Ui::rect("List", canvas->transform(), {300, 300});
+    list->setAnchoredPosition({0, -500});
+    list->gameObject()->addComponent<engine::Image>();
+    int scrolls = 0;
+    struct WheelProbe : engine::Behaviour {
+        int* seen = nullptr;
+        void update() override {
+            if (engine::Input::mouseScrollDelta().y != 0 && engine::Input::mousePosition().y < 960) ++*seen;
+        }
+    };
+    list->gameObject()->addComponent<WheelProbe>()->seen = &scrolls;
+    host.engine_.step(1.0 / 60.0);
+    ASSERT_EQ(run("drag Volume 200 0\nscroll-over List -3\n"), "");
+    EXPECT_FLOAT_EQ(slider->value(), 10);  // from the middle to the right end
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(run("drag Nowhere 1 1\n"), "t.txt:1: 'Nowhere' is missing");
 }
