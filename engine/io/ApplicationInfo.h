@@ -36,6 +36,8 @@ public:
     bool openURL(const std::string& url);
     const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
     static bool isWebUrl(const std::string& url);
+    // A file:// URL naming an existing folder by its absolute path (a saved picture's album).
+    static bool isLocalFolderUrl(const std::string& url);
 
     void onFrame(FramePhase phase) override;
 

@@ -113,9 +113,13 @@ TEST(Application, FactsAndRequests) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST(Application, OpensOnlyWebLinks) {
+TEST(Application, OpensOnlyWebLinksAndExistingLocalFolders) {
     engine::Engine engine;
-    const std::pair<const char*, bool> cases[] = {
+    const std::string folder = "file://" + Application::persistentDataPath();
+    const std::pair<std::string, bool> cases[] = {
+        {folder, true},
+        {folder + "/missing-album", false},
+        {"file://relative/folder", false},
         {"https://example.org/privacy", true},
         {"HTTP://example.org", true},
         {"http://a/$(id);x", true},
@@ -128,7 +132,7 @@ TEST(Application, OpensOnlyWebLinks) {
         {"mailto:a@b.c", false},
     };
     for (const auto& [url, accepted] : cases) {
-        EXPECT_EQ(Application::openURL(url), accepted) << url;
+        EXPECT_EQ(Application::openURL(std::string(url)), accepted) << url;
         if (accepted) {
             EXPECT_EQ(Application::lastOpenedUrl(), url);
         }
