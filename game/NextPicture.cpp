@@ -202,7 +202,8 @@ NextPicture* NextPicture::build(engine::Transform* parent) {
     root->setAnchors({0.5f, 0}, {0.5f, 0});
     root->setPivot({0.5f, 0});
     root->setSizeDelta({width, side});
-    root->setAnchoredPosition({0, 16});
+    // Above the end screen's two rows of buttons; the bottom belongs to the banner.
+    root->setAnchoredPosition({0, kStripBottom});
     auto* caption = make("caption", root);
     caption->setAnchors({0, 0}, {0, 1});
     caption->setPivot({0, 0.5f});

@@ -21,6 +21,7 @@ public:
     static constexpr float kBlinkSeconds = 0.8f;
     static constexpr int kTileSide = 140;
     static constexpr int kTileGap = 24;
+    static constexpr float kStripBottom = 530;
 
     // The suggestion strip of an end screen: an "Up next" caption and the two tiles' group, along the
     // bottom of parent, wired to the library tile template.
