@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/Player.h"
+#include "sdk/RemoteConfig.h"
 #include "tests/game/support/GameFixture.h"
 
 using engine::GameObject;
@@ -77,4 +79,31 @@ TEST_F(FreeToolControllerTest, ClaimWithoutAFileStartsFromTheNewPlayersCounts) {
     offer->onClaimBtn();
     EXPECT_EQ(TempFolder::read(skillFile()), "4\n2\n");
     EXPECT_FALSE(offer->shown());
+}
+
+// The draw at the end of a finished picture: a random a below trunc(range) shows the offer when the
+// remote percentage is at least a (and resets the range), else the range shrinks by the percentage.
+TEST_F(FreeToolControllerTest, FinishingDrawsTheOfferByTheRemotePercentage) {
+    auto* player = GameObject::create("Player")->addComponent<hueworks::Player>();
+    struct Case {
+        float percent, rangeBefore;
+        bool withPanel, shown;
+        float rangeAfter;
+    } cases[] = {
+        {100, 100, true, true, 100},  // at 100 or more: after every picture
+        {0, 1, true, true, 100},      // at 0 only a draw of 0 shows it (forced by a range of 1)
+        {40, 0, true, true, 100},     // a range of 0 or less draws 0
+        {40, 100, false, false, 60},  // no panel in the scene: the chance grows
+    };
+    for (const Case& c : cases) {
+        Tamber::RemoteConfig config = Tamber::RemoteConfig::CONFIG();
+        config.percentShowClaimTool = c.percent;
+        Tamber::RemoteConfig::setCONFIG(config);
+        offer->gameObject()->setActive(c.withPanel);
+        if (c.withPanel) offer->onNoThankBtn();
+        ads->maxRangeClaimPercent = c.rangeBefore;
+        player->openFreeToolCanvas();
+        EXPECT_EQ(c.withPanel && offer->shown(), c.shown) << c.percent << " " << c.rangeBefore;
+        EXPECT_FLOAT_EQ(ads->maxRangeClaimPercent, c.rangeAfter) << c.percent << " " << c.rangeBefore;
+    }
 }
