@@ -32,7 +32,7 @@ std::vector<std::string> CategoryList::split(std::string_view list) {
 }
 
 bool CategoryList::isPlainName(std::string_view entry) {
-    return !entry.empty() && entry.find('/') == std::string_view::npos &&
+    return !entry.empty() && entry != "." && entry.find('/') == std::string_view::npos &&
            entry.find('\\') == std::string_view::npos && entry.find("..") == std::string_view::npos &&
            entry.find(':') == std::string_view::npos && entry.find('\0') == std::string_view::npos;
 }

@@ -17,7 +17,7 @@ public:
     static std::string current();
     // Trimmed as a whole, split on ","; empty entries stay and entries keep their own blanks.
     static std::vector<std::string> split(std::string_view list);
-    // A plain folder name: not empty, not absolute, without "/", "\\" or "..".
+    // A plain folder name: not empty, not ".", not absolute, without "/", "\\", ":" or "..".
     static bool isPlainName(std::string_view entry);
     // A plain name whose shipped image entry + "/1_1" exists.
     static bool exists(const std::string& entry);

@@ -72,7 +72,7 @@ TEST_F(LibraryCatalogueTest, CategoryListsGiveTabsAndPagesOnlyForShippedPlainNam
         {"  A,B,C\t", {"A", "B"}, {"A", "B"}, 1},  // blanks at both ends are trimmed
         {"A, B,C", {"A"}, {"A"}, 2},               // " B" names no folder
         {"A,,B", {"A", "B"}, {"A"}, 1},            // an empty entry counts as missing
-        {"../A,/tmp,A/..,A\\B,..,pictures/A,A", {"A"}, {}, 6},  // outside input never becomes a path
+        {"../A,/tmp,A/..,A\\B,..,.,pictures/A,A", {"A"}, {}, 7},  // outside input never becomes a path
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
