@@ -7,7 +7,7 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementRecord.h"
 #include "achievements/AchievementUI.h"
-#include "achievements/SpecialDealController.h"
+#include "achievements/ClaimDialogController.h"
 #include "achievements/Star.h"
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
@@ -126,7 +126,7 @@ void Achievements::showUnavailable() {
 
 void Achievements::onEarnClick() {
     engine::GameObject* dialog = AchievementManager::specialRewardPopup.get();
-    auto* controller = dialog ? dialog->getComponent<SpecialDealController>() : nullptr;
+    auto* controller = dialog ? dialog->getComponent<ClaimDialogController>() : nullptr;
     if (!controller) return;
     controller->setAchievementRef(this);
     controller->setTextReward(fmt::format("x{}", levelNow));

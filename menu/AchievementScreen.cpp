@@ -3,7 +3,7 @@
 #include "achievements/AchievementArt.h"
 #include "achievements/AchievementData.h"
 #include "achievements/AchievementUI.h"
-#include "achievements/SpecialDealController.h"
+#include "achievements/ClaimDialogController.h"
 #include "achievements/Star.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -174,7 +174,7 @@ engine::GameObject* buildAchievementRow(engine::Transform* parent, const Achieve
 }
 
 engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
-    auto* root = fill(SpecialDealController::kObjectName, parent);
+    auto* root = fill(ClaimDialogController::kObjectName, parent);
     auto* canvas = root->gameObject()->addComponent<engine::Canvas>();
     canvas->setOverrideSorting(true);
     canvas->setSortingOrder(20);
@@ -203,8 +203,8 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     amount->rectTransform()->setAnchors({1, 0}, {1, 0});
     amount->rectTransform()->setPivot({0, 0});
     amount->setWrap(false);
-    auto* controller = root->gameObject()->addComponent<SpecialDealController>();
-    engine::Ref<SpecialDealController> self(controller);
+    auto* controller = root->gameObject()->addComponent<ClaimDialogController>();
+    engine::Ref<ClaimDialogController> self(controller);
     const engine::Vector2 button{0.3f * W(), 0.11f * W()};
     auto* once =
         pillButton("ClaimBtn", window, button, "Claim", {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {

@@ -5,7 +5,10 @@
 
 #include "achievements/AchievementManager.h"
 #include "ads/AdsController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
 #include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/AudioManager.h"
 #include "game/storage/GameManager.h"
 #include "menu/AchievementScreen.h"
 #include "menu/AnnouncementUpdateController.h"
@@ -79,11 +83,25 @@ engine::Canvas* screenCanvas(const std::string& name, engine::Transform* menu, b
     return canvas;
 }
 
+// A shipped sound: the host's mixer decodes the file; the length keeps time without a mixer.
+std::shared_ptr<engine::AudioClip> shippedSound(const std::string& file, double seconds) {
+    auto clip = engine::AudioClip::withLength(file, seconds);
+    clip->path = engine::Resources::root() + "/sounds/" + file;
+    return clip;
+}
+
 GameManager* buildManagers() {
     auto* managerObject = engine::GameObject::create("GameManager");
     auto* manager = managerObject->addComponent<GameManager>();
     managerObject->addComponent<AchievementManager>();
     engine::GameObject::create("AdsController")->addComponent<AdsController>();
+    // Music from the first home screen on; the coloring scene's copy destroys itself.
+    auto* audioObject = engine::GameObject::create("AudioManager");
+    auto* audio = audioObject->addComponent<AudioManager>();
+    audio->listAudioSources = {audioObject->addComponent<engine::AudioSource>(),
+                               audioObject->addComponent<engine::AudioSource>()};
+    audio->listBackgroundMusic = {shippedSound("music_1.ogg", 57), shippedSound("music_2.ogg", 69),
+                                  shippedSound("music_3.ogg", 55)};
     return manager;
 }
 
@@ -137,7 +155,7 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
     footer->setSizeDelta({0, H() / 10});
     footer->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kFooter);
     auto* badgeHolder = footer->gameObject()->addComponent<LibraryFooter>();
-    const FooterTab specs[] = {{"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
+    const FooterTab footerTabs[] = {{"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
                                {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Awards"},
                                {"myWorkBtn", "myWorkIcon", "myWorkText", 0xE3AE, "My Work"},
                                {"settingBtn", "settingIcon", "settingText", 0xE8B8, "Settings"}};
@@ -149,22 +167,22 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
                                               &tabs->settingText};
     const int w = engine::Screen::width();
     for (int i = 0; i < 4; ++i) {
-        auto* b = ui(specs[i].button, footer);
+        auto* b = ui(footerTabs[i].button, footer);
         const float x = (static_cast<float>(i) + 0.5f) / 4;
         b->setAnchors({x, 0.5f}, {x, 0.5f});
         b->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
         *buttons[i] = b->gameObject()->addComponent<engine::Button>();
-        auto* icon = ui(specs[i].icon, b);
+        auto* icon = ui(footerTabs[i].icon, b);
         icon->setAnchoredPosition({0, 0.012f * H()});
-        auto* glyph = label(icon, MenuArt::icon(specs[i].glyph), w / 15, engine::Color::white());
+        auto* glyph = label(icon, MenuArt::icon(footerTabs[i].glyph), w / 15, engine::Color::white());
         glyph->setFontId(MenuArt::kIconFont);
         *icons[i] = glyph;
-        auto* caption = ui(specs[i].label, b);
+        auto* caption = ui(footerTabs[i].label, b);
         caption->setAnchors({0, 0}, {1, 0});
         caption->setPivot({0.5f, 0});
         caption->setSizeDelta({0, 0.04f * H()});
         caption->setAnchoredPosition({0, 0.008f * H()});
-        *labels[i] = label(caption, specs[i].caption, w / 24, engine::Color::white());
+        *labels[i] = label(caption, footerTabs[i].caption, w / 24, engine::Color::white());
         auto* layout = b->gameObject()->addComponent<LibraryFooterBtnSetting>();
         layout->icon = icon;
         layout->label = static_cast<engine::Text*>(labels[i]->get());

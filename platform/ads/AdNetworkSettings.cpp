@@ -14,12 +14,12 @@ bool toDouble(std::string_view text, double& out) {
 
 }  // namespace
 
-bool AdNetworkSettings::parse(std::string_view spec, std::string* error) {
+bool AdNetworkSettings::parse(std::string_view text, std::string* error) {
     AdNetworkSettings next = *this;
-    while (!spec.empty()) {
-        std::size_t comma = spec.find(',');
-        std::string_view item = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+    while (!text.empty()) {
+        std::size_t comma = text.find(',');
+        std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         std::size_t eq = item.find('=');
         std::string_view key = item.substr(0, eq);
         double v = 0;

@@ -18,7 +18,7 @@ struct AdNetworkSettings {
     bool tablet = false;
 
     // "key=value,key=value"; false (with *error) on an unknown key or a bad number.
-    bool parse(std::string_view spec, std::string* error);
+    bool parse(std::string_view text, std::string* error);
 };
 
 }  // namespace platform

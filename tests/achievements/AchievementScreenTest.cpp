@@ -6,7 +6,7 @@
 
 #include "achievements/AchievementData.h"
 #include "achievements/Achievements.h"
-#include "achievements/SpecialDealController.h"
+#include "achievements/ClaimDialogController.h"
 #include "achievements/Star.h"
 #include "ads/AdsController.h"
 #include "engine/ui/Button.h"
@@ -47,8 +47,8 @@ protected:
     void skills(const std::string& text) { TempFolder::write(user("SkillRemain"), text); }
     std::string skills() { return TempFolder::read(user("SkillRemain")); }
     Achievements* row(const std::string& name) { return component<Achievements>(name); }
-    hueworks::SpecialDealController* dialog() {
-        return component<hueworks::SpecialDealController>("SpecialDealCanvas");
+    hueworks::ClaimDialogController* dialog() {
+        return component<hueworks::ClaimDialogController>("SpecialDealCanvas");
     }
     std::string amount(const std::string& name) { return row(name)->earnAmount->text(); }
     bool earnable(const std::string& name) { return row(name)->earnBtn->interactable(); }

@@ -128,7 +128,7 @@ TEST(AdNetworkSettingsTest, ParsesTheCommandLineSpec) {
         EXPECT_FALSE(s.parse(bad, &error));
         EXPECT_FALSE(error.empty());
     }
-    EXPECT_DOUBLE_EQ(s.fillRate, 0.5);  // a bad spec changes nothing
+    EXPECT_DOUBLE_EQ(s.fillRate, 0.5);  // a bad setting changes nothing
 }
 
 }  // namespace

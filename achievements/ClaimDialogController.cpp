@@ -1,4 +1,4 @@
-#include "achievements/SpecialDealController.h"
+#include "achievements/ClaimDialogController.h"
 
 #include "achievements/Achievements.h"
 #include "engine/core/GameObject.h"
@@ -9,50 +9,50 @@
 
 namespace hueworks {
 
-void SpecialDealController::awake() {
+void ClaimDialogController::awake() {
     if (engine::Image* image = rewardImage())
         if (image->transform()->childCount() > 0)
             text = image->transform()->getChild(0)->gameObject()->getComponent<engine::Text>();
-    if (!text) engine::Log::warning("SpecialDealController {}: no amount label at its reward image", name());
+    if (!text) engine::Log::warning("ClaimDialogController {}: no amount label at its reward image", name());
 }
 
-engine::Canvas* SpecialDealController::canvas() const {
+engine::Canvas* ClaimDialogController::canvas() const {
     return getComponent<engine::Canvas>();
 }
 
-engine::Image* SpecialDealController::rewardImage() const {
+engine::Image* ClaimDialogController::rewardImage() const {
     if (transform()->childCount() < 2) return nullptr;
     engine::Transform* window = transform()->getChild(1);
     if (window->childCount() < 4) return nullptr;
     return window->getChild(3)->gameObject()->getComponent<engine::Image>();
 }
 
-void SpecialDealController::setAchievementRef(Achievements* _achievements) {
+void ClaimDialogController::setAchievementRef(Achievements* _achievements) {
     achievements = _achievements;
 }
 
-void SpecialDealController::setTextReward(const std::string& _text) {
+void ClaimDialogController::setTextReward(const std::string& _text) {
     if (text) text->setText(_text);
 }
 
-void SpecialDealController::setRewardSprite(std::shared_ptr<engine::Sprite> sprite) {
+void ClaimDialogController::setRewardSprite(std::shared_ptr<engine::Sprite> sprite) {
     if (engine::Image* image = rewardImage()) image->setSprite(std::move(sprite));
 }
 
-void SpecialDealController::show() {
+void ClaimDialogController::show() {
     if (auto* c = canvas()) c->setEnabled(true);
 }
 
-void SpecialDealController::hide() {
+void ClaimDialogController::hide() {
     if (auto* c = canvas()) c->setEnabled(false);
 }
 
-bool SpecialDealController::shown() const {
+bool ClaimDialogController::shown() const {
     auto* c = canvas();
     return c && c->enabled();
 }
 
-void SpecialDealController::onClaimReward() {
+void ClaimDialogController::onClaimReward() {
     if (achievements && achievements->claimable()) {
         achievements->readSkillRemain(false);
         achievements->onClaimReward();
@@ -60,12 +60,12 @@ void SpecialDealController::onClaimReward() {
     hide();
 }
 
-void SpecialDealController::onClaimRewardX2() {
+void ClaimDialogController::onClaimRewardX2() {
     if (achievements) achievements->onRewardX2();
     hide();
 }
 
-void SpecialDealController::onBtnBack() {
+void ClaimDialogController::onBtnBack() {
     hide();
 }
 

@@ -19,7 +19,7 @@ namespace hueworks {
 
 class Achievements;
 
-class SpecialDealController : public engine::Behaviour {
+class ClaimDialogController : public engine::Behaviour {
 public:
     static constexpr const char* kObjectName = "SpecialDealCanvas";
 
