@@ -180,3 +180,30 @@ TEST_F(HomeScreenTest, CategoryTabShowsItsPageAndTurnsPink) {
     EXPECT_TRUE(lib->libraryContentList[8]->gameObject()->activeSelf());
     for (auto& tab : lib->buttonList) EXPECT_EQ(tab->text->color(), hueworks::MenuArt::kTabLabel);
 }
+
+TEST_F(HomeScreenTest, APageScrollsWithTheWheelAndWithADrag) {
+    loadMenu();
+    loadMenu();  // no first-run offer over the page this time
+    frames(15);
+    engine::RectTransform* content = page("Alphabet")->scrollContent.get();
+    const float top = content->anchoredPosition().y;
+    auto& input = engine.input();
+    input.queueMouseMove({540, 900});
+    frames(1);
+    input.queueScroll({0, -5});  // the wheel turned down shows what is below
+    frames(30);
+    const float afterWheel = content->anchoredPosition().y;
+    EXPECT_GT(afterWheel, top + 100);
+    // A drag upwards over the tiles moves the content with it, past any button under the press.
+    input.queueMouseDown(0, {540, 700});
+    frames(1);
+    for (float y = 720; y <= 1100; y += 20) {
+        input.queueMouseMove({540, y});
+        frames(1);
+    }
+    input.queueMouseUp(0, {540, 1100});
+    frames(2);
+    EXPECT_GT(content->anchoredPosition().y, afterWheel + 300);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameMenu");  // no tile opened
+    EXPECT_FALSE(hueworks::LoadingScreen::instance->gameObject()->activeSelf());
+}
