@@ -18,6 +18,7 @@
 #include "platform/gallery/Gallery.h"
 #include "scenes/GameScene.h"
 #include "tests/game/ColoringInputFixture.h"
+#include "sdk/RemoteConfig.h"
 
 using namespace hueworks;
 using engine::Vector2;
@@ -29,6 +30,10 @@ protected:
     platform::FakeGallerySaver* gallery = nullptr;
 
     void SetUp() override {
+        // The free booster offer would cover the end screen at random; this walk-through never draws it.
+        Tamber::RemoteConfig config = Tamber::RemoteConfig::CONFIG();
+        config.percentShowClaimTool = -1;
+        Tamber::RemoteConfig::setCONFIG(config);
         engine::RenderModule::current().setScreenSize(540, 960);
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
         engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
