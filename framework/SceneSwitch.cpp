@@ -17,14 +17,17 @@ void SceneSwitch::BackScene(engine::Behaviour& owner) {
     ChangeScene(owner, oldScene);
 }
 
-void SceneSwitch::ReloadScene(engine::Behaviour& owner) { StartChangeScene(owner, currentScene, false); }
+void SceneSwitch::ReloadScene(engine::Behaviour& owner) { StartChangeScene(owner, currentScene); }
 
-void SceneSwitch::StartChangeScene(engine::Behaviour& owner, const std::string& sceneName, bool clearsState) {
+void SceneSwitch::StartChangeScene(engine::Behaviour& owner, const std::string& sceneName) {
     auto op = engine::Engine::current().scenes().loadSceneAsync(sceneName);
-    if (!op) return;  // unknown scene: logged by the engine; the state stays as the caller left it
-    auto done = [this, op, clearsState] {
+    if (!op) {
+        isChangeScene = false;  // unknown scene (logged by the engine): nothing is in progress
+        return;
+    }
+    auto done = [this, op] {
         if (!op->isDone() || op->progress() < 1.0f) return false;
-        if (clearsState) isChangeScene = false;
+        isChangeScene = false;
         return true;
     };
     if (done()) return;

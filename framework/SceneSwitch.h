@@ -16,9 +16,10 @@ struct SceneSwitch {
 
     void ChangeScene(engine::Behaviour& owner, std::string scene);  // by value: BackScene passes oldScene
     void BackScene(engine::Behaviour& owner);
+    // Loads the current scene again; the names and isChangeScene stay as they are until it is done.
     void ReloadScene(engine::Behaviour& owner);
-    // Starts a background load; when it is done, clears isChangeScene if `clearsState`.
-    void StartChangeScene(engine::Behaviour& owner, const std::string& sceneName, bool clearsState = true);
+    // Starts a background load; isChangeScene turns false once it is done (or at once for an unknown scene).
+    void StartChangeScene(engine::Behaviour& owner, const std::string& sceneName);
 };
 
 }  // namespace TamberCommon

@@ -5,22 +5,18 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/SceneSwitch.h"
 
 namespace Tamber {
 
-class SceneManager : public engine::Behaviour {
+class SceneManager : public engine::Behaviour, public TamberCommon::SceneSwitch {
 public:
     static engine::Ref<SceneManager> INSTANCE;
 
-    std::string oldScene = "Splash";
-    std::string currentScene = "Splash";
-    bool isChangeScene = false;
-
-    void ChangeScene(std::string scene);  // by value: BackScene passes oldScene itself
-    void BackScene();
-    void ReloadScene();
-    // Starts the background load; isChangeScene turns false once it is done.
-    void StartChangeScene(const std::string& sceneName);
+    void ChangeScene(std::string scene) { SceneSwitch::ChangeScene(*this, std::move(scene)); }
+    void BackScene() { SceneSwitch::BackScene(*this); }
+    void ReloadScene() { SceneSwitch::ReloadScene(*this); }
+    void StartChangeScene(const std::string& sceneName) { SceneSwitch::StartChangeScene(*this, sceneName); }
 
 protected:
     void awake() override { INSTANCE = this; }
