@@ -32,16 +32,7 @@ void forEachField(C& c, F&& f) {
 std::optional<RemoteConfig> RemoteConfig::fromMap(const std::map<std::string, std::string>& values,
                                                   std::string* error) {
     RemoteConfig c;
-    bool ok = true;
-    forEachField(c, [&](const char* name, auto& field) {
-        auto it = values.find(name);
-        if (!ok || it == values.end()) return;
-        if (!convertText(it->second, field)) {
-            ok = false;
-            if (error) *error = fmt::format("value '{}' of {} does not convert", it->second, name);
-        }
-    });
-    if (!ok) return std::nullopt;
+    if (!assignFromText(c, values, error, [](auto& record, auto f) { forEachField(record, f); })) return std::nullopt;
     return c;
 }
 

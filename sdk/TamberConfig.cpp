@@ -54,16 +54,7 @@ TamberConfig TamberConfig::defaults() {
 std::optional<TamberConfig> TamberConfig::fromMap(const std::map<std::string, std::string>& values,
                                                   std::string* error) {
     TamberConfig c = defaults();
-    bool ok = true;
-    forEachField(c, [&](const char* name, auto& field) {
-        auto it = values.find(name);
-        if (!ok || it == values.end()) return;
-        if (!convertText(it->second, field)) {
-            ok = false;
-            if (error) *error = fmt::format("value '{}' of {} does not convert", it->second, name);
-        }
-    });
-    if (!ok) return std::nullopt;
+    if (!assignFromText(c, values, error, [](auto& record, auto f) { forEachField(record, f); })) return std::nullopt;
     return c;
 }
 

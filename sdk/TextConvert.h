@@ -1,7 +1,10 @@
 #pragma once
 // Text helpers shared by the configuration readers: splitting that keeps empty pieces, blank
 // trimming, and the conversions of a text value to a record field's type.
+#include <fmt/format.h>
+
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +23,22 @@ bool convertText(std::string_view text, float& out);         // decimal number, 
 bool convertText(std::string_view text, std::string& out);   // always
 bool parseInt64(std::string_view text, std::int64_t& out);
 bool parseDouble(std::string_view text, double& out);
+
+// Sets each field of a record that `values` names, converting its text; forEachField(record, f) calls
+// f(name, field) for every field. False (with *error naming the value) at the first that does not convert.
+template <typename Record, typename ForEachField>
+bool assignFromText(Record& record, const std::map<std::string, std::string>& values, std::string* error,
+                    ForEachField forEachField) {
+    bool ok = true;
+    forEachField(record, [&](const char* name, auto& field) {
+        auto it = values.find(name);
+        if (!ok || it == values.end()) return;
+        if (!convertText(it->second, field)) {
+            ok = false;
+            if (error) *error = fmt::format("value '{}' of {} does not convert", it->second, name);
+        }
+    });
+    return ok;
+}
 
 }  // namespace Tamber
