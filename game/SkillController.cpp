@@ -76,53 +76,43 @@ void SkillController::unPickColorBtn() {
 }
 
 void SkillController::chooseBomb() {
-    unPickColorBtn();
-    if (bombRemain > 0) {
-        if (isBombing) {
-            isBombing = false;
-            setIcon(bombImg, bombNor);
-        } else {
-            isBombing = true;
-            isPainting = false;
-            setIcon(bombImg, bombColored);
-            setIcon(paintImg, paintNor);
-        }
-        return;
-    }
-    if (!AdsController::instance) return;
-    engine::Ref<SkillController> self = this;
-    AdsController::instance->showReward(
-        [self](bool earned) {
-            if (!earned || !self) return;
-            self->bombRemain += kRewardUses;
-            self->showCounts();
-        },
-        "Game_GetBombSkill", {std::string("skill"), std::string("bomb")});
+    chooseSkill({&SkillController::bombRemain, &SkillController::isBombing, &SkillController::bombImg,
+                 &SkillController::bombNor, &SkillController::bombColored, "Game_GetBombSkill", "bomb"},
+                {&SkillController::paintRemain, &SkillController::isPainting, &SkillController::paintImg,
+                 &SkillController::paintNor, &SkillController::paintColored, "", ""});
 }
 
 void SkillController::choosePaint() {
+    chooseSkill({&SkillController::paintRemain, &SkillController::isPainting, &SkillController::paintImg,
+                 &SkillController::paintNor, &SkillController::paintColored, "Game_GetPaintSkill", "paint"},
+                {&SkillController::bombRemain, &SkillController::isBombing, &SkillController::bombImg,
+                 &SkillController::bombNor, &SkillController::bombColored, "", ""});
+}
+
+// Arms or disarms the chosen booster (disarming the other), or offers its refill when none is left.
+void SkillController::chooseSkill(const Skill& chosen, const Skill& other) {
     unPickColorBtn();
-    if (paintRemain > 0) {
-        if (isPainting) {
-            isPainting = false;
-            setIcon(paintImg, paintNor);
+    if (this->*chosen.remain > 0) {
+        if (this->*chosen.active) {
+            this->*chosen.active = false;
+            setIcon(this->*chosen.image, this->*chosen.normal);
         } else {
-            isPainting = true;
-            isBombing = false;
-            setIcon(paintImg, paintColored);
-            setIcon(bombImg, bombNor);
+            this->*chosen.active = true;
+            this->*other.active = false;
+            setIcon(this->*chosen.image, this->*chosen.colored);
+            setIcon(this->*other.image, this->*other.normal);
         }
         return;
     }
     if (!AdsController::instance) return;
     engine::Ref<SkillController> self = this;
     AdsController::instance->showReward(
-        [self](bool earned) {
+        [self, remain = chosen.remain](bool earned) {
             if (!earned || !self) return;
-            self->paintRemain += kRewardUses;
+            self.get()->*remain += kRewardUses;
             self->showCounts();
         },
-        "Game_GetPaintSkill", {std::string("skill"), std::string("paint")});
+        chosen.placement, {std::string("skill"), std::string(chosen.name)});
 }
 
 Pixel* SkillController::cellUnderPointer() {

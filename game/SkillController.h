@@ -56,6 +56,17 @@ protected:
 
 private:
     void setIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite);
+    // One booster's fields, so both buttons share one choosing routine.
+    struct Skill {
+        int SkillController::*remain;
+        bool SkillController::*active;
+        engine::Ref<engine::Image> SkillController::*image;
+        std::shared_ptr<engine::Sprite> SkillController::*normal;
+        std::shared_ptr<engine::Sprite> SkillController::*colored;
+        const char* placement;
+        const char* name;
+    };
+    void chooseSkill(const Skill& chosen, const Skill& other);
     void useBomb(Pixel& hit);
     void usePaint(const Pixel& hit);
     Pixel* cellUnderPointer();
