@@ -7,22 +7,11 @@
 #include "engine/render/Texture2D.h"
 #include "game/PixelGrid.h"
 #include "game/storage/ProgressFiles.h"
+#include "bench/support/BenchPicture.h"
 
 namespace {
 
-// Pixel art of side n: a white background with bands of 24 colours, like the shipped pictures.
-std::vector<std::uint8_t> picturePng(int n) {
-    std::vector<engine::Color32> rows(static_cast<std::size_t>(n) * n, engine::Color32{255, 255, 255, 255});
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            if ((x + y) % 5 == 0 || x < n / 8 || y < n / 8) continue;
-            const int band = ((x / 3) + (y / 5)) % 24;
-            rows[static_cast<std::size_t>(y) * n + x] = {static_cast<std::uint8_t>(band * 10),
-                                                         static_cast<std::uint8_t>(200 - band * 7),
-                                                         static_cast<std::uint8_t>((band * 37) % 256), 255};
-        }
-    return engine::PngCodec::encode(n, n, rows.data());
-}
+using bench::picturePng;
 
 }  // namespace
 
