@@ -109,15 +109,20 @@ void TutorialPlay::checkColoring() {
     }
 }
 
+// An armed booster: the panels open over the picture and the hand points at the cell to use it on.
+void TutorialPlay::pointAtBoosterCell() {
+    show(usingItemsBG1, false);
+    show(usingItemsBG2, false);
+    show(usingItemsBG3, true);
+    pixelColor5 = pictureCell(kBoosterCell);
+    moveHand(handUsingItems, pixelColor5.get());
+    isWaiting = false;
+}
+
 void TutorialPlay::checkBomb() {
     if (tutorialState != Tutorial::usingItems1 || !skillControler) return;
     if (isWaiting && skillControler->isBombing) {
-        show(usingItemsBG1, false);
-        show(usingItemsBG2, false);
-        show(usingItemsBG3, true);
-        pixelColor5 = pictureCell(kBoosterCell);
-        moveHand(handUsingItems, pixelColor5.get());
-        isWaiting = false;
+        pointAtBoosterCell();
     }
     if (!skillControler->isBombing && skillControler->bombRemain < boomRemain) {
         tutorialState = Tutorial::usingItems2;
@@ -132,12 +137,7 @@ void TutorialPlay::checkBomb() {
 void TutorialPlay::checkPaintBucket() {
     if (tutorialState != Tutorial::usingItems2 || !skillControler) return;
     if (isWaiting && skillControler->isPainting) {
-        show(usingItemsBG1, false);
-        show(usingItemsBG2, false);
-        show(usingItemsBG3, true);
-        pixelColor5 = pictureCell(kBoosterCell);
-        moveHand(handUsingItems, pixelColor5.get());
-        isWaiting = false;
+        pointAtBoosterCell();
     }
     if (!skillControler->isPainting && skillControler->paintRemain < paintRemain)
         gameObject()->setActive(false);

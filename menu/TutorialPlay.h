@@ -71,6 +71,7 @@ private:
     void holdCamera();
     void checkPanAndZoom();
     void checkColoring();
+    void pointAtBoosterCell();
     void checkBomb();
     void checkPaintBucket();
     int selectedColor() const;
