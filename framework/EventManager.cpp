@@ -54,7 +54,7 @@ void EventManager::AddEvent(const std::string& eventName, engine::Object* parent
     for (const auto& s : subs)
         if (s.subscriberId == parent->instanceId())
             throw std::logic_error("subscriber already has a handler for " + eventName);
-    subs.push_back({parent->instanceId(), parent->lifetimeCell(), std::move(method)});
+    subs.push_back({parent->instanceId(), engine::Ref<engine::Object>(parent), std::move(method)});
 }
 
 void EventManager::RemoveEvent(const std::string& eventName, const engine::Object* parent) {
@@ -74,7 +74,7 @@ void EventManager::PushEvent(const std::string& eventName, const EventArgs& data
     if (it == allEventDic().end()) return;
     const std::vector<Subscription> copy = it->second;
     for (const auto& s : copy)
-        if (s.alive && *s.alive) s.method(datas);  // a subscriber freed meanwhile cannot be called
+        if (s.alive) s.method(datas);  // a subscriber freed meanwhile cannot be called
 }
 
 std::size_t EventManager::subscriberCount(const std::string& eventName) {

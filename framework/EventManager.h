@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "framework/BaseEvent.h"
 #include "framework/EventAttribute.h"
 
@@ -46,7 +47,7 @@ public:
 private:
     struct Subscription {
         std::uint64_t subscriberId;
-        std::shared_ptr<engine::Object*> alive;
+        engine::Ref<engine::Object> alive;
         EventHandler method;
     };
     static std::map<std::string, std::vector<Subscription>>& allEventDic();

@@ -56,14 +56,14 @@ std::size_t Engine::behaviourCount() const {
     return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
 }
 
-void Engine::queueAwake(Component* c) { pendingAwake_.push_back(c->lifetimeCell()); }
+void Engine::queueAwake(Component* c) { pendingAwake_.emplace_back(c); }
 
 void Engine::endDeferAwake() {
     if (deferAwake_ > 0 && --deferAwake_ > 0) return;
     auto pending = std::move(pendingAwake_);
     pendingAwake_.clear();
-    for (auto& cell : pending)
-        if (*cell) static_cast<Component*>(*cell)->updateLiveState();
+    for (auto& ref : pending)
+        if (Component* c = ref.get()) c->updateLiveState();
 }
 
 void Engine::setApplicationFocus(bool focused) { focusEvents_.push_back(focused); }
@@ -113,11 +113,11 @@ void Engine::runFixedSteps() {
 }
 
 void Engine::runStarts() {
-    std::vector<std::shared_ptr<Object*>> due;
+    std::vector<Ref<Behaviour>> due;
     for (Behaviour* b : behaviours_)
-        if (b && !b->started_ && b->isActiveAndEnabled()) due.push_back(b->lifetimeCell());
-    for (auto& cell : due) {
-        auto* b = static_cast<Behaviour*>(*cell);
+        if (b && !b->started_ && b->isActiveAndEnabled()) due.emplace_back(b);
+    for (auto& ref : due) {
+        Behaviour* b = ref.get();
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
         try {
@@ -161,24 +161,24 @@ void Engine::notifyModules(FramePhase phase) {
 void Engine::destroy(Object* object, float delay) {
     if (!object || !object->alive()) return;
     if (delay > 0) {
-        delayedDestroys_.emplace_back(time_.time + delay, object->lifetimeCell());
+        delayedDestroys_.emplace_back(time_.time + delay, Ref<Object>(object));
         return;
     }
     if (object->destroyQueued_) return;
     object->destroyQueued_ = true;
-    destroyQueue_.push_back(object->lifetimeCell());
+    destroyQueue_.emplace_back(object);
 }
 
 void Engine::processDestroyQueue() {
-    for (auto& [due, cell] : delayedDestroys_)
-        if (due <= time_.time && *cell) destroy(*cell);
-    std::erase_if(delayedDestroys_, [&](auto& d) { return d.first <= time_.time || !*d.second; });
+    for (auto& [due, ref] : delayedDestroys_)
+        if (due <= time_.time && ref) destroy(ref.get());
+    std::erase_if(delayedDestroys_, [&](auto& d) { return d.first <= time_.time || !d.second; });
     // onDestroy may destroy more; keep going until the queue is empty.
     for (int round = 0; !destroyQueue_.empty() && round < 64; ++round) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (auto& cell : queue)
-            if (*cell) destroyNow(*cell);
+        for (auto& ref : queue)
+            if (Object* o = ref.get()) destroyNow(o);
     }
 }
 
@@ -197,12 +197,11 @@ void Engine::destroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> tree;
         collect(go, tree);
-        std::vector<std::shared_ptr<Object*>> cells;
-        for (GameObject* g : tree) cells.push_back(g->lifetimeCell());
+        std::vector<Ref<GameObject>> cells(tree.begin(), tree.end());
         for (GameObject* g : tree) g->destroyQueued_ = true;
         // onDisable for everything, then onDestroy, then the memory goes.
         for (auto& cell : cells)
-            if (auto* g = static_cast<GameObject*>(*cell))
+            if (GameObject* g = cell.get())
                 for (std::size_t i = 0; i < g->components_.size(); ++i) {
                     Component* c = g->components_[i].get();
                     if (c->live_) {
@@ -211,16 +210,16 @@ void Engine::destroyNow(Object* object) {
                     }
                 }
         for (auto& cell : cells)
-            if (auto* g = static_cast<GameObject*>(*cell))
+            if (GameObject* g = cell.get())
                 for (std::size_t i = 0; i < g->components_.size(); ++i) {
                     Component* c = g->components_[i].get();
                     if (c->awoken_ && c->alive()) c->onDestroy();
                     c->markDead();
                     if (auto* b = dynamic_cast<Behaviour*>(c)) unregisterBehaviour(b);
                 }
-        if (!*cells.front()) return;  // destroyed from inside its own hooks
+        if (!cells.front()) return;  // destroyed from inside its own hooks
         for (auto& cell : cells)
-            if (auto* g = static_cast<GameObject*>(*cell)) {
+            if (GameObject* g = cell.get()) {
                 g->transform()->markDead();
                 g->markDead();
             }

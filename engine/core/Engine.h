@@ -8,6 +8,7 @@
 #include "engine/core/EngineModule.h"
 #include "engine/core/Layers.h"
 #include "engine/core/PrefabRegistry.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputState.h"
 #include "engine/time/MainThreadQueue.h"
@@ -117,9 +118,9 @@ private:
     std::vector<EngineModule*> moduleIndex_;
     std::vector<Behaviour*> behaviours_;  // creation order; destroyed ones leave null holes
     bool holes_ = false;
-    std::vector<std::shared_ptr<Object*>> destroyQueue_;
-    std::vector<std::pair<double, std::shared_ptr<Object*>>> delayedDestroys_;
-    std::vector<std::shared_ptr<Object*>> pendingAwake_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::pair<double, Ref<Object>>> delayedDestroys_;
+    std::vector<Ref<Component>> pendingAwake_;
     int deferAwake_ = 0;
     double fixedAccumulator_ = 0;
     std::vector<bool> focusEvents_, pauseEvents_;

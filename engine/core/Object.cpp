@@ -11,18 +11,18 @@ std::atomic<std::uint64_t> g_nextId{1};
 
 Object::Object() : id_(g_nextId++) {}
 
-Object::~Object() {
-    if (cell_) *cell_ = nullptr;
-}
+Object::~Object() { handles::release(slot_); }
 
-const std::shared_ptr<Object*>& Object::lifetimeCell() {
-    if (!cell_) cell_ = std::make_shared<Object*>(dead_ ? nullptr : this);
-    return cell_;
+ObjectHandle Object::handle() {
+    if (dead_) return {};
+    if (slot_ == 0) slot_ = handles::acquire(this);
+    return {slot_, handles::generation(slot_)};
 }
 
 void Object::markDead() {
     dead_ = true;
-    if (cell_) *cell_ = nullptr;
+    handles::release(slot_);
+    slot_ = 0;
 }
 
 void Object::destroy(Object* object, float delay) {

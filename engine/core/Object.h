@@ -1,8 +1,9 @@
 #pragma once
-// Base of everything that lives in a scene. An object owns a small lifetime cell that weak
-// references (Ref<T>) share; destroying the object empties the cell.
+// Base of everything that lives in a scene. Weak references (Ref<T>) name an object through a slot
+// of the handle table that the object takes on its first Ref; its death empties every Ref at once.
 #include <cstdint>
-#include <memory>
+
+#include "engine/core/HandleTable.h"
 
 namespace engine {
 
@@ -18,8 +19,8 @@ public:
     // True from the moment destroy() was asked for until the object dies at the end of the frame.
     bool destroyQueued() const { return destroyQueued_; }
 
-    // Created on first use, so objects nobody references pay nothing.
-    const std::shared_ptr<Object*>& lifetimeCell();
+    // The handle Refs keep; taken on first use, so objects nobody references pay nothing. Empty once dead.
+    ObjectHandle handle();
 
     // Queues destruction at the end of this frame (or after delay seconds of scaled time).
     static void destroy(Object* object, float delay = 0);
@@ -33,9 +34,10 @@ protected:
 private:
     friend class Engine;
     std::uint64_t id_;
-    std::shared_ptr<Object*> cell_;
-    bool dead_ = false;
-    bool destroyQueued_ = false;
+    std::uint32_t slot_ = 0;  // handle table slot, 0 until the first Ref
+    // Bit-fields leave the rest of the last word to the first fields of derived classes.
+    bool dead_ : 1 = false;
+    bool destroyQueued_ : 1 = false;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ TimerHandle Scheduler::add(Entry entry, Object* owner) {
     if (owner) {
         entry.hasOwner = true;
         entry.ownerId = owner->instanceId();
-        entry.owner = owner->lifetimeCell();
+        entry.owner = owner;
     }
     TimerHandle handle(entry.state);
     (entry.step ? fixed_ : timers_).push_back(std::move(entry));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/time/TimerHandle.h"
 
 namespace engine {
@@ -43,13 +44,13 @@ private:
         std::uint64_t order = 0;
         std::function<void()> fn;
         std::function<bool()> step;
-        std::shared_ptr<Object*> owner;  // null: no owner
+        Ref<Object> owner;  // empty: no owner (or gone)
         bool hasOwner = false;
         std::uint64_t ownerId = 0;
         std::shared_ptr<TimerState> state;
     };
     TimerHandle add(Entry entry, Object* owner);
-    bool ownerGone(const Entry& e) const { return e.hasOwner && !(e.owner && *e.owner); }
+    bool ownerGone(const Entry& e) const { return e.hasOwner && !e.owner; }
 
     std::vector<Entry> timers_;
     std::vector<Entry> fixed_;
