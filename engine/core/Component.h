@@ -50,11 +50,12 @@ private:
     void runAwake();
     void updateLiveState();  // calls onEnable/onDisable when the effective state flips
 
+    // Bit-fields first: they fill the tail of Object's last word.
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool live_ : 1 = false;  // onEnable has run without a matching onDisable
+    bool wantsTransform_ : 1 = false;
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool live_ = false;  // onEnable has run without a matching onDisable
-    bool wantsTransform_ = false;
 };
 
 }  // namespace engine

@@ -59,6 +59,14 @@ void GameObject::removeComponent(Component* component) {
     components_.erase(it);
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::warning("layer {} of '{}' is outside 0..31; it stays on {}", layer, name_, static_cast<int>(layer_));
+        return;
+    }
+    layer_ = static_cast<std::uint8_t>(layer);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SmallList.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ public:
     Transform* transform() const { return transform_.get(); }
     Scene* scene() const { return scene_; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    // Layers are 0..31; anything else is refused with a warning.
+    void setLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -53,7 +55,7 @@ public:
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
     template <typename T>
     T* getComponentInParent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const SmallList<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Active object by name, or by a "/" path (each name a descendant at any depth), in all loaded scenes.
     static GameObject* find(std::string_view nameOrPath);
@@ -77,13 +79,14 @@ private:
     void refreshActiveInHierarchy(bool parentActive);
     void setScene(Scene* scene);
 
+    // Flags and layer first: they fill the tail of Object's last word.
+    bool activeSelf_ : 1 = true;
+    bool activeInHierarchy_ : 1 = true;
+    std::uint8_t layer_ = 0;
     std::string name_;
     std::unique_ptr<Transform> transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    SmallList<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
 };
 
 }  // namespace engine

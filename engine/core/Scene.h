@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SmallList.h"
+
 namespace engine {
 
 class GameObject;
@@ -32,7 +34,7 @@ private:
 
     std::string name_;
     int buildIndex_;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    SmallList<std::unique_ptr<GameObject>> roots_;
 };
 
 }  // namespace engine

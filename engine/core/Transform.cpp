@@ -128,7 +128,7 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    SmallList<std::unique_ptr<GameObject>>* list = nullptr;
     if (parent_) list = &parent_->children_;
     else if (gameObject() && gameObject()->scene()) list = &gameObject()->scene()->roots_;
     if (!list || list->empty()) return;

@@ -3,9 +3,9 @@
 // sibling order. World values are cached and recomputed only after a change above them.
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SmallList.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -67,11 +67,11 @@ private:
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
+    int listeners_ : 31 = 0;  // components in this subtree that asked for transform changes
+    mutable bool worldDirty_ : 1 = true;
     Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    SmallList<std::unique_ptr<GameObject>> children_;
     mutable Affine world_;
-    mutable bool worldDirty_ = true;
-    int listeners_ = 0;  // components in this subtree that asked for transform changes
 };
 
 }  // namespace engine
