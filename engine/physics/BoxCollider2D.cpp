@@ -30,9 +30,12 @@ void BoxCollider2D::updateShape() {
     axisU_ = lx > 0 ? ex / lx : Vector2{1, 0};
     axisV_ = ly > 0 ? ey / ly : Vector2{-axisU_.y, axisU_.x};
     half_ = {size_.x / 2 * lx, size_.y / 2 * ly};
+}
+
+Rect BoxCollider2D::shapeBounds() const {
     float w = std::abs(axisU_.x) * half_.x + std::abs(axisV_.x) * half_.y;
     float h = std::abs(axisU_.y) * half_.x + std::abs(axisV_.y) * half_.y;
-    setWorldBounds({center_.x - w, center_.y - h, 2 * w, 2 * h});
+    return {center_.x - w, center_.y - h, 2 * w, 2 * h};
 }
 
 Vector2 BoxCollider2D::toBox(Vector2 p) const {

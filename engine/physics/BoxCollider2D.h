@@ -13,6 +13,7 @@ public:
 
 protected:
     void updateShape() override;
+    Rect shapeBounds() const override;
     bool shapeContains(Vector2 point) const override;
     bool shapeOverlapsCircle(Vector2 center, float radius) const override;
     bool shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const override;

@@ -24,7 +24,10 @@ void CircleCollider2D::updateShape() {
     center_ = t->transformPoint({o.x, o.y, 0});
     Vector3 s = t->lossyScale();
     worldRadius_ = radius_ * std::max(std::abs(s.x), std::abs(s.y));
-    setWorldBounds({center_.x - worldRadius_, center_.y - worldRadius_, 2 * worldRadius_, 2 * worldRadius_});
+}
+
+Rect CircleCollider2D::shapeBounds() const {
+    return {center_.x - worldRadius_, center_.y - worldRadius_, 2 * worldRadius_, 2 * worldRadius_};
 }
 
 bool CircleCollider2D::shapeContains(Vector2 point) const {

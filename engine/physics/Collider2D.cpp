@@ -25,7 +25,7 @@ void Collider2D::ensureShape() const {
 
 Rect Collider2D::bounds() const {
     ensureShape();
-    return bounds_;
+    return shapeBounds();
 }
 
 bool Collider2D::overlapPoint(Vector2 point) const {

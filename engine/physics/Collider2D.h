@@ -2,7 +2,6 @@
 // Base of the 2D colliders. A collider is indexed by the physics world while it is enabled on an
 // active object; moving it (or any ancestor), resizing or re-offsetting it re-indexes it before the
 // next query. Its layer is its object's layer, read at query time.
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -39,7 +38,8 @@ protected:
     virtual bool shapeContains(Vector2 point) const = 0;
     virtual bool shapeOverlapsCircle(Vector2 center, float radius) const = 0;
     virtual bool shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const = 0;
-    void setWorldBounds(Rect bounds) { bounds_ = bounds; }
+    // World-space box around the world shape as last computed.
+    virtual Rect shapeBounds() const = 0;
     // The shape changed: recompute it and re-index before the next query.
     void markShapeDirty();
 
@@ -49,14 +49,13 @@ private:
     void ensureShape() const;
 
     Vector2 offset_;
-    Rect bounds_;
     PhysicsWorld2D* owner_ = nullptr;
-    std::size_t slot_ = 0;  // position in the world's collider list
-    int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;  // indexed cells (empty range: none)
-    std::uint32_t stamp_ = 0;  // last query that visited this collider (visits each once)
-    bool shapeDirty_ = true;
-    bool queued_ = false;  // waiting in the world's re-index list
-    bool oversize_ = false;  // kept in the world's list of colliders too big for the grid
+    // Indexed cells (empty range: none); a shape whose cells do not fit 16 bits goes to the oversize list.
+    std::int16_t cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
+    std::uint32_t slot_ = 0;  // position in the world's collider list
+    bool shapeDirty_ : 1 = true;
+    bool queued_ : 1 = false;    // waiting in the world's re-index list
+    bool oversize_ : 1 = false;  // kept in the world's list of colliders too big for the grid
 };
 
 }  // namespace engine

@@ -60,6 +60,11 @@ std::uint64_t PhysicsWorld2D::key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
+bool PhysicsWorld2D::CellRange::fits16() const {
+    auto fits = [](int v) { return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max(); };
+    return fits(x0) && fits(y0) && fits(x1) && fits(y1);
+}
+
 PhysicsWorld2D::CellRange PhysicsWorld2D::cellsOf(const Rect& area) const {
     if (!finite(area)) return {};
     auto cell = [this](float v) {
@@ -71,7 +76,7 @@ PhysicsWorld2D::CellRange PhysicsWorld2D::cellsOf(const Rect& area) const {
 void PhysicsWorld2D::add(Collider2D* c) {
     if (c->owner_) return;
     c->owner_ = this;
-    c->slot_ = colliders_.size();
+    c->slot_ = static_cast<std::uint32_t>(colliders_.size());
     colliders_.push_back(c);
     c->shapeDirty_ = true;
     queueReindex(c);
@@ -116,10 +121,10 @@ void PhysicsWorld2D::unindex(Collider2D* c) {
 
 void PhysicsWorld2D::reindex(Collider2D* c) {
     c->ensureShape();
-    Rect b = c->bounds_;
+    Rect b = c->shapeBounds();
     CellRange r = cellsOf(b);
     if (r.empty() && !finite(b)) Log::warning("physics: collider on '{}' has a non-finite shape; not indexed", c->name());
-    bool big = r.count() > kMaxCellsPerCollider;
+    bool big = r.count() > kMaxCellsPerCollider || !r.fits16();
     if (!big && !c->oversize_ && r.x0 == c->cellX0_ && r.x1 == c->cellX1_ && r.y0 == c->cellY0_ &&
         r.y1 == c->cellY1_)
         return;  // still in the same cells
@@ -131,11 +136,12 @@ void PhysicsWorld2D::reindex(Collider2D* c) {
     }
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y) cells_[key(x, y)].push_back(c);
-    c->cellX0_ = r.x0, c->cellX1_ = r.x1, c->cellY0_ = r.y0, c->cellY1_ = r.y1;
+    c->cellX0_ = static_cast<std::int16_t>(r.x0), c->cellX1_ = static_cast<std::int16_t>(r.x1);
+    c->cellY0_ = static_cast<std::int16_t>(r.y0), c->cellY1_ = static_cast<std::int16_t>(r.y1);
 }
 
 void PhysicsWorld2D::flush() {
-    for (std::size_t slot : queue_) {
+    for (std::uint32_t slot : queue_) {
         Collider2D* c = slot < colliders_.size() ? colliders_[slot] : nullptr;
         if (!c || !c->queued_) continue;
         c->queued_ = false;
@@ -146,7 +152,7 @@ void PhysicsWorld2D::flush() {
 }
 
 void PhysicsWorld2D::compact() {
-    std::size_t w = 0;
+    std::uint32_t w = 0;
     for (Collider2D* c : colliders_) {
         if (!c) continue;
         c->slot_ = w;
@@ -154,15 +160,6 @@ void PhysicsWorld2D::compact() {
     }
     colliders_.resize(w);
     holes_ = 0;
-}
-
-std::uint32_t PhysicsWorld2D::nextStamp() {
-    if (++stamp_ == 0) {  // wrapped: clear the old marks so none looks visited
-        for (Collider2D* c : colliders_)
-            if (c) c->stamp_ = 0;
-        stamp_ = 1;
-    }
-    return stamp_;
 }
 
 template <typename F>
@@ -176,14 +173,13 @@ void PhysicsWorld2D::forCandidates(const Rect& area, F&& f) {
             if (c) f(c);
         return;
     }
-    std::uint32_t stamp = nextStamp();
     for (int x = r.x0; x <= r.x1; ++x)
         for (int y = r.y0; y <= r.y1; ++y) {
             auto it = cells_.find(key(x, y));
             if (it == cells_.end()) continue;
             for (Collider2D* c : it->second) {
-                if (c->stamp_ == stamp) continue;
-                c->stamp_ = stamp;
+                // A collider in several cells is visited from the first of them the query covers.
+                if (x != std::max<int>(c->cellX0_, r.x0) || y != std::max<int>(c->cellY0_, r.y0)) continue;
                 f(c);
             }
         }

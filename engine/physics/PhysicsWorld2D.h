@@ -56,6 +56,7 @@ private:
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
         bool empty() const { return x1 < x0 || y1 < y0; }
         long long count() const { return empty() ? 0 : (1LL + x1 - x0) * (1LL + y1 - y0); }
+        bool fits16() const;  // storable in a collider's 16-bit cell range
     };
     CellRange cellsOf(const Rect& area) const;
     static std::uint64_t key(int x, int y);
@@ -63,7 +64,6 @@ private:
     void reindex(Collider2D* c);
     void unindex(Collider2D* c);
     void compact();
-    std::uint32_t nextStamp();
     // Calls f once for every enabled collider whose cells touch area (a superset of the overlapping ones).
     template <typename F>
     void forCandidates(const Rect& area, F&& f);
@@ -74,8 +74,7 @@ private:
     std::vector<Collider2D*> colliders_;  // registration order; removed ones leave null holes
     std::size_t holes_ = 0;
     std::vector<Collider2D*> oversize_;
-    std::vector<std::size_t> queue_;  // slots of colliders waiting to be re-indexed
-    std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> queue_;  // slots of colliders waiting to be re-indexed
 };
 
 }  // namespace engine

@@ -172,6 +172,23 @@ TEST_F(PhysicsGridTest, BadQueriesAnswerNothingAndHugeOnesStillWork) {
     EXPECT_EQ(world.overlapPoint({-300, 0}), nullptr);
 }
 
+TEST_F(PhysicsGridTest, CollidersFarOutsideTheGridRangeAreFoundOnceAndFollowMoves) {
+    auto& world = PhysicsWorld2D::current();
+    for (float cellSize : {0.5f, 0.001f}) {  // the small cell puts even the picture far out
+        world.setCellSize(cellSize);
+        BoxCollider2D* box = at(3, 3);
+        const Vector2 far{20000, -20000};
+        box->transform()->setPosition({far.x, far.y, 0});
+        EXPECT_EQ(world.overlapPointAll(far), std::vector<Collider2D*>{box});
+        EXPECT_EQ(world.overlapCircleAll({far.x + 0.5f, far.y}, 1), std::vector<Collider2D*>{box});
+        EXPECT_EQ(world.raycast({far.x - 10, far.y}, {1, 0}).collider, box);
+        EXPECT_EQ(world.overlapCircleAll({0, 0}, 0.25f), world.overlapCircleAllLinear({0, 0}, 0.25f));
+        box->transform()->setPosition({0.3f, 0.3f, 0});
+        EXPECT_TRUE(world.overlapPointAll(far).empty());
+        EXPECT_EQ(world.overlapPoint({0.3f, 0.3f}), box);
+    }
+}
+
 TEST(PhysicsShapeTest, CircleColliderScalesWithTheLargerAxis) {
     Engine engine;
     auto* go = GameObject::create("ball");
