@@ -24,12 +24,9 @@ public:
     // The handle Refs keep; taken on first use, so objects nobody references pay nothing. Empty once dead.
     ObjectHandle handle();
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(HUEWORKS_NO_OBJECT_POOL)
-    // Objects live in the engine's pool (8-byte aligned, no per-object header); AddressSanitizer
-    // builds use the general heap so misuse is still caught.
+    // Objects live in the engine's pool (8-byte aligned, no per-object header; see ObjectPool.h).
     static void* operator new(std::size_t size) { return pool::allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { pool::deallocate(p, size); }
-#endif
 
     // Queues destruction at the end of this frame (or after delay seconds of scaled time).
     static void destroy(Object* object, float delay = 0);

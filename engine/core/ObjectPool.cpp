@@ -203,7 +203,7 @@ Pool* ownPool() {
 }  // namespace
 
 void* allocate(std::size_t size) {
-    if (size == 0 || size > kMaxPooled) return ::operator new(size);
+    if (!kEnabled || size == 0 || size > kMaxPooled) return ::operator new(size);
     Pool* pool = ownPool();
     SizeClass& sc = pool->classes[(size - 1) / kGranule];
     if (!pool->exited) [[likely]] {
@@ -216,7 +216,7 @@ void* allocate(std::size_t size) {
 
 void deallocate(void* p, std::size_t size) noexcept {
     if (!p) return;
-    if (size == 0 || size > kMaxPooled) {
+    if (!kEnabled || size == 0 || size > kMaxPooled) {
         ::operator delete(p);
         return;
     }

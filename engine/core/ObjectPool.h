@@ -10,6 +10,12 @@
 namespace engine::pool {
 
 inline constexpr std::size_t kMaxPooled = 256;
+// AddressSanitizer builds use the general heap for everything, so misuse is still caught.
+#if defined(__SANITIZE_ADDRESS__) || defined(HUEWORKS_NO_OBJECT_POOL)
+inline constexpr bool kEnabled = false;
+#else
+inline constexpr bool kEnabled = true;
+#endif
 
 void* allocate(std::size_t size);
 void deallocate(void* p, std::size_t size) noexcept;

@@ -9,6 +9,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/core/ObjectPool.h"
+
 namespace engine {
 
 template <typename T>
@@ -80,11 +82,13 @@ public:
 
 private:
     bool heap() const { return cap_ > 1; }
-    static void release(T* array, std::uint32_t cap) { std::allocator<T>().deallocate(array, cap); }
+    // Arrays come from the object pool too: a two-element array costs 16 bytes, not a 32-byte heap chunk.
+    static T* reserve(std::uint32_t cap) { return static_cast<T*>(pool::allocate(cap * sizeof(T))); }
+    static void release(T* array, std::uint32_t cap) { pool::deallocate(array, cap * sizeof(T)); }
 
     void grow() {
         const std::uint32_t cap = !heap() ? 2 : cap_ < 4 ? cap_ + 1 : cap_ * 2;
-        T* fresh = std::allocator<T>().allocate(cap);
+        T* fresh = reserve(cap);
         T* old = data();
         for (std::size_t i = 0; i < size_; ++i) {
             new (fresh + i) T(std::move(old[i]));

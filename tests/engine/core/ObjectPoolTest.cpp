@@ -54,9 +54,9 @@ TEST(ObjectPool, CellsOfEverySizeStayDistinctThroughChurn) {
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
 // The pool's memory follows the live objects: freeing them all gives the slabs back to the heap.
 TEST(ObjectPool, FreedSlabsGoBackToTheHeap) {
+    if (!pool::kEnabled) GTEST_SKIP() << "the pool is off in this build";
     pool::deallocate(pool::allocate(120), 120);  // the thread's pool and its first map nodes exist now
     const std::size_t before = mallinfo2().uordblks;
     std::vector<void*> cells;
@@ -69,7 +69,6 @@ TEST(ObjectPool, FreedSlabsGoBackToTheHeap) {
     // An empty slab per size class and the address map's nodes stay; the rest (some 6 MB) goes back.
     EXPECT_LT(mallinfo2().uordblks - before, (full - before) / 50);
 }
-#endif
 
 // Objects made on one thread may be freed on another, while the maker runs and after it has ended.
 TEST(ObjectPool, CellsFreedOnOtherThreadsAreReused) {
