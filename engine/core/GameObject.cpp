@@ -30,8 +30,7 @@ GameObject* GameObject::createWith(std::unique_ptr<Transform> transform, std::st
     GameObject* raw = owned.get();
     if (parent && parent->gameObject()) {
         parent->children_.push_back(std::move(owned));
-        raw->transform_->parent_ = parent;
-        raw->setScene(parent->gameObject()->scene());
+        raw->transform_->linkParent(parent);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
         parent->onChildrenReordered();
     } else {
@@ -90,10 +89,13 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateLiveState();
 }
 
-void GameObject::setScene(Scene* scene) {
-    scene_ = scene;
-    for (auto& c : transform_->children_) c->setScene(scene);
+Scene* GameObject::scene() const {
+    const Transform* t = transform_.get();
+    while (Transform* p = t->parent()) t = p;
+    return t->rootScene();
 }
+
+void GameObject::setScene(Scene* scene) { transform_->linkScene(scene); }
 
 namespace {
 // First object named `name` at any depth below (or at) `from`, in hierarchy order.

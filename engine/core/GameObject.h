@@ -28,7 +28,8 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     Transform* transform() const { return transform_.get(); }
-    Scene* scene() const { return scene_; }
+    // The scene holding this object's root (null while the object moves between owners).
+    Scene* scene() const;
     int layer() const { return layer_; }
     // Layers are 0..31; anything else is refused with a warning.
     void setLayer(int layer);
@@ -77,7 +78,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     void removeComponent(Component* component);
     void refreshActiveInHierarchy(bool parentActive);
-    void setScene(Scene* scene);
+    void setScene(Scene* scene);  // for a root: the scene that now holds it
 
     // Flags and layer first: they fill the tail of Object's last word.
     bool activeSelf_ : 1 = true;
@@ -86,7 +87,6 @@ private:
     std::string name_;
     std::unique_ptr<Transform> transform_;
     SmallList<std::unique_ptr<Component>> components_;
-    Scene* scene_ = nullptr;
 };
 
 }  // namespace engine

@@ -33,8 +33,8 @@ const Transform::Affine& Transform::world() const {
     float r = localRotation_ * kDegToRad, cs = std::cos(r), sn = std::sin(r);
     Affine l{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
              localPosition_.x,   localPosition_.y,   localPosition_.z,    localScale_.z};
-    if (parent_) {
-        const Affine& p = parent_->world();
+    if (parent()) {
+        const Affine& p = parent()->world();
         world_ = {p.a * l.a + p.c * l.b,           p.b * l.a + p.d * l.b,           p.a * l.c + p.c * l.d,
                   p.b * l.c + p.d * l.d,           p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty,
                   p.tz + p.sz * l.tz,              p.sz * l.sz};
@@ -50,14 +50,14 @@ Vector3 Transform::position() const {
     return {w.tx, w.ty, w.tz};
 }
 
-void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+void Transform::setPosition(Vector3 p) { setLocalPosition(parent() ? parent()->inverseTransformPoint(p) : p); }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
-void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
+float Transform::rotation() const { return parent() ? parent()->rotation() + localRotation_ : localRotation_; }
+void Transform::setRotation(float degrees) { setLocalRotation(parent() ? degrees - parent()->rotation() : degrees); }
 
 Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    Vector3 p = parent_->lossyScale();
+    if (!parent()) return localScale_;
+    Vector3 p = parent()->lossyScale();
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
@@ -90,7 +90,7 @@ void Transform::notifyChanged() {
 }
 
 void Transform::addListeners(int delta) {
-    for (Transform* t = this; t; t = t->parent_) t->listeners_ += delta;
+    for (Transform* t = this; t; t = t->parent()) t->listeners_ += delta;
 }
 
 Transform* Transform::getChild(int index) const {
@@ -117,9 +117,9 @@ Transform* Transform::find(std::string_view path) const {
 
 int Transform::siblingIndex() const {
     if (!gameObject()) return 0;
-    if (parent_) {
-        for (std::size_t i = 0; i < parent_->children_.size(); ++i)
-            if (parent_->children_[i].get() == gameObject()) return static_cast<int>(i);
+    if (parent()) {
+        for (std::size_t i = 0; i < parent()->children_.size(); ++i)
+            if (parent()->children_[i].get() == gameObject()) return static_cast<int>(i);
     } else if (Scene* s = gameObject()->scene()) {
         for (std::size_t i = 0; i < s->roots_.size(); ++i)
             if (s->roots_[i].get() == gameObject()) return static_cast<int>(i);
@@ -129,7 +129,7 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
     SmallList<std::unique_ptr<GameObject>>* list = nullptr;
-    if (parent_) list = &parent_->children_;
+    if (parent()) list = &parent()->children_;
     else if (gameObject() && gameObject()->scene()) list = &gameObject()->scene()->roots_;
     if (!list || list->empty()) return;
     int from = siblingIndex();
@@ -138,13 +138,13 @@ void Transform::setSiblingIndex(int index) {
     auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
-    if (parent_) parent_->onChildrenReordered();
+    if (parent()) parent()->onChildrenReordered();
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
 
 bool Transform::isChildOf(const Transform* ancestor) const {
-    for (const Transform* t = this; t; t = t->parent_)
+    for (const Transform* t = this; t; t = t->parent())
         if (t == ancestor) return true;
     return false;
 }
@@ -152,25 +152,25 @@ bool Transform::isChildOf(const Transform* ancestor) const {
 std::unique_ptr<GameObject> Transform::detach() {
     GameObject* self = gameObject();
     std::unique_ptr<GameObject> owned;
-    if (parent_) {
-        auto& list = parent_->children_;
+    if (parent()) {
+        auto& list = parent()->children_;
         auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == self; });
         if (it != list.end()) {
             owned = std::move(*it);
             list.erase(it);
         }
-        if (listeners_) parent_->addListeners(-listeners_);
-        parent_->onChildrenReordered();
+        if (listeners_) parent()->addListeners(-listeners_);
+        parent()->onChildrenReordered();
     } else if (self->scene()) {
         owned = self->scene()->release(self);
     }
-    parent_ = nullptr;
+    linkScene(nullptr);  // in flight: the new owner links it
     return owned;
 }
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
-    if (newParent == parent_ || !self) return;
+    if (newParent == parent() || !self) return;
     if (newParent && newParent->isChildOf(this)) {
         Log::error("cannot parent '{}' under its own descendant '{}'", self->name(), newParent->gameObject()->name());
         return;
@@ -183,23 +183,22 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (!owned) return;
     if (newParent) {
         newParent->children_.push_back(std::move(owned));
-        parent_ = newParent;
+        linkParent(newParent);
         if (listeners_) newParent->addListeners(listeners_);
-        self->setScene(newParent->gameObject()->scene());
         newParent->onChildrenReordered();
     } else if (scene) {
         scene->adopt(std::move(owned));
     }
     if (worldPositionStays) {
-        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
+        Vector3 ps = parent() ? parent()->lossyScale() : Vector3{1, 1, 1};
         auto safe = [](float a, float b) { return std::fabs(b) < 1e-20f ? a : a / b; };
         localScale_ = {safe(ws.x, ps.x), safe(ws.y, ps.y), safe(ws.z, ps.z)};
-        localRotation_ = parent_ ? wr - parent_->rotation() : wr;
-        localPosition_ = parent_ ? parent_->inverseTransformPoint(wp) : wp;
+        localRotation_ = parent() ? wr - parent()->rotation() : wr;
+        localPosition_ = parent() ? parent()->inverseTransformPoint(wp) : wp;
     }
     notifyChanged();
     onParentChanged();
-    self->refreshActiveInHierarchy(parent_ ? parent_->gameObject()->activeInHierarchy() : true);
+    self->refreshActiveInHierarchy(parent() ? parent()->gameObject()->activeInHierarchy() : true);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Scene;
+
 class Transform : public Component {
 public:
     Transform();
@@ -32,7 +34,7 @@ public:
     Vector3 transformPoint(Vector3 local) const;
     Vector3 inverseTransformPoint(Vector3 world) const;
 
-    Transform* parent() const { return parent_; }
+    Transform* parent() const { return root_ ? nullptr : parent_; }
     void setParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* getChild(int index) const;
@@ -63,13 +65,27 @@ private:
     void notifyChanged();
     void addListeners(int delta);
     std::unique_ptr<GameObject> detach();  // take this transform's object out of its owner
+    void linkParent(Transform* parent) {
+        root_ = false;
+        parent_ = parent;
+    }
+    void linkScene(Scene* scene) {
+        root_ = true;
+        rootScene_ = scene;
+    }
+    Scene* rootScene() const { return root_ ? rootScene_ : nullptr; }
 
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
-    int listeners_ : 31 = 0;  // components in this subtree that asked for transform changes
+    int listeners_ : 30 = 0;  // components in this subtree that asked for transform changes
     mutable bool worldDirty_ : 1 = true;
-    Transform* parent_ = nullptr;
+    bool root_ : 1 = true;  // no parent: the link names the scene that holds the object
+    // A child links to its parent; a root to its scene (null while it moves between owners).
+    union {
+        Transform* parent_;
+        Scene* rootScene_ = nullptr;
+    };
     SmallList<std::unique_ptr<GameObject>> children_;
     mutable Affine world_;
 };

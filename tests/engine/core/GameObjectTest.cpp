@@ -71,4 +71,24 @@ TEST_F(GameObjectBasics, ChildrenReorderAndMoveBetweenParentsOfEverySize) {
     EXPECT_EQ(GameObject::find("k2"), kids[2]);
 }
 
+TEST_F(GameObjectBasics, EveryObjectReportsTheSceneOfItsRootAsItMoves) {
+    Scene* active = engine.scenes().activeScene();
+    auto* root = GameObject::create("root");
+    auto* mid = GameObject::create("mid", root->transform());
+    auto* leaf = GameObject::create("leaf", mid->transform());
+    EXPECT_EQ(leaf->scene(), active);
+    GameObject::dontDestroyOnLoad(root);
+    Scene* persistent = &engine.scenes().persistentScene();
+    for (auto* g : {root, mid, leaf}) EXPECT_EQ(g->scene(), persistent) << g->name();
+    mid->transform()->setParent(nullptr);  // a new root of the scene it was in
+    EXPECT_EQ(mid->scene(), persistent);
+    EXPECT_EQ(leaf->scene(), persistent);
+    EXPECT_EQ(mid->transform()->parent(), nullptr);
+    auto* other = GameObject::create("other");
+    leaf->transform()->setParent(other->transform());
+    EXPECT_EQ(leaf->scene(), active);
+    EXPECT_EQ(leaf->transform()->parent(), other->transform());
+    EXPECT_EQ(persistent->rootCount(), 2);
+}
+
 }  // namespace
