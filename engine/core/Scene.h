@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SmallList.h"
+#include "engine/core/PackedList.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ private:
 
     std::string name_;
     int buildIndex_;
-    SmallList<std::unique_ptr<GameObject>> roots_;
+    PackedList<std::unique_ptr<GameObject>> roots_;
 };
 
 }  // namespace engine

@@ -128,7 +128,7 @@ int Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(int index) {
-    SmallList<std::unique_ptr<GameObject>>* list = nullptr;
+    PackedList<std::unique_ptr<GameObject>>* list = nullptr;
     if (parent()) list = &parent()->children_;
     else if (gameObject() && gameObject()->scene()) list = &gameObject()->scene()->roots_;
     if (!list || list->empty()) return;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
-#include "engine/core/SmallList.h"
+#include "engine/core/PackedList.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -86,7 +86,7 @@ private:
         Transform* parent_;
         Scene* rootScene_ = nullptr;
     };
-    SmallList<std::unique_ptr<GameObject>> children_;
+    PackedList<std::unique_ptr<GameObject>> children_;
     mutable Affine world_;
 };
 

@@ -4,23 +4,34 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/PackedList.h"
 #include "engine/core/SmallList.h"
-
-using engine::SmallList;
 
 namespace {
 
-std::vector<int> values(const SmallList<std::unique_ptr<int>>& list) {
+// The two owning lists scene objects keep (components inline-first, children in one packed block).
+template <typename T>
+struct OwningList : ::testing::Test {};
+template <template <typename> class L>
+struct Kind {
+    template <typename T>
+    using List = L<T>;
+};
+using Kinds = ::testing::Types<Kind<engine::SmallList>, Kind<engine::PackedList>>;
+TYPED_TEST_SUITE(OwningList, Kinds);
+
+template <typename List>
+std::vector<int> values(const List& list) {
     std::vector<int> out;
     for (const auto& p : list) out.push_back(p ? *p : -1);
     return out;
 }
 
 // Random inserts and erases across the inline, exact-growth and doubling sizes, checked against a vector.
-TEST(SmallList, MatchesAVectorThroughInsertsAndErasesAtEverySize) {
+TYPED_TEST(OwningList, MatchesAVectorThroughInsertsAndErasesAtEverySize) {
     std::mt19937 rng(7);
     for (int trial = 0; trial < 200; ++trial) {
-        SmallList<std::unique_ptr<int>> list;
+        typename TypeParam::template List<std::unique_ptr<int>> list;
         std::vector<int> expected;
         int next = 0;
         for (int op = 0; op < 60; ++op) {
@@ -53,10 +64,10 @@ struct Counted {
     ~Counted() { --live; }
 };
 
-TEST(SmallList, OwnsItsElementsAndClearsFrontToBack) {
+TYPED_TEST(OwningList, OwnsItsElementsAndClearsFrontToBack) {
     for (int size : {1, 2, 5, 40}) {
         {
-            SmallList<std::unique_ptr<Counted>> list;
+            typename TypeParam::template List<std::unique_ptr<Counted>> list;
             for (int i = 0; i < size; ++i) list.push_back(std::make_unique<Counted>());
             EXPECT_EQ(Counted::live, size);
             list.erase(list.begin());
@@ -65,19 +76,21 @@ TEST(SmallList, OwnsItsElementsAndClearsFrontToBack) {
         EXPECT_EQ(Counted::live, 0) << "size " << size;
     }
     // While an element is destroyed, the slots before it and its own already read empty.
+    struct Probe;
+    using Probes = typename TypeParam::template List<std::unique_ptr<Probe>>;
     struct Probe {
-        Probe(SmallList<std::unique_ptr<Probe>>* o, std::size_t i, std::vector<int>* l) : owner(o), index(i), log(l) {}
+        Probe(Probes* o, std::size_t i, std::vector<int>* l) : owner(o), index(i), log(l) {}
         ~Probe() {
             bool cleared = true;
             for (std::size_t k = 0; k <= index; ++k) cleared = cleared && (*owner)[k] == nullptr;
             log->push_back(cleared ? static_cast<int>(index) : -1);
         }
-        SmallList<std::unique_ptr<Probe>>* owner;
+        Probes* owner;
         std::size_t index;
         std::vector<int>* log;
     };
     for (std::size_t size : {1u, 3u}) {
-        SmallList<std::unique_ptr<Probe>> probes;
+        Probes probes;
         std::vector<int> log;
         for (std::size_t i = 0; i < size; ++i) probes.push_back(std::make_unique<Probe>(&probes, i, &log));
         probes.clear();
