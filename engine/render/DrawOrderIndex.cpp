@@ -25,6 +25,12 @@ void DrawOrderIndex::add(WorldDrawable* d) {
     Entry e{d->drawCreationOrder(), d};
     d->layerOrder_ = layer.order;
     ++count_;
+    // The common case, the newest drawable, goes straight to the end.
+    if (layer.sorted == layer.items.size() && (layer.items.empty() || layer.items.back().creation < e.creation)) {
+        layer.items.push_back(e);
+        layer.sorted = layer.items.size();
+        return;
+    }
     // Re-adding into its own hole (disabled and enabled again before a tidy) needs no merge.
     auto end = layer.items.begin() + static_cast<std::ptrdiff_t>(layer.sorted);
     auto at = std::lower_bound(layer.items.begin(), end, e, byCreation<Entry, Entry>);
@@ -40,6 +46,13 @@ void DrawOrderIndex::add(WorldDrawable* d) {
 
 void DrawOrderIndex::remove(WorldDrawable* d) {
     Layer& layer = layerFor(d->layerOrder_);
+    // The newest one leaving (an order set just after creation) leaves no hole.
+    if (!layer.items.empty() && layer.items.back().drawable == d) {
+        layer.items.pop_back();
+        layer.sorted = std::min(layer.sorted, layer.items.size());
+        --count_;
+        return;
+    }
     Entry key{d->drawCreationOrder(), d};
     auto end = layer.items.begin() + static_cast<std::ptrdiff_t>(layer.sorted);
     auto at = std::lower_bound(layer.items.begin(), end, key, byCreation<Entry, Entry>);

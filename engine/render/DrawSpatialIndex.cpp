@@ -94,6 +94,7 @@ void DrawSpatialIndex::place(WorldDrawable* d) {
         binKeys_.push_back(key);
     }
     auto& bin = bins_[at->second];
+    d->drawTrackMoves(true);
     d->spatialSlot_ = kBinned | at->second;
     bin.push_back(d);
     maxHalfW_ = std::max(maxHalfW_, box.width / 2);

@@ -26,8 +26,7 @@ Rect boxAround(const Vector2 (&p)[4]) {
 }  // namespace
 
 void SpriteRenderer::onEnable() {
-    registerDrawable();
-    wantTransformChanges(true);
+    registerDrawable();  // moves are reported once the spatial index asks (drawTrackMoves)
 }
 
 void SpriteRenderer::onDisable() {

@@ -30,8 +30,7 @@ float TextMesh::lineHeight(const Transform::Affine& w) const {
 }
 
 void TextMesh::onEnable() {
-    registerDrawable();
-    wantTransformChanges(true);
+    registerDrawable();  // moves are reported once the spatial index asks (drawTrackMoves)
 }
 
 void TextMesh::onDisable() {

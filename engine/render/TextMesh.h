@@ -45,6 +45,7 @@ public:
     int drawSortingOrder() const override { return sortingOrder_; }
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
+    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
     void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
 

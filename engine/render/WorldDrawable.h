@@ -23,6 +23,8 @@ public:
     virtual bool drawBounds(Rect& worldBounds) const = 0;
     // True for drawables whose box changes without telling (particles): never binned by place.
     virtual bool drawMovesFreely() const { return false; }
+    // Asked by the spatial index once it files this drawable: report moves through boundsChanged() from now on.
+    virtual void drawTrackMoves(bool /*on*/) {}
     // Adds this frame's items; a drawable outside view.worldRect adds nothing.
     virtual void draw(DrawList& out, const WorldView& view) const = 0;
 
