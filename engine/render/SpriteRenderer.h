@@ -19,6 +19,14 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+private:
+    // Declared here, beside the flips, so a grid of sprites packs without padding.
+    bool customSize_ = false;
+    int sortingOrder_ = 0;
+    std::shared_ptr<Sprite> sprite_;
+    Vector2 size_;
+
+public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<Sprite> sprite);
 
@@ -48,11 +56,6 @@ protected:
 
 private:
     bool worldCorners(Vector2 (&corners)[4]) const;
-
-    std::shared_ptr<Sprite> sprite_;
-    Vector2 size_;
-    int sortingOrder_ = 0;
-    bool customSize_ = false;
 };
 
 }  // namespace engine

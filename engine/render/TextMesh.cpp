@@ -38,15 +38,10 @@ void TextMesh::onDisable() {
     unregisterDrawable();
 }
 
-void TextMesh::shapeChanged() {
-    measuredWith_ = nullptr;
-    boundsChanged();
-}
-
 void TextMesh::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    shapeChanged();
+    boundsChanged();
 }
 void TextMesh::setFontSize(int size) {
     fontSize_ = size;
@@ -62,11 +57,11 @@ void TextMesh::setAnchor(TextAnchor anchor) {
 }
 void TextMesh::setFontId(int id) {
     fontId_ = id;
-    shapeChanged();
+    boundsChanged();
 }
 void TextMesh::setBold(bool bold) {
     bold_ = bold;
-    shapeChanged();
+    boundsChanged();
 }
 
 void TextMesh::setSortingOrder(int order) {
@@ -75,11 +70,7 @@ void TextMesh::setSortingOrder(int order) {
 }
 
 Vector2 TextMesh::unitSize(const FontMetrics& metrics) const {
-    if (measuredWith_ != &metrics) {
-        unitSize_ = metrics.measure(text_, fontId_, kMeasureSize, bold_) / metrics.lineHeight(fontId_, kMeasureSize);
-        measuredWith_ = &metrics;
-    }
-    return unitSize_;
+    return metrics.measure(text_, fontId_, kMeasureSize, bold_) / metrics.lineHeight(fontId_, kMeasureSize);
 }
 
 bool TextMesh::drawBounds(Rect& worldBounds) const {

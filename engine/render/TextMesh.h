@@ -55,10 +55,9 @@ protected:
     void onTransformChanged() override { boundsChanged(); }
 
 private:
-    // Block size for a line height of 1, measured again only after the text or its font changes.
+    // Block size for a line height of 1 (measured when needed: only readable, visible text draws).
     Vector2 unitSize(const FontMetrics& metrics) const;
     float lineHeight(const Transform::Affine& world) const;
-    void shapeChanged();
 
     std::string text_;
     float characterSize_ = 1;
@@ -67,8 +66,6 @@ private:
     int sortingOrder_ = 0;
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
-    mutable Vector2 unitSize_;
-    mutable const FontMetrics* measuredWith_ = nullptr;  // null: not measured since the last change
 };
 
 }  // namespace engine
