@@ -53,7 +53,7 @@ struct DragScene {
             zoom = cam->addComponent<hueworks::ZoomInZoomOut>();
             zoom->maxCameraSize = 1;  // about 20 cells across the screen's height
             auto* map = engine::GameObject::create("bg_map")->addComponent<engine::SpriteRenderer>();
-            map->sprite = engine::Sprite::create(std::make_shared<engine::Texture2D>(1, 1));
+            map->setSprite(engine::Sprite::create(std::make_shared<engine::Texture2D>(1, 1)));
             map->setSize({n * 0.1f + 20, n * 0.1f + 20});
             zoom->pictureRenderer = map;
             auto* root =

@@ -36,8 +36,8 @@ void BM_CreateCellObjects(benchmark::State& state) {
             go->transform()->setLocalPosition({static_cast<float>(i % side) * 0.1f, static_cast<float>(i / side) * 0.1f, 0});
             go->addComponent<engine::BoxCollider2D>()->setSize({0.1f, 0.1f});
             auto* renderer = go->addComponent<engine::SpriteRenderer>();
-            renderer->sprite = sprite;
-            go->addComponent<engine::TextMesh>()->text = "12";
+            renderer->setSprite(sprite);
+            go->addComponent<engine::TextMesh>()->setText("12");
         }
         engine::PhysicsWorld2D::current().overlapPoint({0, 0});  // the index is part of the cost
         state.PauseTiming();

@@ -43,13 +43,13 @@ void buildBoard(int n, float visibleCells) {
             auto* cell = GameObject::create("c", board->transform());
             cell->transform()->setLocalPosition({x - n / 2.0f + 0.5f, y - n / 2.0f + 0.5f, 0});
             auto* r = cell->addComponent<SpriteRenderer>();
-            r->sprite = sprite;
+            r->setSprite(sprite);
             r->color = Color(0.2f + 0.6f * float((x * 7 + y) % 5) / 5, 0.8f, 0.9f, 1);
             auto* t = cell->addComponent<TextMesh>();
-            t->text = std::to_string((x + y) % 30 + 1);
-            t->fontSize = 5;
+            t->setText(std::to_string((x + y) % 30 + 1));
+            t->setFontSize(5);
             t->color = Color(0.3f, 0.3f, 0.3f, 1);
-            t->sortingOrder = 1;
+            t->setSortingOrder(1);
         }
     Canvas* canvas = Ui::canvas("PaletteCanvas");
     for (int i = 0; i < 30; ++i) {
@@ -107,5 +107,6 @@ BENCHMARK(BM_DrawBoardFrame)
     ->Args({128, 20})
     ->Args({256, 0})
     ->Args({512, 0})
+    ->Args({512, 20})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -19,7 +19,7 @@ void TextCountDown::StartCountDown(float fromValue, float toValue, std::function
 void TextCountDown::Display() {
     const std::string shown = std::to_string(static_cast<long long>(time));
     if (textTarget) textTarget->setText(shown);
-    if (textMeshTarget) textMeshTarget->text = shown;
+    if (textMeshTarget) textMeshTarget->setText(shown);
 }
 
 void TextCountDown::update() {

@@ -18,7 +18,7 @@ using engine::Color;
 
 void Pixel::setNumber(int id) {
     colorID = id;
-    if (numberText) numberText->text = std::to_string(id);
+    if (numberText) numberText->setText(std::to_string(id));
 }
 
 void Pixel::setColorDefault() {
@@ -52,7 +52,7 @@ void Pixel::hideNumber() { setNumberVisible(false); }
 
 void Pixel::setNumberVisible(bool visible) {
     if (numberText) numberText->gameObject()->setActive(visible);
-    if (spriteRenderer) spriteRenderer->sortingOrder = visible ? kNumberShownOrder : kPaintedOrder;
+    if (spriteRenderer) spriteRenderer->setSortingOrder(visible ? kNumberShownOrder : kPaintedOrder);
 }
 
 void Pixel::disableBoxCollider() {
@@ -103,14 +103,14 @@ engine::GameObject* Pixel::buildTemplate(engine::Transform* parent) {
     collider->setSize({0.1f, 0.1f});
     auto* square = engine::GameObject::create("Square", cell->transform());
     auto* renderer = square->addComponent<engine::SpriteRenderer>();
-    renderer->sprite = cellSprite();
-    renderer->sortingOrder = kNumberShownOrder;
+    renderer->setSprite(cellSprite());
+    renderer->setSortingOrder(kNumberShownOrder);
     auto* number = engine::GameObject::create("Number", cell->transform());
     auto* text = number->addComponent<engine::TextMesh>();
-    text->fontSize = 40;
-    text->characterSize = 0.012f;
+    text->setFontSize(40);
+    text->setCharacterSize(0.012f);
     text->color = Color(0.25f, 0.25f, 0.25f, 1);
-    text->sortingOrder = kNumberShownOrder + 1;
+    text->setSortingOrder(kNumberShownOrder + 1);
     auto* pixel = cell->addComponent<Pixel>();
     pixel->spriteRenderer = renderer;
     pixel->numberText = text;

@@ -23,7 +23,7 @@ void ShapeBtn::OnBtnClick() {
         auto* cell = root->getChild(index);
         if (cell->childCount() == 0) continue;
         if (auto* square = cell->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>())
-            square->sprite = image->sprite();
+            square->setSprite(image->sprite());
     }
 }
 

@@ -123,7 +123,7 @@ engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, i
     ps->startSpeed = 1.5f;
     ps->startLifetime = 1.2f;
     ps->gravityModifier = 0.05f;
-    ps->sortingOrder = 30;
+    ps->setSortingOrder(30);
     ps->startColor = colour;
     return ps;
 }

@@ -99,7 +99,7 @@ void buildDemoScene(engine::Scene&) {
     for (int i = 0; i < 4; ++i) {
         auto* r = engine::GameObject::create("Swatch_" + std::to_string(i), logo->transform())
                       ->addComponent<engine::SpriteRenderer>();
-        r->sprite = pixel;
+        r->setSprite(pixel);
         r->color = kPalette[i];
         r->transform()->setLocalPosition({-1.65f + 1.1f * static_cast<float>(i), 0.5f, 0});
     }
@@ -119,14 +119,14 @@ void buildDemoPlayScene(engine::Scene&) {
             auto* cell = engine::GameObject::create("Cell_" + std::to_string(y * 8 + x), board->transform());
             cell->transform()->setLocalPosition({static_cast<float>(x) - 3.5f, static_cast<float>(y) - 3.5f, 0});
             auto* r = cell->addComponent<engine::SpriteRenderer>();
-            r->sprite = pixel;
+            r->setSprite(pixel);
             int index = (x / 2 + y / 2) % 4;
             r->color = kPalette[index] * engine::Color(1, 1, 1, 0.35f);
             auto* number = cell->addComponent<engine::TextMesh>();
-            number->text = std::to_string(index + 1);
-            number->fontSize = 5;
+            number->setText(std::to_string(index + 1));
+            number->setFontSize(5);
             number->color = {0.3f, 0.3f, 0.3f, 1};
-            number->sortingOrder = 1;
+            number->setSortingOrder(1);
         }
     auto* canvas = engine::Ui::canvas("Canvas");
     sceneButton("BackButton", canvas, "Back", "Demo");

@@ -55,10 +55,10 @@ engine::SpriteRenderer* worldQuad(const std::string& name, engine::Transform* pa
                                   Color color, int order) {
     auto* go = engine::GameObject::create(name, parent);
     auto* sr = go->addComponent<engine::SpriteRenderer>();
-    sr->sprite = whiteSprite();
+    sr->setSprite(whiteSprite());
     sr->setSize(size);
     sr->color = color;
-    sr->sortingOrder = order;
+    sr->setSortingOrder(order);
     return sr;
 }
 

@@ -46,6 +46,14 @@ public:
     void setAsLastSibling();
     bool isChildOf(const Transform* ancestor) const;
 
+    // The world matrix: x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = tz + sz·local z.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
+        Vector2 apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+    };
+    // Cached; recomputed only after a change above it. For code that maps many points at once.
+    const Affine& worldAffine() const { return world(); }
+
 protected:
     // RectTransform refreshes its layout when the parent or its own size changes.
     virtual void onParentChanged() {}
@@ -58,9 +66,6 @@ private:
     friend class Component;
     friend class Scene;
     friend class Engine;
-    struct Affine {  // x' = a·x + c·y + tx, y' = b·x + d·y + ty; z' = z + sz·local z
-        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
-    };
     const Affine& world() const;
     void notifyChanged();
     void addListeners(int delta);

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/render/WorldView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -83,6 +83,11 @@ void ParticleSystem::simulate(float dt) {
     if (playing_ && (!loop || cycle == 0) && elapsed_ >= cycle && particles_.empty()) playing_ = false;
 }
 
+void ParticleSystem::setSortingOrder(int order) {
+    sortingOrder_ = order;
+    sortingOrderChanged();
+}
+
 bool ParticleSystem::drawBounds(Rect& worldBounds) const {
     if (particles_.empty()) return false;
     Vector2 lo = particles_.front().position, hi = lo;
@@ -96,10 +101,12 @@ bool ParticleSystem::drawBounds(Rect& worldBounds) const {
     return true;
 }
 
-void ParticleSystem::draw(DrawList& out, const Camera& camera) const {
+void ParticleSystem::draw(DrawList& out, const WorldView& view) const {
     for (const Particle& p : particles_) {
-        Vector3 c = camera.worldToScreenPoint({p.position.x, p.position.y, 0});
-        float hw = p.size / 2 * camera.pixelsPerUnitX(), hh = p.size / 2 * camera.pixelsPerUnitY();
+        float half = p.size / 2;
+        if (!view.sees(p.position - Vector2{half, half}, p.position + Vector2{half, half})) continue;
+        Vector2 c = view.toScreen(p.position);
+        float hw = half * view.pixelsPerUnitX, hh = half * view.pixelsPerUnitY;
         float fade = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
         DrawQuad q = DrawQuad::fromRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}, p.color.withAlpha(p.color.a * fade));
         if (sprite && sprite->texture && sprite->texture->width() > 0 && sprite->texture->height() > 0) {

@@ -31,7 +31,6 @@ public:
     bool loop = false;      // re-burst every duration while playing
     bool playOnAwake = false;
     std::shared_ptr<Sprite> sprite;  // none: flat squares
-    int sortingOrder = 0;
 
     // Starts a cycle with a burst; does nothing while already playing. A cycle plays until duration
     // has passed and its particles have died.
@@ -47,10 +46,15 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     void setSeed(std::uint32_t seed) { random_.seed(seed); }
 
-    int drawSortingOrder() const override { return sortingOrder; }
+    // Higher draws later, on top.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
+
+    int drawSortingOrder() const override { return sortingOrder_; }
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
-    void draw(DrawList& out, const Camera& camera) const override;
+    bool drawMovesFreely() const override { return true; }
+    void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
 
     // Advances the particles by dt seconds (update() does this with the frame's scaled time).
@@ -69,6 +73,7 @@ private:
         Color color;
     };
     std::vector<Particle> particles_;
+    int sortingOrder_ = 0;
     std::mt19937 random_;
     float elapsed_ = 0;
     bool playing_ = false;

@@ -1,13 +1,13 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/core/Engine.h"
 #include "engine/io/Log.h"
 #include "engine/io/ScreenInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldView.h"
 
 namespace engine {
 
@@ -38,8 +38,8 @@ void RenderModule::onFrame(FramePhase phase) {
 RenderModule::~RenderModule() {
     if (t_current.module == this) t_current = {};
     // Anything still registered outlives us: make sure it does not call back.
-    for (WorldDrawable* d : drawables_)
-        if (d) d->owner_ = nullptr, d->slot_ = WorldDrawable::kNoSlot;
+    drawables_.clear();
+    spatial_.clear();
 }
 
 RenderModule& RenderModule::current() {
@@ -78,6 +78,7 @@ void RenderModule::setScreenSize(int width, int height) {
 
 void RenderModule::setFontMetrics(std::unique_ptr<FontMetrics> metrics) {
     fonts_ = metrics ? std::move(metrics) : std::make_unique<EstimatedFontMetrics>();
+    spatial_.invalidate();  // world text measures with these
 }
 
 void RenderModule::setRenderer(std::unique_ptr<Renderer> renderer) {
@@ -87,30 +88,23 @@ void RenderModule::setRenderer(std::unique_ptr<Renderer> renderer) {
 void RenderModule::addDrawable(WorldDrawable* drawable) {
     if (drawable->owner_) return;
     drawable->owner_ = this;
-    drawable->slot_ = drawables_.size();
-    drawables_.push_back(drawable);
+    drawables_.add(drawable);
+    spatial_.add(drawable);
 }
 
 void RenderModule::removeDrawable(WorldDrawable* drawable) {
     if (drawable->owner_ != this) return;
-    if (drawable->slot_ < drawables_.size() && drawables_[drawable->slot_] == drawable) {
-        drawables_[drawable->slot_] = nullptr;
-        ++holes_;
-    }
+    drawables_.remove(drawable);
+    spatial_.remove(drawable);
     drawable->owner_ = nullptr;
-    drawable->slot_ = WorldDrawable::kNoSlot;
 }
 
-void RenderModule::compactDrawables() {
-    if (holes_ == 0) return;
-    std::size_t w = 0;
-    for (WorldDrawable* d : drawables_) {
-        if (!d) continue;
-        d->slot_ = w;
-        drawables_[w++] = d;
-    }
-    drawables_.resize(w);
-    holes_ = 0;
+void RenderModule::refileDrawable(WorldDrawable* drawable) {
+    if (drawable->owner_ == this) drawables_.refile(drawable);
+}
+
+void RenderModule::drawableBoundsChanged(WorldDrawable* drawable) {
+    if (drawable->owner_ == this) spatial_.changed(drawable);
 }
 
 void RenderModule::addCamera(Camera* camera) {
@@ -124,26 +118,18 @@ void RenderModule::addCamera(Camera* camera) {
 void RenderModule::removeCamera(Camera* camera) { std::erase(cameras_, camera); }
 
 void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
-    compactDrawables();
-    Rect view = camera.viewRect();
-    struct Entry {
-        int order;
-        std::uint64_t creation;
-        const WorldDrawable* drawable;
-    };
-    std::vector<Entry> visible;
-    visible.reserve(drawables_.size());
-    Rect bounds;
-    for (const WorldDrawable* d : drawables_) {
-        if (!d->drawBounds(bounds)) continue;
-        bool touches = bounds.xMax() >= view.xMin() && bounds.xMin() <= view.xMax() && bounds.yMax() >= view.yMin() &&
-                       bounds.yMin() <= view.yMax();
-        if (touches) visible.push_back({d->drawSortingOrder(), d->drawCreationOrder(), d});
+    WorldView view = WorldView::of(camera);
+    view.fonts = fonts_.get();
+    candidates_.clear();
+    if (!spatialCulling_ || !spatial_.query(view.worldRect, candidates_, drawables_)) {
+        drawables_.forEach([&](const WorldDrawable* d) { d->draw(out, view); });
+        return;
     }
-    std::sort(visible.begin(), visible.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.order, a.creation) < std::tie(b.order, b.creation);
+    std::sort(candidates_.begin(), candidates_.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
+        if (a->layerOrder_ != b->layerOrder_) return a->layerOrder_ < b->layerOrder_;
+        return a->drawCreationOrder() < b->drawCreationOrder();
     });
-    for (const Entry& e : visible) e.drawable->draw(out, camera);
+    for (const WorldDrawable* d : candidates_) d->draw(out, view);
 }
 
 void RenderModule::buildFrame(DrawList& out) {

@@ -1,13 +1,14 @@
 #pragma once
-// Builds each frame's DrawList: the world drawables through the main camera (sorted by sorting
-// order, then creation; culled to the camera), then every registered source (UI canvases) in
-// order. Owns the renderer the host draws with and the font metrics layouts measure with.
+// Builds each frame's DrawList: the world drawables through the main camera (by sorting order, then
+// creation; each culls itself to the camera), then every registered source (UI canvases) in order. Owns the renderer the host draws with and the font metrics layouts measure with.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawOrderIndex.h"
+#include "engine/render/DrawSpatialIndex.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 
@@ -47,7 +48,11 @@ public:
     // Registration (used by WorldDrawable and Camera while they are enabled).
     void addDrawable(WorldDrawable* drawable);
     void removeDrawable(WorldDrawable* drawable);
-    std::size_t drawableCount() const { return drawables_.size() - holes_; }
+    void refileDrawable(WorldDrawable* drawable);
+    // Off: every frame visits every drawable (the reference the spatial index is checked against).
+    void setSpatialCulling(bool on) { spatialCulling_ = on; }
+    void drawableBoundsChanged(WorldDrawable* drawable);
+    std::size_t drawableCount() const { return drawables_.size(); }
     void addCamera(Camera* camera);
     void removeCamera(Camera* camera);
     // Enabled cameras in creation order.
@@ -63,12 +68,13 @@ private:
     };
     void syncScreen();
     void buildWorld(DrawList& out, const Camera& camera);
-    void compactDrawables();
 
     std::vector<Source> sources_;
     int nextSourceId_ = 1;
-    std::vector<WorldDrawable*> drawables_;  // removed ones leave null holes until the next build
-    std::size_t holes_ = 0;
+    DrawOrderIndex drawables_;
+    DrawSpatialIndex spatial_;
+    std::vector<WorldDrawable*> candidates_;  // this frame's drawables near the view
+    bool spatialCulling_ = true;
     std::vector<Camera*> cameras_;
     DrawList frame_;
     int width_ = 1080;

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WorldView.h"
 
 namespace engine {
 
@@ -25,20 +25,40 @@ Rect boxAround(const Vector2 (&p)[4]) {
 
 }  // namespace
 
+void SpriteRenderer::onEnable() {
+    registerDrawable();  // moves are reported once the spatial index asks (drawTrackMoves)
+}
+
+void SpriteRenderer::onDisable() {
+    wantTransformChanges(false);
+    unregisterDrawable();
+}
+
+void SpriteRenderer::setSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    boundsChanged();
+}
+
 Vector2 SpriteRenderer::size() const {
     if (customSize_) return size_;
-    return sprite ? sprite->worldSize() : Vector2{0, 0};
+    return sprite_ ? sprite_->worldSize() : Vector2{0, 0};
 }
 
 void SpriteRenderer::setSize(Vector2 size) {
     size_ = {std::abs(size.x), std::abs(size.y)};
     customSize_ = true;
+    boundsChanged();
+}
+
+void SpriteRenderer::resetSize() {
+    customSize_ = false;
+    boundsChanged();
 }
 
 bool SpriteRenderer::worldCorners(Vector2 (&corners)[4]) const {
-    if (!sprite) return false;
+    if (!sprite_) return false;
     Vector2 size = this->size();
-    float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
+    float x0 = -sprite_->pivot.x * size.x, y0 = -sprite_->pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
     const Transform* t = transform();
     corners[0] = t->transformPoint({x0, y0, 0});
@@ -59,24 +79,35 @@ Rect SpriteRenderer::bounds() const {
 
 bool SpriteRenderer::drawBounds(Rect& worldBounds) const {
     Vector2 corners[4];
-    if (!sprite || !sprite->texture || !worldCorners(corners)) return false;
+    if (!sprite_ || !sprite_->texture || !worldCorners(corners)) return false;
     worldBounds = boxAround(corners);
     return true;
 }
 
-void SpriteRenderer::draw(DrawList& out, const Camera& camera) const {
-    Vector2 corners[4];
-    if (!sprite || !sprite->texture || !worldCorners(corners)) return;
+void SpriteRenderer::setSortingOrder(int order) {
+    sortingOrder_ = order;
+    sortingOrderChanged();
+}
+
+void SpriteRenderer::draw(DrawList& out, const WorldView& view) const {
+    if (!sprite_ || !sprite_->texture) return;
+    Vector2 size = this->size();
+    float x0 = -sprite_->pivot.x * size.x, y0 = -sprite_->pivot.y * size.y;
+    float x1 = x0 + size.x, y1 = y0 + size.y;
+    const Transform::Affine& w = transform()->worldAffine();
+    const Vector2 corners[4] = {w.apply(x0, y0), w.apply(x1, y0), w.apply(x1, y1), w.apply(x0, y1)};
+    Rect box = boxAround(corners);
+    if (!view.sees(box.min(), box.max())) return;
     DrawQuad q;
-    for (int i = 0; i < 4; ++i) q.corners[static_cast<std::size_t>(i)] = camera.worldToScreenPoint(corners[i]);
-    const Texture2D& tex = *sprite->texture;
+    for (std::size_t i = 0; i < 4; ++i) q.corners[i] = view.toScreen(corners[i]);
+    const Texture2D& tex = *sprite_->texture;
     if (tex.width() > 0 && tex.height() > 0) {
-        float w = static_cast<float>(tex.width()), h = static_cast<float>(tex.height());
-        q.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
+        float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
+        q.uv = {sprite_->rect.x / tw, sprite_->rect.y / th, sprite_->rect.width / tw, sprite_->rect.height / th};
     }
     if (flipX) q.uv = {q.uv.x + q.uv.width, q.uv.y, -q.uv.width, q.uv.height};
     if (flipY) q.uv = {q.uv.x, q.uv.y + q.uv.height, q.uv.width, -q.uv.height};
-    q.texture = sprite->texture;
+    q.texture = sprite_->texture;
     q.color = color;
     out.add(std::move(q));
 }
@@ -84,8 +115,8 @@ void SpriteRenderer::draw(DrawList& out, const Camera& camera) const {
 void SpriteRenderer::describe(nlohmann::json& out) const {
     auto c = color.toBytes();
     out["color"] = {c.r, c.g, c.b, c.a};
-    out["sortingOrder"] = sortingOrder;
-    if (sprite && sprite->texture) out["sprite"] = sprite->texture->name;
+    out["sortingOrder"] = sortingOrder_;
+    if (sprite_ && sprite_->texture) out["sprite"] = sprite_->texture->name;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Draws a sprite at its object's transform, tinted, in sorting order (higher draws later, on top).
+// A Sprite is taken as fixed once assigned: to change the picture or its size, assign another.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -14,35 +15,47 @@ class Sprite;
 
 class SpriteRenderer : public Component, public WorldDrawable {
 public:
-    std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
-    int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
+
+private:
+    // Declared here, beside the flips, so a grid of sprites packs without padding.
+    bool customSize_ = false;
+    int sortingOrder_ = 0;
+    std::shared_ptr<Sprite> sprite_;
+    Vector2 size_;
+
+public:
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void setSprite(std::shared_ptr<Sprite> sprite);
 
     // Size in local units the sprite is stretched to: the sprite's own size unless set.
     Vector2 size() const;
     void setSize(Vector2 size);
-    void resetSize() { customSize_ = false; }
+    void resetSize();
 
     // The world-space box around the drawn sprite (a zero-size box at the position when there is no sprite).
     Rect bounds() const;
 
-    int drawSortingOrder() const override { return sortingOrder; }
+    // Higher draws later, on top.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
+
+    int drawSortingOrder() const override { return sortingOrder_; }
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
-    void draw(DrawList& out, const Camera& camera) const override;
+    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
+    void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
 
 protected:
-    void onEnable() override { registerDrawable(); }
-    void onDisable() override { unregisterDrawable(); }
+    void onEnable() override;
+    void onDisable() override;
+    void onTransformChanged() override { boundsChanged(); }
 
 private:
     bool worldCorners(Vector2 (&corners)[4]) const;
-
-    Vector2 size_;
-    bool customSize_ = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #include "engine/render/TextMesh.h"
 
 #include <cmath>
-#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/WorldView.h"
 
 namespace engine {
 
@@ -23,60 +22,98 @@ Rect anchoredBox(Vector2 origin, Vector2 size, TextAnchor anchor) {
 
 }  // namespace
 
-float TextMesh::lineHeight() const {
-    return static_cast<float>(fontSize) * characterSize / 10.0f * std::abs(transform()->lossyScale().y);
+float TextMesh::lineHeight() const { return lineHeight(transform()->worldAffine()); }
+
+// The length of the world y axis: the product of the scales above, and right under rotation too.
+float TextMesh::lineHeight(const Transform::Affine& w) const {
+    return static_cast<float>(fontSize_) * characterSize_ / 10.0f * std::sqrt(w.c * w.c + w.d * w.d);
 }
 
-Vector2 TextMesh::unitSize() const {
-    const FontMetrics& metrics = RenderModule::current().fontMetrics();
-    std::size_t key = std::hash<std::string>{}(text) ^ (static_cast<std::size_t>(fontId) * 0x9E3779B97F4A7C15ULL) ^
-                      (bold ? 0x5bd1e995U : 0);
-    if (key != measuredKey_ || measuredWith_ != &metrics) {
-        unitSize_ = metrics.measure(text, fontId, kMeasureSize, bold) / metrics.lineHeight(fontId, kMeasureSize);
-        measuredKey_ = key;
-        measuredWith_ = &metrics;
-    }
-    return unitSize_;
+void TextMesh::onEnable() {
+    registerDrawable();  // moves are reported once the spatial index asks (drawTrackMoves)
+}
+
+void TextMesh::onDisable() {
+    wantTransformChanges(false);
+    unregisterDrawable();
+}
+
+void TextMesh::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    boundsChanged();
+}
+void TextMesh::setFontSize(int size) {
+    fontSize_ = size;
+    boundsChanged();
+}
+void TextMesh::setCharacterSize(float size) {
+    characterSize_ = size;
+    boundsChanged();
+}
+void TextMesh::setAnchor(TextAnchor anchor) {
+    anchor_ = anchor;
+    boundsChanged();
+}
+void TextMesh::setFontId(int id) {
+    fontId_ = id;
+    boundsChanged();
+}
+void TextMesh::setBold(bool bold) {
+    bold_ = bold;
+    boundsChanged();
+}
+
+void TextMesh::setSortingOrder(int order) {
+    sortingOrder_ = order;
+    sortingOrderChanged();
+}
+
+Vector2 TextMesh::unitSize(const FontMetrics& metrics) const {
+    return metrics.measure(text_, fontId_, kMeasureSize, bold_) / metrics.lineHeight(fontId_, kMeasureSize);
+}
+
+bool TextMesh::drawBounds(Rect& worldBounds) const {
+    if (text_.empty() || !(lineHeight() > 0)) return false;
+    worldBounds = bounds();
+    return true;
 }
 
 Rect TextMesh::bounds() const {
     Vector3 p = transform()->position();
     float line = lineHeight();
-    if (text.empty() || !(line > 0)) return {p.x, p.y, 0, 0};
-    return anchoredBox(p, unitSize() * line, anchor);
+    if (text_.empty() || !(line > 0)) return {p.x, p.y, 0, 0};
+    return anchoredBox(p, unitSize(RenderModule::current().fontMetrics()) * line, anchor_);
 }
 
-bool TextMesh::drawBounds(Rect& worldBounds) const {
-    if (text.empty() || !(lineHeight() > 0)) return false;
-    worldBounds = bounds();
-    return true;
-}
-
-void TextMesh::draw(DrawList& out, const Camera& camera) const {
-    float line = lineHeight();
-    if (text.empty() || !(line > 0)) return;
-    const FontMetrics& metrics = RenderModule::current().fontMetrics();
+void TextMesh::draw(DrawList& out, const WorldView& view) const {
+    if (text_.empty()) return;
+    const Transform::Affine& w = transform()->worldAffine();
+    float line = lineHeight(w);
+    const FontMetrics& metrics = view.fonts ? *view.fonts : RenderModule::current().fontMetrics();
     // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.
-    float linePixels = line * camera.pixelsPerUnitY();
-    float glyphPixels = linePixels * kMeasureSize / metrics.lineHeight(fontId, kMeasureSize);
+    float linePixels = line * view.pixelsPerUnitY;
+    float glyphPixels = linePixels * kMeasureSize / metrics.lineHeight(fontId_, kMeasureSize);
     if (!(glyphPixels >= DrawText::kMinReadablePixels)) return;  // a zoomed-out board's numbers cost nothing
+    Vector2 unit = unitSize(metrics);
+    Rect world = anchoredBox({w.tx, w.ty}, unit * line, anchor_);
+    if (!view.sees(world.min(), world.max())) return;
     DrawText run;
-    run.text = text;
-    run.fontId = fontId;
-    run.bold = bold;
+    run.text = text_;
+    run.fontId = fontId_;
+    run.bold = bold_;
     run.color = color;
-    run.alignment = anchor;
+    run.alignment = anchor_;
     run.fontSize = glyphPixels;
-    Vector3 screen = camera.worldToScreenPoint(transform()->position());
-    run.box = anchoredBox({screen.x, screen.y}, unitSize() * linePixels, anchor);
+    run.box = anchoredBox(view.toScreen({w.tx, w.ty}), unit * linePixels, anchor_);
     out.add(std::move(run));
 }
 
 void TextMesh::describe(nlohmann::json& out) const {
-    out["text"] = text;
+    out["text"] = text_;
     auto c = color.toBytes();
     out["color"] = {c.r, c.g, c.b, c.a};
-    out["sortingOrder"] = sortingOrder;
+    out["sortingOrder"] = sortingOrder_;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -13,39 +14,58 @@
 
 namespace engine {
 
+class FontMetrics;
+
 class TextMesh : public Component, public WorldDrawable {
 public:
-    std::string text;
-    int fontSize = 10;
-    float characterSize = 1;
     Color color = Color::white();
-    TextAnchor anchor = TextAnchor::MiddleCenter;
-    int fontId = 0;
-    bool bold = false;
-    int sortingOrder = 0;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    int fontSize() const { return fontSize_; }
+    void setFontSize(int size);
+    float characterSize() const { return characterSize_; }
+    void setCharacterSize(float size);
+    TextAnchor anchor() const { return anchor_; }
+    void setAnchor(TextAnchor anchor);
+    int fontId() const { return fontId_; }
+    void setFontId(int id);
+    bool bold() const { return bold_; }
+    void setBold(bool bold);
 
     // Height of one line in world units.
     float lineHeight() const;
     // The world box the text block covers.
     Rect bounds() const;
 
-    int drawSortingOrder() const override { return sortingOrder; }
+    // Higher draws later, on top.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
+
+    int drawSortingOrder() const override { return sortingOrder_; }
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
-    void draw(DrawList& out, const Camera& camera) const override;
+    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
+    void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
 
 protected:
-    void onEnable() override { registerDrawable(); }
-    void onDisable() override { unregisterDrawable(); }
+    void onEnable() override;
+    void onDisable() override;
+    void onTransformChanged() override { boundsChanged(); }
 
 private:
-    // Block size for a line height of 1, remeasured only when what it depends on changes.
-    Vector2 unitSize() const;
+    // Block size for a line height of 1 (measured when needed: only readable, visible text draws).
+    Vector2 unitSize(const FontMetrics& metrics) const;
+    float lineHeight(const Transform::Affine& world) const;
 
-    mutable Vector2 unitSize_;
-    mutable std::size_t measuredKey_ = 0;
-    mutable const void* measuredWith_ = nullptr;
+    std::string text_;
+    float characterSize_ = 1;
+    int fontSize_ = 10;
+    int fontId_ = 0;
+    int sortingOrder_ = 0;
+    TextAnchor anchor_ = TextAnchor::MiddleCenter;
+    bool bold_ = false;
 };
 
 }  // namespace engine

@@ -15,4 +15,16 @@ void WorldDrawable::unregisterDrawable() {
     if (owner_) owner_->removeDrawable(this);
 }
 
+void WorldDrawable::sortingOrderChanged() {
+    if (owner_ && drawSortingOrder() != layerOrder_) owner_->refileDrawable(this);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void WorldDrawable::boundsChanged() {
+    if (owner_) owner_->drawableBoundsChanged(this);
+}
+
 }  // namespace engine

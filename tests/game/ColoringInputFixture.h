@@ -116,7 +116,7 @@ protected:
         auto* map = engine::GameObject::create("bg_map");
         panArea = map->addComponent<engine::SpriteRenderer>();
         auto texture = std::make_shared<engine::Texture2D>(1, 1);
-        panArea->sprite = engine::Sprite::create(texture);
+        panArea->setSprite(engine::Sprite::create(texture));
         panArea->setSize({mapW, mapH});
         zoom->pictureRenderer = panArea;
 

@@ -114,7 +114,7 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
                   ->getChild(0)
                   ->gameObject()
                   ->getComponent<engine::SpriteRenderer>()
-                  ->sprite,
+                  ->sprite(),
               heart);
     drive("click downloadBtn\n");
     ASSERT_EQ(gallery->saved.size(), 1u);

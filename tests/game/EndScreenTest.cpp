@@ -131,8 +131,8 @@ TEST_F(EndScreenTest, ShapeChangeReachesColouredCellsOnlyAndTheBoardGivesTheButt
         return cell(i)->transform()->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>();
     };
     const auto heart = hueworks::CellShapes::sprite(hueworks::CellShape::Heart);
-    EXPECT_NE(squareOf(0)->sprite, heart);  // the white top-right cell keeps its square
-    for (int i : player->listPixelColor) EXPECT_EQ(squareOf(i)->sprite, heart) << i;
+    EXPECT_NE(squareOf(0)->sprite(), heart);  // the white top-right cell keeps its square
+    for (int i : player->listPixelColor) EXPECT_EQ(squareOf(i)->sprite(), heart) << i;
     changer->OnSaveShape();
     EXPECT_FALSE(board->activeSelf());
     for (auto* b : buttons) EXPECT_TRUE((*b)->gameObject()->activeSelf());

@@ -36,9 +36,9 @@ SpriteRenderer* sprite(const char* name, Vector3 at, Color tint, int order) {
     auto* go = GameObject::create(name);
     go->transform()->setPosition(at);
     auto* r = go->addComponent<SpriteRenderer>();
-    r->sprite = whiteSprite();
+    r->setSprite(whiteSprite());
     r->color = tint;
-    r->sortingOrder = order;
+    r->setSortingOrder(order);
     return r;
 }
 

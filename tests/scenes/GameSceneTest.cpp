@@ -50,7 +50,7 @@ TEST_F(GameSceneTest, ShippedPictureOpensWithEveryNamedObject) {
     Player* p = player();
     ASSERT_GT(p->colourableCount(), 10);
     Pixel* cell = p->cellAt(p->listPixelColor[0]);
-    EXPECT_EQ(cell->numberText->text, std::to_string(cell->colorID));
+    EXPECT_EQ(cell->numberText->text(), std::to_string(cell->colorID));
     auto* first = engine::GameObject::find("ColorBtn_1")->getComponent<ColorBtn>();
     EXPECT_TRUE(first->colorNumberTxt->bold());
 }

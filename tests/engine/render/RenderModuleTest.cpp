@@ -31,8 +31,8 @@ protected:
         auto* go = GameObject::create(name);
         go->transform()->setPosition(pos);
         auto* r = go->addComponent<SpriteRenderer>();
-        r->sprite = sprite;
-        r->sortingOrder = order;
+        r->setSprite(sprite);
+        r->setSortingOrder(order);
         r->color = Color(static_cast<float>(order) / 10, 0, 0, 1);
         return r;
     }
@@ -108,8 +108,8 @@ TEST_F(RenderModuleTest, TextMeshIsAnchoredAtItsPosition) {
     auto* go = GameObject::create("Number");
     go->transform()->setPosition({1, 1, 0});
     auto* text = go->addComponent<TextMesh>();
-    text->text = "12";
-    text->anchor = TextAnchor::LowerLeft;  // position is the text block's bottom-left corner
+    text->setText("12");
+    text->setAnchor(TextAnchor::LowerLeft);  // position is the text block's bottom-left corner
     DrawList list;
     RenderModule::current().buildFrame(list);
     ASSERT_EQ(list.size(), 1u);
@@ -121,9 +121,9 @@ TEST_F(RenderModuleTest, TextMeshIsAnchoredAtItsPosition) {
     Rect b = text->bounds();
     EXPECT_NEAR(b.height, 1, 1e-5f);
     EXPECT_NEAR(b.width, run.box.width / 100, 1e-5f);
-    text->text = "1234";  // a new text is measured anew
+    text->setText("1234");  // a new text is measured anew
     EXPECT_NEAR(text->bounds().width, 2 * b.width, 1e-5f);
-    text->text.clear();
+    text->setText("");
     RenderModule::current().buildFrame(list);
     EXPECT_TRUE(list.empty());
 }
