@@ -28,25 +28,29 @@ void Transform::setLocalScale(Vector3 s) {
     notifyChanged();
 }
 
-const Transform::Affine& Transform::world() const {
-    if (!worldDirty_) return world_;
+Transform::Affine Transform::localAffine() const {
+    if (localRotation_ == 0)  // most transforms are not turned: no trigonometry
+        return {localScale_.x, 0, 0, localScale_.y, localPosition_.x, localPosition_.y, localPosition_.z, localScale_.z};
     float r = localRotation_ * kDegToRad, cs = std::cos(r), sn = std::sin(r);
-    Affine l{cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
-             localPosition_.x,   localPosition_.y,   localPosition_.z,    localScale_.z};
-    if (parent()) {
-        const Affine& p = parent()->world();
-        world_ = {p.a * l.a + p.c * l.b,           p.b * l.a + p.d * l.b,           p.a * l.c + p.c * l.d,
-                  p.b * l.c + p.d * l.d,           p.a * l.tx + p.c * l.ty + p.tx, p.b * l.tx + p.d * l.ty + p.ty,
-                  p.tz + p.sz * l.tz,              p.sz * l.sz};
-    } else {
-        world_ = l;
+    return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
+            localPosition_.x,   localPosition_.y,   localPosition_.z,    localScale_.z};
+}
+
+// Worked out from the locals up the chain on each call: a grid of hundreds of thousands of cells is
+// cheaper to walk a few levels for than to keep a cached matrix in every transform.
+Transform::Affine Transform::world() const {
+    Affine w = localAffine();
+    for (const Transform* t = parent(); t; t = t->parent()) {
+        const Affine p = t->localAffine();
+        w = {p.a * w.a + p.c * w.b,           p.b * w.a + p.d * w.b,           p.a * w.c + p.c * w.d,
+             p.b * w.c + p.d * w.d,           p.a * w.tx + p.c * w.ty + p.tx, p.b * w.tx + p.d * w.ty + p.ty,
+             p.tz + p.sz * w.tz,              p.sz * w.sz};
     }
-    worldDirty_ = false;
-    return world_;
+    return w;
 }
 
 Vector3 Transform::position() const {
-    const Affine& w = world();
+    const Affine w = world();
     return {w.tx, w.ty, w.tz};
 }
 
@@ -62,12 +66,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::transformPoint(Vector3 l) const {
-    const Affine& w = world();
+    const Affine w = world();
     return {w.a * l.x + w.c * l.y + w.tx, w.b * l.x + w.d * l.y + w.ty, w.tz + w.sz * l.z};
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 p) const {
-    const Affine& w = world();
+    const Affine w = world();
     float det = w.a * w.d - w.b * w.c;
     if (std::fabs(det) < 1e-20f) return {};
     float dx = p.x - w.tx, dy = p.y - w.ty;
@@ -76,18 +80,14 @@ Vector3 Transform::inverseTransformPoint(Vector3 p) const {
 }
 
 void Transform::markWorldDirty() {
-    if (worldDirty_ && listeners_ == 0) return;  // descendants of a dirty node are dirty already
-    worldDirty_ = true;
-    if (listeners_ > 0 && gameObject())
+    if (listeners_ == 0) return;  // nobody below listens
+    if (gameObject())
         for (auto& c : gameObject()->components_)
             if (c->wantsTransform_ && c->alive()) c->onTransformChanged();
     for (auto& child : children_) child->transform()->markWorldDirty();
 }
 
-void Transform::notifyChanged() {
-    worldDirty_ = false;  // force the walk even when already dirty
-    markWorldDirty();
-}
+void Transform::notifyChanged() { markWorldDirty(); }
 
 void Transform::addListeners(int delta) {
     for (Transform* t = this; t; t = t->parent()) t->listeners_ += delta;

@@ -1,6 +1,6 @@
 #pragma once
 // Position, rotation (degrees about z) and scale relative to a parent; owns the child objects in
-// sibling order. World values are cached and recomputed only after a change above them.
+// sibling order. World values are worked out from the locals up the chain when asked (nothing cached).
 #include <memory>
 #include <string_view>
 
@@ -51,8 +51,8 @@ public:
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
         Vector2 apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
     };
-    // Cached; recomputed only after a change above it. For code that maps many points at once.
-    const Affine& worldAffine() const { return world(); }
+    // For code that maps many points at once (each call walks up the parents).
+    Affine worldAffine() const { return world(); }
 
 protected:
     // RectTransform refreshes its layout when the parent or its own size changes.
@@ -66,7 +66,8 @@ private:
     friend class Component;
     friend class Scene;
     friend class Engine;
-    const Affine& world() const;
+    Affine world() const;
+    Affine localAffine() const;
     void notifyChanged();
     void addListeners(int delta);
     std::unique_ptr<GameObject> detach();  // take this transform's object out of its owner
@@ -84,7 +85,6 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     int listeners_ : 30 = 0;  // components in this subtree that asked for transform changes
-    mutable bool worldDirty_ : 1 = true;
     bool root_ : 1 = true;  // no parent: the link names the scene that holds the object
     // A child links to its parent; a root to its scene (null while it moves between owners).
     union {
@@ -92,7 +92,6 @@ private:
         Scene* rootScene_ = nullptr;
     };
     PackedList<std::unique_ptr<GameObject>> children_;
-    mutable Affine world_;
 };
 
 }  // namespace engine

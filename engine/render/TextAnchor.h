@@ -1,8 +1,10 @@
 #pragma once
 // Where a text sits in its box (or, for world text, around its position): vertical then horizontal.
+#include <cstdint>
+
 namespace engine {
 
-enum class TextAnchor {
+enum class TextAnchor : std::uint8_t {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,

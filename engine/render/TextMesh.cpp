@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/io/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/WorldView.h"
@@ -56,7 +57,11 @@ void TextMesh::setAnchor(TextAnchor anchor) {
     boundsChanged();
 }
 void TextMesh::setFontId(int id) {
-    fontId_ = id;
+    if (id < 0 || id > INT16_MAX) {
+        Log::warning("text '{}': font id {} ignored (must be 0..32767)", name(), id);
+        return;
+    }
+    fontId_ = static_cast<std::int16_t>(id);
     boundsChanged();
 }
 void TextMesh::setBold(bool bold) {

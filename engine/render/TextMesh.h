@@ -2,6 +2,7 @@
 // Text placed in the world at its object's position. A line is fontSize · characterSize / 10 world
 // units tall (scaled by the object's scale); anchor says which point of the text block sits on the
 // position. Text is not rotated with its object.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,7 @@ public:
     TextAnchor anchor() const { return anchor_; }
     void setAnchor(TextAnchor anchor);
     int fontId() const { return fontId_; }
+    // Ids outside 0..32767 are refused with a warning (font ids are small indices).
     void setFontId(int id);
     bool bold() const { return bold_; }
     void setBold(bool bold);
@@ -62,8 +64,8 @@ private:
     std::string text_;
     float characterSize_ = 1;
     int fontSize_ = 10;
-    int fontId_ = 0;
     int sortingOrder_ = 0;
+    std::int16_t fontId_ = 0;  // narrow so a number per grid cell stays small
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
 };

@@ -23,7 +23,7 @@ using hueworks_test::TempFolder;
 
 namespace {
 
-class AchievementScreenTest : public menu_test::MenuTest {
+class AchievementScreenTest : public menu_test::MenuScreenTest {
 protected:
     void SetUp() override {
         makeManager(false);

@@ -13,9 +13,9 @@
 
 namespace menu_test {
 
-class MenuTest : public hueworks_test::GameTest {
+class MenuScreenTest : public hueworks_test::GameTest {
 protected:
-    MenuTest() { engine::RenderModule::current().setScreenSize(540, 960); }
+    MenuScreenTest() { engine::RenderModule::current().setScreenSize(540, 960); }
 
     engine::Canvas* makeCanvas(const std::string& name = "Canvas") { return engine::Ui::canvas(name); }
 

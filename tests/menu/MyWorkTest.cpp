@@ -34,7 +34,7 @@ std::string png(int w, int h, engine::Color32 c) {
 }
 
 // The user folder of a player with pictures in progress and finished, and the library screen's root.
-class MyWorkTest : public menu_test::MenuTest {
+class MyWorkTest : public menu_test::MenuScreenTest {
 protected:
     void SetUp() override {
         makeManager(false);

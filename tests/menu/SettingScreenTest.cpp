@@ -23,7 +23,7 @@ using hueworks_test::TempFolder;
 
 namespace {
 
-class SettingScreenTest : public menu_test::MenuTest {
+class SettingScreenTest : public menu_test::MenuScreenTest {
 protected:
     void buildPanel() {
         makeManager(false);
@@ -85,7 +85,7 @@ TEST_F(SettingScreenTest, SwitchAnimatesWithInOutBack) {
     EXPECT_EQ(c->backgroundImage->color(), c->backgroundDefaultColor);
 }
 
-class AnnouncementTest : public menu_test::MenuTest {
+class AnnouncementTest : public menu_test::MenuScreenTest {
 protected:
     // A run after an update: the stored version differs from the running one.
     hueworks::AnnouncementUpdateController* startAfterUpdate(const std::string& announcement) {
@@ -126,7 +126,7 @@ TEST(AnnouncementText, LineBreaks) {
     EXPECT_EQ(AnnouncementUpdateController::withLineBreaks("no\\tbreak"), "no\\tbreak");
 }
 
-class VersionPopupTest : public menu_test::MenuTest {
+class VersionPopupTest : public menu_test::MenuScreenTest {
 protected:
     engine::GameObject* startWithRemote(const std::string& remote) {
         Tamber::RemoteConfig config;
