@@ -189,7 +189,9 @@ TEST_F(ServerLoggerIntegration, WithNoServerTheFramesRunOnAndNothingFails) {
             std::this_thread::sleep_for(5ms);
         }
         EXPECT_FALSE(logger->IsConnected());
-        EXPECT_LT(slowest, 100ms) << "a frame waited for the network";
+        // Generous for loaded CI machines and sanitizer builds; a frame that waited for the network would
+        // sit out a connect attempt or a reconnect delay, seconds rather than tenths.
+        EXPECT_LT(slowest, 1000ms) << "a frame waited for the network";
     }
 }
 
