@@ -25,15 +25,6 @@ Rect boxAround(const Vector2 (&p)[4]) {
 
 }  // namespace
 
-void SpriteRenderer::onEnable() {
-    registerDrawable();  // moves are reported once the spatial index asks (drawTrackMoves)
-}
-
-void SpriteRenderer::onDisable() {
-    wantTransformChanges(false);
-    unregisterDrawable();
-}
-
 void SpriteRenderer::setSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
     boundsChanged();
@@ -84,11 +75,6 @@ bool SpriteRenderer::drawBounds(Rect& worldBounds) const {
     return true;
 }
 
-void SpriteRenderer::setSortingOrder(int order) {
-    sortingOrder_ = order;
-    sortingOrderChanged();
-}
-
 void SpriteRenderer::draw(DrawList& out, const WorldView& view) const {
     if (!sprite_ || !sprite_->texture) return;
     Vector2 size = this->size();
@@ -115,7 +101,7 @@ void SpriteRenderer::draw(DrawList& out, const WorldView& view) const {
 void SpriteRenderer::describe(nlohmann::json& out) const {
     auto c = color.toBytes();
     out["color"] = {c.r, c.g, c.b, c.a};
-    out["sortingOrder"] = sortingOrder_;
+    out["sortingOrder"] = sortingOrder();
     if (sprite_ && sprite_->texture) out["sprite"] = sprite_->texture->name;
 }
 

@@ -3,17 +3,16 @@
 // A Sprite is taken as fixed once assigned: to change the picture or its size, assign another.
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldComponent.h"
 
 namespace engine {
 
 class Sprite;
 
-class SpriteRenderer : public Component, public WorldDrawable {
+class SpriteRenderer : public WorldComponent {
 public:
     Color color = Color::white();
     bool flipX = false;
@@ -22,7 +21,6 @@ public:
 private:
     // Declared here, beside the flips, so a grid of sprites packs without padding.
     bool customSize_ = false;
-    int sortingOrder_ = 0;
     std::shared_ptr<Sprite> sprite_;
     Vector2 size_;
 
@@ -38,21 +36,9 @@ public:
     // The world-space box around the drawn sprite (a zero-size box at the position when there is no sprite).
     Rect bounds() const;
 
-    // Higher draws later, on top.
-    int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order);
-
-    int drawSortingOrder() const override { return sortingOrder_; }
-    std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
-    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
     void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-    void onTransformChanged() override { boundsChanged(); }
 
 private:
     bool worldCorners(Vector2 (&corners)[4]) const;

@@ -30,15 +30,6 @@ float TextMesh::lineHeight(const Transform::Affine& w) const {
     return static_cast<float>(fontSize_) * characterSize_ / 10.0f * std::sqrt(w.c * w.c + w.d * w.d);
 }
 
-void TextMesh::onEnable() {
-    registerDrawable();  // moves are reported once the spatial index asks (drawTrackMoves)
-}
-
-void TextMesh::onDisable() {
-    wantTransformChanges(false);
-    unregisterDrawable();
-}
-
 void TextMesh::setText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -67,11 +58,6 @@ void TextMesh::setFontId(int id) {
 void TextMesh::setBold(bool bold) {
     bold_ = bold;
     boundsChanged();
-}
-
-void TextMesh::setSortingOrder(int order) {
-    sortingOrder_ = order;
-    sortingOrderChanged();
 }
 
 Vector2 TextMesh::unitSize(const FontMetrics& metrics) const {
@@ -118,7 +104,7 @@ void TextMesh::describe(nlohmann::json& out) const {
     out["text"] = text_;
     auto c = color.toBytes();
     out["color"] = {c.r, c.g, c.b, c.a};
-    out["sortingOrder"] = sortingOrder_;
+    out["sortingOrder"] = sortingOrder();
 }
 
 }  // namespace engine

@@ -5,21 +5,25 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/TextAnchor.h"
-#include "engine/render/WorldDrawable.h"
+#include "engine/render/WorldComponent.h"
 
 namespace engine {
 
 class FontMetrics;
 
-class TextMesh : public Component, public WorldDrawable {
+class TextMesh : public WorldComponent {
 public:
     Color color = Color::white();
+
+private:
+    float characterSize_ = 1;  // declared beside the colour so the fields pack without padding
+
+public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -40,21 +44,9 @@ public:
     // The world box the text block covers.
     Rect bounds() const;
 
-    // Higher draws later, on top.
-    int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order);
-
-    int drawSortingOrder() const override { return sortingOrder_; }
-    std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
-    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
     void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
-
-protected:
-    void onEnable() override;
-    void onDisable() override;
-    void onTransformChanged() override { boundsChanged(); }
 
 private:
     // Block size for a line height of 1 (measured when needed: only readable, visible text draws).
@@ -62,9 +54,7 @@ private:
     float lineHeight(const Transform::Affine& world) const;
 
     std::string text_;
-    float characterSize_ = 1;
     int fontSize_ = 10;
-    int sortingOrder_ = 0;
     std::int16_t fontId_ = 0;  // narrow so a number per grid cell stays small
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     bool bold_ = false;

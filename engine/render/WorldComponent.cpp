@@ -1,0 +1,15 @@
+#include "engine/render/WorldComponent.h"
+
+namespace engine {
+
+void WorldComponent::setSortingOrder(int order) {
+    sortingOrder_ = order;
+    sortingOrderChanged();
+}
+
+void WorldComponent::onDisable() {
+    wantTransformChanges(false);
+    unregisterDrawable();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// A component that is a world drawable (sprites, world text): registered while enabled, drawn in
+// sorting order, and reporting its moves once the render module's spatial index asks for them.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/render/WorldDrawable.h"
+
+namespace engine {
+
+class WorldComponent : public Component, public WorldDrawable {
+public:
+    // Higher draws later, on top.
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
+
+    int drawSortingOrder() const override { return sortingOrder_; }
+    std::uint64_t drawCreationOrder() const override { return instanceId(); }
+    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
+
+protected:
+    WorldComponent() = default;
+    void onEnable() override { registerDrawable(); }
+    void onDisable() override;
+    void onTransformChanged() override { boundsChanged(); }
+
+private:
+    int sortingOrder_ = 0;  // last, so a derived class's first small fields fill the padding after it
+};
+
+}  // namespace engine
