@@ -65,10 +65,7 @@ Vector3 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vector3 Transform::transformPoint(Vector3 l) const {
-    const Affine w = world();
-    return {w.a * l.x + w.c * l.y + w.tx, w.b * l.x + w.d * l.y + w.ty, w.tz + w.sz * l.z};
-}
+Vector3 Transform::transformPoint(Vector3 l) const { return world().apply(l); }
 
 Vector3 Transform::inverseTransformPoint(Vector3 p) const {
     const Affine w = world();

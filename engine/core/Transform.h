@@ -50,6 +50,7 @@ public:
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
         Vector2 apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+        Vector3 apply(Vector3 l) const { return {a * l.x + c * l.y + tx, b * l.x + d * l.y + ty, tz + sz * l.z}; }
     };
     // For code that maps many points at once (each call walks up the parents).
     Affine worldAffine() const { return world(); }

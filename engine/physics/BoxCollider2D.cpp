@@ -20,12 +20,12 @@ void BoxCollider2D::describe(nlohmann::json& out) const {
 }
 
 void BoxCollider2D::updateShape() {
-    const Transform* t = transform();
+    const Transform::Affine w = transform()->worldAffine();
     Vector2 o = offset();
-    center_ = t->transformPoint({o.x, o.y, 0});
+    center_ = w.apply(o.x, o.y);
     // The box's local axes in the world, scaled; their lengths give the world half-extents.
-    Vector2 ex = Vector2(t->transformPoint({o.x + 1, o.y, 0})) - center_;
-    Vector2 ey = Vector2(t->transformPoint({o.x, o.y + 1, 0})) - center_;
+    Vector2 ex = w.apply(o.x + 1, o.y) - center_;
+    Vector2 ey = w.apply(o.x, o.y + 1) - center_;
     float lx = ex.magnitude(), ly = ey.magnitude();
     axisU_ = lx > 0 ? ex / lx : Vector2{1, 0};
     axisV_ = ly > 0 ? ey / ly : Vector2{-axisU_.y, axisU_.x};

@@ -23,11 +23,14 @@ std::int32_t binCoordinate(float v, float size) {
     double k = std::floor(static_cast<double>(v) / size);
     return static_cast<std::int32_t>(std::clamp(k, -1.0e9, 1.0e9));
 }
+
+std::uint64_t packKey(std::int32_t x, std::int32_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
 }  // namespace
 
 std::uint64_t DrawSpatialIndex::keyOf(float x, float y) const {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(binCoordinate(x, binSize_))) << 32) |
-           static_cast<std::uint32_t>(binCoordinate(y, binSize_));
+    return packKey(binCoordinate(x, binSize_), binCoordinate(y, binSize_));
 }
 
 void DrawSpatialIndex::pushTo(std::vector<WorldDrawable*>& list, Kind kind, WorldDrawable* d) {
@@ -156,8 +159,7 @@ void DrawSpatialIndex::gather(const Rect& area, std::vector<WorldDrawable*>& out
     }
     for (std::int32_t y = y0; y <= y1; ++y)
         for (std::int32_t x = x0; x <= x1; ++x) {
-            auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
-            if (auto at = binOfKey_.find(key); at != binOfKey_.end()) take(at->second);
+            if (auto at = binOfKey_.find(packKey(x, y)); at != binOfKey_.end()) take(at->second);
         }
 }
 

@@ -51,11 +51,11 @@ bool SpriteRenderer::worldCorners(Vector2 (&corners)[4]) const {
     Vector2 size = this->size();
     float x0 = -sprite_->pivot.x * size.x, y0 = -sprite_->pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
-    const Transform* t = transform();
-    corners[0] = t->transformPoint({x0, y0, 0});
-    corners[1] = t->transformPoint({x1, y0, 0});
-    corners[2] = t->transformPoint({x1, y1, 0});
-    corners[3] = t->transformPoint({x0, y1, 0});
+    const Transform::Affine w = transform()->worldAffine();  // one walk up the parents for all four
+    corners[0] = w.apply(x0, y0);
+    corners[1] = w.apply(x1, y0);
+    corners[2] = w.apply(x1, y1);
+    corners[3] = w.apply(x0, y1);
     return true;
 }
 
@@ -76,12 +76,8 @@ bool SpriteRenderer::drawBounds(Rect& worldBounds) const {
 }
 
 void SpriteRenderer::draw(DrawList& out, const WorldView& view) const {
-    if (!sprite_ || !sprite_->texture) return;
-    Vector2 size = this->size();
-    float x0 = -sprite_->pivot.x * size.x, y0 = -sprite_->pivot.y * size.y;
-    float x1 = x0 + size.x, y1 = y0 + size.y;
-    const Transform::Affine& w = transform()->worldAffine();
-    const Vector2 corners[4] = {w.apply(x0, y0), w.apply(x1, y0), w.apply(x1, y1), w.apply(x0, y1)};
+    Vector2 corners[4];
+    if (!sprite_ || !sprite_->texture || !worldCorners(corners)) return;
     Rect box = boxAround(corners);
     if (!view.sees(box.min(), box.max())) return;
     DrawQuad q;

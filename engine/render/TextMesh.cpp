@@ -71,15 +71,16 @@ bool TextMesh::drawBounds(Rect& worldBounds) const {
 }
 
 Rect TextMesh::bounds() const {
-    Vector3 p = transform()->position();
-    float line = lineHeight();
+    const Transform::Affine w = transform()->worldAffine();
+    Vector3 p{w.tx, w.ty, w.tz};
+    float line = lineHeight(w);
     if (text_.empty() || !(line > 0)) return {p.x, p.y, 0, 0};
     return anchoredBox(p, unitSize(RenderModule::current().fontMetrics()) * line, anchor_);
 }
 
 void TextMesh::draw(DrawList& out, const WorldView& view) const {
     if (text_.empty()) return;
-    const Transform::Affine& w = transform()->worldAffine();
+    const Transform::Affine w = transform()->worldAffine();
     float line = lineHeight(w);
     const FontMetrics& metrics = view.fonts ? *view.fonts : RenderModule::current().fontMetrics();
     // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.

@@ -91,8 +91,9 @@ Rect RectTransform::rect() const {
 
 std::array<Vector3, 4> RectTransform::worldCorners() const {
     Rect r = rect();
-    return {transformPoint({r.xMin(), r.yMin(), 0}), transformPoint({r.xMin(), r.yMax(), 0}),
-            transformPoint({r.xMax(), r.yMax(), 0}), transformPoint({r.xMax(), r.yMin(), 0})};
+    const Affine w = worldAffine();
+    return {w.apply(Vector3{r.xMin(), r.yMin(), 0}), w.apply(Vector3{r.xMin(), r.yMax(), 0}),
+            w.apply(Vector3{r.xMax(), r.yMax(), 0}), w.apply(Vector3{r.xMax(), r.yMin(), 0})};
 }
 
 Rect RectTransform::worldRect() const {
