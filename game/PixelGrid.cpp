@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/io/Log.h"
-#include "engine/math/Mathf.h"
+#include "game/picture/GridColor.h"
 
 namespace hueworks {
 
@@ -22,20 +22,24 @@ const std::array<std::uint8_t, 256>& quantizeTable() {
     return table;
 }
 
-std::uint32_t key(Color32 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+std::uint32_t key(Color32 c) {
+    return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
 
 }  // namespace
 
+// One definition of the 11-level grid for the game, imported pictures and the content tool.
 int PixelGrid::levelToChannel(int level) {
-    if (level < 0 || level > 10) return 0;
-    return engine::Mathf::roundToIntHalfEven(static_cast<float>(level) * 25.5f);
+    return gridValue(level);
 }
 
 int PixelGrid::channelToLevel(int channel) {
-    return engine::Mathf::roundToIntHalfEven(static_cast<float>(channel) / 25.5f);
+    return gridLevel(channel);
 }
 
-std::uint8_t PixelGrid::quantizeChannel(std::uint8_t channel) { return quantizeTable()[channel]; }
+std::uint8_t PixelGrid::quantizeChannel(std::uint8_t channel) {
+    return quantizeTable()[channel];
+}
 
 Color32 PixelGrid::quantize(Color32 c) {
     const auto& t = quantizeTable();
@@ -56,7 +60,8 @@ engine::Vector3 PixelGrid::cellPosition(int index, int width, int height) {
 PixelGrid PixelGrid::fromTexturePixels(std::span<const Color32> enginePixels, int width, int height) {
     PixelGrid grid;
     if (width <= 0 || height <= 0 || enginePixels.size() != static_cast<std::size_t>(width) * height) {
-        engine::Log::warning("PixelGrid: {} pixels do not make a {}x{} picture", enginePixels.size(), width, height);
+        engine::Log::warning("PixelGrid: {} pixels do not make a {}x{} picture", enginePixels.size(), width,
+                             height);
         return grid;
     }
     grid.width = width;

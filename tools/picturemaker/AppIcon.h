@@ -3,7 +3,7 @@
 // showing its number, drawn at any size.
 #include <string>
 
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
 namespace hueworks::picturemaker {
 

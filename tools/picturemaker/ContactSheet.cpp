@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/picture/PictureRules.h"
 #include "tools/picturemaker/LetterArt.h"
-#include "tools/picturemaker/PictureRules.h"
 
 namespace hueworks::picturemaker {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
 namespace hueworks::picturemaker {
 
@@ -16,7 +16,7 @@ struct SheetItem {
 };
 
 class ContactSheet {
-  public:
+public:
     static constexpr int kTile = 160;
     static constexpr int kColumns = 8;
     // The font draws the names; without it the sheet has no labels.

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 
 namespace hueworks::picturemaker {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 
 namespace hueworks::picturemaker {
 
@@ -98,7 +98,7 @@ double bodyTop(const Genes& g) {
 }
 
 class Painter {
-  public:
+public:
     Painter(const Genes& g, int w, int h, int hueShift) : g_(g) {
         hue_ = kHues[g.hue];
         for (Color32* c : {&hue_.body, &hue_.shade, &hue_.belly, &hue_.outline})
@@ -129,7 +129,7 @@ class Painter {
 
     Color32 outline() const { return hue_.outline; }
 
-  private:
+private:
     void top(double au, double v, Color32& c) const {
         const double t = bodyTop(g_);
         if (g_.top == 1) {  // horns

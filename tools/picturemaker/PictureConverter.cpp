@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "tools/picturemaker/GridColor.h"
-#include "tools/picturemaker/PaletteReducer.h"
+#include "game/picture/GridColor.h"
+#include "game/picture/PaletteReducer.h"
 
 namespace hueworks::picturemaker {
 

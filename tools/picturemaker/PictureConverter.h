@@ -1,7 +1,7 @@
 #pragma once
 // Turns a source image (any size, with transparency) into a shipped picture: composite on white,
 // a small palette of grid colours, a crisp majority-vote downscale, a one-pixel white margin.
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
 namespace hueworks::picturemaker {
 
@@ -16,7 +16,7 @@ struct ConvertOptions {
 };
 
 class PictureConverter {
-  public:
+public:
     static PixelImage convert(const PixelImage& source, const ConvertOptions& options);
     // Majority vote of palette colours over each target pixel's source box; white counts a little
     // less so that thin dark lines survive the scale-down.

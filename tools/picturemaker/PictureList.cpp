@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "tools/picturemaker/PictureRules.h"
+#include "game/picture/PictureRules.h"
 
 namespace hueworks::picturemaker {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 #include "tools/picturemaker/PixelArtTables.h"
 
 namespace hueworks::picturemaker {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
 namespace hueworks::picturemaker {
 

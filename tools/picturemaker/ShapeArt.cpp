@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 
 namespace hueworks::picturemaker {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/picturemaker/PictureRules.h"
+#include "game/picture/PictureRules.h"
 
 namespace hueworks::picturemaker {
 

@@ -14,6 +14,7 @@
 #include "tools/picturemaker/ShippedPictures.h"
 #include "tools/picturemaker/sound/SoundSet.h"
 
+using namespace hueworks;
 using namespace hueworks::picturemaker;
 namespace fs = std::filesystem;
 

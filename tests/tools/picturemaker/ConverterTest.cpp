@@ -2,16 +2,17 @@
 
 #include <set>
 
-#include "tools/picturemaker/CellGrid.h"
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/CellGrid.h"
+#include "game/picture/GridColor.h"
+#include "game/picture/PaletteReducer.h"
+#include "game/picture/PictureRules.h"
 #include "tools/picturemaker/MonsterArt.h"
-#include "tools/picturemaker/PaletteReducer.h"
 #include "tools/picturemaker/PictureBuilder.h"
 #include "tools/picturemaker/PictureConverter.h"
 #include "tools/picturemaker/PictureList.h"
-#include "tools/picturemaker/PictureRules.h"
 #include "tools/picturemaker/ShapeArt.h"
 
+using namespace hueworks;
 using namespace hueworks::picturemaker;
 
 namespace {

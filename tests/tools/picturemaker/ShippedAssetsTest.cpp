@@ -5,11 +5,12 @@
 
 #include "engine/render/Texture2D.h"
 #include "game/PixelGrid.h"
-#include "tools/picturemaker/CellGrid.h"
+#include "game/picture/CellGrid.h"
 #include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/ShippedPictures.h"
 #include "tools/picturemaker/sound/AudioFiles.h"
 
+using namespace hueworks;
 using namespace hueworks::picturemaker;
 namespace fs = std::filesystem;
 

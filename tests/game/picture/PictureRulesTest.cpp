@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "tools/picturemaker/GridColor.h"
-#include "tools/picturemaker/PictureRules.h"
+#include "game/picture/GridColor.h"
+#include "game/picture/PictureRules.h"
 
-using namespace hueworks::picturemaker;
+using namespace hueworks;
 
 namespace {
 
@@ -24,7 +24,7 @@ PixelImage framedPicture() {
 
 }  // namespace
 
-TEST(PicturemakerRules, EachBrokenRuleIsReported) {
+TEST(PictureRules, EachBrokenRuleIsReported) {
     struct Case {
         const char* what;
         std::function<void(PixelImage&)> spoil;
@@ -57,7 +57,7 @@ TEST(PicturemakerRules, EachBrokenRuleIsReported) {
     }
 }
 
-TEST(PicturemakerRules, CategoryNeedsEnoughPicturesGroupsAndLargeOnes) {
+TEST(PictureRules, CategoryNeedsEnoughPicturesGroupsAndLargeOnes) {
     std::vector<PictureInfo> pics;
     for (int i = 1; i <= 24; ++i) pics.push_back({"1_" + std::to_string(i), 32, 32});
     const auto errors = checkCategory(pics);
@@ -70,7 +70,7 @@ TEST(PicturemakerRules, CategoryNeedsEnoughPicturesGroupsAndLargeOnes) {
     EXPECT_TRUE(mentions(checkCategory(pics), "no picture 1_1"));
 }
 
-TEST(PicturemakerRules, PictureNamesAreGroupUnderscoreNumber) {
+TEST(PictureRules, PictureNamesAreGroupUnderscoreNumber) {
     int g = 0, n = 0;
     EXPECT_TRUE(parsePictureName("12_7", g, n));
     EXPECT_EQ(g, 12);
@@ -79,7 +79,7 @@ TEST(PicturemakerRules, PictureNamesAreGroupUnderscoreNumber) {
         EXPECT_FALSE(parsePictureName(bad, g, n)) << bad;
 }
 
-TEST(PicturemakerRules, LockListNamesAboutAQuarterAndNeverTheFirst) {
+TEST(PictureRules, LockListNamesAboutAQuarterAndNeverTheFirst) {
     std::vector<PictureInfo> pics;
     for (int i = 1; i <= 8; ++i) pics.push_back({"1_" + std::to_string(i), 32, 32});
     EXPECT_TRUE(checkLockedList("1_3\n1_6\n", pics).empty());
@@ -91,7 +91,7 @@ TEST(PicturemakerRules, LockListNamesAboutAQuarterAndNeverTheFirst) {
     for (auto [text, what] : bad) EXPECT_TRUE(mentions(checkLockedList(text, pics), what)) << what;
 }
 
-TEST(PicturemakerRules, TutorialNeedsColourFiveAtCell734AndABigPatchAt434) {
+TEST(PictureRules, TutorialNeedsColourFiveAtCell734AndABigPatchAt434) {
     PixelImage p(32, 32, kWhite);
     const Color32 colours[] = {{153, 204, 255, 255},
                                {255, 204, 51, 255},

@@ -1,4 +1,4 @@
-#include "tools/picturemaker/PictureRules.h"
+#include "game/picture/PictureRules.h"
 
 #include <fmt/format.h>
 
@@ -6,10 +6,10 @@
 #include <charconv>
 #include <set>
 
-#include "tools/picturemaker/CellGrid.h"
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/CellGrid.h"
+#include "game/picture/GridColor.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::vector<std::string> checkTutorialPicture(const PixelImage& image) {
     return errors;
 }
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

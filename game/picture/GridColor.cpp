@@ -1,8 +1,8 @@
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 
 #include "engine/math/Mathf.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 int gridLevel(int channel) {
     return engine::Mathf::roundToIntHalfEven(static_cast<float>(channel) / 25.5f);
@@ -35,4 +35,4 @@ int colorDistance(Color32 a, Color32 b) {
     return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
 }
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

@@ -5,14 +5,14 @@
 
 #include "engine/math/Color32.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 using engine::Color32;
 
 inline constexpr Color32 kWhite{255, 255, 255, 255};
 
 class PixelImage {
-  public:
+public:
     PixelImage() = default;
     PixelImage(int width, int height, Color32 fill = Color32{0, 0, 0, 0});
 
@@ -40,7 +40,7 @@ class PixelImage {
     // Copy scaled by an integer factor, each pixel a square block.
     PixelImage upscaled(int factor) const;
 
-  private:
+private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_ = 0;
@@ -51,4 +51,4 @@ class PixelImage {
 // Source-over blend of one pixel; the result keeps the higher coverage.
 Color32 blendPixel(Color32 under, Color32 over);
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

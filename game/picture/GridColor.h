@@ -4,7 +4,7 @@
 
 #include "engine/math/Color32.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 using engine::Color32;
 
@@ -21,4 +21,4 @@ bool isGridWhite(Color32 c);
 // Squared distance in RGB, weighted roughly by how the eye sees differences.
 int colorDistance(Color32 a, Color32 b);
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

@@ -4,9 +4,9 @@
 // Anti-aliasing shades merge into their neighbours while small distinct details (eyes) survive.
 #include <map>
 
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 struct ColorKey {
     std::uint32_t value;
@@ -15,11 +15,11 @@ struct ColorKey {
 };
 
 class PaletteReducer {
-  public:
+public:
     // maxColors counts every colour but white, which is never merged away.
     static PixelImage reduce(const PixelImage& opaque, int maxColors);
     // Colour → representative after merging, for every snapped colour of the image.
     static std::map<ColorKey, Color32> mapping(const PixelImage& opaque, int maxColors);
 };
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

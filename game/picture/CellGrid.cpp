@@ -1,10 +1,10 @@
-#include "tools/picturemaker/CellGrid.h"
+#include "game/picture/CellGrid.h"
 
 #include <algorithm>
 
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 CellGrid CellGrid::fromImage(const PixelImage& image) {
     CellGrid g;
@@ -50,4 +50,4 @@ int CellGrid::patchSize(int start) const {
     return size;
 }
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 inline constexpr int kMaxPaletteEntries = 24;  // white included
 inline constexpr int kLargeWidth = 50;         // the library marks pictures this wide or wider
@@ -28,4 +28,4 @@ std::vector<std::string> checkLockedList(const std::string& text, const std::vec
 // inside a large patch of a colour with many cells, wide enough for the first pan.
 std::vector<std::string> checkTutorialPicture(const PixelImage& image);
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

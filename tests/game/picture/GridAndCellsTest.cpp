@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tools/picturemaker/CellGrid.h"
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/CellGrid.h"
+#include "game/picture/GridColor.h"
 
-using namespace hueworks::picturemaker;
+using namespace hueworks;
 
-TEST(PicturemakerGrid, ChannelsSnapToTheElevenLevels) {
+TEST(PictureGrid, ChannelsSnapToTheElevenLevels) {
     const std::pair<int, int> cases[] = {
         {0, 0},     {12, 0},    {13, 26},   {38, 26},   {39, 51},   {63, 51},   {64, 76},   {89, 76},
         {90, 102},  {114, 102}, {115, 128}, {140, 128}, {141, 153}, {165, 153}, {166, 178}, {191, 178},
@@ -16,14 +16,14 @@ TEST(PicturemakerGrid, ChannelsSnapToTheElevenLevels) {
     EXPECT_EQ(gridValue(-1), 0);
 }
 
-TEST(PicturemakerGrid, WhiteMeansEveryChannelAtTheTopLevel) {
+TEST(PictureGrid, WhiteMeansEveryChannelAtTheTopLevel) {
     EXPECT_TRUE(isGridWhite(Color32{243, 250, 255, 0}));
     EXPECT_FALSE(isGridWhite(Color32{242, 255, 255, 255}));
     EXPECT_TRUE(isOnGrid(Color32{204, 0, 26, 255}));
     EXPECT_FALSE(isOnGrid(Color32{200, 0, 26, 255}));
 }
 
-TEST(PicturemakerCells, PaletteFollowsFirstAppearanceFromTheTopRight) {
+TEST(PictureCells, PaletteFollowsFirstAppearanceFromTheTopRight) {
     // Top-right white, top-left (200,10,10), bottom-right (202,0,12), bottom-left black.
     PixelImage image(2, 2);
     image.set(1, 0, Color32{255, 255, 255, 255});
@@ -36,7 +36,7 @@ TEST(PicturemakerCells, PaletteFollowsFirstAppearanceFromTheTopRight) {
     EXPECT_EQ(grid.cellCount, (std::vector<int>{1, 2, 1}));
 }
 
-TEST(PicturemakerCells, CellIndexRunsRightToLeftThenDown) {
+TEST(PictureCells, CellIndexRunsRightToLeftThenDown) {
     PixelImage image(32, 32, kWhite);
     const CellGrid grid = CellGrid::fromImage(image);
     EXPECT_EQ(grid.columnOf(734), 1);
@@ -47,7 +47,7 @@ TEST(PicturemakerCells, CellIndexRunsRightToLeftThenDown) {
     EXPECT_EQ(grid.cellAt(1, 22), 734);
 }
 
-TEST(PicturemakerCells, PatchSizeFollowsEdgeNeighboursOfOneColour) {
+TEST(PictureCells, PatchSizeFollowsEdgeNeighboursOfOneColour) {
     PixelImage image(5, 3, kWhite);
     for (int x = 0; x < 3; ++x) image.set(x, 1, Color32{0, 0, 0, 255});
     image.set(4, 2, Color32{0, 0, 0, 255});  // same colour, not connected

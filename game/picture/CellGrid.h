@@ -3,9 +3,9 @@
 // left along a row, rows top to bottom) and the palette in order of first appearance.
 #include <vector>
 
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 struct CellGrid {
     int width = 0;
@@ -25,4 +25,4 @@ struct CellGrid {
     int patchSize(int cell) const;
 };
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

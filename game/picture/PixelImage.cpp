@@ -1,8 +1,8 @@
-#include "tools/picturemaker/PixelImage.h"
+#include "game/picture/PixelImage.h"
 
 #include <algorithm>
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 PixelImage::PixelImage(int width, int height, Color32 fill)
     : width_(std::max(width, 0)),
@@ -67,4 +67,4 @@ PixelImage PixelImage::upscaled(int factor) const {
     return out;
 }
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks

@@ -1,11 +1,11 @@
-#include "tools/picturemaker/PaletteReducer.h"
+#include "game/picture/PaletteReducer.h"
 
 #include <limits>
 #include <vector>
 
-#include "tools/picturemaker/GridColor.h"
+#include "game/picture/GridColor.h"
 
-namespace hueworks::picturemaker {
+namespace hueworks {
 
 namespace {
 
@@ -73,4 +73,4 @@ PixelImage PaletteReducer::reduce(const PixelImage& opaque, int maxColors) {
     return out;
 }
 
-}  // namespace hueworks::picturemaker
+}  // namespace hueworks
