@@ -51,7 +51,7 @@ void buildBoard(int n, float visibleCells) {
             t->color = Color(0.3f, 0.3f, 0.3f, 1);
             t->setSortingOrder(1);
         }
-    Canvas* canvas = Ui::canvas("PaletteCanvas");
+    Canvas* canvas = Ui::pixelCanvas("PaletteCanvas");
     for (int i = 0; i < 30; ++i) {
         RectTransform* b = Ui::rect("ColorBtn_" + std::to_string(i), canvas->transform(), {34, 60});
         b->setAnchors({0, 0}, {0, 0});

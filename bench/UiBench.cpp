@@ -21,7 +21,7 @@ using namespace engine;
 static void BM_GridLayout400(benchmark::State& state) {
     Engine eng;
     RenderModule::current().setScreenSize(1080, 1920);
-    Canvas* canvas = Ui::canvas("Canvas");
+    Canvas* canvas = Ui::pixelCanvas("Canvas");
     RectTransform* content = Ui::rect("Content", canvas->rectTransform(), {1080, 100000});
     auto* grid = content->gameObject()->addComponent<GridLayoutGroup>();
     grid->setCellSize({510, 510});
@@ -48,7 +48,7 @@ BENCHMARK(BM_GridLayout400)->Unit(benchmark::kMicrosecond);
 static void BM_EventRouting2000(benchmark::State& state) {
     Engine eng;
     RenderModule::current().setScreenSize(1080, 1920);
-    Canvas* canvas = Ui::canvas("Canvas");
+    Canvas* canvas = Ui::pixelCanvas("Canvas");
     int clicks = 0;
     for (int p = 0; p < 20; ++p) {
         RectTransform* panel = Ui::rect("Panel" + std::to_string(p), canvas->rectTransform(), {1080, 96});
@@ -79,7 +79,7 @@ BENCHMARK(BM_EventRouting2000)->Unit(benchmark::kMicrosecond);
 static void BM_PointerOverQuery2000(benchmark::State& state) {
     Engine eng;
     RenderModule::current().setScreenSize(1080, 1920);
-    Canvas* canvas = Ui::canvas("Canvas");
+    Canvas* canvas = Ui::pixelCanvas("Canvas");
     for (int i = 0; i < 2000; ++i) {
         RectTransform* b = Ui::rect("B" + std::to_string(i), canvas->rectTransform(), {20, 20});
         b->setAnchoredPosition(

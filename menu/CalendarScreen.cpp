@@ -145,7 +145,7 @@ void buildTail(RectTransform* root, CalendarManager* calendar, float top, float 
 }  // namespace
 
 engine::GameObject* buildCalendarScreen() {
-    engine::Canvas* canvas = engine::Ui::canvas("CalendarCanvas", kCalendarSortingOrder);
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("CalendarCanvas", kCalendarSortingOrder);
     auto* root = static_cast<RectTransform*>(canvas->transform());
     const float w = root->size().x;
     const float h = root->size().y;

@@ -172,7 +172,7 @@ SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
 }
 
 tutorialControl* buildHelp() {
-    engine::Canvas* canvas = engine::Ui::canvas("tutorialPopup", 30);
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("tutorialPopup", 30);
     engine::Transform* root = canvas->transform();
     engine::Ui::rect("dim", root, {4000, 4000})
         ->gameObject()
@@ -291,7 +291,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
 
 // The offer panel: the booster picture is its fourth child.
 FreeToolController* buildFreeTool(const SkillController& skills) {
-    engine::Canvas* canvas = engine::Ui::canvas("FreeToolCanvas", 40);
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("FreeToolCanvas", 40);
     engine::Transform* root = canvas->transform();
     engine::Ui::rect("dim", root, {4000, 4000})
         ->gameObject()

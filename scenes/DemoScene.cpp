@@ -103,7 +103,7 @@ void buildDemoScene(engine::Scene&) {
         r->color = kPalette[i];
         r->transform()->setLocalPosition({-1.65f + 1.1f * static_cast<float>(i), 0.5f, 0});
     }
-    auto* canvas = engine::Ui::canvas("Canvas");
+    auto* canvas = engine::Ui::pixelCanvas("Canvas");
     auto* title = label("Title", canvas->transform(), {px(0.5f), px(0.1f)}, "Hueworks", static_cast<int>(px(0.05f)));
     title->rectTransform()->setAnchors({0.5f, 0.8f}, {0.5f, 0.8f});
     sceneButton("PlayButton", canvas, "Play", "DemoPlay");
@@ -128,7 +128,7 @@ void buildDemoPlayScene(engine::Scene&) {
             number->color = {0.3f, 0.3f, 0.3f, 1};
             number->setSortingOrder(1);
         }
-    auto* canvas = engine::Ui::canvas("Canvas");
+    auto* canvas = engine::Ui::pixelCanvas("Canvas");
     sceneButton("BackButton", canvas, "Back", "Demo");
     engine::GameObject::create("DemoController", board->transform())->addComponent<DemoController>(nullptr, "Demo");
 }

@@ -41,8 +41,12 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Ui::rect;
 
-float W() { return static_cast<float>(engine::Screen::width()); }
-float H() { return static_cast<float>(engine::Screen::height()); }
+float W() {
+    return static_cast<float>(engine::Screen::width());
+}
+float H() {
+    return static_cast<float>(engine::Screen::height());
+}
 
 std::shared_ptr<engine::Sprite> whiteSprite() {
     auto texture = std::make_shared<engine::Texture2D>(4, 4);
@@ -90,7 +94,8 @@ void buildManagers() {
     auto* audio = audioObject->addComponent<AudioManager>();
     audio->listAudioSources = {audioObject->addComponent<engine::AudioSource>(),
                                audioObject->addComponent<engine::AudioSource>()};
-    audio->listBackgroundMusic = {sound("music_1.ogg", 57), sound("music_2.ogg", 69), sound("music_3.ogg", 55)};
+    audio->listBackgroundMusic = {sound("music_1.ogg", 57), sound("music_2.ogg", 69),
+                                  sound("music_3.ogg", 55)};
 }
 
 struct World {
@@ -194,7 +199,7 @@ void buildGameScene(engine::Scene&) {
     auto* player = playerObject->addComponent<Player>();
     auto* importer = engine::GameObject::create("Importer")->addComponent<Importer>();
 
-    auto* playing = engine::Ui::canvas("GamePlayCanvas", 10);
+    auto* playing = engine::Ui::pixelCanvas("GamePlayCanvas", 10);
     auto* playRoot = static_cast<RectTransform*>(playing->transform());
     ColorsBoard* board = buildPalette(playRoot);
     ProgressBar* progress = buildProgress(playRoot);
@@ -202,7 +207,7 @@ void buildGameScene(engine::Scene&) {
     hand->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.8f, 0.6f, 0.9f));
     hand->gameObject()->setActive(false);
 
-    auto* end = engine::Ui::canvas("GameEndCanvas", 20);
+    auto* end = engine::Ui::pixelCanvas("GameEndCanvas", 20);
     auto* endRoot = static_cast<RectTransform*>(end->transform());
     auto* title = rect("endTitle", endRoot, {W(), 120});
     title->setAnchors({0.5f, 1}, {0.5f, 1});

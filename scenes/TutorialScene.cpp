@@ -223,7 +223,7 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
 TutorialPlay* buildTutorialGuide() {
     const float w = std::max(1.0f, W());
     const float canvasH = H() / w * TutorialPlay::kReferenceWidth;
-    engine::Canvas* canvas = engine::Ui::canvas("TutorialPlay", kGuideSortingOrder);
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("TutorialPlay", kGuideSortingOrder);
     auto* scaler = canvas->gameObject()->getComponent<engine::CanvasScaler>();
     scaler->setReferenceResolution({TutorialPlay::kReferenceWidth, canvasH});
     scaler->setMatchWidthOrHeight(0);

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -37,8 +38,15 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
     changed();
 }
 
+float CanvasScaler::designScale(float w, float h) {
+    if (!(w > 0) || !(h > 0)) return 1;
+    const float shortSide = std::min(w, h), longSide = std::max(w, h);
+    return std::min({shortSide / kDesignShortSide, longSide / kDesignLongSide, kMaxDesignScale});
+}
+
 float CanvasScaler::scaleFor(float w, float h) const {
     if (mode_ == UiScaleMode::ConstantPixelSize) return constant_;
+    if (mode_ == UiScaleMode::FitDesign) return designScale(w, h);
     if (w <= 0 || h <= 0) return 1;
     // Blending in log space keeps a 2x-wide and a 2x-tall screen symmetric.
     float lw = std::log2(w / reference_.x), lh = std::log2(h / reference_.y);

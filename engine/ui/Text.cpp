@@ -21,12 +21,49 @@ Vector2 Text::preferredSize() const {
                                                          static_cast<float>(fontSize_), bold(), width, wrap_);
 }
 
+float Text::shownPixelSize() const {
+    RectTransform* rt = rectTransform();
+    if (!rt || fontSize_ <= 0) return 0;
+    // The canvas scale (and any scaling tween) grows the glyphs with the box.
+    const float full = static_cast<float>(fontSize_) * std::fabs(rt->lossyScale().y);
+    if (!shrink_ || text_.empty()) return full;
+    const Rect box = rt->worldRect();
+    const FontMetrics& fm = RenderModule::current().fontMetrics();
+    const std::string shown = displayedText();
+    if (fit_.full == full && fit_.width == box.width && fit_.height == box.height && fit_.fonts == &fm &&
+        fit_.text == shown)
+        return fit_.shown;
+    auto fits = [&](float size) {
+        Vector2 need = fm.measure(shown, fontId_, size, bold(), box.width, wrap_);
+        return need.x <= box.width + 0.5f && need.y <= box.height + 0.5f;
+    };
+    float best = full;
+    if (!fits(full)) {
+        // The largest size that fits, to a tenth of a pixel; the floor when even that does not.
+        float lo = full * kMinShrink, hi = full;
+        for (int i = 0; i < 12 && hi - lo > 0.1f; ++i) {
+            float mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        best = lo;
+    }
+    fit_ = {shown, full, box.width, box.height, &fm, best};
+    return best;
+}
+
+Vector2 Text::shownPixelExtent() const {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty() || fontSize_ <= 0) return {};
+    return RenderModule::current().fontMetrics().measure(displayedText(), fontId_, shownPixelSize(), bold(),
+                                                         rt->worldRect().width, wrap_);
+}
+
 void Text::populate(DrawList& out, const std::optional<Rect>& clip) const {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty() || fontSize_ <= 0) return;
     Rect box = rt->worldRect();
-    // The canvas scale (and any scaling tween) grows the glyphs with the box.
-    float scale = std::fabs(rt->lossyScale().y);
+    // Drawn at the fitted size: populateStyled multiplies by fontSize_ again, so pass the ratio.
+    float scale = shownPixelSize() / static_cast<float>(fontSize_);
     std::string shown = text_;
     bool spanBold = false;
     if (rich_ && text_.find('<') != std::string::npos) {

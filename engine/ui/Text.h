@@ -1,6 +1,7 @@
 #pragma once
 // A label: a string drawn inside the rectangle with a font size, colour, style, alignment and
 // optional wrapping at the rectangle's width. With rich text on, <b> and <color> tags style parts of it.
+// A text that does not fit its rectangle is drawn smaller (down to half its size) unless told not to.
 #include <string>
 
 #include "engine/render/TextAnchor.h"
@@ -29,6 +30,14 @@ public:
     void setWrap(bool on) { wrap_ = on; }
     bool richText() const { return rich_; }
     void setRichText(bool on) { rich_ = on; }
+    bool shrinkToFit() const { return shrink_; }
+    void setShrinkToFit(bool on) { shrink_ = on; }
+    static constexpr float kMinShrink = 0.5f;
+
+    // The font size on screen in pixels: the size times the canvas scale, shrunk to fit the box.
+    float shownPixelSize() const;
+    // Size on screen of the text as drawn at shownPixelSize (wrapped at the box's width when wrapping).
+    Vector2 shownPixelExtent() const;
 
     // The string as shown (tags removed when rich text is on).
     std::string displayedText() const;
@@ -48,6 +57,14 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
     bool rich_ = true;
+    bool shrink_ = true;
+    struct FitCache {
+        std::string text;
+        float full = -1, width = -1, height = -1;
+        const void* fonts = nullptr;
+        float shown = 0;
+    };
+    mutable FitCache fit_;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     // Feeds pending host events, steps the engine one frame and draws it where the host draws.
     virtual void runFrame() = 0;
     virtual engine::Vector2 screenSize() const = 0;
+    // Changes the screen's size as a window resize does (the window host resizes its window).
+    virtual void resize(int width, int height);
     // Writes the current frame as a PNG; false and *error when this host cannot.
     virtual bool saveScreenshot(const std::string& path, std::string* error) = 0;
 };

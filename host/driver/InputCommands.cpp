@@ -8,6 +8,8 @@ namespace {
 
 using engine::Vector2;
 
+constexpr double kMinWindowSide = 64, kMaxWindowSide = 16384;
+
 Vector2 point(const ScriptLine& line, std::size_t at) {
     return {static_cast<float>(Driver::number(line.args[at], "X")),
             static_cast<float>(Driver::number(line.args[at + 1], "Y"))};
@@ -22,7 +24,9 @@ bool onOff(const std::string& word) {
 // The screen centre of the active object at PATH; fails when it is missing, inactive or off every screen.
 Vector2 placeOf(Driver& d, const std::string& path) {
     engine::GameObject* go = engine::GameObject::find(path);
-    if (!go) Driver::fail(engine::GameObject::findIn(path, false) ? "'" + path + "' is inactive" : "'" + path + "' is missing");
+    if (!go)
+        Driver::fail(engine::GameObject::findIn(path, false) ? "'" + path + "' is inactive"
+                                                             : "'" + path + "' is missing");
     auto p = d.screenPointOf(*go);
     if (!p) Driver::fail("'" + path + "' has no place on the screen (not a UI rectangle, no camera sees it)");
     return *p;
@@ -140,6 +144,16 @@ void registerDeviceCommands(Driver& driver) {
     driver.registerCommand("pause", "on|off", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
         d.engine().setApplicationPause(onOff(l.args[0]));
+        d.frames(1);
+    });
+    // As a window resize does: the next frame lays every canvas and the camera out for the new size.
+    driver.registerCommand("resize", "W H", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 2, 2);
+        const double w = Driver::number(l.args[0], "W"), h = Driver::number(l.args[1], "H");
+        if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide ||
+            w != static_cast<int>(w) || h != static_cast<int>(h))
+            Driver::fail("resize: W and H must be whole pixels from 64 to 16384");
+        d.host().resize(static_cast<int>(w), static_cast<int>(h));
         d.frames(1);
     });
 }

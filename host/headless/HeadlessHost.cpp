@@ -14,12 +14,19 @@ HeadlessHost::HeadlessHost(engine::Engine& engine, const HostOptions& options)
     : engine_(engine),
       dt_(options.fixedDt),
       size_(options.screenGiven() ? engine::Vector2(static_cast<float>(options.screenWidth),
-                                                     static_cast<float>(options.screenHeight))
+                                                    static_cast<float>(options.screenHeight))
                                   : engine::Vector2(1080, 1920)) {
     engine.get<engine::RenderModule>().setScreenSize(static_cast<int>(size_.x), static_cast<int>(size_.y));
 }
 
-void HeadlessHost::runFrame() { engine_.step(dt_); }
+void HeadlessHost::runFrame() {
+    engine_.step(dt_);
+}
+
+void HeadlessHost::resize(int width, int height) {
+    size_ = {static_cast<float>(width), static_cast<float>(height)};
+    DriverHost::resize(width, height);
+}
 
 bool HeadlessHost::saveScreenshot(const std::string& path, std::string* error) {
     return host::saveScreenshot(engine_, path, error);

@@ -15,6 +15,7 @@ public:
     engine::Engine& engine() override { return engine_; }
     void runFrame() override;
     engine::Vector2 screenSize() const override { return size_; }
+    void resize(int width, int height) override;
     bool saveScreenshot(const std::string& path, std::string* error) override;
 
     // Without a script: frames paced to real time until the game or a signal asks to quit.

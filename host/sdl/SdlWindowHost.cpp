@@ -99,6 +99,15 @@ void SdlWindowHost::applySize(int width, int height) {
     input_.setWindowSize(width, height);
 }
 
+void SdlWindowHost::resize(int width, int height) {
+    if (!window_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, width, height);
+    int pw = width, ph = height;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    applySize(pw, ph);  // the size-changed event that follows changes nothing more
+}
+
 void SdlWindowHost::toggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!full) rememberGeometry();

@@ -28,6 +28,8 @@ public:
     // Events, one engine step of the real time since the last frame, draw and present.
     void runFrame() override;
     engine::Vector2 screenSize() const override;
+    // Leaves full screen if need be, sizes the window and takes its new size at once.
+    void resize(int width, int height) override;
     bool saveScreenshot(const std::string& path, std::string* error) override;
     // Until the window closes, the game quits or a signal arrives.
     void runUntilQuit();

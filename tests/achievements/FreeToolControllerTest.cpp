@@ -27,7 +27,7 @@ protected:
     FreeToolControllerTest() {
         makeManager(false);
         ads = GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
-        engine::Canvas* canvas = engine::Ui::canvas("SpecialDealCanvas");
+        engine::Canvas* canvas = engine::Ui::pixelCanvas("SpecialDealCanvas");
         auto* panel = canvas->gameObject();
         for (const char* name : {"bg", "title", "claimBtn"}) engine::Ui::rect(name, canvas->transform());
         boosterImage =

@@ -149,7 +149,7 @@ protected:
     }
 
     void buildUi() {
-        engine::Canvas* canvas = engine::Ui::canvas("GamePlayCanvas");
+        engine::Canvas* canvas = engine::Ui::pixelCanvas("GamePlayCanvas");
         auto* bar = engine::Ui::rect("ColorsBoardMask", canvas->transform(), {FixtureHost::kWidth, 100});
         bar->setAnchors({0, 0}, {0, 0});
         bar->setPivot({0, 0});

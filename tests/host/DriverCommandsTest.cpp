@@ -1,13 +1,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
-#include "engine/io/FileSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/input/InputState.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "tests/host/DriverFixture.h"
 
@@ -22,12 +24,10 @@ TEST_F(DriverTest, PointerCommandsPressAndReleaseOnSeparateFrames) {
 
 TEST_F(DriverTest, TouchesDerivePhasesFromTheFingerSets) {
     ASSERT_EQ(run("touches 1 1\ntouches 1 1 5 5\ntouches 2 1 5 5\ntouches 5 5\ntouches\nframes 1\n"), "");
-    EXPECT_EQ(log, (Strings{"touch 0 began 1,1",
-                            "touch 0 stationary 1,1", "touch 1 began 5,5",
+    EXPECT_EQ(log, (Strings{"touch 0 began 1,1", "touch 0 stationary 1,1", "touch 1 began 5,5",
                             "touch 0 moved 2,1", "touch 1 stationary 5,5",
                             // finger ids follow argument order, so the first pair is finger 0 again
-                            "touch 0 moved 5,5", "touch 1 ended 5,5",
-                            "touch 0 ended 5,5"}));
+                            "touch 0 moved 5,5", "touch 1 ended 5,5", "touch 0 ended 5,5"}));
 }
 
 TEST_F(DriverTest, KeysScrollAndApplicationEvents) {
@@ -65,7 +65,8 @@ TEST_F(DriverTest, ExpectStatesTable) {
         {"expect Recorder inactive", "t.txt:1: 'Recorder' is active, expected inactive"},
         {"expect Nothing active", "t.txt:1: 'Nothing' is missing, expected active"},
         {"expect Off visible", "t.txt:1: 'Off' is inactive and hidden, expected visible"},
-        {"expect Recorder shown", "t.txt:1: expected active, inactive, missing, visible or hidden, not 'shown'"},
+        {"expect Recorder shown",
+         "t.txt:1: expected active, inactive, missing, visible or hidden, not 'shown'"},
         {"expect Recorder", "t.txt:1: usage: expect PATH active|inactive|missing|visible|hidden"},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.line), c.error) << c.line;
@@ -107,6 +108,9 @@ TEST_F(DriverTest, BadLinesFailAtTheirLineAndUnknownCommandsFailBeforeAnyFrame) 
         {"screenshot out.png", "t.txt:1: screenshot: no pixels here"},
         {"expect-text Recorder", "t.txt:1: usage: expect-text PATH TEXT"},
         {"expect-text Recorder x", "t.txt:1: 'Recorder' shows no text"},
+        {"resize 0 800", "t.txt:1: resize: W and H must be whole pixels from 64 to 16384"},
+        {"resize 1280.5 800", "t.txt:1: resize: W and H must be whole pixels from 64 to 16384"},
+        {"resize 1280", "t.txt:1: usage: resize W H"},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.line), c.error) << c.line;
 }
@@ -120,7 +124,8 @@ TEST_F(DriverTest, QuitStopsTheScriptAndGameCommandsJoinTheTable) {
     EXPECT_EQ(run("open Animal cat\nquit\nopen never here\n"), "");
     EXPECT_EQ(seen, (Strings{"Animal/cat"}));
     EXPECT_EQ(run("open Animal\n"), "t.txt:1: usage: open CATEGORY NAME");
-    driver.registerCommand("quit-game", "", [](hueworks::host::Driver& d, const auto&) { d.engine().quit(); });
+    driver.registerCommand("quit-game", "",
+                           [](hueworks::host::Driver& d, const auto&) { d.engine().quit(); });
     EXPECT_EQ(run("quit-game\nopen never here\n"), "") << "the script ends when the game quits";
     EXPECT_EQ(seen.size(), 1u);
 }
@@ -159,12 +164,14 @@ TEST_F(DriverTest, DumpWritesTheObjectTreeWithDescribedFields) {
     EXPECT_EQ(b["position"], nlohmann::json({1.0, 2.0, 0.0}));
     EXPECT_EQ(b["children"][0]["name"], "Cell");
     EXPECT_EQ(b["children"][0]["active"], false);
-    EXPECT_EQ(b["children"][0]["components"][0], nlohmann::json({{"type", "Label"}, {"enabled", true}, {"text", "7"}}));
-    EXPECT_EQ(run("dump /nonexistent-folder/x.json"), "t.txt:1: dump: cannot write '/nonexistent-folder/x.json'");
+    EXPECT_EQ(b["children"][0]["components"][0],
+              nlohmann::json({{"type", "Label"}, {"enabled", true}, {"text", "7"}}));
+    EXPECT_EQ(run("dump /nonexistent-folder/x.json"),
+              "t.txt:1: dump: cannot write '/nonexistent-folder/x.json'");
 }
 
 TEST_F(DriverTest, UiRectanglesAreClickedAtTheirCentreAndDisabledCanvasesHide) {
-    engine::Canvas* canvas = engine::Ui::canvas("Canvas");
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("Canvas");
     engine::RectTransform* panel = engine::Ui::rect("Panel", canvas->transform(), {200, 100});
     panel->setAnchoredPosition({100, -300});  // centre (640, 660) on 1080x1920
     auto* inner = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Inner", panel);
@@ -179,7 +186,7 @@ TEST_F(DriverTest, UiRectanglesAreClickedAtTheirCentreAndDisabledCanvasesHide) {
 }
 
 TEST_F(DriverTest, SlidersAreDraggedAndListsScrolledByPath) {
-    engine::Canvas* canvas = engine::Ui::canvas("Canvas");
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("Canvas");
     engine::RectTransform* track = engine::Ui::rect("Volume", canvas->transform(), {400, 40});
     track->gameObject()->addComponent<engine::Image>();
     auto* slider = track->gameObject()->addComponent<engine::Slider>();
@@ -200,4 +207,13 @@ TEST_F(DriverTest, SlidersAreDraggedAndListsScrolledByPath) {
     EXPECT_FLOAT_EQ(slider->value(), 10);  // from the middle to the right end
     EXPECT_EQ(scrolls, 1);
     EXPECT_EQ(run("drag Nowhere 1 1\n"), "t.txt:1: 'Nowhere' is missing");
+}
+
+TEST_F(DriverTest, ResizeChangesTheScreenAndCanvasesRefitInTheNextFrame) {
+    host.engine_.get<engine::RenderModule>().setScreenSize(540, 960);
+    engine::Canvas* canvas = engine::Ui::canvas("Design");
+    ASSERT_EQ(run("resize 1280 800\n"), "");
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Screen::height(), 800);
+    EXPECT_EQ(engine::Ui::size(canvas), (engine::Vector2{1920, 1200}));
 }

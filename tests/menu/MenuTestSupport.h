@@ -17,7 +17,7 @@ class MenuScreenTest : public hueworks_test::GameTest {
 protected:
     MenuScreenTest() { engine::RenderModule::current().setScreenSize(540, 960); }
 
-    engine::Canvas* makeCanvas(const std::string& name = "Canvas") { return engine::Ui::canvas(name); }
+    engine::Canvas* makeCanvas(const std::string& name = "Canvas") { return engine::Ui::pixelCanvas(name); }
 
     static engine::GameObject* object(const std::string& path) {
         engine::GameObject* go = engine::GameObject::findIn(path, false);

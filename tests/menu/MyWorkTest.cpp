@@ -208,7 +208,7 @@ TEST_F(RestartTest, TwoAdRequestsThenThePictureOpensWithItsCategory) {
     engine::GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
     engine::GameObject::create("LoadingScreen")->addComponent<hueworks::LoadingScreen>();
     engine::GameObject* popupObject =
-        hueworks::buildSelectionPopup(engine::Ui::canvas("Canvas")->transform(), nullptr);
+        hueworks::buildSelectionPopup(engine::Ui::pixelCanvas("Canvas")->transform(), nullptr);
     engine.endDeferAwake();
     frames(1);
     TempFolder::write(data / "User1/ProgressArts/Xmas/2_3.png", png(4, 4, {9, 9, 9, 255}));

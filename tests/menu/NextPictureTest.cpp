@@ -49,7 +49,7 @@ protected:
         Tamber::RemoteConfig::setCONFIG(rc);
         makeManager(false);
         GameManager::instance->setCurrentPicture(category, "1_1");
-        auto* canvas = engine::Ui::canvas("GameEndCanvas");
+        auto* canvas = engine::Ui::pixelCanvas("GameEndCanvas");
         auto* group = engine::Ui::rect("contentGroup", canvas->transform());
         auto* next =
             engine::GameObject::create("NextPicture", canvas->transform())->addComponent<NextPicture>();
@@ -160,7 +160,7 @@ TEST_F(NextPictureTest, TheEndScreenStripShowsBothTilesSideBySideAndTheyOpenThei
     Tamber::RemoteConfig::setCONFIG(rc);
     makeManager(false);
     GameManager::instance->setCurrentPicture("A", "1_1");
-    auto* canvas = engine::Ui::canvas("GameEndCanvas");
+    auto* canvas = engine::Ui::pixelCanvas("GameEndCanvas");
     NextPicture* next = NextPicture::build(canvas->transform());
     frames(1);
     ASSERT_EQ(shown(next).size(), 2u);

@@ -127,7 +127,7 @@ TEST_F(UiEvents, TopmostWidgetWinsInDrawOrder) {
     EXPECT_EQ(under, 1);
 
     // A canvas with a higher sorting order is on top whatever the creation order.
-    Canvas* top = Ui::canvas("PopupCanvas", 10);
+    Canvas* top = Ui::pixelCanvas("PopupCanvas", 10);
     button("Popup", 0, 0, 800, 600, &popup, top->rectTransform());
     canvas->setSortingOrder(5);
     tap({75, 75});

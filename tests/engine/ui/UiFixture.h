@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         engine::RenderModule::current().setScreenSize(800, 600);
-        canvas = engine::Ui::canvas("Canvas");
+        canvas = engine::Ui::pixelCanvas("Canvas");
     }
     engine::RectTransform* root() const { return canvas->rectTransform(); }
 
