@@ -1,107 +1,126 @@
 #include "tools/picturemaker/PictureBuilder.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
+#include "game/picture/GridColor.h"
+#include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/LetterArt.h"
 #include "tools/picturemaker/MonsterArt.h"
 #include "tools/picturemaker/PixelArtBook.h"
-#include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/ShapeArt.h"
+#include "tools/picturemaker/SvgRaster.h"
 
 namespace hueworks::picturemaker {
 
 namespace {
 
-constexpr int kStackCanvas = 64;
+// Vector art is drawn several times finer than the picture, so the majority vote of the
+// scale-down decides every cell from many samples: crisp edges, thin lines kept.
+int supersampling(int longSide) {
+    return std::clamp(1024 / std::max(longSide, 1), 4, 8);
+}
 
-bool validCode(const std::string& code) {
-    if (code.empty() || code.size() > 64) return false;
-    for (char c : code)
-        if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '-') return false;
-    return true;
+std::pair<std::string, std::string> split(const std::string& source) {
+    const auto cut = source.find(':');
+    if (cut == std::string::npos) return {source, ""};
+    return {source.substr(0, cut), source.substr(cut + 1)};
+}
+
+// A finished pixel picture as a scene layer: the white around the subject (reached from the
+// border) becomes transparent; white inside it (eyes, teeth) stays.
+PixelImage cutOut(const PixelImage& picture) {
+    PixelImage out = picture;
+    std::vector<std::pair<int, int>> stack;
+    for (int x = 0; x < picture.width(); ++x)
+        stack.emplace_back(x, 0), stack.emplace_back(x, picture.height() - 1);
+    for (int y = 0; y < picture.height(); ++y)
+        stack.emplace_back(0, y), stack.emplace_back(picture.width() - 1, y);
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        if (!out.contains(x, y) || out.at(x, y).a == 0 || !isGridWhite(out.at(x, y))) continue;
+        out.set(x, y, Color32{0, 0, 0, 0});
+        stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return out;
 }
 
 }  // namespace
 
-PixelImage resampleArea(const PixelImage& src, int width, int height) {
-    PixelImage out(width, height);
-    const double sx = static_cast<double>(src.width()) / width,
-                 sy = static_cast<double>(src.height()) / height;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            double r = 0, g = 0, b = 0, a = 0, area = 0;
-            const double x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
-            for (int py = static_cast<int>(y0); py < std::ceil(y1) && py < src.height(); ++py)
-                for (int px = static_cast<int>(x0); px < std::ceil(x1) && px < src.width(); ++px) {
-                    const double w = (std::min<double>(px + 1, x1) - std::max<double>(px, x0)) *
-                                     (std::min<double>(py + 1, y1) - std::max<double>(py, y0));
-                    const Color32 c = src.at(px, py);
-                    const double wa = w * c.a;
-                    r += c.r * wa, g += c.g * wa, b += c.b * wa, a += wa, area += w;
-                }
-            if (a <= 0 || area <= 0) continue;
-            out.set(x, y,
-                    Color32{static_cast<std::uint8_t>(std::lround(r / a)),
-                            static_cast<std::uint8_t>(std::lround(g / a)),
-                            static_cast<std::uint8_t>(std::lround(b / a)),
-                            static_cast<std::uint8_t>(std::lround(a / area))});
-        }
-    return out;
+PictureBuilder::PictureBuilder(BuildInputs inputs) : inputs_(std::move(inputs)), art_(inputs_.art) {}
+
+std::optional<PixelImage> PictureBuilder::drawPixelArt(const std::string& source, int width, int height,
+                                                       const ConvertOptions& o, std::string& error) const {
+    const auto [kind, arg] = split(source);
+    if (kind == "letter") return LetterArt::draw(inputs_.fontPath, arg, width, height, o, error);
+    if (kind == "monster") return MonsterArt::draw(arg, width, height, o, error);
+    if (kind == "dino") return ShapeArt::drawDinosaur(arg, width, height, o, error);
+    if (kind == "art") return PixelArtBook::draw(arg, width, height, o, error);
+    error = "unknown source kind '" + kind + "'";
+    return std::nullopt;
 }
 
-std::optional<PixelImage> PictureBuilder::loadEmoji(const std::string& code, std::string& error) const {
-    // The code names a file inside the input folder and nothing else.
-    if (!validCode(code)) {
-        error = "bad emoji code '" + code + "'";
-        return std::nullopt;
-    }
-    return readPng(inputs_.emojiFolder + "/" + code + ".png", &error);
+ArtPainter PictureBuilder::painter(double pixelsPerCell) const {
+    ArtPainter p;
+    p.aspect = [this](const std::string& source) {
+        const auto [kind, arg] = split(source);
+        if (!VectorArt::isVectorKind(kind)) return 1.0;
+        std::string error;
+        const auto doc = art_.document(kind, arg, error);
+        return doc ? SvgRaster::aspect(*doc) : 1.0;
+    };
+    p.paint = [this, pixelsPerCell](const std::string& source, int w, int h,
+                                    std::string& error) -> std::optional<PixelImage> {
+        const auto [kind, arg] = split(source);
+        if (VectorArt::isVectorKind(kind)) {
+            const auto doc = art_.document(kind, arg, error);
+            if (!doc) return std::nullopt;
+            return SvgRaster::render(*doc, w, h, error);
+        }
+        // Pixel art keeps its own pixels: drawn at the picture's cell size, then enlarged.
+        const int k = std::max(1, static_cast<int>(std::lround(pixelsPerCell)));
+        auto small = drawPixelArt(source, std::max(8, w / k), std::max(8, h / k), ConvertOptions{}, error);
+        if (!small) return std::nullopt;
+        return cutOut(*small).upscaled(k);
+    };
+    return p;
 }
 
-// Layers "CODE@x,y,scale" joined by "+", drawn in order on a transparent 64×64 canvas.
-std::optional<PixelImage> PictureBuilder::stack(const std::string& layers, std::string& error) const {
-    PixelImage canvas(kStackCanvas, kStackCanvas);
-    std::istringstream in(layers);
-    for (std::string layer; std::getline(in, layer, '+');) {
-        const auto at = layer.find('@');
-        double x = 0, y = 0, scale = 1;
-        if (at == std::string::npos ||
-            std::sscanf(layer.c_str() + at + 1, "%lf,%lf,%lf", &x, &y, &scale) != 3 || scale <= 0 ||
-            scale > 4) {
-            error = "bad layer '" + layer + "'";
-            return std::nullopt;
-        }
-        auto image = loadEmoji(layer.substr(0, at), error);
-        if (!image) return std::nullopt;
-        const int w = std::max(1, static_cast<int>(std::lround(image->width() * scale)));
-        const int h = std::max(1, static_cast<int>(std::lround(image->height() * scale)));
-        canvas.blendOver(resampleArea(*image, w, h), static_cast<int>(x), static_cast<int>(y));
-    }
-    return canvas;
+std::optional<PixelImage> PictureBuilder::composeScene(const Scene& scene, int width, int height,
+                                                       std::string& error) const {
+    const int k = supersampling(std::max(width, height));
+    // Cells per canvas unit, fitted inside the one-cell margin.
+    const double cells = std::min((width - 2) / scene.width, (height - 2) / scene.height);
+    return SceneComposer::render(scene, cells * k, painter(k), error);
 }
 
 std::optional<PixelImage> PictureBuilder::build(const PictureEntry& e, std::string& error) const {
     const std::string kind = e.kind(), arg = e.argument();
     const int width = e.options.width, height = e.options.height > 0 ? e.options.height : width;
     std::optional<PixelImage> source;
-    if (kind == "emoji") {
-        source = loadEmoji(arg, error);
+    if (VectorArt::isVectorKind(kind)) {
+        const Scene single{arg, 1, 1, {SceneLayer{SceneLayer::Art, {}, 0, 0, 1, 0, e.source}}};
+        Scene fitted = single;
+        fitted.height = 1 / std::max(painter(1).aspect(e.source), 0.05);
+        source = composeScene(fitted, width, height, error);
     } else if (kind == "stack") {
-        source = stack(arg, error);
-    } else if (kind == "letter") {
-        return LetterArt::draw(inputs_.fontPath, arg, width, height, e.options, error);
-    } else if (kind == "monster") {
-        return MonsterArt::draw(arg, width, height, e.options, error);
-    } else if (kind == "dino") {
-        return ShapeArt::drawDinosaur(arg, width, height, e.options, error);
-    } else if (kind == "art") {
-        return PixelArtBook::draw(arg, width, height, e.options, error);
+        if (auto scene = SceneComposer::parseStack(arg, error))
+            source = composeScene(*scene, width, height, error);
+    } else if (kind == "scene") {
+        const auto it = inputs_.scenes.find(arg);
+        if (it == inputs_.scenes.end())
+            error = "no scene '" + arg + "' in the scenes file";
+        else
+            source = composeScene(it->second, width, height, error);
     } else {
-        error = "unknown source kind '" + kind + "'";
+        auto drawn = drawPixelArt(e.source, width, height, e.options, error);
+        // Hand-drawn tables are kept cell for cell (the tutorial's cells are part of its guide).
+        if (!drawn || kind == "art") return drawn;
+        return tidy(*drawn);
     }
     if (!source) return std::nullopt;
-    return PictureConverter::convert(*source, e.options);
+    return tidy(PictureConverter::convert(*source, e.options));
 }
 
 }  // namespace hueworks::picturemaker

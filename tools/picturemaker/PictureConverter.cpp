@@ -104,14 +104,16 @@ PixelImage PictureConverter::finish(const PixelImage& picture) {
     return out;
 }
 
-PixelImage PictureConverter::darkenRims(const PixelImage& picture) {
+PixelImage PictureConverter::darkenRims(const PixelImage& picture, Color32 background) {
     PixelImage out = picture;
-    auto whiteAt = [&](int x, int y) { return !picture.contains(x, y) || isGridWhite(picture.at(x, y)); };
+    const Color32 bg = snapColor(background);
+    auto outside = [&](Color32 c) { return isGridWhite(c) || c == bg; };
+    auto outsideAt = [&](int x, int y) { return !picture.contains(x, y) || outside(picture.at(x, y)); };
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const Color32 c = picture.at(x, y);
-            if (isGridWhite(c)) continue;
-            if (whiteAt(x - 1, y) || whiteAt(x + 1, y) || whiteAt(x, y - 1) || whiteAt(x, y + 1))
+            if (outside(c)) continue;
+            if (outsideAt(x - 1, y) || outsideAt(x + 1, y) || outsideAt(x, y - 1) || outsideAt(x, y + 1))
                 out.set(x, y,
                         snapColor(Color32{static_cast<std::uint8_t>(c.r * 3 / 5),
                                           static_cast<std::uint8_t>(c.g * 3 / 5),
@@ -134,7 +136,7 @@ PixelImage PictureConverter::convert(const PixelImage& source, const ConvertOpti
     const int ox = (width - cw) / 2, oy = (height - ch) / 2;
     for (int y = 0; y < ch; ++y)
         for (int x = 0; x < cw; ++x) canvas.set(ox + x, oy + y, small.at(x, y));
-    return finish(o.outline ? darkenRims(canvas) : canvas);
+    return finish(o.outline ? darkenRims(canvas, o.background) : canvas);
 }
 
 }  // namespace hueworks::picturemaker

@@ -23,8 +23,8 @@ public:
     static PixelImage downscale(const PixelImage& palettized, int width, int height);
     // Snaps every pixel to the grid, forces alpha 255 and paints a white frame one pixel wide.
     static PixelImage finish(const PixelImage& picture);
-    // Every coloured pixel next to a white one (or the margin) becomes a darker shade of itself.
-    static PixelImage darkenRims(const PixelImage& picture);
+    // Every coloured pixel next to white or the background (or the margin) becomes a darker shade.
+    static PixelImage darkenRims(const PixelImage& picture, Color32 background = kWhite);
 };
 
 Color32 rotateHue(Color32 c, int degrees);

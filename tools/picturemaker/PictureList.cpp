@@ -14,6 +14,10 @@ namespace hueworks::picturemaker {
 
 namespace {
 
+// Shipped pictures stay well under the largest picture the game opens.
+constexpr int kMinSide = 8;
+constexpr int kMaxSide = 256;
+
 bool toInt(const std::string& s, int& out, int base = 10) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out, base);
     return ec == std::errc{} && end == s.data() + s.size();
@@ -21,9 +25,10 @@ bool toInt(const std::string& s, int& out, int base = 10) {
 
 bool parseSize(const std::string& s, ConvertOptions& o) {
     const auto x = s.find('x');
-    if (x == std::string::npos) return toInt(s, o.width) && o.width >= 8 && o.width <= 64;
-    return toInt(s.substr(0, x), o.width) && toInt(s.substr(x + 1), o.height) && o.width >= 8 &&
-           o.width <= 64 && o.height >= 8 && o.height <= 64;
+    auto fits = [](int side) { return side >= kMinSide && side <= kMaxSide; };
+    if (x == std::string::npos) return toInt(s, o.width) && fits(o.width);
+    return toInt(s.substr(0, x), o.width) && toInt(s.substr(x + 1), o.height) && fits(o.width) &&
+           fits(o.height);
 }
 
 bool parseOption(const std::string& word, PictureEntry& e) {
@@ -79,7 +84,7 @@ std::vector<PictureEntry> parsePictureList(const std::string& text, std::vector<
         e.name = id.substr(slash + 1);
         if (!(words >> size >> colours >> e.source) || !parseSize(size, e.options) ||
             !toInt(colours, e.options.maxColors) || e.options.maxColors < 1 || e.options.maxColors > 23) {
-            fail("expected width (8-64), colours (1-23) and a source");
+            fail(fmt::format("expected width ({}-{}), colours (1-23) and a source", kMinSide, kMaxSide));
             continue;
         }
         bool good = e.source.find(':') != std::string::npos;

@@ -1,8 +1,9 @@
 #pragma once
 // The list file that says which source becomes which picture. One picture a line:
 //   Category/name  width[xheight]  colours  source  [mirror] [hue=DEG] [bg=RRGGBB] [outline] [locked]
-// Sources: emoji:CODE (CODE.png in the input folder), stack:CODE@x,y,scale+CODE@x,y,scale (layers on
-// a 64×64 canvas), letter:X (drawn from the font), monster:N (the Vuvaruv family), art:NAME
+// Sources: svg:CODE (CODE.svg in the SVG folder), icon:NAME (an icon of the icon set),
+// stack:CODE@x,y,scale+CODE@x,y,scale (SVG layers on a 64-unit canvas), scene:NAME (a scene of
+// the scenes file), letter:X (drawn from the font), monster:N (the Vuvaruv family), art:NAME
 // (built-in pixel art), dino:KIND[:SET] (drawn from shapes). "#" starts a comment.
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/PngFiles.h"
 
 namespace hueworks::picturemaker {
@@ -41,9 +42,9 @@ std::vector<std::string> checkShippedPictures(const std::string& root) {
                 problems.push_back(where + ": " + error);
                 continue;
             }
-            report(where, category == "Tutorial" && listing.pictures[i].name == "1_1"
-                              ? checkTutorialPicture(*image)
-                              : checkPicture(*image));
+            const bool tutorial = category == "Tutorial" && listing.pictures[i].name == "1_1";
+            report(where, tutorial ? checkTutorialPicture(*image) : checkPicture(*image));
+            if (!tutorial) report(where, checkPaintable(*image));
         }
         if (category == "Tutorial") {
             const bool hasFirst = std::any_of(listing.pictures.begin(), listing.pictures.end(),

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/io/Log.h"
+#include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/AppIcon.h"
 #include "tools/picturemaker/ContactSheet.h"
 #include "tools/picturemaker/PictureBuilder.h"
@@ -25,11 +26,15 @@ int printProblems(const std::vector<std::string>& problems) {
     return problems.empty() ? 0 : 1;
 }
 
-int buildPictures(const std::string& listPath, const BuildInputs& inputs, const std::string& outRoot) {
+int buildPictures(const std::string& listPath, const std::string& scenesPath, BuildInputs inputs,
+                  const std::string& outRoot) {
     const auto text = readText(listPath);
-    if (!text) return printProblems({"cannot read " + listPath});
-    std::vector<std::string> problems;
+    const auto scenesText = readText(scenesPath);
+    if (!text || !scenesText) return printProblems({"cannot read " + (text ? scenesPath : listPath)});
+    std::vector<std::string> problems, sceneProblems;
     const auto entries = parsePictureList(*text, problems);
+    inputs.scenes = SceneComposer::parse(*scenesText, sceneProblems);
+    for (const std::string& p : sceneProblems) problems.push_back(scenesPath + ": " + p);
     const PictureBuilder builder(inputs);
     std::map<std::string, std::string> locked;
     int written = 0;
@@ -42,6 +47,8 @@ int buildPictures(const std::string& listPath, const BuildInputs& inputs, const 
             continue;
         }
         for (const std::string& p : checkPicture(*picture)) problems.push_back(where + ": " + p);
+        if (e.category != "Tutorial")
+            for (const std::string& p : checkPaintable(*picture)) problems.push_back(where + ": " + p);
         if (!writePng((fs::path(outRoot) / e.category / (e.name + ".png")).string(), *picture)) {
             problems.push_back(where + ": cannot write the picture");
             continue;
@@ -90,13 +97,16 @@ int buildSheets(const std::string& root, const std::string& fontPath, const std:
 int main(int argc, char** argv) {
     CLI::App app{"Builds and checks Hueworks content"};
     app.require_subcommand(1);
-    std::string list = "tools/picturemaker/pictures.list", input, font = "assets/fonts/Comfortaa-Bold.ttf";
+    std::string list = "tools/picturemaker/pictures.list", scenes = "tools/picturemaker/scenes.list";
+    std::string svgFolder, iconSet, font = "assets/fonts/Comfortaa-Bold.ttf";
     std::string pictures = "assets/pictures", sheets = "tools/picturemaker/sheets", sounds = "assets/sounds";
     std::string icons = "assets/icons";
 
     auto* build = app.add_subcommand("pictures", "build every picture of the list file");
     build->add_option("--list", list, "the list file")->capture_default_str();
-    build->add_option("--input", input, "folder of the source images (CODE.png)")->required();
+    build->add_option("--scenes", scenes, "the scenes file")->capture_default_str();
+    build->add_option("--svg", svgFolder, "folder of the SVG sources (CODE.svg)")->required();
+    build->add_option("--icons", iconSet, "the icon set (one JSON file)")->required();
     build->add_option("--font", font, "font of the letters")->capture_default_str();
     build->add_option("--out", pictures, "picture folder")->capture_default_str();
 
@@ -115,7 +125,8 @@ int main(int argc, char** argv) {
     icon->add_option("--out", icons)->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
-    if (build->parsed()) return buildPictures(list, BuildInputs{input, font}, pictures);
+    if (build->parsed())
+        return buildPictures(list, scenes, BuildInputs{{svgFolder, iconSet}, font, {}}, pictures);
     if (sheet->parsed()) return buildSheets(pictures, font, sheets);
     if (check->parsed()) {
         const auto problems = checkShippedPictures(pictures);

@@ -95,11 +95,11 @@ TEST(PicturemakerList, ParsesEntriesAndReportsBadLinesByNumber) {
     std::vector<std::string> errors;
     const auto entries = parsePictureList(
         "# comment\n"
-        "Animal/1_1 32 14 emoji:1f436 mirror hue=30 locked\n"
+        "Animal/1_1 32 14 svg:1f436 mirror hue=30 locked\n"
         "Animal/2_1 64x48 20 stack:1f436@0,0,1+1f431@10,10,0.5 bg=CCE6FF outline\n"
         "Animal/1_1 32 14 emoji:1f436\n"
         "Animal/x 32 14 emoji:1f436\n"
-        "Animal/1_2 99 14 emoji:1f436\n"
+        "Animal/1_2 300 14 emoji:1f436\n"
         "Animal/1_3 32 14 emoji:1f436 sparkle\n"
         "../1_4 32 14 emoji:1f436\n",
         errors);
@@ -109,7 +109,7 @@ TEST(PicturemakerList, ParsesEntriesAndReportsBadLinesByNumber) {
     EXPECT_TRUE(entries[0].options.mirror);
     EXPECT_TRUE(entries[0].locked);
     EXPECT_EQ(entries[0].options.hueShift, 30);
-    EXPECT_EQ(entries[0].kind(), "emoji");
+    EXPECT_EQ(entries[0].kind(), "svg");
     EXPECT_EQ(entries[0].argument(), "1f436");
     EXPECT_EQ(entries[1].options.height, 48);
     EXPECT_EQ(entries[1].options.background, (Color32{204, 230, 255, 255}));
@@ -139,13 +139,19 @@ TEST(PicturemakerArt, GeneratedArtIsDeterministicAndValid) {
     EXPECT_FALSE(ShapeArt::drawDinosaur("unicorn", 32, 32, o, error));
 }
 
-TEST(PicturemakerList, SourceCodesNeverLeaveTheInputFolder) {
-    const PictureBuilder builder(BuildInputs{"/nonexistent-input", ""});
-    for (const char* source : {"emoji:../secret", "emoji:/etc/passwd", "stack:../x@0,0,1", "emoji:"}) {
+TEST(PicturemakerList, SourceNamesNeverLeaveTheInputFolder) {
+    const PictureBuilder builder(BuildInputs{{"/nonexistent-input", "/nonexistent-icons.json"}, "", {}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"svg:../secret", "bad SVG code"},          {"svg:/etc/passwd", "bad SVG code"},
+        {"stack:../x@0,0,1", "bad SVG code"},       {"svg:", "bad SVG code"},
+        {"icon:../../etc/passwd", "bad icon name"}, {"icon:Dog", "bad icon name"},
+        {"scene:nowhere", "no scene 'nowhere'"},
+    };
+    for (const auto& [source, expected] : cases) {
         PictureEntry e;
         e.source = source;
         std::string error;
         EXPECT_FALSE(builder.build(e, error)) << source;
-        EXPECT_NE(error.find("bad emoji code"), std::string::npos) << source << ": " << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << source << ": " << error;
     }
 }
