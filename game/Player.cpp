@@ -1,42 +1,42 @@
 #include "game/Player.h"
 
-#include "achievements/AchievementManager.h"
-#include "ads/AdsController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/input/InputState.h"
-#include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
-#include "framework/AudioManager.h"
-#include "sdk/RemoteConfig.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
-#include "engine/render/Texture2D.h"
-#include "engine/time/Time.h"
-#include "game/ColorBtn.h"
-#include "game/ColorBtnProgress.h"
-#include "game/ColorsBoard.h"
-#include "game/Importer.h"
-#include "game/ProgressBar.h"
-#include "game/Pixel.h"
-#include "game/EndGameParticleController.h"
-#include "game/SkillController.h"
-#include "game/ZoomInZoomOut.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Button.h"
-#include "menu/LoadingScreen.h"
-#include "game/storage/GameManager.h"
-#include "game/storage/ProgressFiles.h"
-#include "achievements/FreeToolController.h"
-#include "engine/core/FindObjects.h"
-
 #include <algorithm>
 #include <cmath>
 #include <random>
+
+#include "achievements/AchievementManager.h"
+#include "achievements/FreeToolController.h"
+#include "ads/AdsController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputState.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "framework/AudioManager.h"
+#include "game/ColorBtn.h"
+#include "game/ColorBtnProgress.h"
+#include "game/ColorsBoard.h"
+#include "game/EndGameParticleController.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/ProgressBar.h"
+#include "game/SkillController.h"
+#include "game/ZoomInZoomOut.h"
+#include "game/storage/GameManager.h"
+#include "game/storage/ProgressFiles.h"
+#include "menu/LoadingScreen.h"
+#include "sdk/RemoteConfig.h"
 
 namespace hueworks {
 
@@ -78,7 +78,8 @@ void Player::start() {
 void Player::update() {
     checkNoAction();
     reProgress();
-    if (importer && importer->sourceTexture) setBGMapSize(importer->sourceTexture->width(), importer->sourceTexture->height());
+    if (importer && importer->sourceTexture)
+        setBGMapSize(importer->sourceTexture->width(), importer->sourceTexture->height());
     checkClickProtecter();
     countTimeShowAds();
 }
@@ -116,7 +117,8 @@ void Player::checkClickProtecter() {
     const auto& input = engine::Engine::current().input();
     const bool touchBegan = input.touchCount() > 0 && input.getTouch(0).phase == engine::TouchPhase::Began;
     if (!input.getMouseButtonDown(0) && !touchBegan) return;
-    const engine::Vector2 point = touchBegan ? input.getTouch(0).position : engine::Vector2(input.mousePosition());
+    const engine::Vector2 point =
+        touchBegan ? input.getTouch(0).position : engine::Vector2(input.mousePosition());
     const auto hit = engine::Physics2D::raycast(point, {0, 0});
     if (!hit || hit.collider->gameObject()->name() != disableProtector->name()) return;
     isReprogress = false;
@@ -147,7 +149,8 @@ void Player::endGameCanvasPos() {
 void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
     if (importer) {
         // The saved order is checked against the grid now that it exists: a bad entry never counts twice.
-        ProgressFiles::cleanColoringOrder(listOrderColoring, rejectedOrderLines_, importer->grid(), orderPath_);
+        ProgressFiles::cleanColoringOrder(listOrderColoring, rejectedOrderLines_, importer->grid(),
+                                          orderPath_);
         rejectedOrderLines_.clear();
     }
     gridReady_ = true;
@@ -181,7 +184,6 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
         ads->showBannerBottom();
     }
 }
-
 
 void Player::setMaxValueSlider(int maxValue) {
     if (progressBar) progressBar->setMaxValue(maxValue);
@@ -358,7 +360,8 @@ void Player::endGame(bool isLogDev) {
     saveProgress();
     if (AchievementManager::instance) AchievementManager::instance->savePixelFanAchievement();
     isReprogress = true;
-    if (AudioManager::instance && endgameSoundEffect) AudioManager::instance->playOneShot(endgameSoundEffect, 0.6f);
+    if (AudioManager::instance && endgameSoundEffect)
+        AudioManager::instance->playOneShot(endgameSoundEffect, 0.6f);
     if (auto* particles = getComponent<EndGameParticleController>()) particles->playEndGamePartical();
     openFreeToolCanvas();
 }
@@ -394,7 +397,8 @@ void Player::openFreeToolCanvas() {
     const int a = bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
     engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
     const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
-    auto* freeTool = engine::findObjectOfType<FreeToolController>();  // the panel stays active, its canvas off
+    auto* freeTool =
+        engine::findObjectOfType<FreeToolController>();  // the panel stays active, its canvas off
     if (percent >= static_cast<float>(a) && freeTool) {
         freeTool->showFreeTool();
         ads->maxRangeClaimPercent = 100;
@@ -408,23 +412,26 @@ void Player::logPlayDevData(bool isFinished) {
     const auto& manager = *GameManager::instance;
     int finished = 0;  // no "ColorMaster" record yet
     if (AchievementManager::instance)
-        if (auto record = AchievementManager::instance->getDataAchievement("ColorMaster")) finished = (*record)[0];
+        if (auto record = AchievementManager::instance->getDataAchievement("ColorMaster"))
+            finished = (*record)[0];
     const auto& tex = *importer->sourceTexture;
     AdsController::instance->showLogPlay(
         Tamber::GameLoggerLevelPlayState::WIN,
         {std::string("timePlay"), engine::Time::unscaledTime() - timePlay, std::string("thisPicture"),
          manager.category + "_" + manager.pictureName, std::string("sizeThisPicture"),
-         std::to_string(tex.width()) + "x" + std::to_string(tex.height()), std::string("isFinishedThisPicture"),
-         isFinished, std::string("finishedPicture"), static_cast<std::int32_t>(finished)});
+         std::to_string(tex.width()) + "x" + std::to_string(tex.height()),
+         std::string("isFinishedThisPicture"), isFinished, std::string("finishedPicture"),
+         static_cast<std::int32_t>(finished)});
 }
 
 void Player::countTimeShowAds() {
     timeCountAds += engine::Time::unscaledDeltaTime();
     const auto& input = engine::Engine::current().input();
-    const bool touchTrigger = input.touchCount() > 0 && (input.getTouch(0).phase == engine::TouchPhase::Began ||
-                                                         input.getTouch(0).phase == engine::TouchPhase::Moved);
-    const bool mouseTrigger = timeCountAds > Tamber::RemoteConfig::CONFIG().timeShowInterInGameTouch &&
-                              input.getMouseButtonDown(0);
+    const bool touchTrigger =
+        input.touchCount() > 0 && (input.getTouch(0).phase == engine::TouchPhase::Began ||
+                                   input.getTouch(0).phase == engine::TouchPhase::Moved);
+    const bool mouseTrigger =
+        timeCountAds > Tamber::RemoteConfig::CONFIG().timeShowInterInGameTouch && input.getMouseButtonDown(0);
     if (!touchTrigger && !mouseTrigger) return;
     AdsController* ads = AdsController::instance.get();
     if (ads && ads->isInterTimeOKToShow()) {
@@ -463,18 +470,23 @@ std::shared_ptr<engine::Texture2D> Player::createTexture() const {
     for (const auto& ref : importer->listPixel)
         if (const Pixel* cell = ref.get(); cell && cell->index() >= 0 && cell->index() < grid.cellCount())
             colored[cell->index()] = cell->isColored;
+    // The order counts too: while the restore replay runs, saved cells are not painted yet.
+    for (int index : listOrderColoring)
+        if (index >= 0 && index < grid.cellCount()) colored[index] = true;
     return ProgressFiles::createTexture(grid, colored);
 }
 
 void Player::saveTextureToPNG(const engine::Texture2D& texture) const {
     const auto& manager = *GameManager::instance;
     const std::string path = manager.pathPictureProgress + "/" + manager.pictureName + ".png";
-    if (!ProgressFiles::writeProgressImage(path, texture)) engine::Log::error("Progress image {} could not be written", path);
+    if (!ProgressFiles::writeProgressImage(path, texture))
+        engine::Log::error("Progress image {} could not be written", path);
 }
 
 void Player::addPictureDone() {
     if (!GameManager::instance) return;
-    listPictureDone = ProgressFiles::addPictureDone(GameManager::instance->pathPictureProgress, GameManager::instance->pictureName);
+    listPictureDone = ProgressFiles::addPictureDone(GameManager::instance->pathPictureProgress,
+                                                    GameManager::instance->pictureName);
 }
 
 }  // namespace hueworks

@@ -135,6 +135,8 @@ void LibraryCategoriesControl::dropFinishedPictures() {
 void LibraryCategoriesControl::firstSeen() {
     if (!FileSystem::createDirectory(pathProgress + "/RewardPicture"))
         engine::Log::error("Progress folder {} could not be created", pathProgress);
+    // The list in memory is empty unless an update is pending: writing it would free every locked picture.
+    takeShippedLockList();
     writeLockedData();
     readLockedData();
 #ifdef HUEWORKS_HAS_TUTORIAL_CHECKER

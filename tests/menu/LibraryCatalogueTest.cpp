@@ -165,7 +165,7 @@ TEST_F(LibraryCatalogueTest, AnUpdateRecopiesAndRewritesLockedButKeepsUnlocked) 
     EXPECT_FALSE(FileSystem::exists(user("DefaultArts/A/1_4.png")));
 }
 
-TEST_F(LibraryCatalogueTest, ADeletedProgressFolderIsRecreatedWithTheLockListInMemory) {
+TEST_F(LibraryCatalogueTest, ADeletedProgressFolderIsRecreatedWithTheShippedLockList) {
     useOwnAssets();
     shipPicture("A", "1_1");
     shipLocked("A", "1_1\n");
@@ -174,8 +174,9 @@ TEST_F(LibraryCatalogueTest, ADeletedProgressFolderIsRecreatedWithTheLockListInM
     ASSERT_TRUE(FileSystem::deleteDirectory(user("ProgressArts/A")));
     loadMenu();
     EXPECT_TRUE(FileSystem::isDirectory(user("ProgressArts/A/RewardPicture")));
-    EXPECT_EQ(TempFolder::read(user("ProgressArts/A/RewardPicture/Locked")), "");  // no update pending: empty
-    EXPECT_FALSE(tile("A", "1_1")->isLocked);
+    // Pictures copied earlier stay locked: the shipped list is taken again, not the empty one in memory.
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/A/RewardPicture/Locked")), "1_1\n\n");
+    EXPECT_TRUE(tile("A", "1_1")->isLocked);
 }
 
 TEST_F(LibraryCatalogueTest, HideFinishedDropsFinishedPicturesAndShrinksTheContent) {

@@ -1,8 +1,7 @@
-#include "scenes/GameScene.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextMesh.h"
@@ -12,6 +11,7 @@
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/storage/PictureOpener.h"
+#include "scenes/GameScene.h"
 #include "tests/game/support/GameFixture.h"
 
 using namespace hueworks;
@@ -42,10 +42,11 @@ TEST_F(GameSceneTest, ShippedPictureOpensWithEveryNamedObject) {
     ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
     frames(3);
     ASSERT_EQ(engine.scenes().activeScene()->name(), "GameScene");
-    for (const char* name : {"Player", "Main Camera", "GameManager", "ColorsBoardMask", "Game", "bg_zoom", "bg_map",
-                             "disableProtector", "GamePlayCanvas", "ColorBtn_1"})
+    for (const char* name : {"Player", "Main Camera", "GameManager", "ColorsBoardMask", "Game", "bg_zoom",
+                             "bg_map", "disableProtector", "GamePlayCanvas", "ColorBtn_1"})
         EXPECT_NE(engine::GameObject::findIn(name, false), nullptr) << name;
-    EXPECT_EQ(engine::GameObject::find("Game")->transform()->getChild(1)->gameObject(), player()->pictureObj.get());
+    EXPECT_EQ(engine::GameObject::find("Game")->transform()->getChild(1)->gameObject(),
+              player()->pictureObj.get());
     EXPECT_FALSE(engine::GameObject::findIn("GameEndCanvas", false)->activeSelf());
     Player* p = player();
     ASSERT_GT(p->colourableCount(), 10);
@@ -60,10 +61,15 @@ TEST_F(GameSceneTest, LeavingAndReopeningRestoresThePaintedCells) {
     frames(3);
     paintSome({0, 1, 2, 5});
     std::vector<int> painted = player()->listOrderColoring;
+    const std::string image = GameManager::instance->pathPictureProgress + "/1_1.png";
+    const auto savedImage = engine::FileSystem::readAllBytes(image);
     engine.scenes().loadScene("GameMenu");
     frames(2);
     ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
-    frames(3 + 120);
+    frames(3);
+    // The back button saves at start, before the replay has painted a cell: the image must not lose one.
+    EXPECT_EQ(engine::FileSystem::readAllBytes(image), savedImage);
+    frames(120);
     Player* p = player();
     EXPECT_FALSE(p->isReprogress);
     EXPECT_EQ(p->listOrderColoring, painted);
