@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/math/Mathf.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -15,9 +16,9 @@ engine::Ref<AchievementManager> AchievementManager::instance;
 engine::Ref<engine::GameObject> AchievementManager::specialRewardPopup;
 
 namespace {
-constexpr std::array<const char*, 7> kCategoryRecordKeys = {"AlphabetMaster", "VuvaRuvMaster",   "AnimalMaster",
-                                                            "FlowerMaster",   "XmasMaster",      "ValentineMaster",
-                                                            "DinosaurMaster"};
+constexpr std::array<const char*, 7> kCategoryRecordKeys = {
+    "AlphabetMaster", "VuvaRuvMaster",   "AnimalMaster",  "FlowerMaster",
+    "XmasMaster",     "ValentineMaster", "DinosaurMaster"};
 }
 
 void AchievementManager::awake() {
@@ -31,13 +32,15 @@ void AchievementManager::awake() {
 }
 
 void AchievementManager::start() {
-    if (GameManager::instance) pathAchievementFolder = GameManager::instance->pathStorageFolderUserLocal + "/Achievement";
+    if (GameManager::instance)
+        pathAchievementFolder = GameManager::instance->pathStorageFolderUserLocal + "/Achievement";
     findSpecialDealPopup();
 }
 
 const std::string& AchievementManager::folder() const {
     if (!pathAchievementFolder.empty()) return pathAchievementFolder;
-    fallbackFolder_ = GameManager::instance ? GameManager::instance->pathStorageFolderUserLocal + "/Achievement" : "";
+    fallbackFolder_ =
+        GameManager::instance ? GameManager::instance->pathStorageFolderUserLocal + "/Achievement" : "";
     return fallbackFolder_;
 }
 
@@ -48,7 +51,8 @@ std::optional<std::vector<int>> AchievementManager::getDataAchievement(const std
     return std::move(loaded.values);
 }
 
-void AchievementManager::saveAchievementData(const std::string& name, const std::vector<int>& listData) const {
+void AchievementManager::saveAchievementData(const std::string& name,
+                                             const std::vector<int>& listData) const {
     if (folder().empty()) return;
     engine::FileSystem::createDirectory(folder());
     if (!AchievementRecord::write(folder() + "/" + name, listData))
@@ -58,7 +62,7 @@ void AchievementManager::saveAchievementData(const std::string& name, const std:
 void AchievementManager::savePixelFanAchievement() {
     auto record = getDataAchievement("PixelFan");
     if (!record) return;  // the pending count waits for a later save
-    (*record)[0] += pixelFanCount;
+    (*record)[0] = engine::Mathf::saturatingAdd((*record)[0], pixelFanCount);
     saveAchievementData("PixelFan", *record);
     pixelFanCount = 0;
 }
@@ -70,7 +74,8 @@ std::string AchievementManager::keyOfCategory(const std::string& category) {
 }
 
 bool AchievementManager::isCategoryRecordKey(const std::string& key) {
-    return std::find(kCategoryRecordKeys.begin(), kCategoryRecordKeys.end(), key) != kCategoryRecordKeys.end();
+    return std::find(kCategoryRecordKeys.begin(), kCategoryRecordKeys.end(), key) !=
+           kCategoryRecordKeys.end();
 }
 
 void AchievementManager::saveEarnedPictureAchievement(const std::string& name, const std::string& category) {
@@ -108,10 +113,12 @@ void AchievementManager::saveListEarnedByCategory(const std::string& category,
 void AchievementManager::saveListEarnedTotal() const {
     auto record = getDataAchievement("ColorMaster");
     if (!record) return;
-    (*record)[0] += 1;
+    (*record)[0] = engine::Mathf::saturatingAdd((*record)[0], 1);
     saveAchievementData("ColorMaster", *record);
 }
 
-void AchievementManager::findSpecialDealPopup() { specialRewardPopup = engine::GameObject::findIn("SpecialDealCanvas", false); }
+void AchievementManager::findSpecialDealPopup() {
+    specialRewardPopup = engine::GameObject::findIn("SpecialDealCanvas", false);
+}
 
 }  // namespace hueworks

@@ -12,6 +12,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -161,7 +162,9 @@ void Achievements::readSkillRemain(bool isDoubleReward) {
     const std::string path = SkillRemainFile::path();
     auto counts = SkillRemainFile::read(path);
     if (!counts) return;
-    (*counts)[skillReward == paint ? 1 : 0] += levelNow * (isDoubleReward ? 2 : 1);
+    int& count = (*counts)[skillReward == paint ? 1 : 0];
+    const int reward = isDoubleReward ? engine::Mathf::saturatingAdd(levelNow, levelNow) : levelNow;
+    count = engine::Mathf::saturatingAdd(count, reward);
     saveSkillRemain({(*counts)[0], (*counts)[1]});
 }
 

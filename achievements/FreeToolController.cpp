@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -65,11 +66,13 @@ void FreeToolController::onClaimBtn() {
 void FreeToolController::payClaim() {
     // No file yet: the counts every reader takes for a missing file, so a watched advertisement always pays.
     if (listSkillRemain.size() < 2) listSkillRemain.assign(2, SkillRemainFile::kDefaultCount);
-    listSkillRemain[static_cast<std::size_t>(index)] += kClaimUses;
+    int& claimed = listSkillRemain[static_cast<std::size_t>(index)];
+    claimed = engine::Mathf::saturatingAdd(claimed, kClaimUses);
     saveSkillRemain();
     // The boosters on screen write their own counts at the next save: they take the claim too.
     if (auto* skills = engine::findObjectOfType<SkillController>()) {
-        (index == 0 ? skills->bombRemain : skills->paintRemain) += kClaimUses;
+        int& shown = index == 0 ? skills->bombRemain : skills->paintRemain;
+        shown = engine::Mathf::saturatingAdd(shown, kClaimUses);
         skills->showCounts();
     }
     setShown(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Button.h"
@@ -109,7 +110,8 @@ void SkillController::chooseSkill(const Skill& chosen, const Skill& other) {
     AdsController::instance->showReward(
         [self, remain = chosen.remain](bool earned) {
             if (!earned || !self) return;
-            self.get()->*remain += kRewardUses;
+            int& count = self.get()->*remain;
+            count = engine::Mathf::saturatingAdd(count, kRewardUses);
             self->showCounts();
         },
         chosen.placement, {std::string("skill"), std::string(chosen.name)});

@@ -15,18 +15,28 @@
 
 namespace Tamber {
 
-std::int64_t TamberSdk::timeInstall() { return SdkState::get().timeInstall; }
-bool TamberSdk::isInitialized() { return SdkState::get().isInitialized; }
-std::int32_t TamberSdk::abTestId() { return SdkState::get().abTestId; }
-void TamberSdk::SetAbTestId(std::int32_t id) { SdkState::get().abTestId = id; }
-void TamberSdk::setServerLoggerInit(std::function<void()> init) { SdkState::get().serverLoggerInit = std::move(init); }
+std::int64_t TamberSdk::timeInstall() {
+    return SdkState::get().timeInstall;
+}
+bool TamberSdk::isInitialized() {
+    return SdkState::get().isInitialized;
+}
+std::int32_t TamberSdk::abTestId() {
+    return SdkState::get().abTestId;
+}
+void TamberSdk::SetAbTestId(std::int32_t id) {
+    SdkState::get().abTestId = id;
+}
+void TamberSdk::setServerLoggerInit(std::function<void()> init) {
+    SdkState::get().serverLoggerInit = std::move(init);
+}
 
-// Stored as a single-precision float, so today's times come back as multiples of 128 s.
+// Stored as a double so the whole seconds come back exact; the key and its float reading stay as before.
 std::int64_t TamberSdk::readInstallTime() {
-    float stored = engine::Prefs::getFloat(PREF_TIME_INSTALL, 0);
+    const double stored = engine::Prefs::getDouble(PREF_TIME_INSTALL, 0);
     if (stored != 0) return static_cast<std::int64_t>(stored);
-    std::int64_t now = AppUtils::CurrentTimeMiliseconds() / 1000;
-    engine::Prefs::setFloat(PREF_TIME_INSTALL, static_cast<float>(now));
+    const std::int64_t now = AppUtils::CurrentTimeMiliseconds() / 1000;
+    engine::Prefs::setDouble(PREF_TIME_INSTALL, static_cast<double>(now));
     engine::Prefs::save();
     return now;
 }
@@ -63,8 +73,10 @@ bool passThrottle(float& last) {
 }
 
 void fanOut(const std::string& eventName, const ParamList& list) {
-    if (TamberLogger::Instance) TamberLogger::Instance->Log(eventName, list);
-    else engine::Log::warning("TamberSdk: no TamberLogger in the scene; {} not sent", eventName);
+    if (TamberLogger::Instance)
+        TamberLogger::Instance->Log(eventName, list);
+    else
+        engine::Log::warning("TamberSdk: no TamberLogger in the scene; {} not sent", eventName);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
@@ -28,9 +29,10 @@ std::optional<PreferenceStore::Value> fromJson(const json& j) {
         return PreferenceStore::Value(static_cast<int>(wide));
     }
     if (j.is_number_float()) {
+        // Kept at full width: a float written earlier narrows back to itself, a double stays exact.
         double d = j.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-        return PreferenceStore::Value(static_cast<float>(d));
+        if (!std::isfinite(d)) return std::nullopt;
+        return PreferenceStore::Value(d);
     }
     if (j.is_string()) return PreferenceStore::Value(j.get<std::string>());
     return std::nullopt;
@@ -109,11 +111,28 @@ T PreferenceStore::get(const std::string& key, T defaultValue) const {
     return defaultValue;
 }
 
+template <typename T>
+T PreferenceStore::getReal(const std::string& key, T defaultValue) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const float* f = std::get_if<float>(&it->second)) return static_cast<T>(*f);
+    if (const double* d = std::get_if<double>(&it->second)) {
+        if constexpr (std::is_same_v<T, float>)
+            if (std::fabs(*d) > std::numeric_limits<float>::max()) return defaultValue;
+        return static_cast<T>(*d);
+    }
+    return defaultValue;
+}
+
 int PreferenceStore::getInt(const std::string& key, int defaultValue) const {
     return get<int>(key, defaultValue);
 }
 float PreferenceStore::getFloat(const std::string& key, float defaultValue) const {
-    return get<float>(key, defaultValue);
+    return getReal<float>(key, defaultValue);
+}
+double PreferenceStore::getDouble(const std::string& key, double defaultValue) const {
+    return getReal<double>(key, defaultValue);
 }
 std::string PreferenceStore::getString(const std::string& key, const std::string& defaultValue) const {
     return get<std::string>(key, defaultValue);
@@ -134,6 +153,13 @@ void PreferenceStore::setString(const std::string& key, const std::string& value
 void PreferenceStore::setFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
         Log::warning("preference '{}': non-finite float {} refused", key, value);
+        return;
+    }
+    set(key, value);
+}
+void PreferenceStore::setDouble(const std::string& key, double value) {
+    if (!std::isfinite(value)) {
+        Log::warning("preference '{}': non-finite double {} refused", key, value);
         return;
     }
     set(key, value);

@@ -1,6 +1,7 @@
 #pragma once
-// The key-value preference store: int, float and string values kept in memory and saved as one
-// JSON object to a file, atomically. A value read with the wrong type gives the caller's default.
+// The key-value preference store: int, real and string values kept in memory and saved as one
+// JSON object to a file, atomically. A value read with the wrong type gives the caller's default;
+// the two real widths read each other (a double read as a float is rounded to the nearest float).
 // A file that cannot be parsed is logged, kept aside as <file>.corrupt and the store starts empty.
 #include <map>
 #include <mutex>
@@ -13,7 +14,7 @@ namespace engine {
 
 class PreferenceStore : public EngineModule {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<int, float, double, std::string>;
 
     // In memory only until open() binds a file.
     PreferenceStore() = default;
@@ -30,10 +31,12 @@ public:
 
     int getInt(const std::string& key, int defaultValue = 0) const;
     float getFloat(const std::string& key, float defaultValue = 0.0f) const;
+    double getDouble(const std::string& key, double defaultValue = 0.0) const;
     std::string getString(const std::string& key, const std::string& defaultValue = "") const;
     void setInt(const std::string& key, int value);
     // Non-finite values cannot be stored in the file and are refused (logged, value unchanged).
     void setFloat(const std::string& key, float value);
+    void setDouble(const std::string& key, double value);
     void setString(const std::string& key, const std::string& value);
 
     bool hasKey(const std::string& key) const;
@@ -48,6 +51,8 @@ public:
 private:
     template <typename T>
     T get(const std::string& key, T defaultValue) const;
+    template <typename T>
+    T getReal(const std::string& key, T defaultValue) const;
     void set(const std::string& key, Value value);
     void load();
     void keepAside(const std::string& why);

@@ -48,6 +48,15 @@ void Prefs::setFloat(const std::string& key, float value) {
     if (auto* s = store()) s->setFloat(key, value);
 }
 
+double Prefs::getDouble(const std::string& key, double defaultValue) {
+    auto* s = store();
+    return s ? s->getDouble(key, defaultValue) : defaultValue;
+}
+
+void Prefs::setDouble(const std::string& key, double value) {
+    if (auto* s = store()) s->setDouble(key, value);
+}
+
 std::string Prefs::getString(const std::string& key, const std::string& defaultValue) {
     auto* s = store();
     return s ? s->getString(key, defaultValue) : defaultValue;

@@ -13,6 +13,8 @@ public:
     static void setInt(const std::string& key, int value);
     static float getFloat(const std::string& key, float defaultValue = 0.0f);
     static void setFloat(const std::string& key, float value);
+    static double getDouble(const std::string& key, double defaultValue = 0.0);
+    static void setDouble(const std::string& key, double value);
     static std::string getString(const std::string& key, const std::string& defaultValue = "");
     static void setString(const std::string& key, const std::string& value);
     static bool hasKey(const std::string& key);

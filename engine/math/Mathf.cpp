@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -15,11 +16,21 @@ float roundHalfEven(float v) {
     return r;
 }
 
-int roundToIntHalfEven(float v) { return static_cast<int>(roundHalfEven(v)); }
-float clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-float clamp01(float v) { return clamp(v, 0.f, 1.f); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-float inverseLerp(float a, float b, float v) { return a == b ? 0.f : clamp01((v - a) / (b - a)); }
+int roundToIntHalfEven(float v) {
+    return static_cast<int>(roundHalfEven(v));
+}
+float clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
+float clamp01(float v) {
+    return clamp(v, 0.f, 1.f);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.f : clamp01((v - a) / (b - a));
+}
 
 float moveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -52,11 +63,18 @@ Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
     return out;
 }
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed) {
     Vector3 v{velocity, 0, 0};
     const Vector3 r = smoothDamp({current, 0, 0}, {target, 0, 0}, v, smoothTime, deltaTime, maxSpeed);
     velocity = v.x;
     return r.x;
+}
+
+int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 }  // namespace engine::Mathf

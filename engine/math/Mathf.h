@@ -13,6 +13,8 @@ float lerp(float a, float b, float t);
 float inverseLerp(float a, float b, float v);
 float moveTowards(float current, float target, float maxDelta);
 bool approximately(float a, float b);
+// a + b held at the int range's ends: counters read from files never wrap.
+int saturatingAdd(int a, int b);
 
 // One step of critically damped smoothing (the published approximation of exp with
 // x = 2·dt/smoothTime); velocity is carried between calls. No speed limit when maxSpeed is infinite.

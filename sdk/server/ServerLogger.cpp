@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "framework/RemotePref.h"
 #include "platform/attribution/IAttributionService.h"
@@ -35,7 +36,8 @@ void ServerLogger::awake() {
 
 void ServerLogger::start() {
     SocketConnection::start();
-    RemotePref::Instance().LaunchCount += 1;
+    RemotePref& pref = RemotePref::Instance();
+    pref.LaunchCount = engine::Mathf::saturatingAdd(pref.LaunchCount, 1);
     RemotePref::Save();
     joinFanOut();
 }
@@ -87,11 +89,6 @@ void ServerLogger::AddGameSession(std::span<const std::int32_t> actions) {
 
 void ServerLogger::OnServerConnect(const Json& args) {
     SocketConnection::OnServerConnect(args);
-    SendInitSession();
-}
-
-void ServerLogger::OnReconnect(const Json& args) {
-    SocketConnection::OnReconnect(args);
     SendInitSession();
 }
 

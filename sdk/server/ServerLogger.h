@@ -90,8 +90,8 @@ protected:
     void onApplicationPause(bool paused) override;
     void onApplicationFocus(bool focused) override;
 
+    // Announces the session once per connection; a reconnection's own connect event announces it.
     void OnServerConnect(const Json& args) override;
-    void OnReconnect(const Json& args) override;
     void socketHandlers(SocketHandlerTable& table) override;
 
 private:

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ads/AppUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Prefs.h"
 #include "sdk/AnalyticsLogger.h"
 #include "sdk/AnalyticsManager.h"
-#include "sdk/AttributionManager.h"
 #include "sdk/AttributionLogger.h"
-#include "engine/io/Prefs.h"
+#include "sdk/AttributionManager.h"
 #include "sdk/TamberLogger.h"
 #include "sdk/TamberSdk.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -37,21 +38,23 @@ protected:
     AttributionLogger* attributionLogger = nullptr;
 };
 
-TEST_F(TamberSdkTest, InstallTimeIsStoredOnFirstLaunchAndTruncatedLater) {
+TEST_F(TamberSdkTest, InstallTimeIsKeptToTheSecond) {
     state().splashCreated = false;  // the install time does not need the splash
+    nowMs = 1'700'000'033'456;      // not a multiple of 128 s
+    TamberSdk::RuntimeInit();
+    EXPECT_EQ(TamberSdk::timeInstall(), 1'700'000'033);
+    EXPECT_EQ(engine::Prefs::getDouble(TamberSdk::PREF_TIME_INSTALL, 0), 1'700'000'033.0);
+    EXPECT_EQ(engine::Prefs::getFloat(TamberSdk::PREF_TIME_INSTALL, 0), 1'700'000'033.0f);  // the old reading
+
+    nowMs += 5'000;  // the next launch, 5 s later: the install caps see 5 s, not up to a minute off
+    TamberSdk::RuntimeInit();
+    EXPECT_EQ(TamberSdk::timeInstall(), 1'700'000'033);
+    EXPECT_EQ(AppUtils::CurrentTimeSeconds() - TamberSdk::timeInstall(), 5);
+
+    engine::Prefs::setFloat(TamberSdk::PREF_TIME_INSTALL, 1'700'000'000.0f);  // a value an older build stored
     TamberSdk::RuntimeInit();
     EXPECT_EQ(TamberSdk::timeInstall(), 1'700'000'000);
-    // Stored as a float: today's seconds are multiples of 128.
-    float stored = engine::Prefs::getFloat(TamberSdk::PREF_TIME_INSTALL, 0);
-    EXPECT_EQ(stored, static_cast<float>(1'700'000'000));
-    EXPECT_EQ(static_cast<std::int64_t>(stored) % 128, 0);
-
-    nowMs += 86'400'000;  // a day later, next launch
-    TamberSdk::RuntimeInit();
-    EXPECT_EQ(TamberSdk::timeInstall(), static_cast<std::int64_t>(stored));
-    EXPECT_LT(TamberSdk::timeInstall(), nowMs / 1000);
-
-    engine::Prefs::setFloat(TamberSdk::PREF_TIME_INSTALL, 0);  // a stored 0 counts as absent
+    engine::Prefs::setDouble(TamberSdk::PREF_TIME_INSTALL, 0);  // a stored 0 counts as absent
     TamberSdk::RuntimeInit();
     EXPECT_EQ(TamberSdk::timeInstall(), nowMs / 1000);
 }
@@ -83,7 +86,8 @@ TEST_F(TamberSdkTest, FailingServiceStopsTheLaterOnesAndIsLogged) {
              c.attributionEventShowRewarded = "";
              s.setConfig(c);
          }},
-        {"server logger fails", [](SdkState& s) { s.serverLoggerInit = [] { throw std::runtime_error("version"); }; }},
+        {"server logger fails",
+         [](SdkState& s) { s.serverLoggerInit = [] { throw std::runtime_error("version"); }; }},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.label);
@@ -162,25 +166,39 @@ TEST_F(TamberSdkTest, BuildsTheEventListsAndDirectEvents) {
     };
     const TamberConfig& c = TamberConfig::CONFIG();
     const Case cases[] = {
-        {"LogPlay without a list", [] { TamberSdk::LogPlay(GameLoggerLevelPlayState::WIN); }, "log_play",
-         {std::string("state"), std::string("WIN")}, {}, ""},
+        {"LogPlay without a list",
+         [] { TamberSdk::LogPlay(GameLoggerLevelPlayState::WIN); },
+         "log_play",
+         {std::string("state"), std::string("WIN")},
+         {},
+         ""},
         {"home interstitial: odd list of 7",
-         [] { TamberSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, "LibraryTab_Home", {std::string("Home")}); },
+         [] {
+             TamberSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, "LibraryTab_Home",
+                               {std::string("Home")});
+         },
          "log_ads",
          {std::string("Home"), std::string("type"), std::string("INTERSTITIAL"), std::string("state"),
           std::string("SHOW"), std::string("placement"), std::string("LibraryTab_Home")},
-         {"ad_show_interstitial"}, c.attributionEventShowInterstitial},
+         {"ad_show_interstitial"},
+         c.attributionEventShowInterstitial},
         {"rewarded fail: fan-out only",
-         [] { TamberSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::FAIL, "FreeTool"); }, "log_ads",
+         [] { TamberSdk::LogAds(GameLoggerAdsType::REWARDED, GameLoggerAdsState::FAIL, "FreeTool"); },
+         "log_ads",
          {std::string("type"), std::string("REWARDED"), std::string("state"), std::string("FAIL"),
           std::string("placement"), std::string("FreeTool")},
-         {}, ""},
+         {},
+         ""},
         {"app-open show: fan-out only",
-         [] { TamberSdk::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::SHOW, "Resume", {std::string("k"), 1}); },
+         [] {
+             TamberSdk::LogAds(GameLoggerAdsType::OPEN_ADS, GameLoggerAdsState::SHOW, "Resume",
+                               {std::string("k"), 1});
+         },
          "log_ads",
-         {std::string("k"), 1, std::string("type"), std::string("OPEN_ADS"), std::string("state"), std::string("SHOW"),
-          std::string("placement"), std::string("Resume")},
-         {}, ""},
+         {std::string("k"), 1, std::string("type"), std::string("OPEN_ADS"), std::string("state"),
+          std::string("SHOW"), std::string("placement"), std::string("Resume")},
+         {},
+         ""},
     };
     buildLoggers();
     double t = 4;
@@ -213,19 +231,33 @@ TEST_F(TamberSdkTest, BuildsTheEventListsAndDirectEvents) {
 TEST_F(TamberSdkTest, AnalyticsLoggerTypesEachPair) {
     buildLoggers();
     analytics->logEvent("unused");  // index 0 taken so the indices below read plainly
-    ParamList list{std::string("timePlay"), 12.5f, std::string("finishedPicture"), std::int32_t{3},
-                   std::string("big"), std::int64_t{1} << 40, std::string("ratio"), 0.25,
-                   std::string("isFinishedThisPicture"), false, std::string("thisPicture"), std::string("Animal_1_1"),
-                   7, std::string("numberKey")};
+    ParamList list{std::string("timePlay"),
+                   12.5f,
+                   std::string("finishedPicture"),
+                   std::int32_t{3},
+                   std::string("big"),
+                   std::int64_t{1} << 40,
+                   std::string("ratio"),
+                   0.25,
+                   std::string("isFinishedThisPicture"),
+                   false,
+                   std::string("thisPicture"),
+                   std::string("Animal_1_1"),
+                   7,
+                   std::string("numberKey")};
     AnalyticsLogger{}.Log("log_play", list);
     auto e = analytics->events().back();
     ASSERT_TRUE(e.withParameters);
     ASSERT_EQ(e.parameters.size(), 7u);
     using V = std::variant<std::string, std::int64_t, double>;
     const std::pair<std::string, V> expected[] = {
-        {"timePlay", 12.5},          {"finishedPicture", std::int64_t{3}},   {"big", std::int64_t{1} << 40},
-        {"ratio", 0.25},             {"isFinishedThisPicture", std::string("False")},
-        {"thisPicture", std::string("Animal_1_1")}, {"7", std::string("numberKey")},
+        {"timePlay", 12.5},
+        {"finishedPicture", std::int64_t{3}},
+        {"big", std::int64_t{1} << 40},
+        {"ratio", 0.25},
+        {"isFinishedThisPicture", std::string("False")},
+        {"thisPicture", std::string("Animal_1_1")},
+        {"7", std::string("numberKey")},
     };
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(e.parameters[i].name, expected[i].first);

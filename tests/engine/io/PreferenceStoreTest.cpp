@@ -19,6 +19,7 @@ TEST(PreferenceStore, ValuesSurviveARestart) {
         prefs.setInt("big", 2147483647);
         prefs.setFloat("volume", 0.1f);
         prefs.setFloat("whole", 5.0f);
+        prefs.setDouble("seconds", 1'766'600'033.0);  // beyond a float's 24 bits
         prefs.setString("name", "Zoë \"quoted\"\n");
         prefs.setString("empty", "");
         ASSERT_TRUE(prefs.save());
@@ -30,10 +31,13 @@ TEST(PreferenceStore, ValuesSurviveARestart) {
     EXPECT_EQ(again.getFloat("volume"), 0.1f);
     EXPECT_EQ(again.getFloat("whole"), 5.0f);
     EXPECT_EQ(again.getInt("whole", 9), 9);  // a float stays a float
+    EXPECT_EQ(again.getDouble("seconds"), 1'766'600'033.0);
+    EXPECT_EQ(again.getFloat("seconds"), 1'766'600'033.0f);  // read narrow, as older readers do
+    EXPECT_EQ(again.getDouble("volume"), static_cast<double>(0.1f));
     EXPECT_EQ(again.getString("name"), "Zoë \"quoted\"\n");
     EXPECT_TRUE(again.hasKey("empty"));
     EXPECT_EQ(again.getInt("unsaved"), 1);
-    EXPECT_EQ(again.size(), 7u);
+    EXPECT_EQ(again.size(), 8u);
 }
 
 TEST(PreferenceStore, WrongTypeOrMissingKeyGivesTheDefault) {
@@ -90,7 +94,9 @@ TEST(PreferenceStore, UnsupportedValuesAreSkippedAndTheOriginalKept) {
     ASSERT_TRUE(FileSystem::writeAllText(file + ".corrupt", "an older one"));
     PreferenceStore prefs(file);
     EXPECT_EQ(prefs.getInt("ok"), 3);
-    EXPECT_EQ(prefs.size(), 1u);
+    EXPECT_EQ(prefs.getDouble("f"), 1e300);      // a double is kept
+    EXPECT_EQ(prefs.getFloat("f", 7.0f), 7.0f);  // but has no float reading
+    EXPECT_EQ(prefs.size(), 2u);
     EXPECT_EQ(FileSystem::readAllText(file + ".corrupt"), "an older one");
     EXPECT_EQ(FileSystem::readAllText(file + ".corrupt.1"), content);
 }

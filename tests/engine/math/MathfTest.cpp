@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/math/Mathf.h"
 
 using namespace engine;
@@ -7,8 +9,8 @@ using namespace engine;
 TEST(Mathf, RoundHalfEvenTable) {
     struct Case {
         float in, out;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {2.4999998f, 2}, {2.5000002f, 3},
-                 {7.0f, 7}, {-2.5f, -2}, {1e7f + 1, 1e7f + 1}};
+    } cases[] = {{0.5f, 0},       {1.5f, 2},       {2.5f, 2}, {-0.5f, 0},  {-1.5f, -2},
+                 {2.4999998f, 2}, {2.5000002f, 3}, {7.0f, 7}, {-2.5f, -2}, {1e7f + 1, 1e7f + 1}};
     for (const auto& c : cases) EXPECT_EQ(Mathf::roundHalfEven(c.in), c.out) << c.in;
     EXPECT_EQ(Mathf::roundToIntHalfEven(3.5f), 4);
 }
@@ -28,4 +30,13 @@ TEST(Mathf, SmoothDampNeverOvershoots) {
     Vector3 velocity{1000, 0, 0};
     Vector3 p = Mathf::smoothDamp({9.9f, 0, 0}, {10, 0, 0}, velocity, 0.15f, 0.5f);
     EXPECT_FLOAT_EQ(p.x, 10);
+}
+
+TEST(Mathf, SaturatingAddHoldsAtTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b, sum;
+    } cases[] = {{1, 2, 3},        {kMax, 1, kMax},  {kMax - 1, 1, kMax}, {kMax, kMax, kMax},
+                 {kMin, -1, kMin}, {kMin, kMax, -1}, {-5, 3, -2}};
+    for (const auto& c : cases) EXPECT_EQ(Mathf::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }

@@ -144,7 +144,7 @@ TEST_F(ServerLoggerIntegration, LeaderboardAndUserInfoRepliesReachTheirCallbacks
     EXPECT_EQ((*request)["raw"], R"([{"leaderBoardId":3,"from":0,"to":10,"properties":["level"]}])");
 }
 
-TEST_F(ServerLoggerIntegration, ServerRestartedMidSessionGetsANewInitSessionWithTheOldSocketId) {
+TEST_F(ServerLoggerIntegration, ServerRestartedMidSessionGetsOneNewInitSessionWithTheOldSocketId) {
     ASSERT_TRUE(server.start());
     startSession();
     ASSERT_TRUE(pumpUntil([&] { return logger->IsConnected(); }));
@@ -159,6 +159,9 @@ TEST_F(ServerLoggerIntegration, ServerRestartedMidSessionGetsANewInitSessionWith
     EXPECT_EQ(records.front()["t"], "connection");
     EXPECT_EQ(records.front()["query"]["session"], firstId);
     EXPECT_TRUE(pumpUntil([&] { return logger->IsConnected(); }));
+    // One init_session for the new connection, so the server issues one token.
+    pumpUntil([] { return false; }, 300ms);
+    EXPECT_EQ(serverCount("init_session"), 1);
 }
 
 int unusedLoopbackPort() {

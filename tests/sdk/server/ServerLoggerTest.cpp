@@ -46,7 +46,7 @@ TEST_F(ServerLoggerTest, ConnectsOnceAndAnnouncesItselfWithTheInitSessionRecord)
     EXPECT_TRUE(init[0]["properties"].is_null());
 }
 
-TEST_F(ServerLoggerTest, ReconnectionCarriesThePreviousSocketIdAndAnnouncesAgain) {
+TEST_F(ServerLoggerTest, ReconnectionCarriesThePreviousSocketIdAndAnnouncesOnce) {
     client->serverAcceptsConnection("sock-1");
     client->dropLink();
     EXPECT_FALSE(logger->IsConnected());
@@ -55,8 +55,8 @@ TEST_F(ServerLoggerTest, ReconnectionCarriesThePreviousSocketIdAndAnnouncesAgain
     const auto& query = client->handshakes.back();
     EXPECT_NE(std::find(query.begin(), query.end(), std::pair<std::string, std::string>("session", "sock-1")),
               query.end());
-    // Both the reconnect event and the connect event of a reconnection announce the session.
-    EXPECT_EQ(sent("init_session").size(), 3u);
+    // One announcement per connection: the reconnect event does not add a second one (and a second token).
+    EXPECT_EQ(sent("init_session").size(), 2u);
 }
 
 TEST_F(ServerLoggerTest, InitSessionReplyIsStoredLoggedMaskedAndSentByTheNextRun) {
@@ -86,6 +86,16 @@ TEST_F(ServerLoggerTest, InitSessionReplyIsStoredLoggedMaskedAndSentByTheNextRun
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(init[0]["accessToken"], token);
     EXPECT_EQ(init[0]["launchCount"], 2);
+}
+
+TEST_F(ServerLoggerTest, ALaunchCountAtTheIntLimitStaysThere) {
+    RemotePref::Instance().LaunchCount = INT32_MAX;  // as an edited record may hold
+    RemotePref::Save();
+    startRun();
+    client->serverAcceptsConnection("sock-1");
+    const auto init = sent("init_session");
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0]["launchCount"], INT32_MAX);
 }
 
 TEST_F(ServerLoggerTest, EveryPauseAndFocusLossReportsTheWholeRun) {
