@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "framework/EncryptUtils.h"
@@ -21,7 +22,7 @@ namespace Tamber::Core::Pref {
 
 template <typename T>
 class BasePref {
-  public:
+public:
     virtual ~BasePref() = default;
 
     static T& Instance();
@@ -33,7 +34,7 @@ class BasePref {
     // Runs once after the record is loaded.
     virtual void Init() {}
 
-  private:
+private:
     static std::unique_ptr<T>& mInstance() {
         static std::unique_ptr<T> instance;
         return instance;
@@ -75,13 +76,14 @@ template <typename T>
 T& BasePref<T>::Instance() {
     auto& instance = mInstance();
     if (instance) return *instance;
-    const auto json = nlohmann::ordered_json::parse(load(), nullptr, false);
+    std::string why = "not a JSON object";
+    const auto json = engine::parseBoundedJson<nlohmann::ordered_json>(load(), &why);
     instance = std::make_unique<T>();
-    if (json.is_object())
-        instance->readJson(json);
+    if (json && json->is_object())
+        instance->readJson(*json);
     else
-        engine::Log::error("{}: stored record is not a JSON object; starting from defaults",
-                           TamberCommon::fullTypeName<T>());
+        engine::Log::error("{}: stored record is refused ({}); starting from defaults",
+                           TamberCommon::fullTypeName<T>(), why);
     instance->Init();
     return *instance;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Log.h"
 #include "framework/AntiCheatPref.h"
 #include "framework/DataAttribute.h"
@@ -15,7 +16,7 @@ namespace TamberCommon {
 
 template <typename T>
 class DataBase {
-  public:
+public:
     inline static std::unique_ptr<T> INSTANCE;
     std::string pref;  // cached storage key
 
@@ -45,16 +46,17 @@ void DataBase<T>::Init() {
     INSTANCE = std::make_unique<T>();
     const auto stored = AntiCheatPref::GetString(INSTANCE->Pref(), std::nullopt);
     if (stored) {
-        const auto json = nlohmann::ordered_json::parse(*stored, nullptr, false);
-        if (json.is_null()) {
+        std::string why = "not a JSON object";
+        const auto json = engine::parseBoundedJson<nlohmann::ordered_json>(*stored, &why);
+        if (json && json->is_null()) {
             INSTANCE.reset();
-        } else if (json.is_object()) {
+        } else if (json && json->is_object()) {
             auto loaded = std::make_unique<T>();
-            loaded->readJson(json);
+            loaded->readJson(*json);
             INSTANCE = std::move(loaded);
         } else {
-            engine::Log::error("{}: stored record is not a JSON object; starting from defaults",
-                               fullTypeName<T>());
+            engine::Log::error("{}: stored record is refused ({}); starting from defaults", fullTypeName<T>(),
+                               why);
         }
     }
     if (INSTANCE) INSTANCE->InitData();

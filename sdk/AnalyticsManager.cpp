@@ -1,8 +1,7 @@
 #include "sdk/AnalyticsManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/Log.h"
 #include "platform/ServiceSettings.h"
@@ -19,12 +18,15 @@ platform::IAnalyticsService& AnalyticsManager::service() {
         std::string folder = platform::serviceDataFolder();
         auto& settings = engine::Engine::current().get<platform::ServiceSettings>();
         state.analytics = std::make_shared<platform::LocalAnalyticsService>(
-            folder + "/analytics/events.jsonl", platform::makeRemoteConfigSource(settings.remoteConfig, folder));
+            folder + "/analytics/events.jsonl",
+            platform::makeRemoteConfigSource(settings.remoteConfig, folder));
     }
     return *state.analytics;
 }
 
-bool AnalyticsManager::analyticsInitialized() { return SdkState::get().analyticsInitialized.load(); }
+bool AnalyticsManager::analyticsInitialized() {
+    return SdkState::get().analyticsInitialized.load();
+}
 
 void AnalyticsManager::Init() {
     engine::Log::info("AnalyticsManager: Init, checking dependencies");
@@ -36,7 +38,8 @@ void AnalyticsManager::Init() {
             engine::Log::info("AnalyticsManager: dependency status {}", platform::toText(status));
             if (status != platform::DependencyStatus::Available) {
                 state.analyticsInitialized = false;
-                engine::Log::error("AnalyticsManager: could not resolve all dependencies: {}", platform::toText(status));
+                engine::Log::error("AnalyticsManager: could not resolve all dependencies: {}",
+                                   platform::toText(status));
                 return;
             }
             state.analyticsInitialized = true;
@@ -44,7 +47,8 @@ void AnalyticsManager::Init() {
             engine::Log::info("AnalyticsManager: fetching remote config");
             svc.setConfigSettings({10000, 1000}, [&svc, mainThread] {
                 svc.setDefaults({}, [&svc, mainThread] {
-                    svc.fetchAndActivate([mainThread](bool) { mainThread->post([] { LoadRemoteConfig(); }); });
+                    svc.fetchAndActivate(
+                        [mainThread](bool) { mainThread->post([] { LoadRemoteConfig(); }); });
                 });
             });
         });
@@ -76,7 +80,8 @@ void AnalyticsManager::LoadRemoteConfig() {
         return;
     }
     RemoteConfig::setCONFIG(*record);
-    engine::Log::info("LoadRemoteConfig Complete: {}", record->toJson().dump());
+    engine::Log::info("LoadRemoteConfig Complete: {}",
+                      record->toJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::string AnalyticsManager::GetStringValueConfig(const std::string& key, const std::string& def) {
@@ -92,7 +97,9 @@ std::int32_t AnalyticsManager::GetIntValueConfig(const std::string& key, std::in
     return v ? static_cast<std::int32_t>(*v) : def;
 }
 
-bool AnalyticsManager::GetBoolValueConfig(const std::string& key, bool def) { return service().getBool(key).value_or(def); }
+bool AnalyticsManager::GetBoolValueConfig(const std::string& key, bool def) {
+    return service().getBool(key).value_or(def);
+}
 
 float AnalyticsManager::GetFloatValueConfig(const std::string& key, float def) {
     auto v = service().getDouble(key);

@@ -13,7 +13,8 @@ void TamberLogger::awake() {
     Instance = this;
     engine::GameObject::dontDestroyOnLoad(gameObject());
     for (const auto& component : gameObject()->components())
-        if (auto* logger = dynamic_cast<ILogger*>(component.get())) loggers.push_back({logger, component.get(), true});
+        if (auto* logger = dynamic_cast<ILogger*>(component.get()))
+            loggers.push_back({logger, component.get(), true});
 }
 
 void TamberLogger::AddLogger(ILogger* logger) {
@@ -30,7 +31,9 @@ void TamberLogger::forEachLogger(F&& f) {
 }
 
 void TamberLogger::Log(const std::string& eventName, const ParamList& parameters) {
-    engine::Log::info("TamberLogger: eventName={}, params={}", eventName, paramsToJson(parameters).dump());
+    engine::Log::info(
+        "TamberLogger: eventName={}, params={}", eventName,
+        paramsToJson(parameters).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     forEachLogger([&](ILogger& l) { l.Log(eventName, parameters); });
 }
 

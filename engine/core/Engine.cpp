@@ -13,7 +13,9 @@ namespace {
 Engine* g_current = nullptr;  // the running engine; the static entry points read it
 }
 
-Engine::Engine() : previous_(g_current), scenes_(*this) { g_current = this; }
+Engine::Engine() : previous_(g_current), scenes_(*this) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     scenes_.unloadAll();
@@ -33,7 +35,9 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::hasCurrent() { return g_current != nullptr; }
+bool Engine::hasCurrent() {
+    return g_current != nullptr;
+}
 
 std::size_t Engine::nextModuleSlot() {
     static std::atomic<std::size_t> next{0};
@@ -53,10 +57,13 @@ void Engine::unregisterBehaviour(Behaviour* b) {
 }
 
 std::size_t Engine::behaviourCount() const {
-    return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
+    return static_cast<std::size_t>(
+        std::count_if(behaviours_.begin(), behaviours_.end(), [](auto* b) { return b; }));
 }
 
-void Engine::queueAwake(Component* c) { pendingAwake_.emplace_back(c); }
+void Engine::queueAwake(Component* c) {
+    pendingAwake_.emplace_back(c);
+}
 
 void Engine::endDeferAwake() {
     if (deferAwake_ > 0 && --deferAwake_ > 0) return;
@@ -66,16 +73,36 @@ void Engine::endDeferAwake() {
         if (Component* c = ref.get()) c->updateLiveState();
 }
 
-void Engine::setApplicationFocus(bool focused) { focusEvents_.push_back(focused); }
-void Engine::setApplicationPause(bool paused) { pauseEvents_.push_back(paused); }
+void Engine::setApplicationFocus(bool focused) {
+    focusEvents_.push_back(focused);
+}
+void Engine::setApplicationPause(bool paused) {
+    pauseEvents_.push_back(paused);
+}
+
+namespace {
+
+// A behaviour that throws is logged and the frame goes on: one bad value must not stop the game.
+template <typename F>
+void guarded(const Component* c, const char* phase, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& ex) {
+        Log::error("{}() of '{}' threw: {}", phase, c->name(), ex.what());
+    } catch (...) {
+        Log::error("{}() of '{}' threw a non-standard exception", phase, c->name());
+    }
+}
+
+}  // namespace
 
 template <typename F>
-void Engine::forEachBehaviour(F&& f) {
+void Engine::forEachBehaviour(const char* phase, F&& f) {
     // What is added during the pass waits for the next one; destroyed behaviours leave holes.
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) f(b);
+        if (b && b->started_ && b->isActiveAndEnabled()) guarded(b, phase, [&] { f(b); });
     }
 }
 
@@ -86,15 +113,16 @@ void Engine::dispatchApplicationEvents() {
     pauseEvents_.clear();
     for (bool f : focus) {
         focused_ = f;
-        forEachBehaviour([&](Behaviour* b) { b->onApplicationFocus(f); });
+        forEachBehaviour("onApplicationFocus", [&](Behaviour* b) { b->onApplicationFocus(f); });
     }
-    for (bool p : pause) forEachBehaviour([&](Behaviour* b) { b->onApplicationPause(p); });
+    for (bool p : pause)
+        forEachBehaviour("onApplicationPause", [&](Behaviour* b) { b->onApplicationPause(p); });
 }
 
 void Engine::quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
-    forEachBehaviour([](Behaviour* b) { b->onApplicationQuit(); });
+    forEachBehaviour("onApplicationQuit", [](Behaviour* b) { b->onApplicationQuit(); });
 }
 
 void Engine::runFixedSteps() {
@@ -104,7 +132,7 @@ void Engine::runFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= fixedDt && guard++ < 8) {
         fixedAccumulator_ -= fixedDt;
         time_.fixedTime += fixedDt;
-        forEachBehaviour([](Behaviour* b) {
+        forEachBehaviour("fixedUpdate", [](Behaviour* b) {
             if (b->phases_ & Behaviour::kFixedUpdate) b->fixedUpdate();
         });
         scheduler_.runFixedStep();
@@ -120,11 +148,7 @@ void Engine::runStarts() {
         Behaviour* b = ref.get();
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
-        try {
-            b->start();
-        } catch (const std::exception& ex) {
-            Log::error("start() of '{}' threw: {}", b->name(), ex.what());
-        }
+        guarded(b, "start", [b] { b->start(); });
     }
 }
 
@@ -138,12 +162,12 @@ void Engine::step(double dt) {
     runFixedSteps();
     runStarts();
     notifyModules(FramePhase::BeforeUpdate);
-    forEachBehaviour([](Behaviour* b) {
+    forEachBehaviour("update", [](Behaviour* b) {
         if (b->phases_ & Behaviour::kUpdate) b->update();
     });
     scheduler_.runDue(time_.time, time_.unscaledTime);
     notifyModules(FramePhase::AfterScheduler);
-    forEachBehaviour([](Behaviour* b) {
+    forEachBehaviour("lateUpdate", [](Behaviour* b) {
         if (b->phases_ & Behaviour::kLateUpdate) b->lateUpdate();
     });
     notifyModules(FramePhase::AfterLateUpdate);
@@ -189,7 +213,8 @@ void Engine::destroyImmediate(Object* object) {
 namespace {
 void collect(GameObject* g, std::vector<GameObject*>& out) {
     out.push_back(g);
-    for (int i = 0; i < g->transform()->childCount(); ++i) collect(g->transform()->getChild(i)->gameObject(), out);
+    for (int i = 0; i < g->transform()->childCount(); ++i)
+        collect(g->transform()->getChild(i)->gameObject(), out);
 }
 }  // namespace
 
@@ -206,14 +231,14 @@ void Engine::destroyNow(Object* object) {
                     Component* c = g->components_[i].get();
                     if (c->live_) {
                         c->live_ = false;
-                        c->onDisable();
+                        guarded(c, "onDisable", [c] { c->onDisable(); });
                     }
                 }
         for (auto& cell : cells)
             if (GameObject* g = cell.get())
                 for (std::size_t i = 0; i < g->components_.size(); ++i) {
                     Component* c = g->components_[i].get();
-                    if (c->awoken_ && c->alive()) c->onDestroy();
+                    if (c->awoken_ && c->alive()) guarded(c, "onDestroy", [c] { c->onDestroy(); });
                     c->markDead();
                     if (auto* b = dynamic_cast<Behaviour*>(c)) unregisterBehaviour(b);
                 }

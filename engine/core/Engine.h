@@ -94,7 +94,7 @@ private:
     void dispatchApplicationEvents();
     void runStarts();
     template <typename F>
-    void forEachBehaviour(F&& f);
+    void forEachBehaviour(const char* phase, F&& f);
     void runFixedSteps();
     void processDestroyQueue();
     void destroyNow(Object* object);

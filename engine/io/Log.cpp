@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+
+#include "engine/io/Utf8.h"
 
 namespace engine {
 namespace {
@@ -17,18 +19,27 @@ void* g_sinkUser = nullptr;
 
 const char* tag(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        default: return "";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-void Log::setLevel(LogLevel level) { g_level = level; }
-LogLevel Log::level() { return g_level; }
+void Log::setLevel(LogLevel level) {
+    g_level = level;
+}
+LogLevel Log::level() {
+    return g_level;
+}
 
 bool Log::setFile(const std::string& path) {
     int openError = 0;
@@ -49,16 +60,22 @@ void Log::setSink(Sink sink, void* user) {
 }
 
 bool Log::parseLevel(std::string_view text, LogLevel& out) {
-    static constexpr std::pair<std::string_view, LogLevel> names[] = {
-        {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"warning", LogLevel::Warning},
-        {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+    static constexpr std::pair<std::string_view, LogLevel> names[] = {{"debug", LogLevel::Debug},
+                                                                      {"info", LogLevel::Info},
+                                                                      {"warning", LogLevel::Warning},
+                                                                      {"error", LogLevel::Error},
+                                                                      {"off", LogLevel::Off}};
     for (auto& [name, lv] : names)
         if (name == text) return out = lv, true;
     return false;
 }
 
-void Log::write(LogLevel level, std::string_view message) {
+void Log::write(LogLevel level, std::string_view text) {
     if (level < g_level || level == LogLevel::Off) return;
+    // Names from disk or peers may be any bytes; the log stays readable UTF-8.
+    std::string repaired;
+    if (!isValidUtf8(text)) repaired = toValidUtf8(text);
+    const std::string_view message = repaired.empty() ? text : std::string_view(repaired);
     std::lock_guard lock(g_mutex);
     if (g_sink) g_sink(level, message, g_sinkUser);
     std::fprintf(stderr, "[%s] %.*s\n", tag(level), static_cast<int>(message.size()), message.data());

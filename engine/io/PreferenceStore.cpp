@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "engine/io/BoundedJson.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 
@@ -74,9 +75,11 @@ std::string PreferenceStore::path() const {
 void PreferenceStore::load() {
     auto text = FileSystem::readAllText(path_);
     if (!text) return;
-    json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string why = "not a JSON object";
+    auto parsed = parseBoundedJson(*text, &why, {.maxBytes = kMaxFileBytes});
+    json doc = parsed ? std::move(*parsed) : json();
     if (!doc.is_object()) {
-        Log::error("preferences {} cannot be parsed; starting empty", path_);
+        Log::error("preferences {} cannot be parsed ({}); starting empty", path_, why);
         keepAside("unparsable");
         return;
     }
@@ -85,8 +88,8 @@ void PreferenceStore::load() {
         if (auto v = fromJson(value)) {
             values_.emplace(key, std::move(*v));
         } else {
-            Log::warning("preferences {}: key '{}' holds an unsupported value {}; ignored", path_, key,
-                         value.dump());
+            Log::warning("preferences {}: key '{}' holds an unsupported {} value; ignored", path_, key,
+                         value.type_name());
             skipped = true;
         }
     }

@@ -15,6 +15,8 @@ namespace engine {
 class PreferenceStore : public EngineModule {
 public:
     using Value = std::variant<int, float, double, std::string>;
+    // A larger file is not read (logged, kept aside): the store holds small settings and records.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     // In memory only until open() binds a file.
     PreferenceStore() = default;

@@ -1,11 +1,14 @@
 #pragma once
 // A list of listeners that widgets call (a button's onClick, a slider's onValueChanged). Keeps the
 // iteration contract: a listener added while the signal runs hears the next call; one removed while
-// it runs is skipped from then on.
+// it runs is skipped from then on. A listener that throws is logged and the others still run.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/io/Log.h"
 
 namespace engine {
 
@@ -46,7 +49,12 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             // Copy: the listener may remove itself (or everything) while it runs.
             Listener fn = entries_[i].fn;
-            if (fn) fn(args...);
+            if (!fn) continue;
+            try {
+                fn(args...);
+            } catch (const std::exception& ex) {
+                Log::error("a listener threw: {}", ex.what());
+            }
         }
     }
 

@@ -17,8 +17,10 @@ void registerOutputCommands(Driver& driver) {
     });
     driver.registerCommand("dump", "FILE", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
-        std::string text = dumpScenes(d.engine()).dump(2) + "\n";
-        if (!engine::FileSystem::writeAllText(l.args[0], text)) Driver::fail("dump: cannot write '" + l.args[0] + "'");
+        std::string text =
+            dumpScenes(d.engine()).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        if (!engine::FileSystem::writeAllText(l.args[0], text))
+            Driver::fail("dump: cannot write '" + l.args[0] + "'");
     });
     driver.registerCommand("log", "TEXT", [](Driver&, const ScriptLine& l) {
         engine::Log::write(engine::LogLevel::Info, "script: " + l.restFrom(0));

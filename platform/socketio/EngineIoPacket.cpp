@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/BoundedJson.h"
+
 namespace platform {
 namespace {
 
@@ -24,8 +26,9 @@ std::string EngineIoPacket::encode() const {
 }
 
 std::optional<EngineIoHandshake> EngineIoHandshake::parse(std::string_view json, std::string* why) {
-    const auto j = nlohmann::json::parse(json, nullptr, false);
-    if (!j.is_object()) return fail(why, "open packet is not a JSON object"), std::nullopt;
+    const auto parsed = engine::parseBoundedJson(json);
+    if (!parsed || !parsed->is_object()) return fail(why, "open packet is not a JSON object"), std::nullopt;
+    const nlohmann::json& j = *parsed;
     EngineIoHandshake h;
     const auto sid = j.find("sid");
     if (sid == j.end() || !sid->is_string()) return fail(why, "open packet has no sid"), std::nullopt;
@@ -44,6 +47,8 @@ std::optional<EngineIoHandshake> EngineIoHandshake::parse(std::string_view json,
     if (!read("pingInterval", kHour, h.pingInterval) || !read("pingTimeout", kHour, h.pingTimeout) ||
         !read("maxPayload", 1LL << 40, h.maxPayload))
         return fail(why, "open packet has a bad pingInterval, pingTimeout or maxPayload"), std::nullopt;
+    // A server may allow more, but this client never takes frames larger than its own cap.
+    h.maxPayload = std::min(h.maxPayload, kMaxPayloadCap);
     return h;
 }
 

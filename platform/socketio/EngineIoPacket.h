@@ -22,7 +22,9 @@ struct EngineIoHandshake {
     std::string sid;
     int pingInterval = 25000;
     int pingTimeout = 20000;
-    std::size_t maxPayload = 1000000;
+    // The largest message the client takes; the server's offer is capped here (the protocol's default).
+    static constexpr std::size_t kMaxPayloadCap = 1000000;
+    std::size_t maxPayload = kMaxPayloadCap;
 
     static std::optional<EngineIoHandshake> parse(std::string_view json, std::string* why = nullptr);
 };

@@ -2,13 +2,15 @@
 
 #include <array>
 
+#include "engine/io/BoundedJson.h"
+
 namespace platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::optional<SocketIoPacket> fail(std::string* why, const char* reason) {
-    if (why) *why = reason;
+std::optional<SocketIoPacket> fail(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
     return std::nullopt;
 }
 
@@ -64,9 +66,10 @@ std::optional<SocketIoPacket> SocketIoPacket::parse(std::string_view text, std::
         p.ackId = std::stoll(std::string(text.substr(digits, i - digits)));
     }
     if (i < text.size()) {
-        auto j = Json::parse(text.substr(i), nullptr, false);
-        if (j.is_discarded()) return fail(why, "Socket.IO payload is not valid JSON");
-        p.data = std::move(j);
+        std::string reason;
+        auto j = engine::parseBoundedJson<Json>(text.substr(i), &reason, {.maxBytes = text.size()});
+        if (!j) return fail(why, "Socket.IO payload refused: " + reason);
+        p.data = std::move(*j);
     }
     if (!validPayload(p)) return fail(why, "Socket.IO payload has the wrong shape for its packet type");
     return p;

@@ -6,6 +6,11 @@ namespace platform {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+constexpr std::size_t kMaxReasonBytes =
+    200;  // a refusal's reason is logged and passed on, never a whole payload
+}  // namespace
+
 SocketIoSession::SocketIoSession(Settings settings, Sink sink, std::function<QueryParameters()> query)
     : settings_(std::move(settings)),
       sink_(std::move(sink)),
@@ -64,7 +69,7 @@ void SocketIoSession::startAttempt() {
     // Query values stay out of the log: they may identify the player.
     engine::Log::debug("socket.io: connecting to {}{}", url_->hostHeader(), url_->path);
     setPhase(Phase::Opening);
-    link_->setMaxMessageSize(16 * 1024 * 1024);  // until the server announces its own limit
+    link_->setMaxMessageSize(EngineIoHandshake::kMaxPayloadCap);  // until the server announces its own limit
     WebSocketLink::Listener listener;
     listener.onOpen = [this] { phase_ = Phase::AwaitingOpenPacket; };
     listener.onText = [this](std::string frame) { onFrame(frame); };
@@ -163,9 +168,10 @@ void SocketIoSession::onSocketIo(const std::string& data) {
         }
         case SocketIoPacket::Type::ConnectError: {
             const Json& d = *packet->data;
-            const std::string message = d.is_object() && d.contains("message") && d["message"].is_string()
-                                            ? d["message"].get<std::string>()
-                                            : d.dump(-1, ' ', false, Json::error_handler_t::replace);
+            std::string message = d.is_object() && d.contains("message") && d["message"].is_string()
+                                      ? d["message"].get<std::string>()
+                                      : d.dump(-1, ' ', false, Json::error_handler_t::replace);
+            if (message.size() > kMaxReasonBytes) message.resize(kMaxReasonBytes), message += "...";
             engine::Log::error("socket.io: the server refused the connection: {}", message);
             link_->close();
             sink_.onEvent(SocketIoEvent::Error, Json::array({message}));

@@ -40,7 +40,7 @@ bool isOrderlyClose(const beast::error_code& ec) {
 }
 
 class Connection {
-  public:
+public:
     virtual ~Connection() = default;
     virtual void start() = 0;
     virtual void send(std::string text) = 0;
@@ -50,7 +50,7 @@ class Connection {
 
 template <class Ws>
 class ConnectionOf final : public Connection, public std::enable_shared_from_this<ConnectionOf<Ws>> {
-  public:
+public:
     static constexpr bool kTls = std::is_same_v<Ws, TlsWs>;
 
     template <class... StreamArgs>
@@ -91,7 +91,7 @@ class ConnectionOf final : public Connection, public std::enable_shared_from_thi
         dropSocket();
     }
 
-  private:
+private:
     void dropSocket() {
         resolver_.cancel();
         beast::error_code ignored;
@@ -146,7 +146,7 @@ class ConnectionOf final : public Connection, public std::enable_shared_from_thi
         ws_.set_option(websocket::stream_base::decorator([](websocket::request_type& req) {
             req.set(beast::http::field::user_agent, "hueworks-socketio");
         }));
-        ws_.read_message_max(0);  // size is policed chunk by chunk in onRead
+        ws_.read_message_max(WebSocketLink::kHardMessageLimit);  // below it, onRead polices the agreed size
         ws_.async_handshake(target_.hostHeader, target_.path,
                             [self = this->shared_from_this()](beast::error_code e) { self->onHandshake(e); });
     }

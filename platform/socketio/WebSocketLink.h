@@ -11,7 +11,7 @@
 namespace platform {
 
 class WebSocketLink {
-  public:
+public:
     struct Target {
         bool secure = false;
         std::string host;
@@ -50,9 +50,12 @@ class WebSocketLink {
     void close();
     // Drops the connection now; no more callbacks.
     void abort();
+    // Messages up to this size are read through and dropped (onTooBig); past kHardMessageLimit the link
+    // fails at once, so a peer that ignores the protocol's limit costs neither memory nor time.
     void setMaxMessageSize(std::size_t bytes);
+    static constexpr std::size_t kHardMessageLimit = std::size_t{4} << 20;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

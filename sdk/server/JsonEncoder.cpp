@@ -1,5 +1,7 @@
 #include "sdk/server/JsonEncoder.h"
 
+#include "engine/io/BoundedJson.h"
+
 namespace Tamber {
 
 std::string JsonEncoder::Encode(const Json& list) {
@@ -7,8 +9,8 @@ std::string JsonEncoder::Encode(const Json& list) {
 }
 
 std::optional<JsonEncoder::Json> JsonEncoder::Decode(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_array()) return std::nullopt;
+    auto j = engine::parseBoundedJson<Json>(text);
+    if (!j || !j->is_array()) return std::nullopt;
     return j;
 }
 

@@ -155,6 +155,16 @@ TEST_F(TamberSdkTest, LogAdsTwoSecondsApartDropsTheSecondEntirely) {
     EXPECT_EQ(attribution->events.back().token, TamberConfig::CONFIG().attributionEventCompleteRewarded);
 }
 
+TEST_F(TamberSdkTest, APictureNameThatIsNotUtf8IsLoggedWithReplacementCharacters) {
+    buildLoggers();
+    sdk_test::LogCapture log;
+    runUntil(4);
+    const std::string name = "Animal_caf\xE9";  // a Latin-1 file name in the data folder
+    TamberSdk::LogPlay(GameLoggerLevelPlayState::WIN, {std::string("thisPicture"), name});
+    ASSERT_EQ(recorder.calls.size(), 1u);  // the fan-out went on to every logger
+    EXPECT_TRUE(log.contains("Animal_caf\xEF\xBF\xBD"));
+}
+
 TEST_F(TamberSdkTest, BuildsTheEventListsAndDirectEvents) {
     struct Case {
         const char* label;

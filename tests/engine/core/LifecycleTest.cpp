@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/io/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Signal.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -45,8 +49,8 @@ TEST_F(Lifecycle, SceneBuildAwakesAfterTheTreeInCreationOrderThenStartsBeforeUpd
     });
     engine.scenes().loadSceneNow("S");
     frames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"built-a", "a.awake", "a.enable", "b.awake", "b.enable", "a.start",
-                                               "b.start", "a.update", "b.update"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"built-a", "a.awake", "a.enable", "b.awake", "b.enable",
+                                               "a.start", "b.start", "a.update", "b.update"}));
 }
 
 TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
@@ -56,7 +60,8 @@ TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
         GameObject::create("C")->addComponent<Probe>("c");
     };
     frames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "c.awake", "c.enable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "c.awake",
+                                               "c.enable"}));
     g_log.clear();
     frames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"c.start", "a.update", "c.update"}));
@@ -175,3 +180,51 @@ TEST_F(Lifecycle, SetParentKeepsWorldPositionAndMovesOwnership) {
 }
 
 }  // namespace
+
+class Thrower : public Behaviour {
+public:
+    int updates = 0, lateUpdates = 0;
+
+protected:
+    void update() override {
+        ++updates;
+        throw std::runtime_error("bad value in update");
+    }
+    void lateUpdate() override {
+        ++lateUpdates;
+        throw std::out_of_range("bad index in lateUpdate");
+    }
+    void onApplicationPause(bool) override { throw std::runtime_error("bad pause"); }
+};
+
+TEST_F(Lifecycle, ThrowingCallbacksAreLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> errors;
+    Log::setSink([](LogLevel, std::string_view line,
+                    void* out) { static_cast<std::vector<std::string>*>(out)->emplace_back(line); },
+                 &errors);
+    auto* bad = GameObject::create("bad")->addComponent<Thrower>();
+    auto* good = GameObject::create("good")->addComponent<Probe>("g");
+    int calls = 0, listened = 0;
+    good->invoke(0.f, [&] {
+        ++calls;
+        throw std::runtime_error("bad scheduled call");
+    });
+    Signal<int> clicked;
+    clicked.addListener([](int) { throw std::runtime_error("bad listener"); });
+    clicked.addListener([&](int v) { listened += v; });
+    frames(2);
+    engine.setApplicationPause(true);
+    frames(1);
+    clicked.invoke(5);
+    Log::setSink(nullptr, nullptr);
+    EXPECT_EQ(bad->updates, 3);
+    EXPECT_EQ(bad->lateUpdates, 3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(listened, 5);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "g.update"), 3);  // the behaviour after the thrower ran
+    for (const char* what : {"update() of 'bad' threw: bad value in update", "lateUpdate() of 'bad' threw",
+                             "onApplicationPause() of 'bad'", "bad scheduled call", "bad listener"})
+        EXPECT_NE(std::find_if(errors.begin(), errors.end(), [&](auto& l) { return l.find(what) != l.npos; }),
+                  errors.end())
+            << what;
+}

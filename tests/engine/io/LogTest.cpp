@@ -2,6 +2,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/Utf8.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::Log;
@@ -31,3 +32,28 @@ TEST(Log, ParsesLevelNames) {
 }
 
 }  // namespace
+
+TEST(Utf8, BadSequencesBecomeReplacementCharacters) {
+    const struct {
+        std::string in, out;
+    } cases[] = {{"1_1", "1_1"},
+                 {"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x8E\xA8", "Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x8E\xA8"},
+                 {"a\xFF"
+                  "b",
+                  "a\xEF\xBF\xBD"
+                  "b"},
+                 {"\xC3", "\xEF\xBF\xBD"},                                                   // cut short
+                 {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                   // overlong
+                 {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                   // a surrogate
+                 {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}};  // past U+10FFFF
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::toValidUtf8(c.in), c.out);
+        EXPECT_EQ(engine::isValidUtf8(c.in), c.in == c.out);
+    }
+    std::string line;
+    engine::Log::setSink(
+        [](engine::LogLevel, std::string_view l, void* out) { *static_cast<std::string*>(out) = l; }, &line);
+    engine::Log::warning("picture {} is broken", "caf\xE9");  // a Latin-1 file name
+    engine::Log::setSink(nullptr, nullptr);
+    EXPECT_EQ(line, "picture caf\xEF\xBF\xBD is broken");
+}

@@ -27,7 +27,7 @@ using Json = platform::ISocketIoClient::Json;
 namespace {
 
 class SocketIoClientIntegration : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const auto why = SioTestServer::unavailableReason(); !why.empty()) GTEST_SKIP() << why;
     }
@@ -323,6 +323,25 @@ TEST_F(SocketIoClientIntegration, MalformedAndOversizedFramesAreDroppedAndTheLin
     EXPECT_EQ(events, (std::vector<std::string>{"after_garbage", "after_big", "echo_reply"}));
     EXPECT_EQ(count(SocketIoEvent::Disconnect), 0);
     EXPECT_TRUE(client->isConnected());
+}
+
+TEST_F(SocketIoClientIntegration, AServerOfferingHugeMessagesIsHeldToTheClientLimits) {
+    startServer(
+        {{"SIO_MAX_PAYLOAD", "2000000000"}});  // announced as maxPayload; the client keeps its 1 MB cap
+    auto client = makeClient();
+    std::vector<std::string> events;
+    for (const char* name : {"big", "after_big"})
+        client->on(name, [&events, name](const Json&) { events.push_back(name); });
+    client->open();
+    ASSERT_TRUE(pumpUntil([&] { return client->isConnected(); }));
+    client->emit("big", Json::array({2'000'000}));  // over the cap: read through and dropped
+    ASSERT_TRUE(pumpUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"after_big"}));
+    EXPECT_EQ(count(SocketIoEvent::Disconnect), 0);
+    client->emit("big", Json::array({6'000'000}));  // past the WebSocket limit: the link fails at once
+    ASSERT_TRUE(pumpUntil([&] { return count(SocketIoEvent::Disconnect) == 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return count(SocketIoEvent::Connect) == 2; }, 10s));
+    EXPECT_EQ(events, (std::vector<std::string>{"after_big"}));
 }
 
 TEST_F(SocketIoClientIntegration, UnreachableServerNeverBlocksTheCaller) {
