@@ -14,12 +14,14 @@
 #include "engine/io/ResourceStore.h"
 #include "engine/io/Screen.h"
 #include "engine/render/RenderModule.h"
+#include "game/storage/ImageImport.h"
+#include "game/storage/MyPictures.h"
+#include "game/storage/PictureOpener.h"
 #include "host/QuitSignal.h"
 #include "host/driver/Driver.h"
 #include "host/headless/HeadlessHost.h"
 #include "host/sdl/SdlServices.h"
 #include "host/sdl/SdlWindowHost.h"
-#include "game/storage/PictureOpener.h"
 #include "scenes/SceneRegistry.h"
 
 namespace hueworks::host {
@@ -37,6 +39,20 @@ bool openPictureAtStart(engine::Engine& engine, const std::string& what) {
         std::fprintf(stderr, "--open: cannot open picture '%s'\n", what.c_str());
         return false;
     }
+    return true;
+}
+
+// --import FILE: the picture is made at once, before the first scene; the game then starts as usual.
+bool importAtStart(const HostOptions& options) {
+    std::string error;
+    const std::string name = hueworks::ImageImport::importFile(
+        options.importFile, {options.importGrid, options.importColours}, error);
+    if (name.empty()) {
+        std::fprintf(stderr, "--import: cannot import '%s': %s\n", options.importFile.c_str(), error.c_str());
+        return false;
+    }
+    std::printf("imported '%s' as %s/%s\n", options.importFile.c_str(), hueworks::MyPictures::kCategory,
+                name.c_str());
     return true;
 }
 
@@ -70,10 +86,15 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
     app.urlOpening = options.headless ? engine::ApplicationInfo::UrlOpening::LogOnly
                                       : engine::ApplicationInfo::UrlOpening::SystemBrowser;
     if (app.targetFrameRate <= 0) app.targetFrameRate = 60;
-    if (!engine::FileSystem::isDirectory(assets)) engine::Log::warning("assets folder '{}' does not exist", assets);
+    if (!engine::FileSystem::isDirectory(assets))
+        engine::Log::warning("assets folder '{}' does not exist", assets);
     engine.get<engine::ResourceStore>().setRoot(assets);
-    int w = options.screenGiven() ? options.screenWidth : options.headless ? 1080 : SdlWindowHost::kDefaultWidth;
-    int h = options.screenGiven() ? options.screenHeight : options.headless ? 1920 : SdlWindowHost::kDefaultHeight;
+    int w = options.screenGiven() ? options.screenWidth
+            : options.headless    ? 1080
+                                  : SdlWindowHost::kDefaultWidth;
+    int h = options.screenGiven() ? options.screenHeight
+            : options.headless    ? 1920
+                                  : SdlWindowHost::kDefaultHeight;
     engine::Screen::setSize(w, h);
     engine.get<engine::RenderModule>().setScreenSize(w, h);
     return true;
@@ -97,7 +118,8 @@ int drive(DriverHost& host, const std::optional<Script>& script, const std::func
 }
 
 int runHosts(const HostOptions& options, const std::optional<Script>& script) {
-    const std::string assets = options.assetsDir.empty() ? engine::ResourceStore::defaultRoot() : options.assetsDir;
+    const std::string assets =
+        options.assetsDir.empty() ? engine::ResourceStore::defaultRoot() : options.assetsDir;
     SdlServices sdl(!options.headless, assets);  // before the engine: torn down after it
 
     engine::Engine engine;
@@ -109,6 +131,7 @@ int runHosts(const HostOptions& options, const std::optional<Script>& script) {
         std::fprintf(stderr, "%s\n", startUpError.c_str());
         return 2;
     }
+    if (!options.importFile.empty() && !importAtStart(options)) return 1;
     if (!openFirstScene(engine, options)) return 2;
 
     int code = 0;

@@ -35,11 +35,23 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     app.add_option("--scene", o.scene, "first scene to load");
     app.add_option("--open", o.open, "open the picture CATEGORY/NAME in the coloring scene");
     app.add_option("--script", o.script, "drive the game with a script (- reads stdin)");
+    auto* import = app.add_option("--import", o.importFile,
+                                  "make a picture of an image file in My Pictures, then start");
+    app.add_option("--grid", o.importGrid,
+                   "cells along the imported picture's long side (16 to 256, default 48)")
+        ->check(CLI::Range(16, 256))
+        ->needs(import);
+    app.add_option("--colours,--colors", o.importColours,
+                   "colours of the imported picture, white included (2 to 24, default 12)")
+        ->check(CLI::Range(2, 24))
+        ->needs(import);
     app.add_option("--log-level", level, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
-    app.add_option("--remote-config", o.game.remoteConfig, "remote configuration source: a file or an http(s) URL");
+    app.add_option("--remote-config", o.game.remoteConfig,
+                   "remote configuration source: a file or an http(s) URL");
     app.add_option("--ad-network", o.game.adNetwork, "local ad network settings, e.g. fill=0.5,latency=1");
-    app.add_option("--server", o.game.serverAddress, "session server address (default: the build's endpoint)");
+    app.add_option("--server", o.game.serverAddress,
+                   "session server address (default: the build's endpoint)");
     bool version = false;
     app.add_flag("--version", version, "print the version and exit");
     try {

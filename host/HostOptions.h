@@ -14,9 +14,12 @@ struct HostOptions {
     std::string assetsDir;  // empty: the default assets folder
     int screenWidth = 0;    // 0: 1080x1920 headless, 540x960 windowed
     int screenHeight = 0;
-    std::string scene;   // empty: build index 0
-    std::string open;    // CATEGORY/NAME: open this picture as a library tile would
-    std::string script;  // empty: no driver; "-" reads stdin
+    std::string scene;       // empty: build index 0
+    std::string open;        // CATEGORY/NAME: open this picture as a library tile would
+    std::string script;      // empty: no driver; "-" reads stdin
+    std::string importFile;  // an image to make a picture of in My Pictures before the game starts
+    int importGrid = 48;
+    int importColours = 12;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     hueworks::GameOptions game;  // passed to the game's start-up as they are
     bool screenGiven() const { return screenWidth > 0 && screenHeight > 0; }

@@ -1,11 +1,14 @@
 #include "menu/Library.h"
 
+#include <algorithm>
+
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/MyPictures.h"
 #include "menu/CategoryList.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
@@ -30,28 +33,44 @@ void Library::buildLibrary() {
             ++nullcategory;
             continue;
         }
-        engine::GameObject* pageObject = pageTemplate(pageContainer.get());
-        auto* page = pageObject ? pageObject->getComponent<LibraryCategoriesControl>() : nullptr;
-        if (!page) {
-            engine::Log::error("Library page template made no category page");
-            continue;
-        }
-        pageObject->setName(entry);
-        page->pathCategory = entry;
-        libraryContentList.emplace_back(page);
-        if (p + 1 == categories.size() || !tabTemplate || !tabContainer) continue;
-        engine::GameObject* tabObject = tabTemplate(tabContainer.get());
-        auto* tab = tabObject ? tabObject->getComponent<LibraryHeaderBtn>() : nullptr;
-        if (!tab) continue;
-        tabObject->setName(entry);
-        tab->index = static_cast<int>(libraryContentList.size()) - 1;
-        if (tabObject->transform()->childCount() > 1)
-            if (auto* label = tabObject->transform()->getChild(1)->gameObject()->getComponent<engine::Text>())
-                label->setText(entry);
-        buttonList.emplace_back(tab);
+        addPage(entry, entry, libraryContentList.size(), p + 1 < categories.size());
     }
+    // The player's own pictures (never shipped, so never a list entry's page): a page and a tab after
+    // the shipped tabs, before the tab-less page.
+    if (MyPictures::hasPictures())
+        addPage(MyPictures::kCategory, MyPictures::kTitle, buttonList.size(), true);
     if (!libraryContentList.empty() && libraryContentList[0])
         libraryContentList[0]->gameObject()->setActive(true);
+}
+
+void Library::addPage(const std::string& category, const std::string& title, std::size_t at, bool withTab) {
+    engine::GameObject* pageObject = pageTemplate(pageContainer.get());
+    auto* page = pageObject ? pageObject->getComponent<LibraryCategoriesControl>() : nullptr;
+    if (!page) {
+        engine::Log::error("Library page template made no category page");
+        return;
+    }
+    pageObject->setName(category);
+    page->pathCategory = category;
+    at = std::min(at, libraryContentList.size());
+    libraryContentList.emplace(libraryContentList.begin() + static_cast<std::ptrdiff_t>(at), page);
+    if (!withTab || !tabTemplate || !tabContainer) return;
+    engine::GameObject* tabObject = tabTemplate(tabContainer.get());
+    auto* tab = tabObject ? tabObject->getComponent<LibraryHeaderBtn>() : nullptr;
+    if (!tab) return;
+    tabObject->setName(category);
+    tab->index = static_cast<int>(at);
+    if (tabObject->transform()->childCount() > 1)
+        if (auto* label = tabObject->transform()->getChild(1)->gameObject()->getComponent<engine::Text>())
+            label->setText(title);
+    buttonList.emplace_back(tab);
+}
+
+std::vector<std::string> Library::pictureCategories() const {
+    std::vector<std::string> all = categories;
+    if (std::find(all.begin(), all.end(), MyPictures::kCategory) == all.end())
+        all.push_back(MyPictures::kCategory);
+    return all;
 }
 
 void Library::OnHeaderBtnClick(int n) {

@@ -1,6 +1,7 @@
 #pragma once
 // The library of the home screen: the category list, one page per shipped category and one tab per
-// page except the last list entry's. Pages load themselves; when the last reports, page 0 is shown.
+// page except the last list entry's, and a page and tab for the player's own pictures once there are
+// any. Pages load themselves; when the last reports, page 0 is shown.
 #include <string>
 #include <vector>
 
@@ -37,9 +38,15 @@ public:
     void CallbackInitTab();
     // The category list, the pages and the tabs (runs when the object is created).
     void buildLibrary();
+    // Every category a picture of the player may be in: the list's and the player's own.
+    std::vector<std::string> pictureCategories() const;
 
 protected:
     void awake() override;
+
+private:
+    // A page for the category at position `at` of the pages; its tab (when asked for) goes last.
+    void addPage(const std::string& category, const std::string& title, std::size_t at, bool withTab);
 };
 
 }  // namespace hueworks

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/MyPictures.h"
 #include "menu/CategoryList.h"
 #include "menu/Library.h"
 #include "menu/MenuArt.h"
@@ -72,14 +73,16 @@ void LibraryCategoriesControl::loadCategory() {
     pathProgress = gm->pathStorageFolderPictureProgress + "/" + pathCategory;
     pathDone = pathProgress + "/DoneData";
     readPictureDoneData();
+    // The player's own pictures have nothing shipped to copy and no lock list; they are never new.
+    const bool shipped = !MyPictures::isCategory(pathCategory);
     const bool firstRun = !FileSystem::isDirectory(pathDefault);
-    if (firstRun) {
+    if (firstRun && shipped) {
         copyShippedPictures();
         takeShippedLockList();
     }
     // After a first-run copy the update copy would write the same files again.
-    if (gm->isUpdatedPicture && !firstRun) copyShippedPictures();
-    if (gm->isUpdatedLock) {
+    if (gm->isUpdatedPicture && !firstRun && shipped) copyShippedPictures();
+    if (gm->isUpdatedLock && shipped) {
         takeShippedLockList();
         writeLockedData();
     }
@@ -88,8 +91,10 @@ void LibraryCategoriesControl::loadCategory() {
         applyProgressImages();
         if (gm->setting(GameManager::HideFinished)) dropFinishedPictures();
         readLockedData();
-    } else {
+    } else if (shipped) {
         firstSeen();
+    } else {
+        FileSystem::createDirectory(pathProgress + "/RewardPicture");
     }
     sortListOrder();
     sizeContent(static_cast<int>(listTextures.size()));
@@ -109,7 +114,7 @@ void LibraryCategoriesControl::takeShippedLockList() {
 void LibraryCategoriesControl::readDefaultPictures() {
     for (const std::string& file : FileSystem::listFiles(pathDefault)) {
         auto texture = decodePicture(pathDefault + "/" + file, stem(file));
-        if (!texture && file.ends_with(".png"))
+        if (!texture && file.ends_with(".png") && !MyPictures::isCategory(pathCategory))
             texture = ShippedPictures::restorePicture(pathCategory, stem(file), pathDefault);
         if (texture) listTextures.push_back(std::move(texture));
     }

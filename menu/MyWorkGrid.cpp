@@ -58,7 +58,7 @@ void MyWorkGrid::ShowInProgress() {
         sizeContent();
         return;
     }
-    for (const std::string& entry : library->categories) scanCategory(entry);
+    for (const std::string& entry : library->pictureCategories()) scanCategory(entry);
     sizeContent();
 }
 

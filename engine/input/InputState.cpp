@@ -4,21 +4,42 @@
 
 namespace engine {
 
-void InputState::queueMouseDown(int button, Vector2 p) { queue_.push_back({Kind::MouseDown, button, p, {}, {}}); }
-void InputState::queueMouseUp(int button, Vector2 p) { queue_.push_back({Kind::MouseUp, button, p, {}, {}}); }
-void InputState::queueMouseMove(Vector2 p) { queue_.push_back({Kind::MouseMove, 0, p, {}, {}}); }
-void InputState::queueScroll(Vector2 d) { queue_.push_back({Kind::Scroll, 0, d, {}, {}}); }
-void InputState::queueKeyDown(const std::string& k) { queue_.push_back({Kind::KeyDown, 0, {}, k, {}}); }
-void InputState::queueKeyUp(const std::string& k) { queue_.push_back({Kind::KeyUp, 0, {}, k, {}}); }
-void InputState::queueTouches(std::vector<TouchPoint> f) { queue_.push_back({Kind::Touches, 0, {}, {}, std::move(f)}); }
+void InputState::queueMouseDown(int button, Vector2 p) {
+    queue_.push_back({Kind::MouseDown, button, p, {}, {}});
+}
+void InputState::queueMouseUp(int button, Vector2 p) {
+    queue_.push_back({Kind::MouseUp, button, p, {}, {}});
+}
+void InputState::queueMouseMove(Vector2 p) {
+    queue_.push_back({Kind::MouseMove, 0, p, {}, {}});
+}
+void InputState::queueScroll(Vector2 d) {
+    queue_.push_back({Kind::Scroll, 0, d, {}, {}});
+}
+void InputState::queueKeyDown(const std::string& k) {
+    queue_.push_back({Kind::KeyDown, 0, {}, k, {}});
+}
+void InputState::queueKeyUp(const std::string& k) {
+    queue_.push_back({Kind::KeyUp, 0, {}, k, {}});
+}
+void InputState::queueTouches(std::vector<TouchPoint> f) {
+    queue_.push_back({Kind::Touches, 0, {}, {}, std::move(f)});
+}
+// The path rides in the key slot: one event kind more, no wider event.
+void InputState::queueFileDrop(const std::string& path) {
+    queue_.push_back({Kind::FileDrop, 0, {}, path, {}});
+}
 
 void InputState::beginFrame() {
     for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
     keysDown_.clear();
     keysUp_.clear();
     scroll_ = {};
+    drops_.clear();
     // Ended fingers leave; the rest become stationary until something moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -32,32 +53,54 @@ void InputState::beginFrame() {
         switch (e.kind) {
             case Kind::MouseDown:
                 if (!valid(e.button)) break;
-                if (up_[e.button]) { stop = true; break; }  // release then press: next frame
+                if (up_[e.button]) {
+                    stop = true;
+                    break;
+                }  // release then press: next frame
                 mouse_ = e.position;
                 down_[e.button] = held_[e.button] = true;
                 break;
             case Kind::MouseUp:
                 if (!valid(e.button)) break;
-                if (down_[e.button]) { stop = true; break; }  // pressed this frame: release next frame
+                if (down_[e.button]) {
+                    stop = true;
+                    break;
+                }  // pressed this frame: release next frame
                 mouse_ = e.position;
                 if (held_[e.button]) up_[e.button] = true;
                 held_[e.button] = false;
                 break;
-            case Kind::MouseMove: mouse_ = e.position; break;
-            case Kind::Scroll: scroll_ += e.position; break;
+            case Kind::MouseMove:
+                mouse_ = e.position;
+                break;
+            case Kind::Scroll:
+                scroll_ += e.position;
+                break;
             case Kind::KeyDown:
-                if (keysUp_.count(e.key)) { stop = true; break; }
+                if (keysUp_.count(e.key)) {
+                    stop = true;
+                    break;
+                }
                 if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
                 keysHeld_.insert(e.key);
                 break;
             case Kind::KeyUp:
-                if (keysDown_.count(e.key)) { stop = true; break; }
+                if (keysDown_.count(e.key)) {
+                    stop = true;
+                    break;
+                }
                 if (keysHeld_.erase(e.key)) keysUp_.insert(e.key);
                 break;
             case Kind::Touches:
-                if (touchesApplied) { stop = true; break; }  // one finger set per frame
+                if (touchesApplied) {
+                    stop = true;
+                    break;
+                }  // one finger set per frame
                 applyTouches(e.fingers);
                 touchesApplied = true;
+                break;
+            case Kind::FileDrop:
+                drops_.push_back(std::move(e.key));
                 break;
         }
         if (stop) break;
@@ -83,22 +126,51 @@ void InputState::applyTouches(const std::vector<TouchPoint>& fingers) {
     fingers_ = std::move(next);
 }
 
-void InputState::clear() { *this = InputState(); }
+void InputState::clear() {
+    *this = InputState();
+}
 
 namespace {
-InputState& in() { return Engine::current().input(); }
+InputState& in() {
+    return Engine::current().input();
+}
 }  // namespace
 
-bool Input::getMouseButtonDown(int b) { return in().getMouseButtonDown(b); }
-bool Input::getMouseButton(int b) { return in().getMouseButton(b); }
-bool Input::getMouseButtonUp(int b) { return in().getMouseButtonUp(b); }
-Vector3 Input::mousePosition() { return in().mousePosition(); }
-Vector2 Input::mouseScrollDelta() { return in().mouseScrollDelta(); }
-int Input::touchCount() { return in().touchCount(); }
-Touch Input::getTouch(int i) { return in().getTouch(i); }
-bool Input::getKeyDown(const std::string& k) { return in().getKeyDown(k); }
-bool Input::getKey(const std::string& k) { return in().getKey(k); }
-bool Input::getKeyUp(const std::string& k) { return in().getKeyUp(k); }
-Vector3 Input::acceleration() { return in().acceleration(); }
+bool Input::getMouseButtonDown(int b) {
+    return in().getMouseButtonDown(b);
+}
+bool Input::getMouseButton(int b) {
+    return in().getMouseButton(b);
+}
+bool Input::getMouseButtonUp(int b) {
+    return in().getMouseButtonUp(b);
+}
+Vector3 Input::mousePosition() {
+    return in().mousePosition();
+}
+Vector2 Input::mouseScrollDelta() {
+    return in().mouseScrollDelta();
+}
+int Input::touchCount() {
+    return in().touchCount();
+}
+Touch Input::getTouch(int i) {
+    return in().getTouch(i);
+}
+bool Input::getKeyDown(const std::string& k) {
+    return in().getKeyDown(k);
+}
+bool Input::getKey(const std::string& k) {
+    return in().getKey(k);
+}
+bool Input::getKeyUp(const std::string& k) {
+    return in().getKeyUp(k);
+}
+Vector3 Input::acceleration() {
+    return in().acceleration();
+}
+const std::vector<std::string>& Input::droppedFiles() {
+    return in().droppedFiles();
+}
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
     // The complete set of fingers now down; phases are derived from the previous set.
     void queueTouches(std::vector<TouchPoint> fingers);
     void setAcceleration(Vector3 a) { acceleration_ = a; }
+    // A file dropped on the window (its path), seen by the game for one frame.
+    void queueFileDrop(const std::string& path);
 
     void beginFrame();
     void clear();
@@ -47,9 +49,10 @@ public:
     bool getKeyUp(const std::string& key) const { return keysUp_.count(key) > 0; }
     bool anyKeyDown() const { return !keysDown_.empty(); }
     Vector3 acceleration() const { return acceleration_; }
+    const std::vector<std::string>& droppedFiles() const { return drops_; }
 
 private:
-    enum class Kind { MouseDown, MouseUp, MouseMove, Scroll, KeyDown, KeyUp, Touches };
+    enum class Kind { MouseDown, MouseUp, MouseMove, Scroll, KeyDown, KeyUp, Touches, FileDrop };
     struct Event {
         Kind kind;
         int button = 0;
@@ -66,6 +69,7 @@ private:
     Vector2 scroll_;
     std::set<std::string> keysDown_, keysHeld_, keysUp_;
     std::vector<Touch> touches_;
+    std::vector<std::string> drops_;
     std::map<int, Vector2> fingers_;  // fingers down after the last frame
     Vector3 acceleration_{0, -1, 0};  // no sensor: gravity straight down
 };
@@ -82,6 +86,8 @@ struct Input {
     static bool getKey(const std::string& key);
     static bool getKeyUp(const std::string& key);
     static Vector3 acceleration();
+    // Paths of the files dropped on the window this frame (usually none).
+    static const std::vector<std::string>& droppedFiles();
 };
 
 }  // namespace engine

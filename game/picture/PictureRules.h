@@ -12,6 +12,9 @@ inline constexpr int kMaxPaletteEntries = 24;  // white included
 inline constexpr int kLargeWidth = 50;         // the library marks pictures this wide or wider
 
 std::vector<std::string> checkPicture(const PixelImage& image);
+// The picture brought to the rules' form: every pixel snapped to the grid and opaque, and a white
+// frame one pixel wide when the top-right pixel is not white already.
+PixelImage conformPicture(const PixelImage& image);
 
 struct PictureInfo {
     std::string name;  // group "_" number, such as 2_7

@@ -1,6 +1,7 @@
 #include "game/picture/PixelImage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hueworks {
 
@@ -64,6 +65,43 @@ PixelImage PixelImage::upscaled(int factor) const {
     PixelImage out(width_ * factor, height_ * factor);
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) out.set(x, y, at(x / factor, y / factor));
+    return out;
+}
+
+PixelImage resampleArea(const PixelImage& src, int width, int height) {
+    PixelImage out(width, height);
+    const double sx = static_cast<double>(src.width()) / width,
+                 sy = static_cast<double>(src.height()) / height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double r = 0, g = 0, b = 0, a = 0, area = 0;
+            const double x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
+            for (int py = static_cast<int>(y0); py < std::ceil(y1) && py < src.height(); ++py)
+                for (int px = static_cast<int>(x0); px < std::ceil(x1) && px < src.width(); ++px) {
+                    const double w = (std::min<double>(px + 1, x1) - std::max<double>(px, x0)) *
+                                     (std::min<double>(py + 1, y1) - std::max<double>(py, y0));
+                    const Color32 c = src.at(px, py);
+                    const double wa = w * c.a;
+                    r += c.r * wa, g += c.g * wa, b += c.b * wa, a += wa, area += w;
+                }
+            if (a <= 0 || area <= 0) continue;
+            out.set(x, y,
+                    Color32{static_cast<std::uint8_t>(std::lround(r / a)),
+                            static_cast<std::uint8_t>(std::lround(g / a)),
+                            static_cast<std::uint8_t>(std::lround(b / a)),
+                            static_cast<std::uint8_t>(std::lround(a / area))});
+        }
+    return out;
+}
+
+PixelImage resampleNearest(const PixelImage& src, int width, int height) {
+    PixelImage out(width, height);
+    if (src.empty()) return out;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            out.set(x, y,
+                    src.at(static_cast<int>(static_cast<long long>(x) * src.width() / out.width()),
+                           static_cast<int>(static_cast<long long>(y) * src.height() / out.height())));
     return out;
 }
 

@@ -50,5 +50,9 @@ private:
 
 // Source-over blend of one pixel; the result keeps the higher coverage.
 Color32 blendPixel(Color32 under, Color32 over);
+// Area-average resize (alpha-weighted, so transparent pixels lend no colour): for shrinking.
+PixelImage resampleArea(const PixelImage& src, int width, int height);
+// Nearest-neighbour resize: for enlarging, so that pixel art stays crisp.
+PixelImage resampleNearest(const PixelImage& src, int width, int height);
 
 }  // namespace hueworks

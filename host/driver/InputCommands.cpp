@@ -1,4 +1,7 @@
-// Driver commands that feed input and time: frames, wait, pointer, touches, keys, device and app events.
+// Driver commands that feed input and time: frames, wait, pointer, touches, keys, device and app events,
+// files dropped on the window.
+#include <filesystem>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "host/driver/Driver.h"
@@ -154,6 +157,14 @@ void registerDeviceCommands(Driver& driver) {
             w != static_cast<int>(w) || h != static_cast<int>(h))
             Driver::fail("resize: W and H must be whole pixels from 64 to 16384");
         d.host().resize(static_cast<int>(w), static_cast<int>(h));
+        d.frames(1);
+    });
+    // As the window host does: the path arrives whole and absolute.
+    driver.registerCommand("drop", "FILE", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        std::error_code ec;
+        const auto path = std::filesystem::absolute(l.args[0], ec);
+        d.engine().input().queueFileDrop(ec ? l.args[0] : path.string());
         d.frames(1);
     });
 }

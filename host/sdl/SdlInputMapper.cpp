@@ -5,10 +5,14 @@ namespace {
 
 int engineButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -38,8 +42,10 @@ bool SdlInputMapper::handle(const SDL_Event& e, engine::InputState& input) {
             int b = engineButton(e.button.button);
             if (b < 0) return true;
             auto p = toEngine(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            if (e.type == SDL_MOUSEBUTTONDOWN) input.queueMouseDown(b, p);
-            else input.queueMouseUp(b, p);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                input.queueMouseDown(b, p);
+            else
+                input.queueMouseUp(b, p);
             return true;
         }
         case SDL_MOUSEMOTION:
@@ -55,14 +61,17 @@ bool SdlInputMapper::handle(const SDL_Event& e, engine::InputState& input) {
             if (e.key.repeat) return true;
             const char* name = SDL_GetKeyName(e.key.keysym.sym);
             if (!name || !*name) return true;
-            if (e.type == SDL_KEYDOWN) input.queueKeyDown(name);
-            else input.queueKeyUp(name);
+            if (e.type == SDL_KEYDOWN)
+                input.queueKeyDown(name);
+            else
+                input.queueKeyUp(name);
             return true;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            auto p = toEngine(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_));
+            auto p =
+                toEngine(e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_));
             auto it = ids_.find(e.tfinger.fingerId);
             if (e.type == SDL_FINGERUP) {
                 if (it == ids_.end()) return true;
@@ -84,7 +93,16 @@ bool SdlInputMapper::handle(const SDL_Event& e, engine::InputState& input) {
             dirty_ = true;
             return true;
         }
-        default: return false;
+        case SDL_DROPFILE:
+            // SDL hands the path over: it is ours to free.
+            if (e.drop.file) input.queueFileDrop(e.drop.file);
+            SDL_free(e.drop.file);
+            return true;
+        case SDL_DROPTEXT:
+            SDL_free(e.drop.file);
+            return true;  // dragged text is not a file
+        default:
+            return false;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // SDL events → the engine's input state: mouse buttons (left 0, right 1, middle 2) and position
 // with y flipped to the engine's bottom-left origin, the wheel as scroll delta, keys by SDL's
-// key names, and fingers as touches (ids reused from the smallest free one, like a phone does).
+// key names, fingers as touches (ids reused from the smallest free one, like a phone does), and files
+// dropped on the window as dropped paths.
 #include <SDL.h>
 
 #include <map>

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/time/WorkerThread.h"
 #include "platform/JsonLinesFile.h"
-#include "platform/WorkerThread.h"
 #include "platform/analytics/IAnalyticsService.h"
 #include "platform/analytics/IRemoteConfigSource.h"
 
@@ -46,7 +46,7 @@ private:
     RemoteConfigSettings settings_;
     std::map<std::string, std::string> defaults_;
     std::optional<RemoteValues> active_;
-    WorkerThread worker_;  // last: stops before the rest goes
+    engine::WorkerThread worker_;  // last: stops before the rest goes
 };
 
 }  // namespace platform

@@ -1,10 +1,10 @@
-#include "platform/WorkerThread.h"
+#include "engine/time/WorkerThread.h"
 
 #include <exception>
 
 #include "engine/io/Log.h"
 
-namespace platform {
+namespace engine {
 
 bool WorkerThread::post(std::function<void()> task) {
     std::lock_guard lock(mutex_);
@@ -22,8 +22,10 @@ void WorkerThread::stop() {
         tasks_.clear();
         wake_.notify_one();
     }
-    if (thread_.joinable() && !onWorker()) thread_.join();
-    else if (thread_.joinable()) thread_.detach();  // stop() from a task: the loop ends after it
+    if (thread_.joinable() && !onWorker())
+        thread_.join();
+    else if (thread_.joinable())
+        thread_.detach();  // stop() from a task: the loop ends after it
 }
 
 void WorkerThread::run() {
@@ -39,9 +41,9 @@ void WorkerThread::run() {
         try {
             task();
         } catch (const std::exception& e) {
-            engine::Log::error("worker task failed: {}", e.what());
+            Log::error("worker task failed: {}", e.what());
         }
     }
 }
 
-}  // namespace platform
+}  // namespace engine

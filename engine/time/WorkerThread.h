@@ -1,13 +1,13 @@
 #pragma once
-// One background thread running posted tasks in order: the task system of the service stand-ins.
-// stop() drops what has not started, waits for the running task and joins.
+// One background thread running posted tasks in order: work kept off the frame (service stand-ins,
+// decoding, encoding). stop() drops what has not started, waits for the running task and joins.
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
 
-namespace platform {
+namespace engine {
 
 class WorkerThread {
 public:
@@ -31,4 +31,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace platform
+}  // namespace engine

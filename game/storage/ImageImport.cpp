@@ -1,0 +1,56 @@
+#include "game/storage/ImageImport.h"
+
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/render/ImageDecoder.h"
+#include "game/storage/MyPictures.h"
+
+namespace hueworks {
+
+std::optional<PixelImage> ImageImport::readImage(const std::string& path, std::string& error) {
+    if (!engine::FileSystem::isFile(path)) {
+        error = "The file could not be found.";
+        return std::nullopt;
+    }
+    const auto bytes = engine::FileSystem::readAllBytes(path);
+    if (!bytes) {
+        error = "The file could not be read.";
+        return std::nullopt;
+    }
+    std::string reason;
+    auto decoded = engine::ImageDecoder::decode(*bytes, &reason);
+    if (!decoded) {
+        engine::Log::warning("import: {}: {}", path, reason);
+        error = "This file cannot be used: " + reason + ".";
+        return std::nullopt;
+    }
+    PixelImage image(decoded->width, decoded->height);
+    image.pixels() = std::move(decoded->pixels);
+    return image;
+}
+
+PixelImage ImageImport::convert(const PixelImage& source, const ImportSettings& settings,
+                                std::string& error) {
+    ConvertedPicture result = ImageToPicture::convert(source, settings);
+    if (result.ok()) return std::move(result.picture);
+    for (const std::string& rule : result.errors)
+        engine::Log::warning("import: the picture breaks a rule: {}", rule);
+    error = "This image leaves nothing to colour: try more colours or another image.";
+    return {};
+}
+
+std::string ImageImport::add(const PixelImage& picture, std::string& error) {
+    const std::string name = MyPictures::add(picture);
+    if (name.empty()) error = "The picture could not be saved.";
+    return name;
+}
+
+std::string ImageImport::importFile(const std::string& path, const ImportSettings& settings,
+                                    std::string& error) {
+    const auto source = readImage(path, error);
+    if (!source) return {};
+    const PixelImage picture = convert(*source, settings, error);
+    return picture.empty() ? std::string{} : add(picture, error);
+}
+
+}  // namespace hueworks

@@ -1,0 +1,77 @@
+#include "game/storage/MyPictures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/io/Application.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Log.h"
+#include "engine/render/PngCodec.h"
+#include "game/storage/GameManager.h"
+
+namespace hueworks {
+
+using engine::FileSystem;
+
+namespace {
+
+// The group number a file name starts with ("0007_1.png" → 7), 0 for anything else.
+int groupOf(const std::string& fileName) {
+    int group = 0;
+    const auto end = fileName.data() + fileName.size();
+    const auto [stop, ec] = std::from_chars(fileName.data(), end, group);
+    return ec == std::errc{} && stop != end && *stop == '_' ? group : 0;
+}
+
+int highestGroup(const std::string& folder) {
+    int top = 0;
+    if (FileSystem::isDirectory(folder))
+        for (const std::string& name : FileSystem::listFiles(folder)) top = std::max(top, groupOf(name));
+    return top;
+}
+
+}  // namespace
+
+MyPictures::Roots MyPictures::Roots::current() {
+    if (GameManager* gm = GameManager::instance.get())
+        return {gm->pathStorageFolderPictureDefault, gm->pathStorageFolderPictureProgress};
+    // Before the manager runs (a picture imported from the command line): the layout it sets up.
+    const std::string user = engine::Application::persistentDataPath() + "/User1";
+    return {user + "/DefaultArts", user + "/ProgressArts"};
+}
+
+bool MyPictures::hasPictures(const Roots& roots) {
+    const std::string folder = roots.pictureDefault + "/" + kCategory;
+    if (!FileSystem::isDirectory(folder)) return false;
+    const auto files = FileSystem::listFiles(folder);
+    return std::any_of(files.begin(), files.end(), [](const std::string& f) { return f.ends_with(".png"); });
+}
+
+std::string MyPictures::nextName(const Roots& roots) {
+    const std::string progress = roots.pictureProgress + "/" + kCategory;
+    const int top = std::max({highestGroup(roots.pictureDefault + "/" + kCategory), highestGroup(progress),
+                              highestGroup(progress + "/ColoredData")});
+    return fmt::format("{:04}_1", top + 1);
+}
+
+std::string MyPictures::add(const PixelImage& picture, const Roots& roots) {
+    const std::string folder = roots.pictureDefault + "/" + kCategory;
+    const std::string progress = roots.pictureProgress + "/" + kCategory;
+    if (!FileSystem::createDirectory(folder) || !FileSystem::createDirectory(progress + "/RewardPicture")) {
+        engine::Log::error("My Pictures: the folders {} and {} cannot be made", folder, progress);
+        return {};
+    }
+    const auto png = engine::PngCodec::encode(picture.width(), picture.height(), picture.pixels().data());
+    const std::string name = nextName(roots);
+    const std::string path = folder + "/" + name + ".png";
+    if (png.empty() || !FileSystem::writeAllBytes(path, png)) {
+        engine::Log::error("My Pictures: {} could not be written", path);
+        return {};
+    }
+    engine::Log::info("My Pictures: added {} ({}x{})", path, picture.width(), picture.height());
+    return name;
+}
+
+}  // namespace hueworks

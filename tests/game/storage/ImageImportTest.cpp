@@ -1,0 +1,118 @@
+// Image files of every format a player drops become pictures of My Pictures; files that are not images,
+// or are damaged, get a message a player can read and leave nothing behind.
+#include <gtest/gtest.h>
+
+#include "engine/io/FileSystem.h"
+#include "engine/render/GifEncoder.h"
+#include "engine/render/PngCodec.h"
+#include "game/picture/CellGrid.h"
+#include "game/picture/PictureRules.h"
+#include "game/storage/ImageImport.h"
+#include "game/storage/MyPictures.h"
+#include "tests/game/support/GameFixture.h"
+#include "tests/support/ImageFiles.h"
+
+using engine::Color32;
+using hueworks::ImageImport;
+using hueworks::MyPictures;
+using hueworks_test::TempFolder;
+
+namespace {
+
+Color32 sky(int x, int y) {
+    return y < 30 ? Color32{static_cast<std::uint8_t>(80 + y), 150, 230, 255}
+                  : Color32{40, static_cast<std::uint8_t>(120 + x / 4), 50, 255};
+}
+
+void writeGif(const std::string& path) {
+    // Two frames: the import takes the first (red), never the second (blue).
+    engine::GifEncoder gif(20, 20, {{255, 255, 255, 255}, {210, 20, 20, 255}, {20, 20, 210, 255}});
+    std::vector<std::uint8_t> frame(400, 1);
+    frame[19] = 0;  // white top-right corner
+    gif.addFrame(frame, 10);
+    gif.addFrame(std::vector<std::uint8_t>(400, 2), 10);
+    const auto bytes = gif.finish();
+    TempFolder::write(path, std::string(bytes.begin(), bytes.end()));
+}
+
+}  // namespace
+
+class ImageImportTest : public hueworks_test::GameTest {
+protected:
+    std::string file(const std::string& name) const { return files / name; }
+    hueworks::PixelImage saved(const std::string& name) const {
+        const auto bytes = engine::FileSystem::readAllBytes(user("DefaultArts/MyPictures/" + name + ".png"));
+        auto decoded = engine::PngCodec::decode(bytes.value_or(std::vector<std::uint8_t>{}));
+        hueworks::PixelImage image(decoded ? decoded->width : 0, decoded ? decoded->height : 0);
+        if (decoded) image.pixels() = decoded->pixels;
+        return image;
+    }
+    TempFolder files;
+};
+
+TEST_F(ImageImportTest, EachFormatBecomesAPictureThatFollowsTheRules) {
+    ASSERT_TRUE(hueworks_test::writeJpeg(file("photo.jpg"), 80, 60, sky));
+    ASSERT_TRUE(hueworks_test::writeBmp(file("photo.bmp"), 80, 60, sky));
+    ASSERT_TRUE(hueworks_test::writePalettePng(
+        file("palette.png"), 16, 16, {{255, 255, 255, 255}, {200, 40, 40, 255}, {40, 40, 200, 255}},
+        [](int x, int y) { return x == 15 && y == 0 ? 0 : (x < 8 ? 1 : 2); }));
+    ASSERT_EQ(TempFolder::read(file("palette.png"))[25], 3) << "the fixture is an indexed-colour PNG";
+    writeGif(file("anim.gif"));
+    struct Case {
+        const char* file;
+        hueworks::ImportSettings settings;
+        int width, height;
+    } cases[] = {{"photo.jpg", {40, 6}, 40, 30},
+                 {"photo.bmp", {48, 12}, 48, 36},
+                 {"palette.png", {32, 4}, 32, 32},
+                 {"anim.gif", {20, 3}, 20, 20}};
+    std::vector<std::string> names;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        const std::string name = ImageImport::importFile(file(c.file), c.settings, error);
+        ASSERT_FALSE(name.empty()) << error;
+        names.push_back(name);
+        const hueworks::PixelImage pic = saved(name);
+        EXPECT_EQ(pic.width(), c.width);
+        EXPECT_EQ(pic.height(), c.height);
+        EXPECT_TRUE(hueworks::checkPicture(pic).empty());
+        EXPECT_LE(hueworks::CellGrid::fromImage(pic).palette.size(),
+                  static_cast<std::size_t>(c.settings.colours));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"0001_1", "0002_1", "0003_1", "0004_1"}));
+    // The palette PNG keeps its two halves; the GIF shows its first frame.
+    EXPECT_EQ(saved(names[2]).at(4, 16), (Color32{204, 51, 51, 255}));
+    EXPECT_EQ(saved(names[2]).at(28, 16), (Color32{51, 51, 204, 255}));
+    EXPECT_EQ(saved(names[3]).at(10, 10), (Color32{204, 26, 26, 255}));
+    EXPECT_TRUE(engine::FileSystem::isDirectory(user("ProgressArts/MyPictures/RewardPicture")));
+}
+
+TEST_F(ImageImportTest, FilesThatAreNoImagesGetAClearMessageAndAddNothing) {
+    TempFolder::write(file("notes.png"), "these are words, not pixels");
+    TempFolder::write(file("empty.gif"), "");
+    std::vector<Color32> white(100, {255, 255, 255, 255});
+    const auto png = engine::PngCodec::encode(10, 10, white.data());
+    TempFolder::write(file("white.png"), std::string(png.begin(), png.end()));
+    TempFolder::write(file("cut.png"), std::string(png.begin(), png.begin() + 40));
+    const std::pair<const char*, const char*> cases[] = {{"notes.png", "not an image file"},
+                                                         {"cut.png", "damaged"},
+                                                         {"empty.gif", "empty"},
+                                                         {"missing.png", "could not be found"},
+                                                         {"white.png", "nothing to colour"}};
+    for (const auto& [name, message] : cases) {
+        std::string error;
+        EXPECT_EQ(ImageImport::importFile(file(name), {}, error), "") << name;
+        EXPECT_NE(error.find(message), std::string::npos) << name << ": " << error;
+    }
+    EXPECT_FALSE(MyPictures::hasPictures());
+}
+
+TEST_F(ImageImportTest, NamesStayUniqueWhileProgressOfAnOlderPictureRemains) {
+    // A picture whose image is gone but whose progress files remain keeps its name taken.
+    TempFolder::write(user("ProgressArts/MyPictures/ColoredData/0007_1"), "3\n");
+    hueworks::PixelImage pic(4, 4, {255, 255, 255, 255});
+    pic.set(1, 1, {0, 0, 0, 255});
+    EXPECT_EQ(MyPictures::add(pic), "0008_1");
+    EXPECT_EQ(MyPictures::add(pic), "0009_1");
+}
