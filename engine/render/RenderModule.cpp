@@ -109,13 +109,15 @@ void RenderModule::drawableBoundsChanged(WorldDrawable* drawable) {
 
 void RenderModule::addCamera(Camera* camera) {
     if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end()) return;
-    auto at = std::lower_bound(cameras_.begin(), cameras_.end(), camera, [](const Camera* a, const Camera* b) {
-        return a->instanceId() < b->instanceId();
-    });
+    auto at =
+        std::lower_bound(cameras_.begin(), cameras_.end(), camera,
+                         [](const Camera* a, const Camera* b) { return a->instanceId() < b->instanceId(); });
     cameras_.insert(at, camera);
 }
 
-void RenderModule::removeCamera(Camera* camera) { std::erase(cameras_, camera); }
+void RenderModule::removeCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
 
 void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
     WorldView view = WorldView::of(camera);
@@ -132,7 +134,7 @@ void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
     for (const WorldDrawable* d : candidates_) d->draw(out, view);
 }
 
-void RenderModule::buildFrame(DrawList& out) {
+void RenderModule::buildWorldFrame(DrawList& out) {
     out.clear();
     syncScreen();
     out.screenWidth = width_;
@@ -141,10 +143,15 @@ void RenderModule::buildFrame(DrawList& out) {
         out.background = camera->backgroundColor;
         buildWorld(out, *camera);
     }
+}
+
+void RenderModule::buildFrame(DrawList& out) {
+    buildWorldFrame(out);
     // A source may add or remove sources while it runs: walk a copy, skipping the removed.
     std::vector<Source> pass = sources_;
     for (const Source& s : pass) {
-        bool stillThere = std::any_of(sources_.begin(), sources_.end(), [&](const Source& x) { return x.id == s.id; });
+        bool stillThere =
+            std::any_of(sources_.begin(), sources_.end(), [&](const Source& x) { return x.id == s.id; });
         if (stillThere && s.fn) s.fn(out);
     }
 }

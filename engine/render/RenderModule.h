@@ -1,6 +1,7 @@
 #pragma once
 // Builds each frame's DrawList: the world drawables through the main camera (by sorting order, then
-// creation; each culls itself to the camera), then every registered source (UI canvases) in order. Owns the renderer the host draws with and the font metrics layouts measure with.
+// creation; each culls itself to the camera), then every registered source (UI canvases) in order. Owns the
+// renderer the host draws with and the font metrics layouts measure with.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +31,8 @@ public:
 
     // Clears out and fills it with this frame's items.
     void buildFrame(DrawList& out);
+    // The same with the world alone (what the main camera sees), without the sources.
+    void buildWorldFrame(DrawList& out);
     // Builds the frame into lastFrame() and hands it to the renderer (the host calls this after step()).
     void render();
     const DrawList& lastFrame() const { return frame_; }

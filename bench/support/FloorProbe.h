@@ -1,0 +1,56 @@
+#pragma once
+// The floor a board frame is measured against: the same pixels drawn the cheapest way through the
+// same SDL software renderer. The screen is cleared to the pan area's colour, the visible cells are
+// one copy of a texture holding a texel per cell (nearest, no blending), and each readable number
+// is a copy of its glyphs from the font atlas.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
+#include "engine/render/DrawList.h"
+
+namespace hueworks::host {
+class FontLibrary;
+}
+
+namespace bench {
+
+class FloorProbe {
+public:
+    // texels: cols × rows, rows top to bottom, each left to right; board: its world box.
+    FloorProbe(SDL_Renderer* renderer, std::shared_ptr<hueworks::host::FontLibrary> fonts, int cols, int rows,
+               const std::vector<engine::Color32>& texels, engine::Rect board);
+    ~FloorProbe();
+
+    // The view: the camera's world rect on a screen of the renderer's size; texts: the frame's
+    // world numbers (their boxes and sizes as the game lays them out).
+    void setView(engine::Rect worldView, engine::Color background,
+                 const std::vector<engine::DrawText>& texts);
+    // One frame, flushed.
+    void draw();
+
+private:
+    struct GlyphCopy {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+        SDL_Color color;
+    };
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<hueworks::host::FontLibrary> fonts_;
+    SDL_Texture* board_ = nullptr;
+    engine::Rect boardBox_;
+    int cols_, rows_;
+    SDL_Color background_{};
+    SDL_Rect src_{};
+    SDL_FRect dst_{};
+    bool boardVisible_ = false;
+    std::vector<GlyphCopy> glyphs_;
+};
+
+}  // namespace bench
