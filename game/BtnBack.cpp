@@ -16,7 +16,9 @@ void BtnBack::start() {
     const auto* scene = engine::Engine::current().scenes().activeScene();
     sceneActiveName = scene ? scene->name() : "";
     if (sceneActiveName != "GameScene") return;
-    if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
+    // Handed over by the scene builder; a search by name would walk the whole grid.
+    if (!player)
+        if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
     if (player) player->saveProgress();
 }
 

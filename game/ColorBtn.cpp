@@ -13,17 +13,25 @@
 
 namespace hueworks {
 
+// The palette hands each button its controller and bar (a scene search per button would walk every
+// cell); a button made elsewhere looks them up by name when it first needs them.
 void ColorBtn::awake() {
-    if (auto* p = engine::GameObject::find("Player")) player = p->getComponent<Player>();
-    if (auto* bar = engine::GameObject::findIn("ColorsBoardMask", false))
-        barRect = dynamic_cast<engine::RectTransform*>(bar->transform());
     if (auto* button = getComponent<engine::Button>())
         button->onClick.addListener([self = engine::Ref<ColorBtn>(this)] {
             if (self) self->selectColorID();
         });
 }
 
+Player* ColorBtn::controller() {
+    if (!player)
+        if (auto* p = engine::GameObject::find("Player")) player = p->getComponent<Player>();
+    return player.get();
+}
+
 void ColorBtn::onDestroy() {
+    if (!barRect)
+        if (auto* bar = engine::GameObject::findIn("ColorsBoardMask", false))
+            barRect = dynamic_cast<engine::RectTransform*>(bar->transform());
     if (!barRect) return;
     const engine::Vector2 size = barRect->sizeDelta();
     barRect->setSizeDelta({size.x - kBarStep, size.y});
@@ -43,7 +51,7 @@ void ColorBtn::setNumberStyle(bool selected) {
 
 void ColorBtn::selectColorID() {
     engine::Transform* parent = transform()->parent();
-    if (!parent || !player) return;
+    if (!parent || !controller()) return;
     const std::string previous = "ColorBtn_" + std::to_string(player->selectedColorID);
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::GameObject* sibling = parent->getChild(i)->gameObject();
@@ -67,7 +75,8 @@ engine::GameObject* ColorBtn::buildTemplate(engine::Transform* parent) {
     rect->setSizeDelta({120, 120});
     auto* swatch = go->addComponent<engine::Image>();
     go->addComponent<engine::Button>();
-    auto* gaugeObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Progress", rect);
+    auto* gaugeObj =
+        engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Progress", rect);
     static_cast<engine::RectTransform*>(gaugeObj->transform())->setSizeDelta({120, 14});
     static_cast<engine::RectTransform*>(gaugeObj->transform())->setAnchoredPosition({0, -70});
     auto* gauge = gaugeObj->addComponent<engine::Image>();
@@ -76,7 +85,8 @@ engine::GameObject* ColorBtn::buildTemplate(engine::Transform* parent) {
     gauge->setFillAmount(0);
     gauge->setColor(engine::Color(0.2f, 0.7f, 0.3f, 1));
     gauge->setRaycastTarget(false);
-    auto* numberObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Number", rect);
+    auto* numberObj =
+        engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Number", rect);
     static_cast<engine::RectTransform*>(numberObj->transform())->setSizeDelta({120, 120});
     auto* number = numberObj->addComponent<engine::Text>();
     number->setFontSize(44);

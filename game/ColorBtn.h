@@ -40,6 +40,8 @@ public:
 
 protected:
     void awake() override;
+    // The controller, looked up by name once when no palette handed it over.
+    Player* controller();
     void onDestroy() override;
 };
 

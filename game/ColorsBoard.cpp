@@ -27,10 +27,13 @@ void ColorsBoard::getList() {
 }
 
 void ColorsBoard::createColorBtn(engine::Color32 color, int colorID) {
-    engine::GameObject* go = engine::instantiate(colorBtn, {position.x, position.y, 0}, colorsBoardMask.get());
+    engine::GameObject* go =
+        engine::instantiate(colorBtn, {position.x, position.y, 0}, colorsBoardMask.get());
     ColorBtn* btn = go ? go->getComponent<ColorBtn>() : nullptr;
     listColorBtn.push_back(btn);
     if (!btn) return;
+    btn->player = player;
+    btn->barRect = colorsBoardMask;
     go->setName("ColorBtn_" + std::to_string(colorID));
     btn->setColorBtn(engine::Color::fromBytes(color), colorID);
     if (btn->progress && player && colorID < static_cast<int>(player->listColorRemaining.size()))

@@ -43,12 +43,16 @@ void Pixel::setTransparentColor(float a) {
 void Pixel::setInactivePixel() {
     setNumberVisible(false);
     // Owned by this cell: the call is dropped if the cell is gone by then.
-    engine::Engine::current().scheduler().after(kColliderOffDelay, [this] { disableBoxCollider(); },
-                                                engine::TimeClock::Scaled, this);
+    engine::Engine::current().scheduler().after(
+        kColliderOffDelay, [this] { disableBoxCollider(); }, engine::TimeClock::Scaled, this);
 }
 
-void Pixel::showNumber() { setNumberVisible(true); }
-void Pixel::hideNumber() { setNumberVisible(false); }
+void Pixel::showNumber() {
+    setNumberVisible(true);
+}
+void Pixel::hideNumber() {
+    setNumberVisible(false);
+}
 
 void Pixel::setNumberVisible(bool visible) {
     if (numberText) numberText->gameObject()->setActive(visible);
@@ -67,9 +71,13 @@ void Pixel::describe(nlohmann::json& out) const {
 
 namespace {
 
-// The cells' layer; named at first use when the scene set-up has not named it.
+// The cells' layer; named at first use when the scene set-up has not named it. Remembered per layer
+// table, since a grid asks once per cell.
 int pixelLayer() {
     auto& layers = engine::Engine::current().layers();
+    static thread_local const engine::LayerTable* known = nullptr;
+    static thread_local int knownLayer = -1;
+    if (known == &layers && layers.layerToName(knownLayer) == "Pixel") return knownLayer;
     int layer = layers.nameToLayer("Pixel");
     if (layer < 0) {
         for (int l = 8; l < 32 && layer < 0; ++l)
@@ -78,7 +86,9 @@ int pixelLayer() {
                 layer = l;
             }
     }
-    return layer < 0 ? 0 : layer;
+    known = &layers;
+    knownLayer = layer < 0 ? 0 : layer;
+    return knownLayer;
 }
 
 std::shared_ptr<engine::Sprite> cellSprite() {

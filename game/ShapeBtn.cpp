@@ -10,9 +10,12 @@ namespace hueworks {
 
 void ShapeBtn::start() {
     if (!image) image = getComponent<engine::Image>();
-    if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
-    if (auto* game = engine::GameObject::find("Game"); game && game->transform()->childCount() > 1)
-        picture = game->transform()->getChild(1)->gameObject();
+    // Handed over by the scene builder; looked up by name only when not (the grid makes a search slow).
+    if (!player)
+        if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
+    if (!picture)
+        if (auto* game = engine::GameObject::find("Game"); game && game->transform()->childCount() > 1)
+            picture = game->transform()->getChild(1)->gameObject();
 }
 
 void ShapeBtn::OnBtnClick() {

@@ -220,6 +220,7 @@ void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillContro
     back->gameObject()->addComponent<engine::Image>()->setColor(kButton);
     label(engine::Ui::rect("arrow", back, {110, 110}), "<", 56);
     auto* backer = back->gameObject()->addComponent<BtnBack>();
+    backer->player = &player;
     onClick(back->gameObject()->addComponent<engine::Button>(), backer,
             [](BtnBack& b) { b.onClickBackBtn(); });
     RectTransform* helpBtn = place("helpBtn", root, {110, 110}, {1, 1}, {-80, -80});
@@ -231,7 +232,7 @@ void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillContro
     onUiLayer(help->transform());
 }
 
-void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer) {
+void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& player) {
     RectTransform* board = place("ShapesBoard", root, {680, 330}, {0.5f, 0}, {0, 190});
     board->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
     for (std::size_t i = 0; i < CellShapes::kAll.size(); ++i) {
@@ -243,6 +244,8 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer) {
         image->setColor(kInk);
         auto* shapeBtn = r->gameObject()->addComponent<ShapeBtn>();
         shapeBtn->image = image;
+        shapeBtn->player = &player;
+        shapeBtn->picture = player.pictureObj;
         onClick(r->gameObject()->addComponent<engine::Button>(), shapeBtn,
                 [](ShapeBtn& b) { b.OnBtnClick(); });
     }
@@ -285,7 +288,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     changer->returnBtn = back;
     changer->replayBtn = replay;
     onClick(shape, changer, [](BtnChangeShape& c) { c.OnBtnClick(); });
-    buildShapeBoard(root, *changer);
+    buildShapeBoard(root, *changer, player);
     NextPicture::build(root);  // the two next-picture suggestions along the bottom
 }
 
