@@ -7,17 +7,33 @@
 
 namespace engine {
 
+namespace {
+// The heap's order: std::push_heap keeps the largest first, so "later" compares as smaller.
+template <typename E>
+bool later(const E& a, const E& b) {
+    return a.due != b.due ? a.due > b.due : a.order > b.order;
+}
+}  // namespace
+
 TimerHandle Scheduler::add(Entry entry, Object* owner) {
     entry.order = nextOrder_++;
     entry.state = std::make_shared<TimerState>();
     if (owner) {
         entry.hasOwner = true;
-        entry.ownerId = owner->instanceId();
         entry.owner = owner;
     }
     TimerHandle handle(entry.state);
-    (entry.step ? fixed_ : timers_).push_back(std::move(entry));
+    if (entry.step)
+        fixed_.push_back(std::move(entry));
+    else
+        push(std::move(entry));
     return handle;
+}
+
+void Scheduler::push(Entry entry) {
+    auto& heap = heapOf(entry.clock);
+    heap.push_back(std::move(entry));
+    std::push_heap(heap.begin(), heap.end(), later<Entry>);
 }
 
 TimerHandle Scheduler::after(double delay, std::function<void()> fn, TimeClock clock, Object* owner) {
@@ -30,9 +46,12 @@ TimerHandle Scheduler::after(double delay, std::function<void()> fn, TimeClock c
 
 TimerHandle Scheduler::repeating(double delay, double interval, std::function<void()> fn, TimeClock clock,
                                  Object* owner) {
-    TimerHandle h = after(delay, std::move(fn), clock, owner);
-    timers_.back().interval = std::max(interval, 1e-6);
-    return h;
+    Entry e;
+    e.clock = clock;
+    e.due = (clock == TimeClock::Scaled ? scaledNow_ : unscaledNow_) + std::max(0.0, delay);
+    e.interval = std::max(interval, 1e-6);
+    e.fn = std::move(fn);
+    return add(std::move(e), owner);
 }
 
 TimerHandle Scheduler::everyFixedStep(std::function<bool()> step, Object* owner) {
@@ -43,50 +62,56 @@ TimerHandle Scheduler::everyFixedStep(std::function<bool()> step, Object* owner)
 
 void Scheduler::cancelOwnedBy(const Object* owner) {
     if (!owner) return;
-    for (auto* list : {&timers_, &fixed_})
+    for (auto* list : {&scaled_, &unscaled_, &fixed_})
         for (auto& e : *list)
-            if (e.hasOwner && e.ownerId == owner->instanceId()) e.state->cancelled = true;
+            if (e.hasOwner && e.owner.get() == owner) e.state->cancelled = true;
+}
+
+void Scheduler::popDue(std::vector<Entry>& heap, double now, std::vector<Entry>& out) {
+    while (!heap.empty() && heap.front().due <= now) {
+        std::pop_heap(heap.begin(), heap.end(), later<Entry>);
+        out.push_back(std::move(heap.back()));
+        heap.pop_back();
+    }
+}
+
+void Scheduler::compact() {
+    for (auto* heap : {&scaled_, &unscaled_}) {
+        std::erase_if(*heap, [&](const Entry& e) { return dead(e); });
+        std::make_heap(heap->begin(), heap->end(), later<Entry>);
+    }
 }
 
 void Scheduler::runDue(double scaledTime, double unscaledTime) {
     setNow(scaledTime, unscaledTime);
-    auto isDue = [&](const Entry& e) {
-        return e.due <= (e.clock == TimeClock::Scaled ? scaledTime : unscaledTime);
-    };
-    // Collect what is due now, in due order then creation order; calls added meanwhile wait.
-    std::vector<std::size_t> due;
-    for (std::size_t i = 0; i < timers_.size(); ++i)
-        if (isDue(timers_[i])) due.push_back(i);
-    std::stable_sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
-        const Entry &x = timers_[a], &y = timers_[b];
-        return x.due != y.due ? x.due < y.due : x.order < y.order;
-    });
-    std::vector<std::shared_ptr<TimerState>> states;
-    for (std::size_t i : due) states.push_back(timers_[i].state);
-    for (std::size_t k = 0; k < due.size(); ++k) {
-        auto state = states[k];
-        if (state->cancelled || state->finished) continue;
-        // Index may have shifted only by appends, so it is still valid.
-        Entry& e = timers_[due[k]];
-        if (ownerGone(e)) {
-            state->cancelled = true;
-            continue;
-        }
-        auto fn = e.fn;  // copy: the call may add timers and reallocate the list
+    // Cancelled calls and those of dead owners wait in the heaps until due, unless the heaps double.
+    if (scaled_.size() + unscaled_.size() > compactAt_) {
+        compact();
+        compactAt_ = std::max(kMinCompactAt, 2 * (scaled_.size() + unscaled_.size()));
+    }
+    // Taken out first, so calls added meanwhile wait for the next pass; run in due then creation order.
+    std::vector<Entry> due;
+    popDue(scaled_, scaledTime, due);
+    popDue(unscaled_, unscaledTime, due);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return later(b, a); });
+    for (Entry& e : due) {
+        if (ownerGone(e)) e.state->cancelled = true;
+        if (dead(e)) continue;
         if (e.interval < 0) {
-            state->finished = true;
+            e.state->finished = true;
         } else {
-            Entry& again = timers_[due[k]];
-            double now = again.clock == TimeClock::Scaled ? scaledTime : unscaledTime;
-            again.due = std::max(again.due + again.interval, now - again.interval * 0.5);
+            const double now = e.clock == TimeClock::Scaled ? scaledTime : unscaledTime;
+            Entry again = e;
+            again.due = std::max(e.due + e.interval, now - e.interval * 0.5);
+            push(std::move(again));
         }
         try {
-            fn();
+            e.fn();
         } catch (const std::exception& ex) {
             Log::error("scheduled call threw: {}", ex.what());
         }
     }
-    std::erase_if(timers_, [&](const Entry& e) { return e.state->cancelled || e.state->finished || ownerGone(e); });
 }
 
 void Scheduler::runFixedStep() {
@@ -107,19 +132,22 @@ void Scheduler::runFixedStep() {
         }
         if (!more) state->finished = true;
     }
-    std::erase_if(fixed_, [&](const Entry& e) { return e.state->cancelled || e.state->finished || ownerGone(e); });
+    std::erase_if(fixed_, [&](const Entry& e) { return dead(e); });
 }
 
 std::size_t Scheduler::pendingCount() const {
     auto live = [](const Entry& e) { return !e.state->cancelled && !e.state->finished; };
-    return std::count_if(timers_.begin(), timers_.end(), live) + std::count_if(fixed_.begin(), fixed_.end(), live);
+    std::size_t count = 0;
+    for (const auto* list : {&scaled_, &unscaled_, &fixed_})
+        count += std::count_if(list->begin(), list->end(), live);
+    return count;
 }
 
 void Scheduler::clear() {
-    for (auto* list : {&timers_, &fixed_})
+    for (auto* list : {&scaled_, &unscaled_, &fixed_}) {
         for (auto& e : *list) e.state->cancelled = true;
-    timers_.clear();
-    fixed_.clear();
+        list->clear();
+    }
 }
 
 }  // namespace engine
