@@ -73,7 +73,7 @@ bool parsePictureName(const std::string& name, int& group, int& number) {
 std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures) {
     std::vector<std::string> errors;
     std::set<int> groups;
-    int large = 0, full = 0, usual = 0;
+    int large = 0, full = 0, usual = 0, big = 0;
     bool hasFirst = false;
     for (const PictureInfo& p : pictures) {
         int group = 0, number = 0;
@@ -83,6 +83,10 @@ std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures)
         large += p.width >= kLargeWidth ? 1 : 0;
         full += p.width == 64 && p.height == 64 ? 1 : 0;
         usual += p.width >= 24 && p.width <= 40 ? 1 : 0;
+        big += std::max(p.width, p.height) >= kBigSide ? 1 : 0;
+        if (std::max(p.width, p.height) > kMaxShippedSide)
+            errors.push_back(
+                fmt::format("{} is {}x{}, longer than {}", p.name, p.width, p.height, kMaxShippedSide));
     }
     if (!hasFirst) errors.push_back("no picture 1_1");
     if (pictures.size() < 24) errors.push_back(fmt::format("{} pictures, at least 24", pictures.size()));
@@ -90,6 +94,9 @@ std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures)
     if (large < 3)
         errors.push_back(fmt::format("{} pictures {} pixels wide or more, at least 3", large, kLargeWidth));
     if (full < 1) errors.push_back("no 64x64 picture");
+    if (big < kBigPerCategory)
+        errors.push_back(fmt::format("{} pictures {} or more on the long side, at least {}", big, kBigSide,
+                                     kBigPerCategory));
     if (usual * 2 <= static_cast<int>(pictures.size()))
         errors.push_back("most pictures should be 24 to 40 wide");
     return errors;

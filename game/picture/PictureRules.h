@@ -10,6 +10,11 @@ namespace hueworks {
 
 inline constexpr int kMaxPaletteEntries = 24;  // white included
 inline constexpr int kLargeWidth = 50;         // the library marks pictures this wide or wider
+inline constexpr int kBigSide = 96;            // pictures for a desktop board: the long side at least this
+inline constexpr int kSceneSide = 160;         // the largest pictures, scenes of several subjects
+inline constexpr int kMaxShippedSide = 256;    // no shipped picture is longer on any side
+inline constexpr int kBigPerCategory = 8;      // big pictures in every tab category
+inline constexpr int kScenesInLibrary = 12;    // scene-sized pictures across the library
 
 std::vector<std::string> checkPicture(const PixelImage& image);
 // The picture brought to the rules' form: every pixel snapped to the grid and opaque, and a white
@@ -24,6 +29,7 @@ struct PictureInfo {
 
 // Splits "2_7" into 2 and 7; false for anything else.
 bool parsePictureName(const std::string& name, int& group, int& number);
+// A 1_1, enough pictures in two groups, large and big ones, none longer than the shipped limit.
 std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures);
 // The category's lock list: existing names, never 1_1, about one picture in four, "\n" endings.
 std::vector<std::string> checkLockedList(const std::string& text, const std::vector<PictureInfo>& pictures);

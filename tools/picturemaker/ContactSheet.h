@@ -17,8 +17,9 @@ struct SheetItem {
 
 class ContactSheet {
 public:
-    static constexpr int kTile = 160;
+    static constexpr int kTile = 160;  // at least; larger pictures widen every tile of their sheet
     static constexpr int kColumns = 8;
+    static constexpr int kSheetWidth = 1400;
     // The font draws the names; without it the sheet has no labels.
     static PixelImage compose(const std::vector<SheetItem>& items, const std::string& fontPath);
 };

@@ -92,7 +92,7 @@ std::optional<PixelImage> PictureBuilder::composeScene(const Scene& scene, int w
     const int k = supersampling(std::max(width, height));
     // Cells per canvas unit, fitted inside the one-cell margin.
     const double cells = std::min((width - 2) / scene.width, (height - 2) / scene.height);
-    return SceneComposer::render(scene, cells * k, painter(k), error);
+    return SceneComposer::render(scene, cells * k, k, painter(k), error);
 }
 
 std::optional<PixelImage> PictureBuilder::build(const PictureEntry& e, std::string& error) const {

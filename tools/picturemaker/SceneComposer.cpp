@@ -14,6 +14,8 @@ namespace {
 
 constexpr double kMaxCanvas = 1000;  // canvas units
 constexpr int kMaxPixels = 4096;     // per side of the rendered scene
+constexpr std::uint8_t kOpaque = 128;
+constexpr double kOutlineShade = 0.4;
 
 bool parseColor(const std::string& word, Color32& out) {
     unsigned value = 0;
@@ -47,6 +49,8 @@ bool parseLayer(const std::string& verb, std::istringstream& in, SceneLayer& l) 
         int hue = 0;
         if (word == "mirror")
             l.mirror = true;
+        else if (word == "outline")
+            l.outline = true;
         else if (word.rfind("hue=", 0) == 0 &&
                  std::from_chars(word.data() + 4, word.data() + word.size(), hue).ec == std::errc{})
             l.hueShift = hue;
@@ -143,8 +147,43 @@ std::optional<Scene> SceneComposer::parseStack(const std::string& layers, std::s
     return scene;
 }
 
-std::optional<PixelImage> SceneComposer::render(const Scene& scene, double k, const ArtPainter& painter,
-                                                std::string& error) {
+PixelImage SceneComposer::outlined(const PixelImage& art, int width) {
+    const int w = art.width() + 2 * width, h = art.height() + 2 * width;
+    std::vector<char> mask(static_cast<std::size_t>(w) * h, 0);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) {
+            const Color32 c = art.at(x, y);
+            if (c.a < kOpaque) continue;
+            mask[static_cast<std::size_t>(y + width) * w + x + width] = 1;
+            r += c.r, g += c.g, b += c.b, n += 1;
+        }
+    if (n == 0) return art;
+    // Widens the mask by `width` along one axis: a running count over the window round each pixel.
+    auto widen = [width](std::vector<char>& m, int count, int length, std::size_t step,
+                         std::size_t lineStep) {
+        std::vector<int> sums(length + 1);
+        for (int line = 0; line < count; ++line) {
+            const std::size_t base = line * lineStep;
+            for (int i = 0; i < length; ++i) sums[i + 1] = sums[i] + m[base + i * step];
+            for (int i = 0; i < length; ++i)
+                m[base + i * step] = sums[std::min(length, i + width + 1)] - sums[std::max(0, i - width)] > 0;
+        }
+    };
+    widen(mask, h, w, 1, w);
+    widen(mask, w, h, w, 1);
+    const auto dark = [&](double v) { return static_cast<std::uint8_t>(std::lround(v / n * kOutlineShade)); };
+    const Color32 ink{dark(r), dark(g), dark(b), 255};
+    PixelImage out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (mask[static_cast<std::size_t>(y) * w + x]) out.set(x, y, ink);
+    out.blendOver(art, width, width);
+    return out;
+}
+
+std::optional<PixelImage> SceneComposer::render(const Scene& scene, double k, int cellPixels,
+                                                const ArtPainter& painter, std::string& error) {
     const int width = static_cast<int>(std::lround(scene.width * k)),
               height = static_cast<int>(std::lround(scene.height * k));
     if (width < 1 || height < 1 || width > kMaxPixels || height > kMaxPixels) {
@@ -169,8 +208,10 @@ std::optional<PixelImage> SceneComposer::render(const Scene& scene, double k, co
         if (l.mirror) *art = art->mirrored();
         if (l.hueShift)
             for (Color32& c : art->pixels()) c = rotateHue(c, l.hueShift);
-        canvas.blendOver(*art, static_cast<int>(std::lround(l.x * k)),
-                         static_cast<int>(std::lround(l.y * k)));
+        const int band = l.outline ? std::max(1, cellPixels) : 0;
+        if (band) *art = outlined(*art, band);
+        canvas.blendOver(*art, static_cast<int>(std::lround(l.x * k)) - band,
+                         static_cast<int>(std::lround(l.y * k)) - band);
     }
     return canvas;
 }

@@ -5,7 +5,7 @@
 // canvas units. The scenes file holds them as blocks:
 //   scene NAME WIDTHxHEIGHT
 //   fill RRGGBB | rect RRGGBB X Y W H | ellipse RRGGBB CX CY RX RY
-//   art SOURCE X Y WIDTH [mirror] [hue=DEG]      (SOURCE: svg:CODE, icon:NAME, monster:N, ...)
+//   art SOURCE X Y WIDTH [mirror] [outline] [hue=DEG]   (SOURCE: svg:CODE, icon:NAME, monster:N, ...)
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,6 +23,7 @@ struct SceneLayer {
            h = 0;        // rect: corner and size · ellipse: centre and radii · art: corner, width
     std::string source;  // art only
     bool mirror = false;
+    bool outline = false;  // art only: a dark edge one cell wide round the subject
     int hueShift = 0;
 };
 
@@ -46,9 +47,12 @@ public:
     static std::map<std::string, Scene> parse(const std::string& text, std::vector<std::string>& errors);
     // Layers "CODE@x,y,scale" joined by "+" on a 64-unit canvas, each an svg:CODE box 64·scale wide.
     static std::optional<Scene> parseStack(const std::string& layers, std::string& error);
-    // The scene drawn at pixelsPerUnit; transparent where no layer covers the canvas.
-    static std::optional<PixelImage> render(const Scene& scene, double pixelsPerUnit,
+    // The scene drawn at pixelsPerUnit; transparent where no layer covers the canvas. cellPixels is
+    // the size of one cell of the picture to be made, the width of an outline.
+    static std::optional<PixelImage> render(const Scene& scene, double pixelsPerUnit, int cellPixels,
                                             const ArtPainter& painter, std::string& error);
+    // Surrounds the opaque part of art with a band `width` pixels wide in a dark shade of its mean colour.
+    static PixelImage outlined(const PixelImage& art, int width);
 };
 
 }  // namespace hueworks::picturemaker

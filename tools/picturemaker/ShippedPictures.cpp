@@ -1,5 +1,7 @@
 #include "tools/picturemaker/ShippedPictures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -32,8 +34,11 @@ std::vector<std::string> checkShippedPictures(const std::string& root) {
     auto report = [&](const std::string& where, const std::vector<std::string>& found) {
         for (const std::string& f : found) problems.push_back(where + ": " + f);
     };
+    int scenes = 0;
     for (const std::string& category : kCategories) {
         const CategoryListing listing = listCategory(root, category);
+        for (const PictureInfo& p : listing.pictures)
+            scenes += std::max(p.width, p.height) >= kSceneSide ? 1 : 0;
         for (std::size_t i = 0; i < listing.files.size(); ++i) {
             std::string error;
             auto image = readPng(listing.files[i], &error);
@@ -59,6 +64,9 @@ std::vector<std::string> checkShippedPictures(const std::string& root) {
         else
             report(category + "/Locked", checkLockedList(*locked, listing.pictures));
     }
+    if (scenes < kScenesInLibrary)
+        problems.push_back(fmt::format("library: {} pictures {} or more on the long side, at least {}",
+                                       scenes, kSceneSide, kScenesInLibrary));
     return problems;
 }
 

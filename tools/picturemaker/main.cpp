@@ -87,7 +87,15 @@ int buildSheets(const std::string& root, const std::string& fontPath, const std:
             parsePictureName(b.name, gb, nb);
             return ga != gb ? ga > gb : na < nb;
         });
-        writePng((fs::path(outDir) / (category + ".png")).string(), ContactSheet::compose(items, fontPath));
+        // Big pictures get a sheet of their own, so the small ones stay enlarged enough to judge.
+        std::vector<SheetItem> small, big;
+        for (SheetItem& item : items)
+            (std::max(item.picture.width(), item.picture.height()) >= kBigSide ? big : small)
+                .push_back(std::move(item));
+        writePng((fs::path(outDir) / (category + ".png")).string(), ContactSheet::compose(small, fontPath));
+        if (!big.empty())
+            writePng((fs::path(outDir) / (category + "-large.png")).string(),
+                     ContactSheet::compose(big, fontPath));
     }
     return 0;
 }

@@ -64,8 +64,13 @@ TEST(PictureRules, CategoryNeedsEnoughPicturesGroupsAndLargeOnes) {
     EXPECT_TRUE(mentions(errors, "two groups"));
     EXPECT_TRUE(mentions(errors, "at least 3"));
     EXPECT_TRUE(mentions(errors, "64x64"));
+    EXPECT_TRUE(mentions(errors, "96 or more on the long side, at least 8"));
     pics[20] = {"2_1", 64, 64}, pics[21] = {"2_2", 56, 56}, pics[22] = {"2_3", 50, 40};
+    for (int i = 1; i <= 8; ++i)
+        pics.push_back({"3_" + std::to_string(i), i == 8 ? 256 : 96, i == 1 ? 120 : 96});
     EXPECT_TRUE(checkCategory(pics).empty());
+    pics.back() = {"3_8", 257, 96};
+    EXPECT_TRUE(mentions(checkCategory(pics), "3_8 is 257x96, longer than 256"));
     pics.erase(pics.begin());
     EXPECT_TRUE(mentions(checkCategory(pics), "no picture 1_1"));
 }

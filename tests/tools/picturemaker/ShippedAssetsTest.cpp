@@ -89,9 +89,9 @@ TEST(ShippedAssets, SoundEffectsAreShortAndMusicLoopsCleanly) {
 }
 
 TEST(ShippedAssets, FontsAndIconsArePresentWithTheirLicences) {
-    for (const char* file :
-         {"fonts/Comfortaa-Bold.ttf", "fonts/Comfortaa-Regular.ttf", "fonts/MaterialIcons-Regular.ttf",
-          "fonts/Comfortaa-LICENSE.txt", "fonts/MaterialIcons-LICENSE.txt"})
+    for (const char* file : {"fonts/Comfortaa-Bold.ttf", "fonts/Comfortaa-Regular.ttf",
+                             "fonts/MaterialIcons-Regular.ttf", "fonts/Comfortaa-LICENSE.txt",
+                             "fonts/MaterialIcons-LICENSE.txt", "licenses/FluentEmoji-LICENSE.txt"})
         EXPECT_TRUE(fs::is_regular_file(kAssets + "/" + file)) << file;
     for (int size : {16, 32, 48, 64, 128, 256}) {
         auto icon = readPng(kAssets + "/icons/hueworks-" + std::to_string(size) + ".png");

@@ -117,7 +117,7 @@ TEST_F(VectorArtFolder, ScenesParseByLineAndDrawLayersInOrder) {
             PixelImage(w, h, source == "icon:tree" ? Color32{0, 170, 0, 255} : Color32{0, 0, 0, 0}));
     };
     std::string error;
-    const auto canvas = SceneComposer::render(park, 2.0, painter, error);
+    const auto canvas = SceneComposer::render(park, 2.0, 2, painter, error);
     ASSERT_TRUE(canvas) << error;
     ASSERT_EQ(canvas->width(), 80);
     EXPECT_EQ(canvas->at(70, 6), kWhite) << "the cloud";
