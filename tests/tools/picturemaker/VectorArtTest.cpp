@@ -125,6 +125,13 @@ TEST_F(VectorArtFolder, ScenesParseByLineAndDrawLayersInOrder) {
     EXPECT_EQ(canvas->at(70, 36), (Color32{102, 170, 51, 255})) << "the ground";
     EXPECT_EQ(canvas->at(10, 10), (Color32{0, 170, 0, 255})) << "the tree over the sky";
 
+    // An outline rings the subject with a dark shade of its colour and leaves the subject as it was.
+    const PixelImage ringed = SceneComposer::outlined(PixelImage(4, 4, Color32{200, 100, 50, 255}), 2);
+    ASSERT_EQ(ringed.width(), 8);
+    EXPECT_EQ(ringed.at(0, 0), (Color32{80, 40, 20, 255}));
+    EXPECT_EQ(ringed.at(7, 4), (Color32{80, 40, 20, 255}));
+    EXPECT_EQ(ringed.at(3, 3), (Color32{200, 100, 50, 255}));
+
     PictureEntry entry;
     entry.source = "scene:park";
     entry.options.width = 42;
