@@ -24,6 +24,7 @@
 #include "game/BtnChangeShape.h"
 #include "game/BtnDownloadPicture.h"
 #include "game/BtnReturnToMenu.h"
+#include "game/BtnSaveGif.h"
 #include "game/CellShapes.h"
 #include "game/EndGameParticleController.h"
 #include "game/NextPicture.h"
@@ -261,11 +262,13 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& p
 
 void buildEndScreen(engine::GameObject& end, Player& player) {
     engine::Transform* root = end.transform();
-    auto* download = iconButton("downloadBtn", root, {0.5f, 0}, {-180, 430},
+    auto* download = iconButton("downloadBtn", root, {0.5f, 0}, {-270, 430},
                                 icon(CellShape::Diamond, {60, 150, 90, 255}), "Save");
-    auto* share = iconButton("shareBtn", root, {0.5f, 0}, {0, 430},
+    auto* gif = iconButton("gifBtn", root, {0.5f, 0}, {-90, 430},
+                           icon(CellShape::Circle, {150, 90, 220, 255}), BtnSaveGif::kCaption);
+    auto* share = iconButton("shareBtn", root, {0.5f, 0}, {90, 430},
                              icon(CellShape::Circle, {70, 130, 220, 255}), "Share");
-    auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {180, 430},
+    auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {270, 430},
                              icon(CellShape::Star, {240, 180, 40, 255}), "Shape");
     auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-90, 250},
                               icon(CellShape::Heart, {230, 90, 140, 255}), "Replay");
@@ -276,6 +279,18 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     saver->player = &player;
     onClick(download, saver, [](BtnDownloadPicture& b) { b.saveImgToGallery(); });
     onClick(share, saver, [](BtnDownloadPicture& b) { b.shareImg(); });
+    auto* gifSaver = gif->gameObject()->addComponent<BtnSaveGif>();
+    gifSaver->player = &player;
+    gifSaver->caption =
+        gif->gameObject()->transform()->find("caption")->gameObject()->getComponent<engine::Text>();
+    auto* bar = engine::Ui::rect("progress", gif->gameObject()->transform(), {130, 8});
+    bar->setAnchoredPosition({0, -68});
+    gifSaver->progress = bar->gameObject()->addComponent<engine::Image>();
+    gifSaver->progress->setColor(Color(150 / 255.f, 90 / 255.f, 220 / 255.f, 1));
+    gifSaver->progress->setType(engine::ImageType::Filled);
+    gifSaver->progress->setFillAmount(0);
+    gifSaver->progress->setRaycastTarget(false);
+    onClick(gif, gifSaver, [](BtnSaveGif& b) { b.OnBtnClick(); });
     auto* replayer = replay->gameObject()->addComponent<ReplayBtn>();
     replayer->player = &player;
     onClick(replay, replayer, [](ReplayBtn& b) { b.OnBtnClick(); });

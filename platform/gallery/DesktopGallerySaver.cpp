@@ -37,13 +37,27 @@ int DesktopGallerySaver::scaleFactor(int w, int h) {
     return side >= kMinLongSide ? 1 : (kMinLongSide + side - 1) / side;
 }
 
-std::string DesktopGallerySaver::nextFreePath(const std::string& album, const std::string& fileName) const {
+std::string DesktopGallerySaver::nextFreePath(const std::string& album, const std::string& fileName,
+                                              const std::string& extension) const {
     const std::string folder = albumFolder(album);
     if (folder.empty() || !plainName(fileName)) return {};
-    std::string path = engine::FileSystem::combine(folder, fileName + ".png");
+    std::string path = engine::FileSystem::combine(folder, fileName + extension);
     for (int n = 1; engine::FileSystem::exists(path); ++n)
-        path = engine::FileSystem::combine(folder, fileName + "-" + std::to_string(n) + ".png");
+        path = engine::FileSystem::combine(folder, fileName + "-" + std::to_string(n) + extension);
     return path;
+}
+
+bool DesktopGallerySaver::saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
+                                           const std::string& fileName) {
+    const std::string folder = albumFolder(album);
+    const std::string path = nextFreePath(album, fileName, ".gif");
+    if (gif.empty() || path.empty() || !engine::FileSystem::createDirectory(folder) ||
+        !engine::FileSystem::writeAllBytes(path, gif)) {
+        engine::Log::error("gallery: the animation {} could not be written", path.empty() ? fileName : path);
+        return false;
+    }
+    engine::Log::info("gallery: saved {} ({} bytes)", path, gif.size());
+    return true;
 }
 
 void DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, const std::string& album,

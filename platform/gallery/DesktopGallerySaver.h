@@ -1,7 +1,8 @@
 #pragma once
 // The desktop's gallery: the user's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures), one folder
 // per album. A picture is enlarged by a whole factor with nearest-neighbour sampling so that its longer
-// side is at least 512 pixels, and saved as PNG under a name no earlier file has.
+// side is at least 512 pixels, and saved as PNG under a name no earlier file has; an animation is saved
+// beside it as GIF the same way.
 #include "platform/gallery/IGallerySaver.h"
 
 namespace platform {
@@ -15,12 +16,15 @@ public:
 
     void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                             const std::string& fileName) override;
+    bool saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
+                          const std::string& fileName) override;
     std::string albumFolder(const std::string& album) const override;
 
     // The whole factor that takes the longer of w and h to kMinLongSide or more (1 when it already is).
     static int scaleFactor(int w, int h);
-    // The path saveImageToGallery would write now ("" when the names are not plain file names).
-    std::string nextFreePath(const std::string& album, const std::string& fileName) const;
+    // The path a save would write now ("" when the names are not plain file names).
+    std::string nextFreePath(const std::string& album, const std::string& fileName,
+                             const std::string& extension = ".png") const;
     static std::string picturesFolder();
 
 private:

@@ -15,11 +15,20 @@ public:
         std::string album, fileName;
     };
     std::vector<Saved> saved;
+    std::vector<std::vector<std::uint8_t>> gifs;
+    bool gifsFail = false;
     std::string folder = "/tmp/gallery";
 
     void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                             const std::string& fileName) override {
         saved.push_back({image.width(), image.height(), album, fileName});
+    }
+    bool saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
+                          const std::string& fileName) override {
+        if (gifsFail) return false;
+        saved.push_back({0, 0, album, fileName + ".gif"});
+        gifs.push_back(gif);
+        return true;
     }
     std::string albumFolder(const std::string& album) const override { return folder + "/" + album; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The phone's gallery: keeps a picture in a named album. The game hands the image over and does not
 // wait for, or report, the outcome.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Texture2D;
@@ -14,6 +16,9 @@ public:
     virtual ~IGallerySaver() = default;
     virtual void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                                     const std::string& fileName) = 0;
+    // An animated GIF (its file bytes) beside the album's pictures; false when it could not be kept.
+    virtual bool saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
+                                  const std::string& fileName) = 0;
     // Where the album's pictures end up on this device ("" when it has no folder to show).
     virtual std::string albumFolder(const std::string& album) const = 0;
 };

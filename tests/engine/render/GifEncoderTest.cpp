@@ -1,40 +1,9 @@
 // Animated GIFs decode back with giflib as written: size, palette, frames and their delays, and the
 // loop that makes browsers play them forever.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "engine/render/GifEncoder.h"
-
-namespace {
-
-struct Reader {
-    const std::vector<std::uint8_t>* bytes;
-    std::size_t at = 0;
-};
-
-int readFromMemory(GifFileType* gif, GifByteType* out, int length) {
-    auto* r = static_cast<Reader*>(gif->UserData);
-    const int n =
-        static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(length), r->bytes->size() - r->at));
-    std::memcpy(out, r->bytes->data() + r->at, static_cast<std::size_t>(n));
-    r->at += static_cast<std::size_t>(n);
-    return n;
-}
-
-bool loopsForever(const SavedImage& first) {
-    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& app = first.ExtensionBlocks[i];
-        const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
-        if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
-            std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3)
-            return data.Bytes[0] == 1 && data.Bytes[1] == 0 && data.Bytes[2] == 0;
-    }
-    return false;
-}
-
-}  // namespace
+#include "tests/support/GifFile.h"
 
 TEST(GifEncoder, FramesDecodeBackWithTheirDelaysAndOnlyTheirChangedRectangle) {
     const std::vector<engine::Color32> palette{{255, 255, 255, 255}, {200, 30, 30, 255}, {30, 30, 200, 255}};
@@ -53,32 +22,20 @@ TEST(GifEncoder, FramesDecodeBackWithTheirDelaysAndOnlyTheirChangedRectangle) {
     ASSERT_FALSE(bytes.empty()) << gif.error();
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
 
-    Reader reader{&bytes};
-    int error = 0;
-    GifFileType* in = DGifOpen(&reader, readFromMemory, &error);
-    ASSERT_NE(in, nullptr);
-    ASSERT_EQ(DGifSlurp(in), GIF_OK);
-    EXPECT_EQ(in->SWidth, 8);
-    EXPECT_EQ(in->SHeight, 6);
-    ASSERT_NE(in->SColorMap, nullptr);
-    EXPECT_EQ(in->SColorMap->Colors[1].Red, 200);
-    ASSERT_EQ(in->ImageCount, 3);
-    const int delays[] = {5, 12, 150};
-    for (int i = 0; i < in->ImageCount; ++i) {
-        GraphicsControlBlock gcb;
-        ASSERT_EQ(DGifSavedExtensionToGCB(in, i, &gcb), GIF_OK);
-        EXPECT_EQ(gcb.DelayTime, delays[i]) << "frame " << i;
-        EXPECT_EQ(gcb.DisposalMode, DISPOSE_DO_NOT);
-    }
-    EXPECT_TRUE(loopsForever(in->SavedImages[0]));
-    const GifImageDesc& second = in->SavedImages[1].ImageDesc;
+    hueworks_test::GifFile in;
+    ASSERT_TRUE(hueworks_test::GifFile::read(bytes, in));
+    EXPECT_EQ(in.width, 8);
+    EXPECT_EQ(in.height, 6);
+    EXPECT_EQ(in.palette[1].Red, 200);
+    EXPECT_EQ(in.delays, (std::vector<int>{5, 12, 150}));
+    EXPECT_TRUE(in.loops);
+    const GifImageDesc& second = in.rects[1];
     EXPECT_EQ((std::vector<int>{second.Left, second.Top, second.Width, second.Height}),
               (std::vector<int>{3, 2, 1, 1}));
-    const GifImageDesc& last = in->SavedImages[2].ImageDesc;
+    const GifImageDesc& last = in.rects[2];
     EXPECT_EQ((std::vector<int>{last.Left, last.Top, last.Width, last.Height}),
               (std::vector<int>{0, 0, 8, 6}));
-    EXPECT_EQ(in->SavedImages[2].RasterBits[5 * 8 + 7], 2);
-    DGifCloseFile(in, &error);
+    EXPECT_EQ(in.shown[2], std::vector<unsigned char>(frame.begin(), frame.end()));
 }
 
 TEST(GifEncoder, NoFramesIsAFailureNotAnEmptyFile) {
