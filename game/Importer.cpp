@@ -4,15 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
 #include "game/ColorsBoard.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/PictureFile.h"
 
 namespace hueworks {
 
@@ -25,10 +28,13 @@ bool Importer::loadSourceTexture() {
     const auto* scene = engine::Engine::current().scenes().activeScene();
     if (scene && scene->name() == "GameScene") {
         const std::string path = currentPicturePath();
-        auto bytes = path.empty() ? std::nullopt : engine::FileSystem::readAllBytes(path);
-        auto texture = std::make_shared<engine::Texture2D>();
-        if (!bytes || !texture->loadImage(*bytes)) {
-            engine::Log::error("Importer: the picture '{}' is missing or is not a PNG; no grid is built", path);
+        std::string why = "No picture was chosen.";
+        auto texture =
+            path.empty() ? nullptr : PictureFile::load(path, GameManager::instance->pictureName, &why);
+        if (!texture) {
+            engine::Log::error("Importer: the picture '{}' cannot be played ({}); no grid is built", path,
+                               why);
+            showProblem(why);
             return false;
         }
         sourceTexture = texture;
@@ -39,6 +45,14 @@ bool Importer::loadSourceTexture() {
     return sourceTexture != nullptr;
 }
 
+void Importer::showProblem(const std::string& why) {
+    if (!problemText) return;
+    problemText->setText("This picture cannot be opened.\n" + why + "\n\nGo back to choose another one.");
+    // The text sits on a card (its parent) when the scene gives it one.
+    engine::Transform* card = problemText->transform()->parent();
+    (card ? card->gameObject() : problemText->gameObject())->setActive(true);
+}
+
 void Importer::start() {
     if (!loadSourceTexture()) return;
     getPixel();
@@ -46,13 +60,22 @@ void Importer::start() {
 }
 
 void Importer::getPixel() {
-    grid_ = PixelGrid::fromTexturePixels(sourceTexture->getPixels32(), sourceTexture->width(), sourceTexture->height());
+    grid_ = PixelGrid::fromTexturePixels(sourceTexture->getPixels32(), sourceTexture->width(),
+                                         sourceTexture->height());
     if (grid_.cellCount() == 0) return;
     listColor = grid_.listColor;
     listPixel.reserve(grid_.cellCount());
     auto& prefabs = engine::Engine::current().prefabs();
-    if (!prefabs.has(pixel)) prefabs.add(pixel, [](engine::Transform* parent) { return Pixel::buildTemplate(parent); });
+    if (!prefabs.has(pixel))
+        prefabs.add(pixel, [](engine::Transform* parent) { return Pixel::buildTemplate(parent); });
     for (index = 0; index < grid_.cellCount(); ++index) {
+        // A big picture takes seconds: a quit (SIGTERM, the window's close) stops it, and nothing is saved.
+        if (index % 4096 == 0 && engine::Application::quitPending()) {
+            engine::Log::info("Importer: quitting; the picture is left unbuilt");
+            grid_ = PixelGrid();
+            listColor.clear();
+            return;
+        }
         const int k = grid_.colorIds[index];
         addListPixel(grid_.listColor[k], index, k);
     }
@@ -62,7 +85,8 @@ void Importer::getPixel() {
     });
     // The picture texture: the pixels in cell order; the controller uses its size only.
     auto pictureTexture = std::make_shared<engine::Texture2D>(grid_.width, grid_.height);
-    std::vector<engine::Color32> reversed(sourceTexture->getPixels32().rbegin(), sourceTexture->getPixels32().rend());
+    std::vector<engine::Color32> reversed(sourceTexture->getPixels32().rbegin(),
+                                          sourceTexture->getPixels32().rend());
     pictureTexture->setPixels32(reversed);
     if (player) {
         player->listPixelColor = grid_.listPixelColor;
@@ -76,9 +100,10 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
     const int w = sourceTexture->width(), h = sourceTexture->height();
     y = i / w;
     x = i % w;
-    // Made under the grid root at its world position: the same as parenting it afterwards keeping that position.
-    engine::GameObject* cell =
-        engine::instantiate(pixel, PixelGrid::cellPosition(i, w, h), picture ? picture->transform() : nullptr);
+    // Made under the grid root at its world position: the same as parenting it afterwards keeping that
+    // position.
+    engine::GameObject* cell = engine::instantiate(pixel, PixelGrid::cellPosition(i, w, h),
+                                                   picture ? picture->transform() : nullptr);
     auto* p = cell ? cell->getComponent<Pixel>() : nullptr;
     if (!p) return;
     p->setColorDefault();

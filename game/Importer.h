@@ -13,6 +13,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class Text;
 class Texture2D;
 }  // namespace engine
 
@@ -30,6 +31,8 @@ public:
     std::string pixel = "Prefabs/Pixel";  // the cell template (a prefab name)
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::GameObject> picture;  // the grid root
+    // Shown, with the reason, when the picture cannot be played; the back button still leads home.
+    engine::Ref<engine::Text> problemText;
     std::vector<engine::Color32> listColor;
     std::vector<engine::Ref<Pixel>> listPixel;
     std::vector<engine::Ref<Pixel>> listPixelWhite;
@@ -38,7 +41,8 @@ public:
     int index = 0;
 
     static int roundColorDiv10(int color_number) { return PixelGrid::levelToChannel(color_number); }
-    // Loads sourceTexture for the active scene; false (logged with the path) when missing or undecodable.
+    // Loads sourceTexture for the active scene; false (logged with the path, shown on problemText) when
+    // missing, undecodable or larger than the game plays.
     bool loadSourceTexture();
     void getPixel();
     void addListPixel(engine::Color32 roundedColor, int i, int k);
@@ -53,6 +57,7 @@ protected:
     void start() override;
 
 private:
+    void showProblem(const std::string& why);
     PixelGrid grid_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/PictureFile.h"
 #include "menu/CategoryList.h"
 #include "menu/MenuArt.h"
 #include "menu/PictureHolderBtn.h"
@@ -151,12 +152,8 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
     }
     tile->setName(name);
     place(*tile);
-    auto texture = std::make_shared<engine::Texture2D>();
     const std::string path = defaultFolder(category) + "/" + name + ".png";
-    const auto bytes = FileSystem::readAllBytes(path);
-    if (bytes && texture->loadImage(*bytes)) {
-        texture->filterMode = engine::FilterMode::Point;
-        texture->name = name;
+    if (auto texture = PictureFile::load(path, name)) {
         engine::GameObject* picture = holder->child(PictureHolderBtn::ImageChild);
         if (auto* image = picture->getComponent<engine::Image>())
             image->setSprite(engine::Sprite::create(

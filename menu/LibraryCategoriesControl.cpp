@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
+#include "game/storage/PictureFile.h"
 #include "menu/CategoryList.h"
 #include "menu/Library.h"
 #include "menu/MenuArt.h"
@@ -36,15 +37,10 @@ bool contains(const std::vector<std::string>& list, const std::string& name) {
 }
 
 std::shared_ptr<engine::Texture2D> decodePicture(const std::string& path, const std::string& name) {
-    auto bytes = FileSystem::readAllBytes(path);
-    if (!bytes) return nullptr;
-    auto texture = std::make_shared<engine::Texture2D>();
-    if (!texture->loadImage(*bytes)) {
-        engine::Log::warning("Picture {} does not decode; left out", path);
-        return nullptr;
-    }
-    texture->filterMode = engine::FilterMode::Point;
-    texture->name = name;
+    std::string why;
+    auto texture = PictureFile::load(path, name, &why);
+    if (!texture && why != PictureFile::kMissing)
+        engine::Log::warning("Picture {} is left out: {}", path, why);
     return texture;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/PictureFile.h"
 #include "menu/Library.h"
 #include "menu/PictureHolderBtn.h"
 
@@ -71,15 +72,12 @@ void MyWorkGrid::scanCategory(const std::string& entry) {
         const bool finished =
             std::find(listPictureDone.begin(), listPictureDone.end(), picture) != listPictureDone.end();
         if (!lists(finished)) continue;
-        auto bytes = FileSystem::readAllBytes(pathProgress + "/" + file);
-        auto texture = std::make_shared<engine::Texture2D>();
-        if (!bytes || !texture->loadImage(*bytes)) {
-            engine::Log::warning("My Work: {}/{} is not a readable image; no tile for it", pathProgress,
-                                 file);
+        std::string why;
+        auto texture = PictureFile::load(pathProgress + "/" + file, picture, &why);
+        if (!texture) {
+            engine::Log::warning("My Work: {}/{} has no tile: {}", pathProgress, file, why);
             continue;
         }
-        texture->filterMode = engine::FilterMode::Point;
-        texture->name = picture;
         listTextures = {texture};
         categoryBtn = entry;
         createBtns();

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/PictureFile.h"
 #include "menu/LoadingScreen.h"
 #include "menu/PictureHolderBtn.h"
 
@@ -137,15 +138,13 @@ void selectionPopup::updateImgInLibrary() {
         }
     }
     if (match.empty()) return;
-    auto bytes = FileSystem::readAllBytes(pathDefault + "/" + match);
-    auto texture = std::make_shared<engine::Texture2D>();
-    if (!bytes || !texture->loadImage(*bytes)) {
-        engine::Log::warning("selectionPopup: {}/{} is not a readable image; the library tile stays",
-                             pathDefault, match);
+    std::string why;
+    auto texture = PictureFile::load(pathDefault + "/" + match, buttonName, &why);
+    if (!texture) {
+        engine::Log::warning("selectionPopup: {}/{} cannot be shown ({}); the library tile stays",
+                             pathDefault, match, why);
         return;
     }
-    texture->filterMode = engine::FilterMode::Point;
-    texture->name = buttonName;
     engine::GameObject* tile = libraryTile();
     if (!tile || tile->transform()->childCount() < 2) return;
     if (auto* image = tile->transform()->getChild(0)->gameObject()->getComponent<engine::Image>())

@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -188,6 +189,18 @@ ProgressBar* buildProgress(RectTransform* root) {
     return bar;
 }
 
+// A card over the board telling why a picture cannot be played; drawn last, so above the tools.
+engine::Text* buildProblemCard(RectTransform* root) {
+    const float width = std::min(W() * 0.86f, 900.f);
+    auto* card = rect("pictureProblem", root, {width, 300});
+    card->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.95f, 0.87f, 1));
+    auto* body = rect("text", card, {width - 48, 260});
+    engine::Text* text = label(body, "", 26, Color(0.2f, 0.22f, 0.3f, 1));
+    text->setWrap(true);
+    card->gameObject()->setActive(false);
+    return text;
+}
+
 }  // namespace
 
 void buildGameScene(engine::Scene&) {
@@ -239,6 +252,7 @@ void buildGameScene(engine::Scene&) {
 
     // Gestures, boosters, end-screen buttons and the free booster offer, found by the names above.
     buildColoringTools();
+    importer->problemText = buildProblemCard(playRoot);
 }
 
 }  // namespace hueworks

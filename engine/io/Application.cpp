@@ -57,6 +57,16 @@ bool Application::isQuitting() {
     return Engine::hasCurrent() && Engine::current().quitRequested();
 }
 
+bool Application::quitPending() {
+    if (isQuitting()) return true;
+    auto* a = info();
+    if (!a || !a->quitProbe) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - a->lastQuitProbe < std::chrono::milliseconds(50)) return false;
+    a->lastQuitProbe = now;
+    return a->quitProbe();
+}
+
 int Application::targetFrameRate() {
     auto* a = info();
     return a ? a->targetFrameRate : -1;

@@ -17,6 +17,9 @@ public:
     // Asks the host to stop after this frame (behaviours hear onApplicationQuit once).
     static void quit();
     static bool isQuitting();
+    // For long work inside one frame: true once a quit was asked for, by the game or by the host (SIGTERM,
+    // the window's close), so the work can stop and the frame end. Cheap: the host is asked every 50 ms.
+    static bool quitPending();
     static int targetFrameRate();
     static void setTargetFrameRate(int fps);
     static bool isFocused();

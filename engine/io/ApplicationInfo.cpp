@@ -93,14 +93,16 @@ bool ApplicationInfo::isWebUrl(const std::string& url) {
 bool ApplicationInfo::isLocalFolderUrl(const std::string& url) {
     if (!startsWithNoCase(url, "file://")) return false;
     const std::string path = url.substr(7);
-    bool plain = !path.empty() && path.front() == '/' &&
-                 std::none_of(path.begin(), path.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    bool plain = !path.empty() && path.front() == '/' && std::none_of(path.begin(), path.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
     return plain && FileSystem::isDirectory(path);
 }
 
 bool ApplicationInfo::openURL(const std::string& url) {
     if (!isWebUrl(url) && !isLocalFolderUrl(url)) {
-        Log::warning("openURL refused: only http and https links and existing local folders are opened ('{}')", url);
+        Log::warning(
+            "openURL refused: only http and https links and existing local folders are opened ('{}')", url);
         return false;
     }
     lastOpenedUrl_ = url;

@@ -3,6 +3,8 @@
 // it opens web links. Held by the engine as a module; game code reads it through Application.
 #include <sys/types.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
     std::string platform;      // "Linux" unless the host says otherwise
     int targetFrameRate = -1;  // -1: the host's default pace
     UrlOpening urlOpening = UrlOpening::LogOnly;
+    // The host's answer to "has the system or the player asked to quit?" (a signal, the window's close),
+    // asked by long work inside a frame through Application::quitPending.
+    std::function<bool()> quitProbe;
+    std::chrono::steady_clock::time_point lastQuitProbe{};
 
     // Opens http and https links only (others are refused and logged). Returns whether it was accepted.
     bool openURL(const std::string& url);

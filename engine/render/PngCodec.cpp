@@ -51,12 +51,39 @@ struct ReadSession {
     }
 };
 
-// Reads the header and sets the RGBA8 transforms. False with s.error set on failure.
-bool readHeader(ReadSession& s) {
-    if (setjmp(png_jmpbuf(s.png))) return false;
+// Checks the signature and makes the libpng structures; false with *error set when it cannot.
+bool openSession(ReadSession& s, std::span<const std::uint8_t> bytes, std::string* error) {
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
+    s.reader = {bytes.data(), bytes.size()};
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s.error, onError, onWarning);
+    if (s.png) s.info = png_create_info_struct(s.png);
+    if (!s.png || !s.info) return fail("out of memory");
+    return true;
+}
+
+// Reads the chunks up to the pixel data. Runs under its caller's setjmp.
+void readInfo(ReadSession& s) {
     png_set_user_limits(s.png, PngCodec::kMaxDimension, PngCodec::kMaxDimension);
     png_set_read_fn(s.png, &s.reader, readFromMemory);
     png_read_info(s.png, s.info);
+}
+
+bool readSizeOnly(ReadSession& s) {
+    if (setjmp(png_jmpbuf(s.png))) return false;
+    readInfo(s);
+    s.width = png_get_image_width(s.png, s.info);
+    s.height = png_get_image_height(s.png, s.info);
+    return true;
+}
+
+// Reads the header and sets the RGBA8 transforms. False with s.error set on failure.
+bool readHeader(ReadSession& s) {
+    if (setjmp(png_jmpbuf(s.png))) return false;
+    readInfo(s);
     int bitDepth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(s.png, s.info, &s.width, &s.height, &bitDepth, &colorType, &interlace, nullptr, nullptr);
     // Deflate packs at most 1032:1, so a file this short cannot hold this many pixels; refusing it
@@ -119,14 +146,20 @@ std::optional<PngCodec::Image> fail(std::string* error, std::string message) {
 
 }  // namespace
 
+std::optional<PngCodec::Size> PngCodec::readSize(std::span<const std::uint8_t> bytes, std::string* error) {
+    ReadSession s;
+    if (!openSession(s, bytes, error)) return std::nullopt;
+    if (!readSizeOnly(s)) {
+        if (error) *error = s.error.message;
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(s.width), static_cast<int>(s.height)};
+}
+
 std::optional<PngCodec::Image> PngCodec::decode(std::span<const std::uint8_t> bytes, std::string* error,
                                                 RowOrder order) {
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail(error, "not a PNG file");
     ReadSession s;
-    s.reader = {bytes.data(), bytes.size()};
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s.error, onError, onWarning);
-    if (s.png) s.info = png_create_info_struct(s.png);
-    if (!s.png || !s.info) return fail(error, "out of memory");
+    if (!openSession(s, bytes, error)) return std::nullopt;
     if (!readHeader(s)) return fail(error, s.error.message);
     if (s.width == 0 || s.height == 0 || s.width > kMaxDimension || s.height > kMaxDimension)
         return fail(error, "image size out of range");

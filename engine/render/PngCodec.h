@@ -25,6 +25,13 @@ public:
         std::vector<Color32> pixels;  // rows in the order asked for, each left to right
     };
 
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    // The size from the header alone, so a caller can refuse a picture before any pixel is decoded.
+    static std::optional<Size> readSize(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
     // Any colour type, bit depth and interlacing decodes to RGBA8. On failure returns nullopt and,
     // when error is given, a one-line reason.
     static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr,

@@ -5,11 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/io/Log.h"
 
 namespace hueworks::host {
 
-Driver::Driver(DriverHost& host) : host_(host) { registerBuiltins(); }
+Driver::Driver(DriverHost& host) : host_(host) {
+    registerBuiltins();
+}
 
 void Driver::registerBuiltins() {
     registerInputCommands(*this);
@@ -20,7 +23,8 @@ void Driver::registerBuiltins() {
 }
 
 void Driver::registerCommand(const std::string& name, std::string usage, CommandHandler handler) {
-    if (commands_.count(name)) engine::Log::warning("driver: command '{}' registered again; the new one wins", name);
+    if (commands_.count(name))
+        engine::Log::warning("driver: command '{}' registered again; the new one wins", name);
     commands_[name] = {std::move(usage), std::move(handler)};
 }
 
@@ -36,6 +40,7 @@ DriverResult Driver::run(const Script& script) {
         try {
             commands_.at(line.command).handler(*this, line);
         } catch (const DriverError& e) {
+            if (engine().quitRequested()) return {true, {}, true};  // the wait was cut short by a quit
             return at(line, e.what());
         } catch (const std::exception& e) {
             return at(line, line.command + " threw: " + e.what());
@@ -46,8 +51,14 @@ DriverResult Driver::run(const Script& script) {
     return {};
 }
 
+// A quit asked for by the system (SIGTERM, the window's close) ends a long wait as the game's own does.
+bool Driver::stopping() {
+    if (engine::Application::quitPending() && !engine().quitRequested()) engine().quit();
+    return engine().quitRequested();
+}
+
 void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) host_.runFrame();
+    for (int i = 0; i < n && !stopping(); ++i) host_.runFrame();
 }
 
 bool Driver::runUntil(double seconds, const std::function<bool()>& done) {
@@ -56,6 +67,7 @@ bool Driver::runUntil(double seconds, const std::function<bool()>& done) {
     // Game time stands still at time scale 0; real time bounds the wait so a frozen game fails.
     const double realEnd = time.unscaledTime + std::max(60.0, seconds * 100.0);
     while (!done()) {
+        if (stopping()) return false;
         if (time.time + 1e-9 >= gameEnd) return false;
         if (time.unscaledTime >= realEnd) fail("game time does not advance (time scale 0?)");
         host_.runFrame();
@@ -79,7 +91,8 @@ bool Driver::isVisible(engine::GameObject& object) const {
 void Driver::expectArgs(const ScriptLine& line, std::size_t min, std::size_t max) const {
     if (line.args.size() >= min && line.args.size() <= max) return;
     auto it = commands_.find(line.command);
-    fail("usage: " + line.command + (it != commands_.end() && !it->second.usage.empty() ? " " + it->second.usage : ""));
+    fail("usage: " + line.command +
+         (it != commands_.end() && !it->second.usage.empty() ? " " + it->second.usage : ""));
 }
 
 double Driver::number(const std::string& word, const char* what) {

@@ -74,6 +74,7 @@ private:
     std::vector<Locator> locators_;
     std::vector<VisibilityRule> visibility_;
     engine::Vector2 pointer_;
+    bool stopping();
     bool quit_ = false;
 };
 

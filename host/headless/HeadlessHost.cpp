@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/io/ApplicationInfo.h"
 #include "engine/render/RenderModule.h"
 #include "host/QuitSignal.h"
 #include "host/Screenshot.h"
@@ -17,6 +18,7 @@ HeadlessHost::HeadlessHost(engine::Engine& engine, const HostOptions& options)
                                                     static_cast<float>(options.screenHeight))
                                   : engine::Vector2(1080, 1920)) {
     engine.get<engine::RenderModule>().setScreenSize(static_cast<int>(size_.x), static_cast<int>(size_.y));
+    engine.get<engine::ApplicationInfo>().quitProbe = [] { return quitSignalled(); };
 }
 
 void HeadlessHost::runFrame() {

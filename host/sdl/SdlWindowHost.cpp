@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
+#include "engine/io/ApplicationInfo.h"
 #include "engine/io/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
@@ -32,7 +33,8 @@ bool onSomeDisplay(const SDL_Rect& window) {
 
 }  // namespace
 
-SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options, std::shared_ptr<FontLibrary> fonts)
+SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
+                             std::shared_ptr<FontLibrary> fonts)
     : engine_(engine) {
     int w = options.screenGiven() ? options.screenWidth : engine::Prefs::getInt(kPrefW, kDefaultWidth);
     int h = options.screenGiven() ? options.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
@@ -50,7 +52,8 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") &&
         !SDL_getenv("SDL_VIDEODRIVER"))
-        engine::Log::warning("no display found: the window is off-screen (run with --headless for a headless run)");
+        engine::Log::warning(
+            "no display found: the window is off-screen (run with --headless for a headless run)");
     window_ = SDL_CreateWindow("Hueworks", x, y, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
@@ -76,13 +79,27 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
         engine::Screen::setDpi(dpi);
     lastCounter_ = SDL_GetPerformanceCounter();
+    engine_.get<engine::ApplicationInfo>().quitProbe = [] { return quitSignalled() || windowCloseWaiting(); };
+}
+
+// Looks for a close request without taking it from the queue: the next frame's events still see it.
+bool SdlWindowHost::windowCloseWaiting() {
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) return true;
+    SDL_Event events[16];
+    const int n = SDL_PeepEvents(events, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i)
+        if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+    return false;
 }
 
 SdlWindowHost::~SdlWindowHost() {
+    engine_.get<engine::ApplicationInfo>().quitProbe = nullptr;
     rememberGeometry();
     if (renderer_) {
         // The engine's renderer draws on this SDL renderer: put the null one back first.
-        if (auto* render = engine_.find<engine::RenderModule>()) render->setRenderer(std::make_unique<engine::NullRenderer>());
+        if (auto* render = engine_.find<engine::RenderModule>())
+            render->setRenderer(std::make_unique<engine::NullRenderer>());
         SDL_DestroyRenderer(renderer_);
     }
     if (window_) SDL_DestroyWindow(window_);
@@ -115,7 +132,8 @@ void SdlWindowHost::toggleFullscreen() {
 }
 
 void SdlWindowHost::rememberGeometry() {
-    if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED))) return;
+    if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)))
+        return;
     int w = 0, h = 0, x = 0, y = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_GetWindowPosition(window_, &x, &y);
@@ -132,8 +150,12 @@ void SdlWindowHost::close() {
 
 void SdlWindowHost::onWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.setApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine_.setApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine_.setApplicationFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine_.setApplicationFocus(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!minimized_) engine_.setApplicationPause(true);
             minimized_ = true;
@@ -149,8 +171,11 @@ void SdlWindowHost::onWindowEvent(const SDL_WindowEvent& e) {
             applySize(pw, ph);
             break;
         }
-        case SDL_WINDOWEVENT_CLOSE: close(); break;
-        default: break;
+        case SDL_WINDOWEVENT_CLOSE:
+            close();
+            break;
+        default:
+            break;
     }
 }
 
@@ -183,7 +208,8 @@ void SdlWindowHost::runFrame() {
     // Without vsync (or minimised) keep to the target frame rate instead of spinning.
     int fps = engine::Application::targetFrameRate();
     double budget = 1.0 / (fps > 0 ? fps : 60);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                   static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
@@ -192,7 +218,8 @@ bool SdlWindowHost::saveScreenshot(const std::string& path, std::string* error) 
 }
 
 void SdlWindowHost::runUntilQuit() {
-    while (!closed_ && !engine_.quitRequested() && !engine::Application::isQuitting() && !quitSignalled()) runFrame();
+    while (!closed_ && !engine_.quitRequested() && !engine::Application::isQuitting() && !quitSignalled())
+        runFrame();
 }
 
 }  // namespace hueworks::host

@@ -35,6 +35,7 @@ public:
     void runUntilQuit();
 
 private:
+    static bool windowCloseWaiting();
     void pumpEvents();
     void onWindowEvent(const SDL_WindowEvent& e);
     void toggleFullscreen();

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
@@ -89,11 +90,13 @@ TEST_F(SdlWindowHostTest, WindowEventsReachTheGameAndClosingEndsTheLoop) {
     host.runFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
 
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    // Long work inside a frame sees the window's close without taking it from the queue.
+    EXPECT_FALSE(engine::Application::quitPending());
+    pushWindowEvent(window, SDL_WINDOWEVENT_CLOSE);
+    engine.get<engine::ApplicationInfo>().lastQuitProbe = {};  // past the probe's 50 ms pacing
+    EXPECT_TRUE(engine::Application::quitPending());
     host.runUntilQuit();  // returns once the close is seen
-    SUCCEED();
+    EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {

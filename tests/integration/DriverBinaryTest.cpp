@@ -1,18 +1,23 @@
 // The real program run headless with scripts: exit codes, failure lines and outputs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileSystem.h"
+#include "engine/render/PngCodec.h"
 #include "tests/integration/RunProgram.h"
 
 using integration::runProgram;
 using integration::writeTempFile;
 
 namespace {
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 }  // namespace
 
 TEST(DriverBinary, AScriptThatPassesExitsZeroAndLogsGoToStderr) {
@@ -35,7 +40,8 @@ TEST(DriverBinary, TheFirstFailingCommandExitsOneWithFileAndLine) {
 }
 
 TEST(DriverBinary, ScriptFromStdinAndTheFirstSceneByName) {
-    auto r = runProgram({"--headless", "--scene", "DemoPlay", "--script", "-"}, "expect-scene DemoPlay\nquit\nbad\n");
+    auto r = runProgram({"--headless", "--scene", "DemoPlay", "--script", "-"},
+                        "expect-scene DemoPlay\nquit\nbad\n");
     EXPECT_EQ(r.exitCode, 1) << "an unknown command fails before anything runs";
     EXPECT_TRUE(contains(r.err, "<stdin>:3: unknown command 'bad'")) << r.err;
     r = runProgram({"--headless", "--scene", "DemoPlay", "--script", "-"}, "expect-scene DemoPlay\nquit\n");
@@ -66,14 +72,15 @@ TEST(DriverBinary, VersionAndHelp) {
     EXPECT_TRUE(contains(r.out, "hueworks ")) << r.out;
     r = runProgram({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* option : {"--headless", "--fixed-dt", "--data-dir", "--assets", "--screen", "--scene", "--script",
-                               "--log-level", "--version"})
+    for (const char* option : {"--headless", "--fixed-dt", "--data-dir", "--assets", "--screen", "--scene",
+                               "--script", "--log-level", "--version"})
         EXPECT_TRUE(contains(r.out, option)) << option;
 }
 
 TEST(DriverBinary, FixedStepSetsGameTime) {
     std::string dump = writeTempFile("time.json", "");
-    auto r = runProgram({"--headless", "--scene", "Demo", "--fixed-dt", "0.1", "--script", "-"}, "frames 10\ndump " + dump + "\n");
+    auto r = runProgram({"--headless", "--scene", "Demo", "--fixed-dt", "0.1", "--script", "-"},
+                        "frames 10\ndump " + dump + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::ifstream in(dump);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -87,4 +94,24 @@ TEST(DriverBinary, WithoutAScriptHeadlessRunsUntilTerminatedAndEndsCleanly) {
     std::string data = writeTempFile("free-run", "") + ".d";
     auto r = integration::runAndSignal({"--headless", "--scene", "Demo", "--data-dir", data}, 300, SIGTERM);
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST(DriverBinary, SigtermDuringTheOpeningOfTheLargestPictureEndsTheRunAtOnce) {
+    const std::string data = writeTempFile("big-open", "") + ".d";
+    std::vector<engine::Color32> pixels(512 * 512);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = {static_cast<std::uint8_t>(i % 7 * 30), static_cast<std::uint8_t>(i / 512 % 5 * 40), 90,
+                     255};
+    ASSERT_TRUE(engine::FileSystem::createDirectory(data + "/User1/DefaultArts/Animal"));
+    ASSERT_TRUE(engine::FileSystem::writeAllBytes(data + "/User1/DefaultArts/Animal/9_9.png",
+                                                  engine::PngCodec::encode(512, 512, pixels.data())));
+    const std::string script = writeTempFile("big-open.txt", "frames 100000\n");
+    const auto t0 = std::chrono::steady_clock::now();
+    auto r = integration::runAndSignal(
+        {"--headless", "--open", "Animal/9_9", "--data-dir", data, "--script", script}, 300, SIGTERM);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_LT(seconds, 2.0);  // not the whole 262,144-cell build, nor 100,000 frames
+    // Stopped before the grid was whole: nothing half-built was saved as progress.
+    EXPECT_FALSE(engine::FileSystem::exists(data + "/User1/ProgressArts/Animal/9_9.png"));
 }

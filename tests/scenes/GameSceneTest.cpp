@@ -3,9 +3,11 @@
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Resources.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "game/BtnBack.h"
 #include "game/ColorBtn.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
@@ -75,4 +77,26 @@ TEST_F(GameSceneTest, LeavingAndReopeningRestoresThePaintedCells) {
     EXPECT_EQ(p->listOrderColoring, painted);
     for (int index : painted) EXPECT_TRUE(p->cellAt(index)->isColored) << index;
     EXPECT_EQ(p->remainPixel, p->colourableCount() - 4);
+}
+
+TEST_F(GameSceneTest, APictureTooLargeToPlayShowsWhyAndBackLeadsHome) {
+    const std::string file = GameManager::instance->pathStorageFolderPictureDefault + "/Animal/9_1.png";
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));  // copies the category
+    frames(3);
+    const std::vector<engine::Color32> pixels(600 * 600, {200, 30, 30, 255});
+    ASSERT_TRUE(engine::FileSystem::writeAllBytes(file, engine::PngCodec::encode(600, 600, pixels.data())));
+    engine.scenes().loadScene("GameMenu");
+    frames(2);
+    ASSERT_TRUE(PictureOpener::open("Animal", "9_1"));
+    frames(3);
+    ASSERT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+    EXPECT_EQ(player()->pictureObj->transform()->childCount(), 0);  // no cell was made
+    auto* problem = engine::GameObject::findIn("pictureProblem", false);
+    ASSERT_NE(problem, nullptr);
+    EXPECT_TRUE(problem->activeInHierarchy());
+    EXPECT_NE(problem->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text().find("600×600"), std::string::npos);
+    engine::GameObject::find("backBtn")->getComponent<BtnBack>()->onClickBackBtn();
+    frames(3);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameMenu");
+    EXPECT_FALSE(engine::FileSystem::exists(GameManager::instance->pathPictureProgress + "/9_1.png"));
 }
