@@ -83,6 +83,9 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
     }
     auto& app = engine.get<engine::ApplicationInfo>();
     app.setPersistentDataPath(data);
+    // A write cut short by a kill leaves its temp file; the data folder's own files and the user folder only.
+    engine::FileSystem::removeStaleTempFiles(data, false);
+    engine::FileSystem::removeStaleTempFiles(data + "/User1", true);
     app.urlOpening = options.headless ? engine::ApplicationInfo::UrlOpening::LogOnly
                                       : engine::ApplicationInfo::UrlOpening::SystemBrowser;
     if (app.targetFrameRate <= 0) app.targetFrameRate = 60;

@@ -1,12 +1,14 @@
 #include "engine/io/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -239,6 +241,54 @@ std::string FileSystem::combine(std::string_view a, std::string_view b) {
 bool FileSystem::isTempName(std::string_view fileName) {
     return !fileName.empty() && fileName.front() == '.' &&
            fileName.find(kTempMarker) != std::string_view::npos;
+}
+
+namespace {
+
+// The writer's process id of ".<name>.hwtmp-<pid>-<n>", or 0 when the name is not exactly of that form.
+long tempWriter(std::string_view name) {
+    if (!FileSystem::isTempName(name)) return 0;
+    std::string_view tail = name.substr(name.rfind(kTempMarker) + kTempMarker.size());
+    const auto dash = tail.find('-');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() < 12 &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1)))
+        return 0;
+    return std::stol(std::string(tail.substr(0, dash)));
+}
+
+// A temp file of a live process may be mid-write; one untouched for this long is left over all the same.
+bool mayBeInUse(long pid, const fs::directory_entry& entry) {
+    if (pid == ::getpid()) return true;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    std::error_code ec;
+    const auto age = fs::file_time_type::clock::now() - entry.last_write_time(ec);
+    return !ec && age < std::chrono::minutes(10);
+}
+
+}  // namespace
+
+int FileSystem::removeStaleTempFiles(const std::string& folder, bool recursive) {
+    if (!isDirectory(folder)) return 0;
+    int removed = 0;
+    auto visit = [&](const fs::directory_entry& entry) {
+        std::error_code ec;
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) return;
+        const long pid = tempWriter(entry.path().filename().string());
+        if (pid <= 0 || mayBeInUse(pid, entry)) return;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    };
+    std::error_code ec;
+    if (recursive) {
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            visit(*it);
+    } else {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) visit(*it);
+    }
+    if (removed > 0) Log::info("removed {} temp file(s) of interrupted writes under {}", removed, folder);
+    return removed;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
     static std::string combine(std::string_view a, std::string_view b);
     // True for the names writeAllBytes uses for its temp files.
     static bool isTempName(std::string_view fileName);
+    // Removes the temp files that interrupted writes left in folder (and below it when recursive): only
+    // names of our own pattern, and never one a live writer may still be filling. Returns how many.
+    static int removeStaleTempFiles(const std::string& folder, bool recursive);
 };
 
 }  // namespace engine

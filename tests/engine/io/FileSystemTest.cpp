@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <string>
 
 #include "engine/io/FileSystem.h"
 #include "tests/engine/io/TempFolder.h"
@@ -132,6 +136,37 @@ TEST(FileSystem, FoldersCreateDeleteAndListInNameOrder) {
     EXPECT_TRUE(FileSystem::deleteDirectory(dir / "a"));
     EXPECT_FALSE(FileSystem::exists(dir / "a"));
     EXPECT_TRUE(FileSystem::exists(dir.path()));
+}
+
+TEST(FileSystem, StaleTempFilesOfInterruptedWritesAreRemovedAndNothingElse) {
+    TempFolder dir;
+    const pid_t child = ::fork();  // a process id that is surely gone
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = std::to_string(child), own = std::to_string(::getpid());
+    ASSERT_TRUE(FileSystem::createDirectory(dir / "User1/ProgressArts/Animal"));
+    const struct {
+        std::string file;
+        bool removed;
+    } cases[] = {{".prefs.json.hwtmp-" + dead + "-0", true},
+                 {"User1/ProgressArts/Animal/.1_1.png.hwtmp-" + dead + "-12", true},
+                 {".Version.hwtmp-" + own + "-3", false},     // this process may be writing it
+                 {".Settings.hwtmp-1-0", false},              // a live writer, written just now
+                 {"prefs.json.hwtmp-" + dead + "-0", false},  // not our pattern: no leading dot
+                 {".x.hwtmp-" + dead + "-", false},
+                 {".x.hwtmp-abc-0", false},
+                 {"1_1.png", false}};
+    for (const auto& c : cases) ASSERT_TRUE(FileSystem::writeAllText(dir / c.file, "x"));
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "User1/.Old.hwtmp-1-0", "x"));  // live pid, but an hour old
+    std::filesystem::last_write_time(dir / "User1/.Old.hwtmp-1-0",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(FileSystem::removeStaleTempFiles(dir.path(), false), 1);  // the top folder only
+    EXPECT_TRUE(FileSystem::exists(dir / cases[1].file));
+    EXPECT_EQ(FileSystem::removeStaleTempFiles(dir / "User1", true), 2);
+    for (const auto& c : cases) EXPECT_EQ(FileSystem::exists(dir / c.file), !c.removed) << c.file;
+    EXPECT_FALSE(FileSystem::exists(dir / "User1/.Old.hwtmp-1-0"));
+    EXPECT_EQ(FileSystem::removeStaleTempFiles(dir / "missing", true), 0);
 }
 
 TEST(FileSystem, CombineJoinsWithOneSlash) {
