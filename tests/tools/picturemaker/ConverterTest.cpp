@@ -97,11 +97,11 @@ TEST(PicturemakerList, ParsesEntriesAndReportsBadLinesByNumber) {
         "# comment\n"
         "Animal/1_1 32 14 svg:1f436 mirror hue=30 locked\n"
         "Animal/2_1 64x48 20 stack:1f436@0,0,1+1f431@10,10,0.5 bg=CCE6FF outline\n"
-        "Animal/1_1 32 14 emoji:1f436\n"
-        "Animal/x 32 14 emoji:1f436\n"
-        "Animal/1_2 300 14 emoji:1f436\n"
-        "Animal/1_3 32 14 emoji:1f436 sparkle\n"
-        "../1_4 32 14 emoji:1f436\n",
+        "Animal/1_1 32 14 svg:1f436\n"
+        "Animal/x 32 14 svg:1f436\n"
+        "Animal/1_2 300 14 svg:1f436\n"
+        "Animal/1_3 32 14 svg:1f436 sparkle\n"
+        "../1_4 32 14 svg:1f436\n",
         errors);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].category, "Animal");
