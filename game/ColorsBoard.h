@@ -28,13 +28,28 @@ public:
     std::string colorBtn = "Prefabs/ColorBtn";  // the button template
     engine::Ref<Importer> importer;
     engine::Ref<Player> player;
-    engine::Vector2 position;
+    engine::Vector2 position;  // in the bar's own space (its pivot is the origin)
     engine::Ref<engine::RectTransform> colorsBoardMask;
+    // 0: one sideways bar, buttons where they were created. n: a grid n buttons wide (a side column
+    // in landscape), the buttons still there packed in palette order.
+    int columns = 0;
 
     void getList();
     void createColorBtn(engine::Color32 color, int colorID);
+    // Places the buttons still there for the current columns (the layout calls it on a change).
+    void arrange();
+    // Rows of the grid (1 as a bar).
+    int rows() const;
     // The button of palette index k, or null once destroyed.
     ColorBtn* buttonOf(int colorID) const;
+
+protected:
+    void lateUpdate() override;
+
+private:
+    int liveCount() const;
+    float startX_ = 0;
+    int arrangedCount_ = -1;
 };
 
 }  // namespace hueworks

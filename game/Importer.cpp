@@ -92,7 +92,7 @@ void Importer::getPixel() {
         player->listPixelColor = grid_.listPixelColor;
         player->listColorRemaining = grid_.listColorRemaining;
         player->setUp(pictureTexture);
-        if (mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize());
+        if (mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize() / player->viewScale());
     }
 }
 

@@ -24,6 +24,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "framework/AudioManager.h"
+#include "game/BoardFrame.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/ColorsBoard.h"
@@ -56,7 +57,7 @@ void Player::start() {
     if (LoadingScreen::instance) LoadingScreen::instance->gameObject()->setActive(false);
     // Without a veil (a partial scene) the camera keeps the size it was given.
     if (mainCamera && bg_zoom) {
-        mainCamera->setOrthographicSize(2 * bgZoomWidth());
+        mainCamera->setOrthographicSize(openingCameraSize());
         mainCamera->transform()->setPosition({0, 0, -10});
     }
     if (pictureBorder_rect) pictureBorder_rect->setPosition({0, 1.75f, 0});
@@ -97,12 +98,43 @@ void Player::setBGZoomSize(int w, int h) {
     if (bg_zoom) bg_zoom->setSize({0.1f * w - 0.1f, 0.1f * h - 0.1f});
 }
 
+float Player::openingCameraSize() {
+    const float spec = 2 * bgZoomWidth();
+    if (!boardFrame || !bg_zoom) return spec;
+    boardFrame->apply();
+    // The veil is a tenth of a unit short of the board each way.
+    const engine::Vector2 veil = bg_zoom->size();
+    lastOpening_ = boardFrame->openingSize({veil.x + 0.1f, veil.y + 0.1f});
+    return lastOpening_;
+}
+
+float Player::viewScale() const {
+    return zoomInZoomOut ? zoomInZoomOut->viewScale : 1.f;
+}
+
+// A resize changes the opening view: the camera keeps its zoom relative to it and its centre.
+void Player::followOpeningView() {
+    if (!boardFrame || !bg_zoom || !mainCamera) return;
+    const float before = lastOpening_;
+    const float opening = openingCameraSize();
+    if (zoomInZoomOut) zoomInZoomOut->viewScale = opening / (2 * bgZoomWidth());
+    if (before > 0 && opening != before)
+        mainCamera->setOrthographicSize(mainCamera->orthographicSize() * opening / before);
+}
+
 void Player::setBGMapSize(int w, int h) {
+    followOpeningView();
     if (bg_map && mainCamera) {
         const float size = mainCamera->orthographicSize();
         bg_map->setSize({0.1f * w + 0.2f + 2 * size * mainCamera->aspect(), 0.1f * h + 0.2f + 2 * size});
     }
-    if (zoomInZoomOut && bg_zoom) zoomInZoomOut->setUpMapSize(2 * bgZoomWidth());
+    if (zoomInZoomOut && bg_zoom) {
+        zoomInZoomOut->setUpMapSize(boardFrame ? lastOpening_ : 2 * bgZoomWidth());
+        if (boardFrame && mainCamera && zoomInZoomOut->isActiveAndEnabled()) {
+            auto* t = mainCamera->transform();
+            t->setPosition(zoomInZoomOut->ClampCamera(t->position()));
+        }
+    }
 }
 
 void Player::changeAlphaBGZoom(float cameraSizeReverse) {
@@ -341,7 +373,7 @@ void Player::endGame(bool isLogDev) {
     setZoomEnabled(false);
     if (bg_zoom) bg_zoom->gameObject()->setActive(false);
     if (mainCamera && bg_zoom) {
-        mainCamera->setOrthographicSize(2 * bgZoomWidth());
+        mainCamera->setOrthographicSize(openingCameraSize());
         mainCamera->transform()->setPosition({0, 0, -10});
     }
     endGameCanvasPos();

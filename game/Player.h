@@ -22,6 +22,7 @@ class Transform;
 namespace hueworks {
 
 class AchievementManager;
+class BoardFrame;
 class ColorsBoard;
 class Importer;
 class Pixel;
@@ -38,6 +39,7 @@ public:
     engine::Ref<ColorsBoard> colorsBoard;
     engine::Ref<ProgressBar> progressBar;
     engine::Ref<ZoomInZoomOut> zoomInZoomOut;
+    engine::Ref<BoardFrame> boardFrame;  // frames the board in the free area (none: the whole screen)
     engine::Ref<SkillController> skillController;
     engine::Ref<AchievementManager> achievementManager;
     std::vector<int> listColorRemaining;
@@ -117,6 +119,11 @@ public:
     Pixel* cellAt(int index) const;
     int colourableCount() const { return static_cast<int>(listPixelColor.size()); }
     bool gridReady() const { return gridReady_; }
+    // The camera size of the opening view: the board framed in the free area, or, with no frame, twice
+    // the veil's width (a full-screen phone view).
+    float openingCameraSize();
+    // The zoom control's view scale (1 without one).
+    float viewScale() const;
 
 protected:
     void start() override;
@@ -132,6 +139,8 @@ private:
 
     std::vector<std::string> rejectedOrderLines_;
     std::string orderPath_;
+    void followOpeningView();
+    float lastOpening_ = 0;  // the opening size the camera was last sized against
     bool gridReady_ = false;
 };
 

@@ -14,7 +14,7 @@ void SliderZoom::start() {
     if (!slider || !zoomInZoomOut) return;
     quiet_ = true;
     slider->setMaxValue(zoomInZoomOut->maxCameraSize);
-    slider->setMinValue(zoomInZoomOut->minCameraSize);
+    slider->setMinValue(zoomInZoomOut->minSize());
     quiet_ = false;
     // Value 0 is raised to the minimum, which the listener hears: the camera starts fully zoomed out.
     slider->onValueChanged.addListener([this](float value) {

@@ -63,7 +63,7 @@ void ZoomInZoomOut::clampCameraPosition() {
 }
 
 void ZoomInZoomOut::showSizeOnSlider(float size) {
-    if (slider) slider->showValueSlider(minCameraSize + maxCameraSize - size);
+    if (slider) slider->showValueSlider(minSize() + maxCameraSize - size);
 }
 
 bool ZoomInZoomOut::pressStarted() const {
@@ -135,7 +135,7 @@ void ZoomInZoomOut::changeCameraSizeTwoTouch() {
         touchesDiffenceStart = touchesPrevPosDiffence;
     }
     isTwoTouchZooming = true;
-    zoomModifier = (t0.deltaPosition - t1.deltaPosition).magnitude() * zoomModifierSpeed;
+    zoomModifier = (t0.deltaPosition - t1.deltaPosition).magnitude() * zoomModifierSpeed * viewScale;
     if (std::fabs(touchesDiffenceStart - touchesPrevPosDiffence) > kPinchDriftPixels) {
         auto* t = mainCamera->transform();
         const Vector3 moved = engine::Mathf::smoothDamp(t->position(), center, velocity, kPinchSmoothTime,
@@ -147,7 +147,7 @@ void ZoomInZoomOut::changeCameraSizeTwoTouch() {
         size += zoomModifier;
     else if (touchesPrevPosDiffence < touchesCurPosDiffence)
         size -= zoomModifier;
-    size = engine::Mathf::clamp(size, minCameraSize, maxCameraSize);
+    size = engine::Mathf::clamp(size, minSize(), maxCameraSize);
     setCameraSize(size);
     // The slider follows the pinch in its own (reversed) scale, so it shows the zoom the player sees.
     showSizeOnSlider(size);
@@ -184,13 +184,13 @@ Vector3 ZoomInZoomOut::ClampCamera(Vector3 targetPos) const {
 
 void ZoomInZoomOut::setCameraSizeBySlider(float size) {
     if (isTwoTouchZooming || !mainCamera) return;
-    setCameraSize(minCameraSize + maxCameraSize - size);
+    setCameraSize(minSize() + maxCameraSize - size);
     clampCameraPosition();
     zoomChanged();
 }
 
 void ZoomInZoomOut::zoomChanged() {
-    if (player && mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize());
+    if (player && mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize() / viewScale);
 }
 
 void ZoomInZoomOut::setUpMapSize(float _maxCameraSize) {
@@ -202,11 +202,11 @@ void ZoomInZoomOut::setUpMapSize(float _maxCameraSize) {
         mapMinY = p.y - b.height / 2;
         mapMaxY = p.y + b.height / 2;
     }
-    if (maxCameraSize != _maxCameraSize) {
+    if (maxCameraSize != _maxCameraSize || sliderMin_ != minSize()) {
         maxCameraSize = _maxCameraSize;
+        sliderMin_ = minSize();
         // The slider's range follows the new largest size, showing the zoom as it is.
-        if (slider)
-            slider->setRange(minCameraSize, maxCameraSize, minCameraSize + maxCameraSize - cameraSize());
+        if (slider) slider->setRange(minSize(), maxCameraSize, minSize() + maxCameraSize - cameraSize());
     }
 }
 
@@ -223,7 +223,7 @@ void ZoomInZoomOut::fireParticleSystemLongClick(engine::Color32 color32) {
 void ZoomInZoomOut::zoomAroundScreenPoint(Vector2 screenPoint, float newSize) {
     if (!mainCamera) return;
     const Vector3 before = mainCamera->screenToWorldPoint({screenPoint.x, screenPoint.y, 0});
-    const float size = engine::Mathf::clamp(newSize, minCameraSize, maxCameraSize);
+    const float size = engine::Mathf::clamp(newSize, minSize(), maxCameraSize);
     setCameraSize(size);
     const Vector3 after = mainCamera->screenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     auto* t = mainCamera->transform();

@@ -40,6 +40,11 @@ public:
     float minCameraSize = 0.5f;
     float maxCameraSize = 5;
     float zoomModifierSpeed = 0.0005f;
+    // Camera sizes that frame the board in the free area, over the sizes of a full-screen phone view
+    // (the opening view there is twice the veil's width): the closest zoom, the pinch speed and the
+    // veil scale by it, so the zoom range stays the same relative to the opening view.
+    float viewScale = 1;
+    float minSize() const { return minCameraSize * viewScale; }
     engine::Ref<SliderZoom> slider;
     engine::Ref<Player> player;
     engine::Ref<engine::Camera> mainCamera;
@@ -99,6 +104,7 @@ private:
     void keyboardZoomAndPan();
 
     bool desktopPanning_ = false;
+    float sliderMin_ = -1;
     engine::Vector3 desktopDragOrigin_;
 };
 

@@ -141,6 +141,7 @@ int runHosts(const HostOptions& options, const std::optional<Script>& script) {
     if (options.headless) {
         sdl.installOffscreenRenderer(engine);
         HeadlessHost host(engine, options);
+        host.setResizeHook([&] { sdl.installOffscreenRenderer(engine); });
         code = drive(host, script, [&] { host.runUntilQuit(); });
     } else {
         if (!sdl.ok()) {

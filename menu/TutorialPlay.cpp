@@ -67,10 +67,10 @@ void TutorialPlay::checkPanAndZoom() {
     if (tutorialState == Tutorial::drag && zoomInputOn() && cam &&
         std::fabs(cam->transform()->position().x) >= kPanToEnd)
         dragTutorialEnd();
-    if (tutorialState == Tutorial::zoomIn && cam && cam->orthographicSize() <= kZoomedInSize)
-        zoomOutTutorial();
-    if (tutorialState == Tutorial::zoomOut && cam && cam->orthographicSize() >= kZoomedOutSize)
-        ZoomTutorialEnd();
+    // Sizes as on a full-screen phone view: the framed camera's sizes scale by the zoom's view scale.
+    const float size = cam ? cam->orthographicSize() / (camZoomAndDrag ? camZoomAndDrag->viewScale : 1.f) : 0;
+    if (tutorialState == Tutorial::zoomIn && cam && size <= kZoomedInSize) zoomOutTutorial();
+    if (tutorialState == Tutorial::zoomOut && cam && size >= kZoomedOutSize) ZoomTutorialEnd();
 }
 
 void TutorialPlay::checkColoring() {

@@ -50,8 +50,6 @@ constexpr int kUiLayer = 5;
 const Color kInk(0.2f, 0.22f, 0.3f, 1);
 const Color kPanel(1, 1, 1, 0.97f);
 const Color kButton(0.93f, 0.94f, 0.97f, 1);
-// The booster buttons (left) and the zoom slider (right) stand above the palette bar and its slider.
-constexpr float kToolsBottom = 530;
 
 // A flat icon: a shape of the shape board in one colour.
 std::shared_ptr<engine::Sprite> icon(CellShape shape, Color32 colour) {
@@ -96,7 +94,7 @@ engine::Button* iconButton(const std::string& name, engine::Transform* parent, V
     iconImage->rectTransform()->setAnchoredPosition({0, 15});
     RectTransform* text = engine::Ui::rect("caption", r, {150, 40});
     text->setAnchoredPosition({0, -52});
-    label(text, caption, 26);
+    label(text, caption, 28);
     return button;
 }
 
@@ -149,8 +147,9 @@ void buildBoosters(Player& player, SkillController& skills, engine::Transform* r
     skills.bombColored = icon(CellShape::Circle, {240, 110, 40, 255});
     skills.paintNor = icon(CellShape::Diamond, {70, 90, 150, 255});
     skills.paintColored = icon(CellShape::Diamond, {60, 170, 240, 255});
-    skills.bombBtn = boosterButton("bombBtn", root, kToolsBottom + 60, skills.bombNor);
-    skills.paintBtn = boosterButton("paintBtn", root, kToolsBottom + 200, skills.paintNor);
+    // The layout (ColoringLayout) puts them in the tool row.
+    skills.bombBtn = boosterButton("bombBtn", root, 0, skills.bombNor);
+    skills.paintBtn = boosterButton("paintBtn", root, 0, skills.paintNor);
     onClick(skills.bombBtn.get(), &skills, [](SkillController& s) { s.chooseBomb(); });
     onClick(skills.paintBtn.get(), &skills, [](SkillController& s) { s.choosePaint(); });
     if (auto* mask = engine::GameObject::find("ColorsBoardMask")) skills.colorBoardMask = mask;
@@ -158,10 +157,10 @@ void buildBoosters(Player& player, SkillController& skills, engine::Transform* r
 }
 
 SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
-    RectTransform* r = place("sliderZoom", root, {36, 300}, {1, 0}, {-50, kToolsBottom + 170});
+    RectTransform* r = place("sliderZoom", root, {340, 36}, {1, 0}, {-230, 0});
     r->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
     auto* slider = r->gameObject()->addComponent<engine::Slider>();
-    slider->setDirection(engine::SliderDirection::BottomToTop);
+    slider->setDirection(engine::SliderDirection::LeftToRight);  // the right end is the closest zoom
     RectTransform* handle = engine::Ui::rect("Handle", r, {56, 56});
     handle->gameObject()->addComponent<engine::Image>()->setColor(Color(0.45f, 0.5f, 0.62f, 1));
     slider->setHandleRect(handle);
@@ -173,13 +172,12 @@ SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
 }
 
 tutorialControl* buildHelp() {
-    engine::Canvas* canvas = engine::Ui::pixelCanvas("tutorialPopup", 30);
+    engine::Canvas* canvas = engine::Ui::canvas("tutorialPopup", 30);
     engine::Transform* root = canvas->transform();
-    engine::Ui::rect("dim", root, {4000, 4000})
-        ->gameObject()
-        ->addComponent<engine::Image>()
-        ->setColor(Color(0, 0, 0, 0.4f));
-    RectTransform* panel = engine::Ui::rect("panel", root, {480, 620});
+    RectTransform* dim = engine::Ui::rect("dim", root);
+    dim->stretchToParent();
+    dim->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.4f));
+    RectTransform* panel = engine::Ui::rect("panel", root, {900, 1000});
     panel->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
     auto* help = canvas->gameObject()->addComponent<tutorialControl>();
     const char* names[] = {"Colour", "Boosters", "Zoom"};
@@ -195,17 +193,18 @@ tutorialControl* buildHelp() {
                                              &help->zoomTutorialBtnTxt};
     for (int i = 0; i < 3; ++i) {
         RectTransform* tab =
-            place(std::string("tab_") + names[i], panel, {150, 60}, {0.5f, 1}, {-155.0f + 155 * i, -50});
+            place(std::string("tab_") + names[i], panel, {250, 100}, {0.5f, 1}, {-270.0f + 270 * i, -90});
         *images[i] = tab->gameObject()->addComponent<engine::Image>();
         auto* button = tab->gameObject()->addComponent<engine::Button>();
         onClick(button, help, [i](tutorialControl& h) { h.tutorialBtnClick(i); });
-        *captions[i] = label(engine::Ui::rect("caption", tab, {150, 60}), names[i], 26);
-        RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {420, 400});
-        engine::Text* text = label(page, texts[i], 28);
+        *captions[i] = label(engine::Ui::rect("caption", tab, {250, 100}), names[i], 36);
+        RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {780, 560});
+        page->setAnchoredPosition({0, 40});
+        engine::Text* text = label(page, texts[i], 44);
         text->setWrap(true);
         *panels[i] = page->gameObject();
     }
-    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 90},
+    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 120},
                              icon(CellShape::Square, {120, 120, 130, 255}), "Close");
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
     canvas->gameObject()->setActive(false);
@@ -270,9 +269,9 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
                              icon(CellShape::Circle, {70, 130, 220, 255}), "Share");
     auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {270, 430},
                              icon(CellShape::Star, {240, 180, 40, 255}), "Shape");
-    auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-90, 250},
+    auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-180, 250},
                               icon(CellShape::Heart, {230, 90, 140, 255}), "Replay");
-    auto* back = iconButton("returnBtn", root, {0.5f, 0}, {90, 250},
+    auto* back = iconButton("returnBtn", root, {0.5f, 0}, {180, 250},
                             icon(CellShape::Square, {120, 120, 130, 255}), "Home");
 
     auto* saver = download->gameObject()->addComponent<BtnDownloadPicture>();
@@ -309,21 +308,20 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
 
 // The offer panel: the booster picture is its fourth child.
 FreeToolController* buildFreeTool(const SkillController& skills) {
-    engine::Canvas* canvas = engine::Ui::pixelCanvas("FreeToolCanvas", 40);
+    engine::Canvas* canvas = engine::Ui::canvas("FreeToolCanvas", 40);
     engine::Transform* root = canvas->transform();
-    engine::Ui::rect("dim", root, {4000, 4000})
-        ->gameObject()
-        ->addComponent<engine::Image>()
-        ->setColor(Color(0, 0, 0, 0.45f));
-    RectTransform* title = place("title", root, {460, 80}, {0.5f, 0.5f}, {0, 220});
+    RectTransform* dim = engine::Ui::rect("dim", root);
+    dim->stretchToParent();
+    dim->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.45f));
+    RectTransform* title = place("title", root, {900, 100}, {0.5f, 0.5f}, {0, 240});
     label(title, "A free booster!", 44);
     auto* claim = iconButton("claimBtn", root, {0.5f, 0.5f}, {0, -150},
                              icon(CellShape::Star, {240, 180, 40, 255}), "Claim");
     RectTransform* booster = place("booster", root, {200, 200}, {0.5f, 0.5f}, {0, 50});
     booster->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
-    RectTransform* noThanks = place("noThankBtn", root, {260, 70}, {0.5f, 0.5f}, {0, -290});
+    RectTransform* noThanks = place("noThankBtn", root, {300, 90}, {0.5f, 0.5f}, {0, -310});
     noThanks->gameObject()->addComponent<engine::Image>()->setColor(kButton);
-    label(engine::Ui::rect("label", noThanks, {260, 70}), "No, thanks", 30)->setColor(kInk.withAlpha(0));
+    label(engine::Ui::rect("label", noThanks, {300, 90}), "No, thanks", 34)->setColor(kInk.withAlpha(0));
     auto* offer = canvas->gameObject()->addComponent<FreeToolController>();
     offer->noThankBtn = noThanks->gameObject();
     offer->listSpriteSkill = {skills.bombNor, skills.paintNor};

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "framework/AudioManager.h"
+#include "game/BoardFrame.h"
 #include "game/ColorBarSlider.h"
 #include "game/ColorsBoard.h"
 #include "game/Congratulation_UIAnouncement.h"
@@ -32,6 +33,7 @@
 #include "game/Player.h"
 #include "game/ProgressBar.h"
 #include "game/storage/GameManager.h"
+#include "scenes/ColoringLayout.h"
 #include "scenes/ColoringTools.h"
 
 namespace hueworks {
@@ -41,13 +43,6 @@ namespace {
 using engine::Color;
 using engine::RectTransform;
 using engine::Ui::rect;
-
-float W() {
-    return static_cast<float>(engine::Screen::width());
-}
-float H() {
-    return static_cast<float>(engine::Screen::height());
-}
 
 std::shared_ptr<engine::Sprite> whiteSprite() {
     auto texture = std::make_shared<engine::Texture2D>(4, 4);
@@ -106,6 +101,7 @@ struct World {
     engine::SpriteRenderer* panArea;
     engine::GameObject* frame;
     engine::GameObject* protector;
+    BoardFrame* frame_;
 };
 
 World buildWorld() {
@@ -113,6 +109,7 @@ World buildWorld() {
     auto* cameraObject = engine::GameObject::create("Main Camera");
     cameraObject->transform()->setPosition({0, 0, -10});
     w.camera = cameraObject->addComponent<engine::Camera>();
+    w.frame_ = cameraObject->addComponent<BoardFrame>();
     w.camera->backgroundColor = Color(0.93f, 0.94f, 0.96f, 1);
 
     auto* game = engine::GameObject::create("Game");
@@ -123,21 +120,16 @@ World buildWorld() {
     w.veil = worldQuad("bg_zoom", game->transform(), {2.5f, 2.5f}, Color(1, 1, 1, 0), 11);
     w.frame = engine::GameObject::create("pictureBorder", game->transform());
 
-    // A screen overlay: its world coordinates are screen pixels.
+    // A screen overlay: its world coordinates are screen pixels (the layout keeps it on the window).
     w.protector = engine::GameObject::create("disableProtector");
-    w.protector->transform()->setPosition({W() / 2, H() / 2, 0});
-    w.protector->addComponent<engine::BoxCollider2D>()->setSize({W(), H()});
+    w.protector->addComponent<engine::BoxCollider2D>();
     return w;
 }
 
-// The bottom banner's room: the palette sits above it.
-constexpr float kBannerRoom = 150;
-
+// The palette: a masked area holding the bar of colour buttons, and the slider that scrolls it. The
+// layout (ColoringLayout) places both for the window's shape.
 ColorsBoard* buildPalette(RectTransform* root) {
-    auto* area = rect("PaletteArea", root, {0, 300});
-    area->setAnchors({0, 0}, {1, 0});
-    area->setPivot({0.5f, 0});
-    area->setAnchoredPosition({0, kBannerRoom});
+    auto* area = rect("PaletteArea", root, {0, 220});
     area->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 1, 1, 0.95f));
     area->gameObject()->addComponent<engine::RectMask>();
     auto* bar = rect("ColorsBoardMask", area, {1000, 300});
@@ -145,11 +137,9 @@ ColorsBoard* buildPalette(RectTransform* root) {
     bar->setPivot({0, 0.5f});
     auto* board = bar->gameObject()->addComponent<ColorsBoard>();
     board->colorsBoardMask = bar;
-    board->position = {90, kBannerRoom + 150};
+    board->position = {90, 0};  // in the bar, from its left edge
 
-    auto* sliderRect = rect("ColorBarSlider", root, {W() * 0.8f, 36});
-    sliderRect->setAnchors({0.5f, 0}, {0.5f, 0});
-    sliderRect->setAnchoredPosition({0, kBannerRoom + 320});
+    auto* sliderRect = rect("ColorBarSlider", root, {800, 36});
     sliderRect->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
     auto* slider = sliderRect->gameObject()->addComponent<engine::Slider>();
     slider->setMaxValue(100);
@@ -159,14 +149,11 @@ ColorsBoard* buildPalette(RectTransform* root) {
     auto* control = sliderRect->gameObject()->addComponent<ColorBarSlider>();
     control->slider = slider;
     control->boardTransform = bar;
-    control->barY = kBannerRoom + 150;
     return board;
 }
 
 ProgressBar* buildProgress(RectTransform* root) {
-    auto* holder = rect("ProgressBar", root, {W() * 0.7f, 40});
-    holder->setAnchors({0.5f, 1}, {0.5f, 1});
-    holder->setAnchoredPosition({0, -120});
+    auto* holder = rect("ProgressBar", root, {700, 40});
     holder->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
     auto* slider = holder->gameObject()->addComponent<engine::Slider>();
     slider->setInteractable(false);
@@ -175,12 +162,11 @@ ProgressBar* buildProgress(RectTransform* root) {
     slider->setFillRect(fill);
     auto* bar = holder->gameObject()->addComponent<ProgressBar>();
     bar->progressBar = slider;
-    auto* count = rect("pixelText", holder, {300, 60});
-    count->setAnchoredPosition({0, -60});
+    auto* count = rect("pixelText", holder, {300, 56});
+    count->setAnchoredPosition({0, -56});
     bar->pixelText = label(count, "0", 36, Color(0.2f, 0.22f, 0.3f, 1));
 
-    auto* message = rect("Congratulation_Text", root, {W() * 0.9f, 120});
-    message->setAnchoredPosition({0, H() * 0.15f});
+    auto* message = rect("Congratulation_Text", root, {900, 120});
     auto* announcement = message->gameObject()->addComponent<Congratulation_UIAnouncement>();
     announcement->Congratulation_Text = message;
     announcement->text = label(message, "", 48, Color(0.95f, 0.45f, 0.2f, 1));
@@ -191,11 +177,11 @@ ProgressBar* buildProgress(RectTransform* root) {
 
 // A card over the board telling why a picture cannot be played; drawn last, so above the tools.
 engine::Text* buildProblemCard(RectTransform* root) {
-    const float width = std::min(W() * 0.86f, 900.f);
+    const float width = 900;  // the layout centres it on the board
     auto* card = rect("pictureProblem", root, {width, 300});
     card->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.95f, 0.87f, 1));
     auto* body = rect("text", card, {width - 48, 260});
-    engine::Text* text = label(body, "", 26, Color(0.2f, 0.22f, 0.3f, 1));
+    engine::Text* text = label(body, "", 32, Color(0.2f, 0.22f, 0.3f, 1));
     text->setWrap(true);
     card->gameObject()->setActive(false);
     return text;
@@ -212,20 +198,20 @@ void buildGameScene(engine::Scene&) {
     auto* player = playerObject->addComponent<Player>();
     auto* importer = engine::GameObject::create("Importer")->addComponent<Importer>();
 
-    auto* playing = engine::Ui::pixelCanvas("GamePlayCanvas", 10);
+    auto* playing = engine::Ui::canvas("GamePlayCanvas", 10);
     auto* playRoot = static_cast<RectTransform*>(playing->transform());
+    rect("BoardArea", playRoot);  // the free rectangle the board is framed in: the layout sizes it
     ColorsBoard* board = buildPalette(playRoot);
     ProgressBar* progress = buildProgress(playRoot);
     auto* hand = rect("hand", playRoot, {90, 90});
     hand->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.8f, 0.6f, 0.9f));
     hand->gameObject()->setActive(false);
 
-    auto* end = engine::Ui::pixelCanvas("GameEndCanvas", 20);
+    auto* end = engine::Ui::canvas("GameEndCanvas", 20);
     auto* endRoot = static_cast<RectTransform*>(end->transform());
-    auto* title = rect("endTitle", endRoot, {W(), 120});
-    title->setAnchors({0.5f, 1}, {0.5f, 1});
-    title->setAnchoredPosition({0, -200});
+    auto* title = rect("endTitle", endRoot, {900, 120});
     label(title, "Well done!", 64, Color(0.2f, 0.22f, 0.3f, 1));
+    rect("EndBoardArea", endRoot);  // where the finished picture shows: the layout sizes it
     end->gameObject()->setActive(false);
 
     player->importer = importer;
@@ -240,6 +226,8 @@ void buildGameScene(engine::Scene&) {
     player->pictureBorder_rect = world.frame->transform();
     player->GamePlayCanvas = playing->gameObject();
     player->GameEndCanvas = end->gameObject();
+    player->boardFrame = world.frame_;
+    world.frame_->playScreen = playing->gameObject();
     player->destroyColorBtnSoundEffect = sound("color_done.wav", 0.8);
     player->endgameSoundEffect = sound("picture_done.wav", 2.1);
     progress->congratulationSoundEffect = sound("celebrate.wav", 1.4);
@@ -253,6 +241,7 @@ void buildGameScene(engine::Scene&) {
     // Gestures, boosters, end-screen buttons and the free booster offer, found by the names above.
     buildColoringTools();
     importer->problemText = buildProblemCard(playRoot);
+    layoutColoringScreens(playing, end, *world.frame_);
 }
 
 }  // namespace hueworks

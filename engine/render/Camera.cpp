@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -34,8 +35,8 @@ void Camera::setOrthographicSize(float size) {
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
-    int h = pixelHeight();
-    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+    const Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
 void Camera::setAspect(float aspect) {
@@ -46,26 +47,49 @@ void Camera::setAspect(float aspect) {
     aspect_ = aspect;
 }
 
-int Camera::pixelWidth() const { return Engine::hasCurrent() ? RenderModule::current().screenWidth() : 0; }
-int Camera::pixelHeight() const { return Engine::hasCurrent() ? RenderModule::current().screenHeight() : 0; }
+Rect Camera::pixelRect() const {
+    if (viewport_) return *viewport_;
+    if (!Engine::hasCurrent()) return {};
+    const RenderModule& render = RenderModule::current();
+    return {0, 0, static_cast<float>(render.screenWidth()), static_cast<float>(render.screenHeight())};
+}
 
-float Camera::pixelsPerUnitY() const { return static_cast<float>(pixelHeight()) / (2 * orthographicSize_); }
+void Camera::setViewport(const Rect& pixels) {
+    if (!(pixels.width >= 1) || !(pixels.height >= 1)) {
+        Log::warning("camera '{}': viewport {}x{} ignored (must be at least a pixel)", name(), pixels.width,
+                     pixels.height);
+        return;
+    }
+    viewport_ = pixels;
+}
+
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
+
+float Camera::pixelsPerUnitY() const {
+    return pixelRect().height / (2 * orthographicSize_);
+}
 float Camera::pixelsPerUnitX() const {
-    return static_cast<float>(pixelWidth()) / (2 * orthographicSize_ * aspect());
+    return pixelRect().width / (2 * orthographicSize_ * aspect());
 }
 
 Vector3 Camera::worldToScreenPoint(Vector3 world) const {
     Vector3 cam = transform()->position();
-    return {(world.x - cam.x) * pixelsPerUnitX() + static_cast<float>(pixelWidth()) / 2,
-            (world.y - cam.y) * pixelsPerUnitY() + static_cast<float>(pixelHeight()) / 2, world.z - cam.z};
+    const Vector2 centre = pixelRect().center();
+    return {(world.x - cam.x) * pixelsPerUnitX() + centre.x, (world.y - cam.y) * pixelsPerUnitY() + centre.y,
+            world.z - cam.z};
 }
 
 Vector3 Camera::screenToWorldPoint(Vector3 screen) const {
     Vector3 cam = transform()->position();
     float ppuX = pixelsPerUnitX(), ppuY = pixelsPerUnitY();
     if (!(ppuX > 0) || !(ppuY > 0)) return {cam.x, cam.y, cam.z + screen.z};  // no screen yet
-    return {(screen.x - static_cast<float>(pixelWidth()) / 2) / ppuX + cam.x,
-            (screen.y - static_cast<float>(pixelHeight()) / 2) / ppuY + cam.y, cam.z + screen.z};
+    const Vector2 centre = pixelRect().center();
+    return {(screen.x - centre.x) / ppuX + cam.x, (screen.y - centre.y) / ppuY + cam.y, cam.z + screen.z};
 }
 
 Rect Camera::viewRect() const {
@@ -77,6 +101,8 @@ Rect Camera::viewRect() const {
 void Camera::describe(nlohmann::json& out) const {
     out["orthographicSize"] = orthographicSize_;
     out["aspect"] = aspect();
+    const Rect r = pixelRect();
+    out["pixelRect"] = {r.x, r.y, r.width, r.height};
 }
 
 void Camera::onEnable() {

@@ -1,6 +1,9 @@
 #pragma once
 // An orthographic 2D camera: shows orthographicSize world units above and below its position, and
-// aspect times that either side. Converts between world points and screen pixels (origin bottom-left).
+// aspect times that either side, in its viewport (the whole screen unless set; the world is drawn
+// only inside it). Converts between world points and screen pixels (origin bottom-left).
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -24,6 +27,12 @@ public:
     void resetAspect() { aspect_ = 0; }
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
+    // The screen rectangle the camera draws into, in pixels; unset: the whole screen.
+    Rect pixelRect() const;
+    void setViewport(const Rect& pixels);
+    void clearViewport() { viewport_.reset(); }
+    bool hasViewport() const { return viewport_.has_value(); }
+
     int pixelWidth() const;
     int pixelHeight() const;
     // Screen pixels per world unit, vertically and horizontally.
@@ -45,7 +54,8 @@ protected:
 
 private:
     float orthographicSize_ = 5;
-    float aspect_ = 0;  // 0: follow the screen
+    float aspect_ = 0;  // 0: follow the viewport
+    std::optional<Rect> viewport_;
     RenderModule* owner_ = nullptr;
 };
 

@@ -50,6 +50,8 @@ public:
     void add(DrawQuad quad) { items_.emplace_back(std::move(quad)); }
     void add(DrawText text) { items_.emplace_back(std::move(text)); }
     void clear();
+    // Items from `first` on draw only inside clip (intersected with any clip they have).
+    void clipFrom(std::size_t first, const Rect& clip);
 
     const std::vector<DrawItem>& items() const { return items_; }
     std::size_t size() const { return items_.size(); }

@@ -120,6 +120,12 @@ void RenderModule::removeCamera(Camera* camera) {
 }
 
 void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
+    const std::size_t first = out.size();
+    drawWorld(out, camera);
+    if (camera.hasViewport()) out.clipFrom(first, camera.pixelRect());
+}
+
+void RenderModule::drawWorld(DrawList& out, const Camera& camera) {
     WorldView view = WorldView::of(camera);
     view.fonts = fonts_.get();
     candidates_.clear();

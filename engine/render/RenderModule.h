@@ -71,6 +71,7 @@ private:
     };
     void syncScreen();
     void buildWorld(DrawList& out, const Camera& camera);
+    void drawWorld(DrawList& out, const Camera& camera);
 
     std::vector<Source> sources_;
     int nextSourceId_ = 1;

@@ -13,8 +13,9 @@ WorldView WorldView::of(const Camera& camera) {
     Vector3 cam = camera.transform()->position();
     v.cameraX = cam.x;
     v.cameraY = cam.y;
-    v.halfWidth = static_cast<float>(camera.pixelWidth()) / 2;
-    v.halfHeight = static_cast<float>(camera.pixelHeight()) / 2;
+    const Rect pixels = camera.pixelRect();
+    v.halfWidth = pixels.center().x;
+    v.halfHeight = pixels.center().y;
     return v;
 }
 

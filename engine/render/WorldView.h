@@ -13,7 +13,7 @@ struct WorldView {
     Rect worldRect;  // what the camera sees: drawables wholly outside it emit nothing
     float pixelsPerUnitX = 1, pixelsPerUnitY = 1;
     float cameraX = 0, cameraY = 0;
-    float halfWidth = 0, halfHeight = 0;  // screen centre in pixels
+    float halfWidth = 0, halfHeight = 0;  // the viewport's centre in pixels (the screen's without one)
     const FontMetrics* fonts = nullptr;   // what world text measures with (the render module's)
 
     static WorldView of(const Camera& camera);

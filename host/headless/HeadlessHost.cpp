@@ -28,6 +28,7 @@ void HeadlessHost::runFrame() {
 void HeadlessHost::resize(int width, int height) {
     size_ = {static_cast<float>(width), static_cast<float>(height)};
     DriverHost::resize(width, height);
+    if (resizeHook_) resizeHook_();
 }
 
 bool HeadlessHost::saveScreenshot(const std::string& path, std::string* error) {

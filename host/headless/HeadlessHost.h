@@ -1,6 +1,7 @@
 #pragma once
 // The host without a window: a fixed time step, no device events, and frames drawn only when a
 // screenshot asks for one (with whatever renderer the engine's render module holds).
+#include <functional>
 #include <memory>
 
 #include "host/HostOptions.h"
@@ -18,6 +19,9 @@ public:
     void resize(int width, int height) override;
     bool saveScreenshot(const std::string& path, std::string* error) override;
 
+    // Called after a resize (the off-screen surface is remade at the new size).
+    void setResizeHook(std::function<void()> hook) { resizeHook_ = std::move(hook); }
+
     // Without a script: frames paced to real time until the game or a signal asks to quit.
     void runUntilQuit();
 
@@ -25,6 +29,7 @@ private:
     engine::Engine& engine_;
     double dt_;
     engine::Vector2 size_;
+    std::function<void()> resizeHook_;
 };
 
 }  // namespace hueworks::host

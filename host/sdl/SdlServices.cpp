@@ -25,6 +25,8 @@ SdlServices::~SdlServices() {
 bool SdlServices::installOffscreenRenderer(engine::Engine& engine) {
     if (!ok()) return false;
     auto& render = engine.get<engine::RenderModule>();
+    // A resize installs a new pair: the old renderer lets go of the glyph pages before its target goes.
+    render.setRenderer(std::make_unique<engine::NullRenderer>());
     offscreen_ = std::make_unique<OffscreenTarget>(render.screenWidth(), render.screenHeight());
     if (!offscreen_->ok()) {
         engine::Log::warning("no pixel renderer: screenshots are unavailable");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,10 +16,12 @@ namespace {
 engine::GameObject* uiObject(const char* name, engine::Transform* parent) {
     return engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, parent);
 }
-engine::RectTransform* rect(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+engine::RectTransform* rect(engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
 
-void place(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 offMin,
-           engine::Vector2 offMax) {
+void place(engine::GameObject* go, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+           engine::Vector2 offMin, engine::Vector2 offMax) {
     rect(go)->setAnchors(anchorMin, anchorMax);
     rect(go)->setOffsetMin(offMin);
     rect(go)->setOffsetMax(offMax);
@@ -38,9 +41,12 @@ engine::Text* label(engine::GameObject* parent, const char* name, const std::str
 
 const char* titleFor(LocalAdKind kind) {
     switch (kind) {
-        case LocalAdKind::Interstitial: return "Advertisement";
-        case LocalAdKind::Rewarded: return "Advertisement - watch to earn your reward";
-        case LocalAdKind::AppOpen: return "Welcome back! - Advertisement";
+        case LocalAdKind::Interstitial:
+            return "Advertisement";
+        case LocalAdKind::Rewarded:
+            return "Advertisement - watch to earn your reward";
+        case LocalAdKind::AppOpen:
+            return "Welcome back! - Advertisement";
     }
     return "Advertisement";
 }
@@ -51,6 +57,7 @@ engine::GameObject* AdOverlayView::canvas() {
     if (canvas_) return canvas_.get();
     auto* go = uiObject("AdsOverlayCanvas", nullptr);
     engine::GameObject::dontDestroyOnLoad(go);
+    go->addComponent<engine::CanvasScaler>()->setScaleMode(engine::UiScaleMode::FitDesign);
     auto* c = go->addComponent<engine::Canvas>();
     c->setSortingOrder(kSortingOrder);
     canvas_ = go;
@@ -100,10 +107,13 @@ void AdOverlayView::showFullScreen(LocalAdKind kind, const std::string& placemen
     if (!fullScreen_) fullScreen_ = buildFullScreen(canvas()->transform());
     engine::GameObject* root = fullScreen_.get();
     root->transform()->setAsLastSibling();  // over the banners
-    if (auto* t = root->transform()->find("AdCard/AdTitle")) t->gameObject()->getComponent<engine::Text>()->setText(titleFor(kind));
+    if (auto* t = root->transform()->find("AdCard/AdTitle"))
+        t->gameObject()->getComponent<engine::Text>()->setText(titleFor(kind));
     if (auto* p = root->transform()->find("AdCard/AdPlacement"))
-        p->gameObject()->getComponent<engine::Text>()->setText(placement.empty() ? "" : "Placement: " + placement);
-    if (auto* c = root->transform()->find("AdCloseButton")) c->gameObject()->setActive(kind != LocalAdKind::Interstitial);
+        p->gameObject()->getComponent<engine::Text>()->setText(placement.empty() ? ""
+                                                                                 : "Placement: " + placement);
+    if (auto* c = root->transform()->find("AdCloseButton"))
+        c->gameObject()->setActive(kind != LocalAdKind::Interstitial);
     root->setActive(true);
 }
 
@@ -117,8 +127,10 @@ engine::GameObject* AdOverlayView::bannerStrip(MediationBannerPosition position)
     if (slot) return slot.get();
     auto* strip = uiObject(top ? "AdBannerTop" : "AdBannerBottom", canvas()->transform());
     strip->transform()->setAsFirstSibling();  // under the full-screen overlay
-    if (top) place(strip, {0, 1}, {1, 1}, {0, -150}, {0, 0});
-    else place(strip, {0, 0}, {1, 0}, {0, 0}, {0, 150});
+    if (top)
+        place(strip, {0, 1}, {1, 1}, {0, -kBannerHeight}, {0, 0});
+    else
+        place(strip, {0, 0}, {1, 0}, {0, 0}, {0, kBannerHeight});
     strip->addComponent<engine::Image>()->setColor({0.16f, 0.42f, 0.75f, 1});
     auto* t = label(strip, "AdBannerLabel", "Advertisement - your banner here", 36, {1, 1, 1, 1});
     place(t->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0});

@@ -1,7 +1,7 @@
 #pragma once
 // The local ad network on screen: a persistent top canvas with a full-screen overlay that takes
 // all input while shown (interstitial, rewarded with its countdown, app-open card) and banner
-// strips at the top or bottom. Built on first use.
+// strips at the top or bottom. Built on first use, in design units like every canvas.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +19,8 @@ namespace platform {
 class AdOverlayView : public IAdOverlay {
 public:
     static constexpr int kSortingOrder = 30000;  // above every game canvas
+    // A banner strip's height in design units: screens keep this strip free at the bottom (or top).
+    static constexpr float kBannerHeight = 150;
 
     explicit AdOverlayView(std::weak_ptr<LocalAdNetwork> network) : network_(std::move(network)) {}
     void showFullScreen(LocalAdKind kind, const std::string& placement) override;

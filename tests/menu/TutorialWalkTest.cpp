@@ -84,7 +84,7 @@ TEST_F(TutorialWalkTest, FromTheOfferToTheHiddenGuide) {
     ASSERT_NE(guide(), nullptr);
     ASSERT_EQ(guide()->tutorialState, Tutorial::drag);
 
-    drive("button-down 1 540 1100\nmove 700 1100\nmove 900 1100\nmove 1000 1100\nbutton-up 1\nframes 2\n");
+    drive("button-down 1 140 1100\nmove 400 1100\nmove 700 1100\nmove 1000 1100\nbutton-up 1\nframes 2\n");
     ASSERT_EQ(guide()->tutorialState, Tutorial::zoomIn)
         << "camera x " << guide()->cam->transform()->position().x;
 
