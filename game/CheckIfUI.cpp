@@ -25,6 +25,14 @@ engine::Vector3 CheckIfUI::pointerWorldPosition() {
     return camera->screenToWorldPoint({p.x, p.y, 0});
 }
 
+bool CheckIfUI::IsPointerOffBoard() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !camera->hasViewport()) return false;
+    const engine::Vector2 p = pointerScreenPosition();
+    const engine::Rect r = camera->pixelRect();
+    return p.x < r.xMin() || p.x > r.xMax() || p.y < r.yMin() || p.y > r.yMax();
+}
+
 bool CheckIfUI::IsPointerOverUIElement() {
     const int ui = engine::LayerMask::nameToLayer("UI");
     return ui >= 0 && engine::EventSystem::current().isPointerOverLayer(ui);

@@ -12,6 +12,8 @@ class CheckIfUI {
 public:
     // Any widget under the pointer, as the event system sees it, on the layer "UI".
     static bool IsPointerOverUIElement();
+    // The main camera draws the world only in its viewport: a pointer outside it is not over the board.
+    static bool IsPointerOffBoard();
     // Any 2D collider at the pointer's world point (all layers) on an object of the layer "Pixel".
     static bool IsPointerOverPixelElement();
     // The object name of the first 2D collider at the pointer's world point, or "Null".

@@ -1,7 +1,7 @@
 #pragma once
-// Scrolls the palette bar sideways: value 0 puts the bar's left edge at the middle of its area (x 540
-// on a 1080-wide screen), 100 at the middle less half its width. As a grid (a side column) it scrolls
-// the rows up instead: 0 shows the first row, 100 the last.
+// Scrolls the palette bar sideways. Inside its area (the scene): 0 shows the first button at the left
+// edge, 100 the last at the right edge. Without one: value 0 puts the bar at x 540, 100 at 540 less
+// half its width. As a grid (a side column) it scrolls the rows instead: 0 the first row, 100 the last.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +20,8 @@ public:
     bool vertical = false;
 
     void sliderControl();
+    // Width of the buttons on the bar, with the margin before the first repeated after the last.
+    float contentWidth() const;
 
 protected:
     void start() override;

@@ -33,8 +33,10 @@ void RayCastControll::lateUpdate() {
     if (!player) return;
     // Only while a press is down: a desktop pointer hovering over the grid must not paint.
     if (!engine::Input::getMouseButton(0) && engine::Input::touchCount() == 0) return;
-    // A press that began over a widget (the palette bar, a booster) never paints.
-    if (CheckIfUI::IsPointerOverUIElement() || pinching() || (zoomInZoomOut && zoomInZoomOut->isClickedOnUI))
+    // A press that began over a widget (the palette bar, a booster) never paints, nor one off the board's
+    // rectangle, where cells are cut from view.
+    if (CheckIfUI::IsPointerOverUIElement() || CheckIfUI::IsPointerOffBoard() || pinching() ||
+        (zoomInZoomOut && zoomInZoomOut->isClickedOnUI))
         return;
     const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
     if (isColoredClick)

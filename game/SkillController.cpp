@@ -131,7 +131,7 @@ void SkillController::update() {
     const bool pressed =
         engine::Input::getMouseButtonDown(0) ||
         (engine::Input::touchCount() > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began);
-    if (!pressed || CheckIfUI::IsPointerOverUIElement()) return;
+    if (!pressed || CheckIfUI::IsPointerOverUIElement() || CheckIfUI::IsPointerOffBoard()) return;
     Pixel* hit = cellUnderPointer();
     if (!hit) return;  // a tap beside the picture keeps the booster armed
     if (isBombing)

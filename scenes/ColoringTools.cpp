@@ -1,5 +1,6 @@
 #include "scenes/ColoringTools.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "game/SliderZoom.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/tutorialControl.h"
+#include "platform/ads/AdOverlayView.h"
 
 namespace hueworks {
 
@@ -198,8 +200,8 @@ tutorialControl* buildHelp() {
         auto* button = tab->gameObject()->addComponent<engine::Button>();
         onClick(button, help, [i](tutorialControl& h) { h.tutorialBtnClick(i); });
         *captions[i] = label(engine::Ui::rect("caption", tab, {250, 100}), names[i], 36);
-        RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {780, 560});
-        page->setAnchoredPosition({0, 40});
+        RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {780, 420});
+        page->setAnchoredPosition({0, 30});
         engine::Text* text = label(page, texts[i], 44);
         text->setWrap(true);
         *panels[i] = page->gameObject();
@@ -207,6 +209,11 @@ tutorialControl* buildHelp() {
     auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 120},
                              icon(CellShape::Square, {120, 120, 130, 255}), "Close");
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
+    // As tall as the window allows between the banner strips, never taller than the design.
+    engine::Ui::onLayout(canvas, [panel](Vector2 size) {
+        panel->setSizeDelta(
+            {900, std::min(1000.f, size.y - 2 * (platform::AdOverlayView::kBannerHeight + 20))});
+    });
     canvas->gameObject()->setActive(false);
     return help;
 }

@@ -111,11 +111,20 @@ std::vector<std::string> LayoutAudit::check(const LayoutAuditOptions& options) {
             problems.push_back(fmt::format("'{}' {} leaves the window {:.0f}x{:.0f}", pathOf(a.graphic),
                                            show(a.rect), window.width, window.height));
         }
+        bool covered = false;
         for (std::size_t j = i + 1; a.interactive && j < seen.size(); ++j) {
             const Seen& b = seen[j];
-            if (b.interactive && !related(a.graphic, b.graphic) && meets(a.rect, b.rect, tol))
+            if (related(a.graphic, b.graphic)) continue;
+            if (b.interactive && meets(a.rect, b.rect, tol))
                 problems.push_back(fmt::format("'{}' {} overlaps '{}' {}", pathOf(a.graphic), show(a.rect),
                                                pathOf(b.graphic), show(b.rect)));
+            // A press at its centre would reach what is drawn over it (a banner, a panel).
+            if (!covered && !b.interactive && b.graphic->raycastTarget() &&
+                b.rect.contains(a.rect.center())) {
+                covered = true;
+                problems.push_back(fmt::format("'{}' {} is under '{}' {} at its centre", pathOf(a.graphic),
+                                               show(a.rect), pathOf(b.graphic), show(b.rect)));
+            }
         }
         if (auto* text = dynamic_cast<const Text*>(a.graphic); text && text->drawColor().a > 0.01f) {
             Vector2 need = text->shownPixelExtent();

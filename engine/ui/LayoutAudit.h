@@ -1,8 +1,9 @@
 #pragma once
 // Checks the shown UI against the window as a player meets it: every shown interactive widget (one
-// that takes presses or clicks) lies inside the window and clear of the others, every text fits its
-// box, and nothing is drawn over a rectangle the caller keeps clear (a board, a video). Widgets under
-// a full-window blocker drawn above them (a modal popup's dim) are out of reach and not checked.
+// that takes presses or clicks) lies inside the window, clear of the others and with its centre not
+// under another graphic that takes the pointer, every text fits its box, and nothing is drawn over a
+// rectangle the caller keeps clear (a board, a video). Widgets under a full-window blocker drawn above them
+// (a modal popup's dim) are out of reach and not checked.
 #include <optional>
 #include <string>
 #include <vector>

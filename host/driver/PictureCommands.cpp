@@ -37,7 +37,8 @@ void registerPictureCommands(Driver& driver) {
     driver.registerCommand("open", "CATEGORY NAME", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 2, 2);
         // From the start of a run: the settings manager comes with the home scene after the splash.
-        if (!GameManager::instance && !d.runUntil(15, [] { return static_cast<bool>(GameManager::instance); }))
+        if (!GameManager::instance &&
+            !d.runUntil(15, [] { return static_cast<bool>(GameManager::instance); }))
             Driver::fail("no GameManager appeared (is the home scene reachable?)");
         if (!PictureOpener::open(l.args[0], l.args[1]))
             Driver::fail("cannot open picture " + l.args[0] + "/" + l.args[1] + " (see the log)");
@@ -64,6 +65,15 @@ void registerPictureCommands(Driver& driver) {
         d.expectArgs(l, 1, 1);
         d.setPointer(cellPoint(l));
         d.engine().input().queueMouseDown(0, d.pointer());
+        d.frames(1);
+    });
+    // Paints every cell as the controller's colorAll does: the finish follows (time-lapse, end screen).
+    driver.registerCommand("paint-all", "", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 0, 0);
+        auto* playerObject = engine::GameObject::find("Player");
+        auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
+        if (!player || !player->gridReady()) Driver::fail("paint-all: no picture is open");
+        player->colorAll();
         d.frames(1);
     });
     driver.registerCommand("move-cell", "INDEX", [](Driver& d, const ScriptLine& l) {

@@ -17,8 +17,8 @@
 #include "platform/gallery/FakeGallerySaver.h"
 #include "platform/gallery/Gallery.h"
 #include "scenes/GameScene.h"
-#include "tests/game/ColoringInputFixture.h"
 #include "sdk/RemoteConfig.h"
+#include "tests/game/ColoringInputFixture.h"
 
 using namespace hueworks;
 using engine::Vector2;
@@ -59,14 +59,15 @@ protected:
     static std::string at(const char* command, Vector2 p) {
         return std::string(command) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
     }
-    // An unpainted cell of the selected colour that is on the screen above the palette bar.
+    // An unpainted cell of the selected colour well inside the board's free rectangle.
     int visibleCellOfSelectedColour() const {
         Player* p = player();
+        const engine::Rect view = engine::Camera::main()->pixelRect();
         for (int index : p->listPixelColor) {
             Pixel* cell = p->cellAt(index);
             const Vector2 s = screenOfCell(index);
-            if (!cell->isColored && cell->colorID == p->selectedColorID && s.x > 60 && s.x < 400 &&
-                s.y > 420 && s.y < 800)
+            if (!cell->isColored && cell->colorID == p->selectedColorID && s.x > view.xMin() + 30 &&
+                s.x < view.xMax() - 30 && s.y > view.yMin() + 30 && s.y < view.yMax() - 30)
                 return index;
         }
         return -1;
@@ -80,9 +81,12 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
     ASSERT_TRUE(p->zoomInZoomOut && p->zoomInZoomOut->enabled());
     EXPECT_EQ(engine::GameObject::find("bombBtn/count/text")->getComponent<engine::Text>()->text(), "2");
 
-    // Zoom in around the middle of the picture, then tap a cell of the selected colour.
+    // Zoom in around a cell of the selected colour, then tap one.
     const float size0 = engine::Camera::main()->orthographicSize();
-    drive("wheel-at 270 600 3\n");
+    const int around = visibleCellOfSelectedColour();
+    ASSERT_GE(around, 0);
+    const Vector2 c = screenOfCell(around);
+    drive("wheel-at " + std::to_string(c.x) + " " + std::to_string(c.y) + " 3\n");
     EXPECT_LT(engine::Camera::main()->orthographicSize(), size0);
     const int tapped = visibleCellOfSelectedColour();
     ASSERT_GE(tapped, 0);

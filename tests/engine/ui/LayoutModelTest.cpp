@@ -155,6 +155,14 @@ TEST_F(LayoutModel, AuditReportsWidgetsOutsideOverlappingOverflowingAndOverTheKe
     options.mayCover = {"panel"};
     EXPECT_EQ(LayoutAudit::check(options).size(), 3u);
 
+    // A strip on a higher canvas over a button's centre takes its presses (a banner over Close).
+    Canvas* strip = Ui::pixelCanvas("Strip", 5);
+    box("banner", strip->transform(), 300, 370, 300, 60)->gameObject()->addComponent<Image>();
+    frames(1);
+    problems = LayoutAudit::check(options);
+    EXPECT_EQ(mentions("'Canvas/parent'", "is under 'Strip/banner'"), 1) << testing::PrintToString(problems);
+    strip->gameObject()->setActive(false);
+
     // A modal's full-window dim above them puts them out of reach: only the popup is checked.
     Canvas* popup = Ui::pixelCanvas("Popup", 10);
     Ui::rect("dim", popup->transform(), {4000, 4000})->gameObject()->addComponent<Image>();
