@@ -139,7 +139,7 @@ void layoutPlay(engine::Canvas* canvas, Vector2 size) {
 }
 
 // Portrait: the picture above the suggestions and two rows of buttons; landscape: the picture on the
-// left, the suggestions and buttons in a column on the right. The second row keeps its middle free.
+// left, the suggestions and buttons in a column on the right.
 void layoutEnd(engine::Canvas* canvas, Vector2 size) {
     const bool wide = engine::Ui::landscape(canvas);
     // Buttons keep their places relative to a column centre: the bottom middle, or the right side.
@@ -148,9 +148,9 @@ void layoutEnd(engine::Canvas* canvas, Vector2 size) {
     const struct {
         const char* name;
         Vector2 pos;
-    } buttons[] = {{"downloadBtn", {-180, 430}}, {"shareBtn", {0, 430}},    {"changeShapeBtn", {180, 430}},
-                   {"replayBtn", {-180, 250}},   {"returnBtn", {180, 250}}, {"ShapesBoard", {0, 355}},
-                   {"NextPicture", {0, 600}}};
+    } buttons[] = {{"downloadBtn", {-270, 430}},   {"gifBtn", {-90, 430}},     {"shareBtn", {90, 430}},
+                   {"changeShapeBtn", {270, 430}}, {"replayBtn", {-180, 250}}, {"returnBtn", {180, 250}},
+                   {"ShapesBoard", {0, 355}},      {"NextPicture", {0, 600}}};
     for (const auto& b : buttons)
         if (RectTransform* r = child(canvas, b.name)) {
             r->setAnchors(a, a);
