@@ -284,6 +284,8 @@ void TutorialPlay::slideY(const engine::Ref<engine::RectTransform>& panel, float
 }
 
 float TutorialPlay::canvasHeight() const {
+    // The guide's canvas, in its layout units (the panels' heights are given in them).
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform())) return rt->size().y;
     const float w = screenW();
     return w > 0 ? screenH() / w * kReferenceWidth : 0;
 }

@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -195,6 +194,10 @@ void buildHands(TutorialPlay* guide, RectTransform* root) {
 
 // The first card: the guide starts when the player presses its "Start" button.
 void buildStartCard(TutorialPlay* guide, RectTransform* root) {
+    // The welcome card waits for its button: the dim behind it keeps the rest out of reach till then.
+    RectTransform* dim = engine::Ui::rect("startDim", root);
+    dim->stretchToParent();
+    dim->gameObject()->addComponent<engine::Image>()->setColor({0, 0, 0, 0.35f});
     RectTransform* card = engine::Ui::rect("startCard", root, {900, 560});
     card->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
     RectTransform* title = engine::Ui::rect("Title", card, {820, 120});
@@ -211,9 +214,10 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
     caption->stretchToParent();
     text(caption, "Start", 56, engine::Color::white(), true);
     engine::Ref<TutorialPlay> self(guide);
-    engine::Ref<engine::GameObject> cardObject(card->gameObject());
-    button->onClick.addListener([self, cardObject] {
+    engine::Ref<engine::GameObject> cardObject(card->gameObject()), dimObject(dim->gameObject());
+    button->onClick.addListener([self, cardObject, dimObject] {
         if (cardObject) cardObject->setActive(false);
+        if (dimObject) dimObject->setActive(false);
         if (self) self->dragTutorialStart();
     });
 }
@@ -221,13 +225,8 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
 }  // namespace
 
 TutorialPlay* buildTutorialGuide() {
-    const float w = std::max(1.0f, W());
-    const float canvasH = H() / w * TutorialPlay::kReferenceWidth;
-    engine::Canvas* canvas = engine::Ui::pixelCanvas("TutorialPlay", kGuideSortingOrder);
-    auto* scaler = canvas->gameObject()->getComponent<engine::CanvasScaler>();
-    scaler->setReferenceResolution({TutorialPlay::kReferenceWidth, canvasH});
-    scaler->setMatchWidthOrHeight(0);
-    canvas->syncToScreen();
+    engine::Canvas* canvas = engine::Ui::canvas("TutorialPlay", kGuideSortingOrder);
+    const float canvasH = engine::Ui::size(canvas).y;
     auto* root = canvas->rectTransform();
     auto* guide = root->gameObject()->addComponent<TutorialPlay>();
     wireColoring(guide);

@@ -17,6 +17,7 @@
 #include "menu/TutorialPlay.h"
 #include "scenes/TutorialScene.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/support/LayoutSweep.h"
 
 namespace hueworks::host {
 void registerColoringCommands(Driver& driver);
@@ -119,3 +120,24 @@ TEST_F(TutorialWalkTest, FromTheOfferToTheHiddenGuide) {
 }
 
 }  // namespace
+
+// The guide's screen at every window size: its start card and the coloring widgets fit, and the guide
+// starts from the card in a desktop window too.
+TEST_F(TutorialWalkTest, TheGuideFitsEveryWindowAndStartsFromItsCard) {
+    loadMenu();
+    drive(
+        "click PopupCanvas/tutorialPopup/acceptBtn\n"
+        "until-scene TutorialScene 5\n"
+        "frames 5\n");
+    auto options = [] {
+        engine::LayoutAuditOptions o;
+        o.keepClear = engine::Camera::main()->pixelRect();  // the board's free rectangle
+        o.mayCover = {"TutorialPlay"};                      // the guide's card, dims and hands stand over it
+        return o;
+    };
+    const auto problems = testing_support::sweepLayout(engine, options);
+    EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    engine::RenderModule::current().setScreenSize(1280, 800);
+    drive("frames 2\nclick TutorialPlay/startCard/startBtn\nframes 2\n");
+    EXPECT_EQ(guide()->tutorialState, Tutorial::drag);
+}
