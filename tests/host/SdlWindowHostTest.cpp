@@ -14,6 +14,8 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "host/sdl/SdlServices.h"
 #include "host/sdl/SdlWindowHost.h"
 
@@ -55,8 +57,10 @@ protected:
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     }
     static void TearDownTestSuite() {
-        if (hadDriver_) ::setenv("SDL_VIDEODRIVER", saved_.c_str(), 1);
-        else ::unsetenv("SDL_VIDEODRIVER");
+        if (hadDriver_)
+            ::setenv("SDL_VIDEODRIVER", saved_.c_str(), 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
     }
 };
 
@@ -146,4 +150,27 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
     EXPECT_LT(y, display.y + display.h);
     EXPECT_LE(w, display.w);
     EXPECT_EQ(h, 64);
+}
+
+// The driver's resize and the window's own size change take the same path: canvases refit in the
+// next frame.
+TEST_F(SdlWindowHostTest, ResizesFromTheDriverAndTheWindowRefitTheCanvases) {
+    hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
+    if (!sdl.ok()) GTEST_SKIP() << "no SDL video: " << sdl.error();
+    engine::Engine engine;
+    engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
+    hueworks::host::HostOptions options;
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    ASSERT_TRUE(host.ok()) << host.error();
+    engine::Canvas* canvas = engine::Ui::canvas("Design");
+    host.resize(1280, 800);
+    host.runFrame();
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Ui::size(canvas), (engine::Vector2{1920, 1200}));
+    SDL_SetWindowSize(anyWindow(), 540, 960);
+    host.runFrame();
+    EXPECT_EQ(engine::Screen::height(), 960);
+    EXPECT_EQ(engine::Ui::size(canvas), (engine::Vector2{1080, 1920}));
 }
