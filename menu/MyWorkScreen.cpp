@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/DoneController.h"
+#include "menu/ImportDialogScreen.h"
 #include "menu/InProgressControl.h"
 #include "menu/InProgressGridLayoutControl.h"
 #include "menu/Library.h"
@@ -149,6 +150,13 @@ void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCan
     sizes->labels.emplace_back(buildSection(parts.body, started, 0.01f * H(), half, inProgress, library));
     sizes->labels.emplace_back(buildSection(parts.body, finished, half, half - 0.01f * H(), done, library));
     buildSelectionPopup(canvas, libraryCanvas);
+    // Bringing in one's own picture: the note on how (drop a file on the window, or --import).
+    engine::Button* import = pillButton("importBtn", parts.root, {0.2f * W(), 0.08f * W()}, "Import",
+                                        MenuArt::kSelected, engine::Color::white(), [] { showImportHelp(); });
+    auto* importRect = static_cast<engine::RectTransform*>(import->transform());
+    importRect->setAnchors({1, 1}, {1, 1});
+    importRect->setPivot({1, 1});
+    importRect->setAnchoredPosition({-0.03f * W(), -0.03f * W()});
 }
 
 }  // namespace hueworks

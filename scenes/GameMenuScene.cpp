@@ -23,6 +23,7 @@
 #include "menu/AchievementScreen.h"
 #include "menu/AnnouncementUpdateController.h"
 #include "menu/CalendarScreen.h"
+#include "menu/ImportDialogScreen.h"
 #include "menu/Library.h"
 #include "menu/LibraryFooter.h"
 #include "menu/LibraryFooterBtnSetting.h"
@@ -61,8 +62,12 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, engine::Co
     return text;
 }
 
-float W() { return static_cast<float>(engine::Screen::width()); }
-float H() { return static_cast<float>(engine::Screen::height()); }
+float W() {
+    return static_cast<float>(engine::Screen::width());
+}
+float H() {
+    return static_cast<float>(engine::Screen::height());
+}
 
 // A root canvas whose layout unit is one screen pixel.
 engine::Canvas* rootCanvas(const std::string& name, int order) {
@@ -155,10 +160,11 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
     footer->setSizeDelta({0, H() / 10});
     footer->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kFooter);
     auto* badgeHolder = footer->gameObject()->addComponent<LibraryFooter>();
-    const FooterTab footerTabs[] = {{"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
-                               {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Awards"},
-                               {"myWorkBtn", "myWorkIcon", "myWorkText", 0xE3AE, "My Work"},
-                               {"settingBtn", "settingIcon", "settingText", 0xE8B8, "Settings"}};
+    const FooterTab footerTabs[] = {
+        {"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
+        {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Awards"},
+        {"myWorkBtn", "myWorkIcon", "myWorkText", 0xE3AE, "My Work"},
+        {"settingBtn", "settingIcon", "settingText", 0xE8B8, "Settings"}};
     engine::Ref<engine::Button>* buttons[] = {&tabs->libraryBtn, &tabs->achievementBtn, &tabs->myWorkBtn,
                                               &tabs->settingBtn};
     engine::Ref<engine::Graphic>* icons[] = {&tabs->libraryIcon, &tabs->achievementIcon, &tabs->myWorkIcon,
@@ -225,7 +231,8 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
     auto* dots = ui("Dots", root);
     dots->setSizeDelta({W() / 3, W() / 24});
     dots->setAnchoredPosition({0, -0.13f * H()});
-    const engine::Color32 hues[] = {{236, 84, 92}, {250, 168, 58}, {250, 220, 74}, {90, 190, 115}, {77, 140, 230}};
+    const engine::Color32 hues[] = {
+        {236, 84, 92}, {250, 168, 58}, {250, 220, 74}, {90, 190, 115}, {77, 140, 230}};
     const int dot = engine::Screen::width() / 30;
     for (int i = 0; i < 5; ++i) {
         auto* r = ui("Dot", dots);
@@ -238,7 +245,8 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
 
 // The guided first picture's offer (TutorialChecker on the manager's object) and the calendar, opened
 // from the Achievements title bar.
-void buildTutorialOfferAndCalendar(GameManager* manager, engine::Canvas* libraryCanvas, engine::Canvas* popups) {
+void buildTutorialOfferAndCalendar(GameManager* manager, engine::Canvas* libraryCanvas,
+                                   engine::Canvas* popups) {
     auto* checker = manager->gameObject()->addComponent<TutorialChecker>();
     checker->library = libraryCanvas->gameObject()->getComponent<Library>();
     buildTutorialPopup(popups->transform(), checker);
@@ -273,6 +281,7 @@ void buildGameMenuScene(engine::Scene&) {
     manager->announcementUpdateController = buildAnnouncementPanel(popups->transform());
     buildLoadingScreen(menu->gameObject());
     buildTutorialOfferAndCalendar(manager, libraryCanvas, popups);
+    buildImportScreens();
 }
 
 }  // namespace hueworks

@@ -29,6 +29,7 @@
 #include "game/ColorBarSlider.h"
 #include "game/ColorsBoard.h"
 #include "game/Congratulation_UIAnouncement.h"
+#include "game/DropToImport.h"
 #include "game/Importer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
@@ -196,6 +197,7 @@ void buildGameScene(engine::Scene&) {
     // The controller starts before the importer (creation order), which starts before the back button.
     auto* playerObject = engine::GameObject::create("Player");
     auto* player = playerObject->addComponent<Player>();
+    playerObject->addComponent<DropToImport>()->player = player;
     auto* importer = engine::GameObject::create("Importer")->addComponent<Importer>();
 
     auto* playing = engine::Ui::canvas("GamePlayCanvas", 10);

@@ -32,6 +32,8 @@ public:
     std::string pathFolderColoredData;
     std::vector<bool> listSetting;
     std::vector<std::string> listSettingText;
+    // An image file dropped on the window in another scene, for the home screen's import dialog.
+    std::string pendingImport;
     bool isUpdatedPicture = false;
     bool isUpdatedLock = false;
     bool isUpdatedAchievement = false;
@@ -50,7 +52,9 @@ public:
 
     // The current picture and its three folders, as a library tile or My Work sets them.
     void setCurrentPicture(const std::string& pictureCategory, const std::string& name);
-    bool setting(Setting which) const { return which < static_cast<int>(listSetting.size()) && listSetting[which]; }
+    bool setting(Setting which) const {
+        return which < static_cast<int>(listSetting.size()) && listSetting[which];
+    }
     std::string settingsFilePath() const { return pathStorageFolderUserLocal + "/Settings"; }
     static std::string versionFilePath();
 

@@ -1,5 +1,8 @@
 // Driver commands that check state: expect, expect-text, expect-scene, until-scene.
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -53,7 +56,10 @@ void expectState(Driver& d, const ScriptLine& l) {
     } else if (want == "visible" || want == "hidden") {
         bool visible = go && d.isVisible(*go);
         if (visible != (want == "visible"))
-            Driver::fail("'" + path + "' is " + (visible ? "visible" : go ? is + " and hidden" : "missing") +
+            Driver::fail("'" + path + "' is " +
+                         (visible ? "visible"
+                          : go    ? is + " and hidden"
+                                  : "missing") +
                          ", expected " + want);
     } else {
         Driver::fail("expected active, inactive, missing, visible or hidden, not '" + want + "'");
@@ -74,6 +80,25 @@ void registerExpectCommands(Driver& driver) {
         if (!text) Driver::fail("'" + path + "' shows no text");
         if (*text != want) Driver::fail("'" + path + "' shows \"" + *text + "\", expected \"" + want + "\"");
     });
+    // For work off the frame (decoding, encoding): frames run until the text shows, bounded by the
+    // wall clock (10 s) rather than game time, which a headless run races through.
+    driver.registerCommand("until-text", "PATH TEXT", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 2, static_cast<std::size_t>(-1));
+        const std::string& path = l.args[0];
+        const std::string want = l.restFrom(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::optional<std::string> seen;
+        for (;;) {
+            GameObject* go = GameObject::findIn(path, false);
+            seen = go ? textOf(*go) : std::nullopt;
+            if (seen && *seen == want) return;
+            if (std::chrono::steady_clock::now() >= deadline) break;
+            d.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Driver::fail("'" + path + "' shows \"" + seen.value_or("") + "\" after 10 s, expected \"" + want +
+                     "\"");
+    });
     driver.registerCommand("expect-scene", "NAME", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
         if (!sceneLoaded(d.engine(), l.args[0]))
@@ -83,8 +108,9 @@ void registerExpectCommands(Driver& driver) {
         d.expectArgs(l, 1, 2);
         double seconds = l.args.size() > 1 ? Driver::number(l.args[1], "SECONDS") : 10.0;
         if (!d.runUntil(seconds, [&] { return sceneLoaded(d.engine(), l.args[0]); }))
-            Driver::fail("scene '" + l.args[0] + "' not loaded after " + (l.args.size() > 1 ? l.args[1] : "10") +
-                         " s (loaded: " + loadedNames(d.engine()) + ")");
+            Driver::fail("scene '" + l.args[0] + "' not loaded after " +
+                         (l.args.size() > 1 ? l.args[1] : "10") + " s (loaded: " + loadedNames(d.engine()) +
+                         ")");
     });
 }
 

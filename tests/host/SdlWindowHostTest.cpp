@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
 #include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/Prefs.h"
@@ -28,6 +29,16 @@ public:
 protected:
     void onApplicationFocus(bool f) override { log->push_back(f ? "focus" : "blur"); }
     void onApplicationPause(bool p) override { log->push_back(p ? "pause" : "resume"); }
+};
+
+class DropLog : public engine::Behaviour {
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void update() override {
+        for (const auto& path : engine::Input::droppedFiles()) seen.push_back(path);
+    }
 };
 
 void pushWindowEvent(SDL_Window* window, Uint8 event) {
@@ -93,6 +104,19 @@ TEST_F(SdlWindowHostTest, WindowEventsReachTheGameAndClosingEndsTheLoop) {
     host.runFrame();
     host.runFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"blur", "pause", "focus", "resume"}));
+
+    // A file dropped on the window reaches the game for one frame; dragged text does not.
+    auto* drops = engine::GameObject::create("Drops")->addComponent<DropLog>();
+    for (Uint32 type : {Uint32(SDL_DROPTEXT), Uint32(SDL_DROPFILE)}) {
+        SDL_Event drop{};
+        drop.type = type;
+        drop.drop.file = SDL_strdup("/home/player/Pictures/cat photo.jpg");
+        drop.drop.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&drop);
+    }
+    host.runFrame();
+    host.runFrame();
+    EXPECT_EQ(drops->seen, (std::vector<std::string>{"/home/player/Pictures/cat photo.jpg"}));
 
     // Long work inside a frame sees the window's close without taking it from the queue.
     EXPECT_FALSE(engine::Application::quitPending());

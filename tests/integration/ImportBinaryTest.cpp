@@ -69,6 +69,39 @@ TEST(ImportBinary, AnImportedPhotoIsInMyPicturesAfterARestartAndPlays) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
+TEST(ImportBinary, AFileDroppedWhileColouringOpensTheDialogAtHomeAndCreateMakesIt) {
+    FreshFolder data;
+    const std::string photo = integration::writeTempFile("drop-photo.jpg", "");
+    ASSERT_TRUE(hueworks_test::writeJpeg(photo, 120, 90, [](int x, int y) {
+        return engine::Color32{static_cast<std::uint8_t>(x * 2), 90, static_cast<std::uint8_t>(y * 2), 255};
+    }));
+    const std::string script =
+        integration::writeTempFile("drop.txt",
+                                   "until-scene GameMenu 10\n"
+                                   "wait 0.5\n"
+                                   "open MyPictures 0001_1\n"
+                                   "until-scene GameScene 5\n"
+                                   "wait 1\n"
+                                   "drop " +
+                                       photo +
+                                       "\n"
+                                       "until-scene GameMenu 5\n"
+                                       "until-text importDialog/Window/message \"48 x 36 cells\"\n"
+                                       "click importDialog/Window/gridMinus\n"
+                                       "click importDialog/Window/coloursPlus\n"
+                                       "expect-text importDialog/Window/coloursValue 13\n"
+                                       "until-text importDialog/Window/message \"47 x 35 cells\"\n"
+                                       "click importDialog/Window/createBtn\n"
+                                       "until-scene GameScene 5\n");
+    auto r = integration::runProgram(
+        {"--headless", "--data-dir", data.path, "--import", photo, "--script", script});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    integration::PngPicture saved;
+    ASSERT_TRUE(integration::readPng(data.path + "/User1/DefaultArts/MyPictures/0002_1.png", saved));
+    EXPECT_EQ(saved.width, 47);
+    EXPECT_EQ(saved.height, 35);
+}
+
 TEST(ImportBinary, AFileThatIsNotAnImageOrBadSettingsStopWithAMessage) {
     FreshFolder data;
     const std::string text = integration::writeTempFile("import-notes.png", "not pixels at all\n");

@@ -1,0 +1,20 @@
+#include "game/DropToImport.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
+#include "engine/io/Log.h"
+#include "game/Player.h"
+#include "game/storage/GameManager.h"
+
+namespace hueworks {
+
+void DropToImport::update() {
+    const auto& drops = engine::Input::droppedFiles();
+    if (drops.empty() || !GameManager::instance) return;
+    GameManager::instance->pendingImport = drops.back();
+    if (player) player->saveProgress();
+    engine::Log::info("import: {} dropped while colouring; going home to import it", drops.back());
+    engine::Engine::current().scenes().loadScene(kHomeScene);
+}
+
+}  // namespace hueworks

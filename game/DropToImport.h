@@ -1,0 +1,20 @@
+#pragma once
+// A file dropped on the window while a picture is being coloured: the progress is saved and the home
+// screen opens, where the import dialog takes the file (GameManager::pendingImport carries it over).
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace hueworks {
+
+class Player;
+
+class DropToImport : public engine::Behaviour {
+public:
+    static constexpr const char* kHomeScene = "GameMenu";
+    engine::Ref<Player> player;
+
+protected:
+    void update() override;
+};
+
+}  // namespace hueworks
