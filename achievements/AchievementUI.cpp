@@ -1,6 +1,5 @@
 #include "achievements/AchievementUI.h"
 
-#include "engine/io/Screen.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,8 +12,9 @@ void AchievementUI::setMaxLevel(int max) {
 }
 
 void AchievementUI::SetUp() {
-    const int wi = engine::Screen::width();
-    const float w = static_cast<float>(wi), h = static_cast<float>(engine::Screen::height());
+    // The phone design's W and H: the row keeps its design size and the list places it.
+    constexpr int wi = 1080;
+    constexpr float w = static_cast<float>(wi), h = 1920;
     const float spacing = static_cast<float>(wi / 54);
     const float starSide = static_cast<float>(wi / 16);
     if (layoutGroup) layoutGroup->setSpacing(spacing);

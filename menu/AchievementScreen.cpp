@@ -8,15 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 #include "menu/ScreenKit.h"
 #include "menu/TitledScreen.h"
+#include "menu/UIManager.h"
 
 namespace hueworks {
 
@@ -231,15 +233,19 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     return root->gameObject();
 }
 
-void buildAchievementScreen(engine::Transform* canvas, const std::vector<AchievementRowConfig>& rows) {
+void buildAchievementScreen(engine::Transform* canvas, const std::vector<AchievementRowConfig>& rows,
+                            engine::Transform* popups) {
     const TitledScreenParts parts =
         TitledScreen::build(canvas, "Achievements", "Finish pictures to earn boosters");
-    auto* list = parts.listContent->gameObject()->addComponent<engine::VerticalLayoutGroup>();
-    list->setSpacing(20);
+    // One card a row on a phone; side by side when the screen is wide enough for two.
+    auto* list = parts.listContent->gameObject()->addComponent<engine::GridLayoutGroup>();
+    list->setCellSize({0.95f * W(), 0.2f * H()});
+    list->setSpacing({20, 20});
     list->setPadding({0, 0, 20, 20});
     list->setChildAlignment(engine::TextAnchor::UpperCenter);
     for (const AchievementRowConfig& row : rows) buildAchievementRow(parts.listContent, row);
-    buildSpecialDealDialog(canvas);
+    parts.layout->layOut(MenuFrame::of(*parts.layout));
+    buildSpecialDealDialog(popups ? popups : canvas);
 }
 
 }  // namespace hueworks

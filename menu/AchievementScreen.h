@@ -23,7 +23,9 @@ struct AchievementRowConfig {
     unsigned glyph = 0xE838;  // the row's icon in the icon font
 };
 
-void buildAchievementScreen(engine::Transform* canvas, const std::vector<AchievementRowConfig>& rows);
+// The screen on canvas; its claim dialog under popups (a parent over the whole window; canvas if none).
+void buildAchievementScreen(engine::Transform* canvas, const std::vector<AchievementRowConfig>& rows,
+                            engine::Transform* popups = nullptr);
 // One row under parent (the screen's list), unstarted.
 engine::GameObject* buildAchievementRow(engine::Transform* parent, const AchievementRowConfig& row);
 // The hidden claim dialog under parent, drawn above the home screens.

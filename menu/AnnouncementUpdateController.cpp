@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/RemoteConfig.h"
@@ -34,8 +33,7 @@ void AnnouncementUpdateController::start() {
         engine::Log::error("AnnouncementUpdateController {}: no announcement panel set in the scene", name());
         return;
     }
-    const float w = static_cast<float>(engine::Screen::width());
-    const float h = static_cast<float>(engine::Screen::height());
+    constexpr float w = 1080, h = 1920;  // the phone design, in design units
     auto* panel = dynamic_cast<engine::RectTransform*>(announcementUpdate->transform());
     if (panel) panel->setSizeDelta({0.8f * w, 0.25f * h});
     if (engine::RectTransform* c = contentRect()) {
@@ -44,14 +42,14 @@ void AnnouncementUpdateController::start() {
             text->setFontSize(static_cast<int>(w / 1080.0f * 36.0f));
     }
     // The version check runs when the manager is created, before this start: its request stands.
-    if (!shownBeforeStart_) announcementUpdate->setActive(false);
+    if (!shownBeforeStart_) show(false);
 }
 
 void AnnouncementUpdateController::showAnnouncementUpdate() {
     if (!announcementUpdate) return;
     const std::string& announcement = Tamber::RemoteConfig::CONFIG().announcementContent;
     if (announcement.empty()) {
-        announcementUpdate->setActive(false);
+        show(false);
         return;
     }
     engine::RectTransform* c = contentRect();
@@ -61,11 +59,16 @@ void AnnouncementUpdateController::showAnnouncementUpdate() {
     else
         engine::Log::warning("AnnouncementUpdateController {}: the panel's first child has no text", name());
     shownBeforeStart_ = true;
-    announcementUpdate->setActive(true);
+    show(true);
 }
 
 void AnnouncementUpdateController::onBackBtn() {
-    if (announcementUpdate) announcementUpdate->setActive(false);
+    if (announcementUpdate) show(false);
+}
+
+void AnnouncementUpdateController::show(bool shown) {
+    announcementUpdate->setActive(shown);
+    if (veil) veil->setActive(shown);
 }
 
 }  // namespace hueworks

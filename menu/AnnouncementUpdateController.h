@@ -17,6 +17,7 @@ class AnnouncementUpdateController : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> announcementUpdate;
     engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::GameObject> veil;  // optional: a dim shown and hidden with the panel
 
     void showAnnouncementUpdate();
     void onBackBtn();
@@ -28,6 +29,7 @@ protected:
 
 private:
     engine::RectTransform* contentRect();
+    void show(bool shown);
     bool shownBeforeStart_ = false;
 };
 

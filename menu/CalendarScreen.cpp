@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -17,6 +16,7 @@
 #include "menu/ButtonManager.h"
 #include "menu/CalendarManager.h"
 #include "menu/HeaderManager.h"
+#include "menu/ScreenKit.h"
 #include "menu/TailManager.h"
 
 namespace hueworks {
@@ -31,17 +31,6 @@ constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
 constexpr engine::Color kMuted{0.5f, 0.47f, 0.55f, 1};
 constexpr engine::Color kDay{1, 1, 1, 1};
 constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
-
-// A rect whose top edge sits `top` pixels under its parent's top, full width minus margins.
-RectTransform* band(const std::string& name, engine::Transform* parent, float top, float height,
-                    float margin) {
-    RectTransform* r = engine::Ui::rect(name, parent);
-    r->setAnchors({0, 1}, {1, 1});
-    r->setPivot({0.5f, 1});
-    r->setSizeDelta({-2 * margin, height});
-    r->setAnchoredPosition({0, -top});
-    return r;
-}
 
 engine::Text* text(RectTransform* r, const std::string& s, float size, engine::Color color,
                    bool bold = false) {
@@ -59,7 +48,7 @@ engine::Text* text(RectTransform* r, const std::string& s, float size, engine::C
 engine::Button* button(const std::string& name, engine::Transform* parent, Vector2 size,
                        const std::string& caption, float fontSize, engine::Color fill) {
     RectTransform* r = engine::Ui::rect(name, parent, size);
-    r->gameObject()->addComponent<engine::Image>()->setColor(fill);
+    ScreenKit::card(r, fill, std::min(size.x, size.y) / 2);
     auto* b = r->gameObject()->addComponent<engine::Button>();
     RectTransform* label = engine::Ui::rect("Text", r);
     label->stretchToParent();
@@ -69,7 +58,7 @@ engine::Button* button(const std::string& name, engine::Transform* parent, Vecto
 
 engine::GameObject* dayCell(engine::Transform* parent, float size) {
     RectTransform* r = engine::Ui::rect("DayCell", parent, {size, size});
-    r->gameObject()->addComponent<engine::Image>()->setColor(kDay);
+    ScreenKit::card(r, kDay, 0.2f * size);
     r->gameObject()->addComponent<engine::Button>();  // before ButtonManager, which finds it when created
     RectTransform* label = engine::Ui::rect("label", r);
     label->stretchToParent();
@@ -82,21 +71,28 @@ engine::GameObject* emptyCell(engine::Transform* parent, float size) {
     return engine::Ui::rect("EmptyCell", parent, {size, size})->gameObject();
 }
 
-void buildHeader(RectTransform* root, CalendarManager* calendar, float w) {
-    RectTransform* header = band("Header", root, 0.06f * w, 0.16f * w, 0.04f * w);
+// Sizes in design units, taken from the phone design (W = 1080): one set for both orientations.
+constexpr float kW = 1080;
+constexpr float kGap = 0.012f * kW;
+constexpr float kCell = 130;
+constexpr float kMonthWidth = 7 * kCell + 6 * kGap;
+constexpr float kWeekdaysHeight = 0.5f * kCell;
+constexpr float kMonthHeight = kWeekdaysHeight + 0.1f * kCell + 6 * kCell + 5 * kGap;
+constexpr float kPanelWidth = 0.92f * kW;
+
+void buildHeader(RectTransform* root, CalendarManager* calendar) {
+    RectTransform* header = engine::Ui::rect("Header", root, {kPanelWidth, 0.16f * kW});
     calendar->headerManager = header->gameObject()->addComponent<HeaderManager>();
-    RectTransform* title = engine::Ui::rect("title", header);
-    title->stretchToParent();
-    calendar->headerManager->title = text(title, "", 0.065f * w, kInk, true);
-    const Vector2 arrow{0.14f * w, 0.12f * w};
-    engine::Button* prev = button("prevBtn", header, arrow, "<", 0.07f * w, kDay);
-    auto* prevRect = static_cast<RectTransform*>(prev->transform());
-    prevRect->setAnchors({0, 0.5f}, {0, 0.5f});
-    prevRect->setPivot({0, 0.5f});
-    engine::Button* next = button("nextBtn", header, arrow, ">", 0.07f * w, kDay);
-    auto* nextRect = static_cast<RectTransform*>(next->transform());
-    nextRect->setAnchors({1, 0.5f}, {1, 0.5f});
-    nextRect->setPivot({1, 0.5f});
+    RectTransform* title = engine::Ui::rect("title", header);  // between the arrows
+    title->setAnchors({0, 0}, {1, 1});
+    title->setOffsetMin({0.16f * kW, 0});
+    title->setOffsetMax({-0.16f * kW, 0});
+    calendar->headerManager->title = text(title, "", 0.065f * kW, kInk, true);
+    const Vector2 arrow{0.14f * kW, 0.12f * kW};
+    engine::Button* prev = button("prevBtn", header, arrow, "<", 0.07f * kW, kDay);
+    engine::Ui::anchor(static_cast<RectTransform*>(prev->transform()), {0, 0.5f}, {0, 0.5f}, {0, 0}, arrow);
+    engine::Button* next = button("nextBtn", header, arrow, ">", 0.07f * kW, kDay);
+    engine::Ui::anchor(static_cast<RectTransform*>(next->transform()), {1, 0.5f}, {1, 0.5f}, {0, 0}, arrow);
     engine::Ref<CalendarManager> self(calendar);
     prev->onClick.addListener([self] {
         if (self) self->OnGoToPreviousOrNextMonthButtonClicked("Prev");
@@ -106,70 +102,81 @@ void buildHeader(RectTransform* root, CalendarManager* calendar, float w) {
     });
 }
 
-void buildWeekdays(RectTransform* root, float top, float cell, float gap) {
+// The weekday row over the day grid, one block the layout moves as a whole.
+void buildMonth(RectTransform* root, CalendarManager* calendar) {
     static constexpr std::array<const char*, 7> kDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    RectTransform* row = band("Weekdays", root, top, cell * 0.5f, 0);
-    row->setAnchors({0.5f, 1}, {0.5f, 1});
-    row->setSizeDelta({7 * cell + 6 * gap, cell * 0.5f});
+    RectTransform* month = engine::Ui::rect("Month", root, {kMonthWidth, kMonthHeight});
+    RectTransform* row =
+        engine::Ui::place("Weekdays", month, {0.5f, 1}, {0, 0}, {kMonthWidth, kWeekdaysHeight});
     for (std::size_t i = 0; i < kDays.size(); ++i) {
-        RectTransform* d = engine::Ui::rect(kDays[i], row, {cell, cell * 0.5f});
-        d->setAnchors({0, 0.5f}, {0, 0.5f});
-        d->setPivot({0, 0.5f});
-        d->setAnchoredPosition({static_cast<float>(i) * (cell + gap), 0});
-        text(d, kDays[i], cell * 0.3f, i == 0 ? kAccent : kMuted, true);
+        RectTransform* d = engine::Ui::place(
+            kDays[i], row, {0, 0.5f}, {static_cast<float>(i) * (kCell + kGap), 0}, {kCell, kWeekdaysHeight});
+        text(d, kDays[i], kCell * 0.3f, i == 0 ? kAccent : kMuted, true);
     }
-}
-
-void buildBody(RectTransform* root, CalendarManager* calendar, float top, float cell, float gap) {
-    RectTransform* body = band("Body", root, top, 6 * cell + 5 * gap, 0);
-    body->setAnchors({0.5f, 1}, {0.5f, 1});
-    body->setSizeDelta({7 * cell + 6 * gap, 6 * cell + 5 * gap});
+    RectTransform* body =
+        engine::Ui::place("Body", month, {0.5f, 0}, {0, 0}, {kMonthWidth, 6 * kCell + 5 * kGap});
     auto* grid = body->gameObject()->addComponent<engine::GridLayoutGroup>();
-    grid->setCellSize({cell, cell});
-    grid->setSpacing({gap, gap});
+    grid->setCellSize({kCell, kCell});
+    grid->setSpacing({kGap, kGap});
     grid->setConstraint(engine::GridConstraint::FixedColumnCount, 7);
     auto* manager = body->gameObject()->addComponent<BodyManager>();
-    manager->dayCellTemplate = [cell](engine::Transform* parent) { return dayCell(parent, cell); };
-    manager->emptyCellTemplate = [cell](engine::Transform* parent) { return emptyCell(parent, cell); };
+    manager->dayCellTemplate = [](engine::Transform* parent) { return dayCell(parent, kCell); };
+    manager->emptyCellTemplate = [](engine::Transform* parent) { return emptyCell(parent, kCell); };
     calendar->bodyManager = manager;
 }
 
-void buildTail(RectTransform* root, CalendarManager* calendar, float top, float w) {
-    RectTransform* tail = band("Tail", root, top, 0.1f * w, 0.04f * w);
+void buildTail(RectTransform* root, CalendarManager* calendar) {
+    RectTransform* tail = engine::Ui::rect("Tail", root, {kPanelWidth, 0.1f * kW});
     calendar->tailManager = tail->gameObject()->addComponent<TailManager>();
     RectTransform* legend = engine::Ui::rect("legend", tail);
     legend->stretchToParent();
-    calendar->tailManager->legend = text(legend, "", 0.045f * w, kMuted);
+    calendar->tailManager->legend = text(legend, "", 0.045f * kW, kMuted);
+}
+
+// Portrait: title, month and legend down the screen, Close at the foot. Landscape: the month on the
+// right, title, legend and Close in a column on the left.
+void arrange(RectTransform* root, Vector2 size) {
+    auto part = [root](const char* name) {
+        engine::Transform* t = root->find(name);
+        return t ? static_cast<RectTransform*>(t) : nullptr;
+    };
+    RectTransform *header = part("Header"), *month = part("Month"), *tail = part("Tail"),
+                  *close = part("closeBtn");
+    if (!header || !month || !tail || !close) return;
+    if (size.x > size.y) {
+        const float side = std::min(size.x - kMonthWidth - 0.12f * kW, kPanelWidth);
+        const float centre = (size.x - kMonthWidth - 0.06f * kW) / 2;
+        engine::Ui::anchor(month, {1, 0.5f}, {1, 0.5f}, {-0.06f * kW, 0}, {kMonthWidth, kMonthHeight});
+        engine::Ui::anchor(header, {0, 0.5f}, {0.5f, 0.5f}, {centre, 0.2f * kW}, {side, 0.16f * kW});
+        engine::Ui::anchor(tail, {0, 0.5f}, {0.5f, 0.5f}, {centre, 0}, {side, 0.1f * kW});
+        engine::Ui::anchor(close, {0, 0.5f}, {0.5f, 0.5f}, {centre, -0.22f * kW}, close->sizeDelta());
+        return;
+    }
+    engine::Ui::anchor(header, {0.5f, 1}, {0.5f, 1}, {0, -0.06f * kW}, {kPanelWidth, 0.16f * kW});
+    engine::Ui::anchor(month, {0.5f, 1}, {0.5f, 1}, {0, -0.26f * kW}, {kMonthWidth, kMonthHeight});
+    engine::Ui::anchor(tail, {0.5f, 1}, {0.5f, 1}, {0, -0.26f * kW - kMonthHeight - kGap},
+                       {kPanelWidth, 0.1f * kW});
+    engine::Ui::anchor(close, {0.5f, 0}, {0.5f, 0}, {0, 0.06f * kW}, close->sizeDelta());
 }
 
 }  // namespace
 
 engine::GameObject* buildCalendarScreen() {
-    engine::Canvas* canvas = engine::Ui::pixelCanvas("CalendarCanvas", kCalendarSortingOrder);
+    engine::Canvas* canvas = engine::Ui::canvas("CalendarCanvas", kCalendarSortingOrder);
     auto* root = static_cast<RectTransform*>(canvas->transform());
-    const float w = root->size().x;
-    const float h = root->size().y;
     RectTransform* background = engine::Ui::rect("Background", root);
     background->stretchToParent();
     background->gameObject()->addComponent<engine::Image>()->setColor(kPaper);
     auto* calendar = root->gameObject()->addComponent<CalendarManager>();
-    buildHeader(root, calendar, w);
-    const float gap = 0.012f * w;
-    const float cell = std::min((0.92f * w - 6 * gap) / 7, (0.55f * h - 5 * gap) / 6.5f);
-    const float weekdaysTop = 0.26f * w;
-    buildWeekdays(root, weekdaysTop, cell, gap);
-    const float bodyTop = weekdaysTop + 0.6f * cell;
-    buildBody(root, calendar, bodyTop, cell, gap);
-    buildTail(root, calendar, bodyTop + 6 * cell + 6 * gap, w);
-    engine::Button* close = button("closeBtn", root, {0.5f * w, 0.12f * w}, "Close", 0.05f * w, kAccent);
-    auto* closeRect = static_cast<RectTransform*>(close->transform());
-    closeRect->setAnchors({0.5f, 0}, {0.5f, 0});
-    closeRect->setPivot({0.5f, 0});
-    closeRect->setAnchoredPosition({0, 0.06f * w});
+    buildHeader(root, calendar);
+    buildMonth(root, calendar);
+    buildTail(root, calendar);
+    engine::Button* close = button("closeBtn", root, {0.5f * kW, 0.12f * kW}, "Close", 0.05f * kW, kAccent);
     engine::Ref<engine::GameObject> screen(root->gameObject());
     close->onClick.addListener([screen] {
         if (screen) screen->setActive(false);
     });
+    engine::Ui::onLayout(canvas, [root](Vector2 size) { arrange(root, size); });
     root->gameObject()->setActive(false);
     return root->gameObject();
 }
@@ -178,8 +185,7 @@ engine::Button* addCalendarButton(engine::Transform* parent, engine::GameObject*
     RectTransform* r = engine::Ui::rect("calendarBtn", parent, {0, 0});
     r->setAnchors({1, 0.5f}, {1, 0.5f});
     r->setPivot({1, 0.5f});
-    // The bar may be laid out only once it starts, so the button is sized from the screen.
-    const float side = 0.1f * static_cast<float>(engine::Screen::width());
+    const float side = 0.1f * kW;
     r->setSizeDelta({side, side});
     r->setAnchoredPosition({-0.2f * side, 0});
     r->gameObject()->addComponent<engine::Image>()->setColor({1, 1, 1, 0});

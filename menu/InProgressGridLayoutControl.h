@@ -1,15 +1,10 @@
 #pragma once
-// Sizes a My Work grid's cells from the screen width on start: ((W - 60) div 2) square, 15 apart.
-#include "engine/core/Behaviour.h"
+// On a My Work grid's content: cells ((W - 60) div 2) square on a phone, 15 apart, as many columns as
+// the section's width takes, and the content as tall as its tiles.
+#include "menu/TileGrid.h"
 
 namespace hueworks {
 
-class InProgressGridLayoutControl : public engine::Behaviour {
-public:
-    static constexpr float kSpacing = 15;
-
-protected:
-    void start() override;
-};
+class InProgressGridLayoutControl : public TileGridFitter {};
 
 }  // namespace hueworks

@@ -5,21 +5,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "engine/io/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
 #include "game/storage/PictureFile.h"
 #include "menu/CategoryList.h"
 #include "menu/Library.h"
+#include "menu/LibraryHeaderLocation.h"
 #include "menu/MenuArt.h"
 #include "menu/PictureHolderBtn.h"
 #include "menu/PictureOrder.h"
 #include "menu/ShippedPictures.h"
+#include "menu/TileGrid.h"
 
 #if __has_include("menu/TutorialChecker.h")
 #include "menu/TutorialChecker.h"
@@ -57,7 +59,7 @@ void LibraryCategoriesControl::start() {
 
 void LibraryCategoriesControl::loadCategory() {
     library = gameObject()->getComponentInParent<Library>();
-    layOutPage();
+    layOut(MenuFrame::of(*this));
     GameManager* gm = GameManager::instance.get();
     if (!gm || !CategoryList::isPlainName(pathCategory)) {
         engine::Log::error("Category page '{}': no game manager or not a plain category name; left empty",
@@ -193,27 +195,33 @@ bool LibraryCategoriesControl::isLocked(const std::string& pictureName) const {
     return contains(listLocked, pictureName) && !contains(listUnlocked, pictureName);
 }
 
-int LibraryCategoriesControl::contentHeight(int screenWidth, int n) {
-    const int rows = static_cast<int>(n * 0.5 + 0.5);
-    return (tileSize(screenWidth) + kTileGap) * rows;
+int LibraryCategoriesControl::contentHeight(float width, int n) {
+    return static_cast<int>(TileGrid::contentHeight(width, n));
 }
 
-void LibraryCategoriesControl::layOutPage() {
-    const float h = static_cast<float>(engine::Screen::height());
-    if (auto* page = dynamic_cast<engine::RectTransform*>(transform())) page->setSizeDelta({0, -0.22f * h});
-    if (scrollArea) scrollArea->setSizeDelta({0, 0});
-    if (scrollContent) {
-        const float height = scrollContent->size().y;
-        scrollContent->setLocalPosition({static_cast<float>(engine::Screen::width() / 2), -0.5f * height, 0});
+int LibraryCategoriesControl::tileSize(float width) {
+    return TileGrid::cell(width);
+}
+
+void LibraryCategoriesControl::layOut(const MenuFrame& frame) {
+    const float gap = 0.01f * MenuFrame::kH;
+    if (auto* page = dynamic_cast<engine::RectTransform*>(transform())) {
+        page->setAnchors({0, 0}, {1, 1});
+        page->setOffsetMin({0, gap});
+        page->setOffsetMax({0, -(LibraryHeaderLocation::stripHeight(frame) + gap)});
     }
+    if (scrollArea) scrollArea->setSizeDelta({0, 0});
 }
 
 void LibraryCategoriesControl::sizeContent(int n) {
     if (!scrollContent) return;
-    const int w = engine::Screen::width();
-    const float height = static_cast<float>(contentHeight(w, n));
-    scrollContent->setSizeDelta({static_cast<float>(kContentWidthOffset), height});
-    scrollContent->setLocalPosition({static_cast<float>(w / 2), -0.5f * height, 0});
+    // Top-anchored across the page less the margins; the grid keeps the height to its tiles later.
+    scrollContent->setAnchors({0, 1}, {1, 1});
+    scrollContent->setPivot({0.5f, 1});
+    const float width = scrollArea ? scrollArea->size().x : MenuFrame::kW;
+    scrollContent->setSizeDelta(
+        {static_cast<float>(kContentWidthOffset), static_cast<float>(contentHeight(width, n))});
+    scrollContent->setAnchoredPosition({0, 0});
 }
 
 void LibraryCategoriesControl::createBtns() {
@@ -221,11 +229,10 @@ void LibraryCategoriesControl::createBtns() {
         engine::Log::error("Category page '{}': no tile template or content; no tiles", pathCategory);
         return;
     }
-    const int w = engine::Screen::width();
-    for (const auto& entry : listTextures) buildTile(entry, w);
+    for (const auto& entry : listTextures) buildTile(entry);
 }
 
-void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D>& entry, int w) {
+void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D>& entry) {
     engine::GameObject* tile = tileTemplate(scrollContent.get());
     auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
     if (!holder || tile->transform()->childCount() < 4) {
@@ -241,18 +248,18 @@ void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D
     holder->child(PictureHolderBtn::OptionsChild)->setActive(false);
     holder->isLocked = isLocked(entry->name);
     holder->child(PictureHolderBtn::LockChild)->setActive(holder->isLocked);
-    setTag(*tile, entry->name, *entry, w);
+    setTag(*tile, entry->name, *entry);
     if (auto* image = holder->child(PictureHolderBtn::ImageChild)->getComponent<engine::Image>())
         image->setSprite(engine::Sprite::create(
             entry, {0, 0, static_cast<float>(entry->width()), static_cast<float>(entry->height())}, {0, 0}));
 }
 
 void LibraryCategoriesControl::setTag(engine::GameObject& tile, const std::string& name,
-                                      const engine::Texture2D& image, int screenWidth) const {
+                                      const engine::Texture2D& image) const {
     engine::GameObject* tag = tile.transform()->getChild(PictureHolderBtn::TagChild)->gameObject();
     auto* rect = dynamic_cast<engine::RectTransform*>(tag->transform());
     auto* picture = tag->getComponent<engine::Image>();
-    const float w = static_cast<float>(screenWidth);
+    constexpr float w = MenuFrame::kW;
     std::shared_ptr<engine::Sprite> sprite;
     std::string caption;
     bool done = false;
@@ -273,8 +280,8 @@ void LibraryCategoriesControl::setTag(engine::GameObject& tile, const std::strin
     }
     tag->setActive(true);
     if (picture) picture->setSprite(sprite);
-    if (rect) rect->setSizeDelta(size);
-    tag->transform()->setPosition(at);
+    // From the tile's top-left corner (its pivot), in design units.
+    if (rect) engine::Ui::anchor(rect, {0, 1}, {0, 1}, {at.x, at.y}, size);
     // The tag's label sits on its first child; the finished tag shows a check mark from the icon font.
     if (tag->transform()->childCount() > 0)
         if (auto* label = tag->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()) {

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Ref.h"
+#include "menu/MenuFrame.h"
 
 namespace engine {
 class GameObject;
@@ -21,9 +22,9 @@ namespace hueworks {
 
 class Library;
 
-class LibraryCategoriesControl : public engine::Behaviour {
+class LibraryCategoriesControl : public engine::Behaviour, public FramedLayout {
 public:
-    // Tile and row spacing of the page grid, in pixels.
+    // Tile and row spacing of the page grid, in design units.
     static constexpr int kTileGap = 15;
     static constexpr int kContentWidthOffset = -50;
 
@@ -55,9 +56,12 @@ public:
     void createBtns();
 
     bool isLocked(const std::string& pictureName) const;
-    // The content height for n entries: n/2 rounded up rows of ((W - 60) div 2 + gap).
-    static int contentHeight(int screenWidth, int n);
-    static int tileSize(int screenWidth) { return (screenWidth - 60) / 2; }
+    // The content height for n entries on a page `width` wide: on a phone n/2 rounded up rows of
+    // ((W - 60) div 2 + gap); more columns in a wider window (TileGrid).
+    static int contentHeight(float width, int n);
+    static int tileSize(float width);
+    // The page under the tab strip, a little clear of it and of the screen's bottom.
+    void layOut(const MenuFrame& frame) override;
 
 protected:
     void start() override;
@@ -70,11 +74,9 @@ private:
     void applyProgressImages();
     void dropFinishedPictures();
     void firstSeen();
-    void layOutPage();
     void sizeContent(int n);
-    void buildTile(const std::shared_ptr<engine::Texture2D>& entry, int screenWidth);
-    void setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image,
-                int w) const;
+    void buildTile(const std::shared_ptr<engine::Texture2D>& entry);
+    void setTag(engine::GameObject& tile, const std::string& name, const engine::Texture2D& image) const;
 };
 
 }  // namespace hueworks

@@ -1,22 +1,24 @@
 #include "menu/LibraryFooterBtnSetting.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace hueworks {
 
-void LibraryFooterBtnSetting::start() {
-    const int w = engine::Screen::width(), h = engine::Screen::height();
+void LibraryFooterBtnSetting::layOut(const MenuFrame& frame) {
+    constexpr float kW = MenuFrame::kW, kH = MenuFrame::kH;
     if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()))
-        rect->setSizeDelta({static_cast<float>(w / 4), static_cast<float>(h / 10)});
+        rect->setSizeDelta(frame.landscape ? engine::Vector2{MenuFrame::kRail, kRailButtonHeight}
+                                           : engine::Vector2{static_cast<float>(static_cast<int>(kW) / 4),
+                                                             static_cast<float>(static_cast<int>(kH) / 10)});
     if (icon) {
-        icon->setSizeDelta({static_cast<float>(w / 15), static_cast<float>(w / 15)});
-        const engine::Vector2 at = icon->anchoredPosition();
-        icon->setAnchoredPosition({at.x, at.y + 0.005f * static_cast<float>(h)});
+        const float side = static_cast<float>(static_cast<int>(kW) / 15);
+        icon->setSizeDelta({side, side});
+        // Raised over the label: from the centre by 0.012 H, and 0.005 H more.
+        icon->setAnchoredPosition({icon->anchoredPosition().x, 0.017f * kH});
     }
-    if (label) label->setFontSize(w / 24);
+    if (label) label->setFontSize(static_cast<int>(kW) / 24);
 }
 
 }  // namespace hueworks

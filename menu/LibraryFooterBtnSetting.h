@@ -1,8 +1,10 @@
 #pragma once
-// Layout of one footer tab button: a quarter of the screen wide, its icon a fifteenth of the width
-// and raised a little, its label at W div 24.
+// Layout of one tab bar button: a quarter of the design's width and the bar's height in portrait,
+// the rail's width in landscape; its icon a fifteenth of the width, raised a little, its label at
+// W div 24.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "menu/MenuFrame.h"
 
 namespace engine {
 class RectTransform;
@@ -13,11 +15,16 @@ namespace hueworks {
 
 class LibraryFooterBtnSetting : public engine::Behaviour {
 public:
+    static constexpr float kRailButtonHeight = 200;
+
     engine::Ref<engine::RectTransform> icon;
     engine::Ref<engine::Text> label;
 
+    // Called by the footer after it placed the button.
+    void layOut(const MenuFrame& frame);
+
 protected:
-    void start() override;
+    void start() override { layOut(MenuFrame::of(*this)); }
 };
 
 }  // namespace hueworks

@@ -1,12 +1,12 @@
 #include "menu/LibraryHeaderBtn.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/Library.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 
 namespace hueworks {
 
@@ -22,7 +22,7 @@ void LibraryHeaderBtn::start() {
         button->onClick.addListener([self] {
             if (self && self->library) self->library->OnHeaderBtnClick(self->index);
         });
-    if (text) text->setFontSize(engine::Screen::width() / 24);
+    if (text) text->setFontSize(static_cast<int>(MenuFrame::kW) / 24);
 }
 
 void LibraryHeaderBtn::changeToDefault() {

@@ -1,7 +1,6 @@
 #include "menu/LibraryPrefabs.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
+#include "menu/LibraryHeaderLocation.h"
 #include "menu/MenuArt.h"
 #include "menu/PictureTile.h"
 #include "menu/PixelArtsLibBtnControl.h"
@@ -25,7 +25,7 @@ engine::RectTransform* uiChild(const char* name, engine::Transform* parent) {
 }
 
 void addTags(LibraryCategoriesControl* page) {
-    const int w = engine::Screen::width();
+    constexpr int w = static_cast<int>(MenuFrame::kW);
     const int pillW = w * 15 / 100, pillH = static_cast<int>(0.0525f * static_cast<float>(w));
     page->tagDone = MenuArt::disc(static_cast<int>(0.06f * static_cast<float>(w)), {72, 178, 96, 255});
     page->tagInProgress = MenuArt::roundedRect(pillW, pillH, pillH / 2, {255, 150, 40, 255});
@@ -65,20 +65,18 @@ engine::GameObject* LibraryPrefabs::page(engine::Transform* parent) {
 }
 
 engine::GameObject* LibraryPrefabs::tab(engine::Transform* parent) {
-    const int h = engine::Screen::height() / 10;
     auto* root = uiChild("Tab", parent);
     auto* button = root->gameObject()->addComponent<engine::Button>();
     auto* tab = root->gameObject()->addComponent<LibraryHeaderBtn>();
     auto* background = uiChild("Background", root);
-    background->setAnchors({0, 0}, {1, 1});
-    background->setSizeDelta({-12, -static_cast<float>(h) * 0.3f});
+    // A pill of one size in both strips (portrait and landscape), centred in the tab.
+    constexpr int pillH = 112, pillW = static_cast<int>(LibraryHeaderLocation::kTabWidth) - 12;
+    background->setSizeDelta({static_cast<float>(pillW), static_cast<float>(pillH)});
     auto* image = background->gameObject()->addComponent<engine::Image>();
-    const int pillH = h * 7 / 10;
-    const int pillW = engine::Screen::width() * 3 / 10 - 12;
     image->setSprite(MenuArt::roundedRect(pillW, pillH, pillH / 2, {255, 255, 255, 255}));
     button->setTargetGraphic(image);
     auto* label = uiChild("Label", root);
-    label->stretchToParent();
+    label->setSizeDelta({static_cast<float>(pillW - 24), static_cast<float>(pillH)});
     auto* text = label->gameObject()->addComponent<engine::Text>();
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setWrap(false);

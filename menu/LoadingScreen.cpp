@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace hueworks {
@@ -24,7 +23,7 @@ void LoadingScreen::awake() {
 }
 
 void LoadingScreen::start() {
-    if (text) text->setFontSize(engine::Screen::width() / 20);
+    if (text) text->setFontSize(kFontSize);
 }
 
 void LoadingScreen::loading(int sceneID) {

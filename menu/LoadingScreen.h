@@ -14,6 +14,8 @@ namespace hueworks {
 class LoadingScreen : public engine::Behaviour {
 public:
     static engine::Ref<LoadingScreen> instance;
+    // The label's size in design units: W div 20 of the phone design.
+    static constexpr int kFontSize = 1080 / 20;
     engine::Ref<engine::GameObject> menuCanvas;  // the home screen's root; may be absent
     engine::Ref<engine::Text> text;
 

@@ -5,17 +5,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "engine/io/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 #include "menu/Library.h"
+#include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
+#include "menu/TileGrid.h"
 
 namespace hueworks {
 
@@ -37,9 +39,8 @@ std::vector<std::string> MyWorkGrid::readPictureDoneData(const std::string& path
     return FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
 }
 
-int MyWorkGrid::contentHeight(int screenWidth, int n) {
-    const int rows = static_cast<int>(n * 0.5 + 0.5);
-    return ((screenWidth - 60) / 2 + 15) * rows;
+int MyWorkGrid::contentHeight(float width, int n) {
+    return static_cast<int>(TileGrid::contentHeight(width, n));
 }
 
 void MyWorkGrid::buildWhenShown() {
@@ -89,12 +90,13 @@ void MyWorkGrid::scanCategory(const std::string& entry) {
 void MyWorkGrid::sizeContent() {
     if (emptyHint) emptyHint->setActive(count_ == 0);
     if (!gridContent) return;
-    const int w = engine::Screen::width();
-    const float h = static_cast<float>(contentHeight(w, count_));
+    const float width = gridScrollArea ? gridScrollArea->size().x : MenuFrame::kW;
+    const float h = static_cast<float>(contentHeight(width, count_));
+    // Top-anchored across the section less the margins; its grid keeps the height to its tiles.
     gridContent->setAnchors({0, 1}, {1, 1});
-    gridContent->setPivot({0.5f, 0.5f});
+    gridContent->setPivot({0.5f, 1});
     gridContent->setSizeDelta({-40, h});
-    gridContent->setAnchoredPosition({0, -0.5f * h});
+    gridContent->setAnchoredPosition({0, 0});
 }
 
 void MyWorkGrid::createBtns() {
@@ -102,7 +104,7 @@ void MyWorkGrid::createBtns() {
         engine::Log::error("My Work grid {}: no tile template or grid content", name());
         return;
     }
-    const float w = static_cast<float>(engine::Screen::width());
+    constexpr float w = MenuFrame::kW;
     for (const auto& image : listTextures) {
         engine::GameObject* tile = pictureHolder(gridContent.get());
         auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
@@ -121,13 +123,9 @@ void MyWorkGrid::createBtns() {
         holder->child(PictureHolderBtn::LockChild)->setActive(false);
         engine::GameObject* options = holder->child(PictureHolderBtn::OptionsChild);
         options->setActive(true);
-        // Corner of the tile: placed while the tile sits at the origin, so the offset is from its pivot.
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(options->transform())) {
-            rt->setAnchors({0, 1}, {0, 1});
-            rt->setPivot({0, 1});
-            rt->setSizeDelta({0.1f * w, 0.1f * w});
-        }
-        options->transform()->setPosition({0.01f * w, -0.01f * w, 0});
+        // In the tile's top-left corner, offset from it (the tile's pivot) in design units.
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(options->transform()))
+            engine::Ui::anchor(rt, {0, 1}, {0, 1}, {0.01f * w, -0.01f * w}, {0.1f * w, 0.1f * w});
         // Over the picture's corner the button needs its own colour to be seen.
         if (auto* disc = options->getComponent<engine::Image>()) disc->setColor(kOptionsColor);
         if (auto* glyph = options->getComponentInChildren<engine::Text>())

@@ -41,8 +41,9 @@ public:
 
     bool built() const { return built_; }
     int tileCount() const { return count_; }
-    // Content height for n tiles: rows of ((W - 60) div 2 + 15), n/2 rounded up.
-    static int contentHeight(int screenWidth, int n);
+    // Content height for n tiles in a grid `width` wide: on a phone rows of ((W - 60) div 2 + 15),
+    // n/2 rounded up; more columns when wider (TileGrid).
+    static int contentHeight(float width, int n);
 
 protected:
     // True for the progress images this grid lists.

@@ -9,12 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "menu/DoneController.h"
 #include "menu/ImportDialogScreen.h"
 #include "menu/InProgressControl.h"
 #include "menu/InProgressGridLayoutControl.h"
 #include "menu/Library.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 #include "menu/MyWorkSizeControl.h"
 #include "menu/MyWorkUI.h"
 #include "menu/PictureTile.h"
@@ -36,46 +38,43 @@ struct Section {
     unsigned glyph;
 };
 
-// A section title over a scroll area whose content is a two-column tile grid.
-engine::Text* buildSection(engine::Transform* body, const Section& s, float top, float height,
-                           MyWorkGrid* grid, Library* library) {
-    const float labelHeight = 0.06f * H();
-    engine::Text* title = label(s.label, body, {W() - 0.1f * W(), labelHeight}, s.caption, font(W() / 18),
-                                MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
-    auto* titleRect = title->rectTransform();
-    titleRect->setAnchors({0.5f, 1}, {0.5f, 1});
-    titleRect->setPivot({0.5f, 1});
-    titleRect->setAnchoredPosition({0, -top});
-    auto* scroll = place(s.scroll, body, {0, 1}, {0, 1}, {0, -top - labelHeight}, {0, height - labelHeight});
-    scroll->setAnchors({0, 1}, {1, 1});
-    scroll->setSizeDelta({0, height - labelHeight});
+// A section title over a scroll area whose content is a tile grid; MyWorkSizeControl places both.
+void buildSection(engine::Transform* body, const Section& s, MyWorkGrid* grid, Library* library,
+                  MyWorkSizeControl* sizes) {
+    engine::Text* title = label(s.label, body, {0, MyWorkSizeControl::kLabelHeight}, s.caption,
+                                font(W() / 18), MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
+    auto* scroll = engine::Ui::rect(s.scroll, body);
     scroll->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
     scroll->gameObject()->addComponent<engine::RectMask>();
     auto* scrollRect = scroll->gameObject()->addComponent<engine::ScrollRect>();
     scrollRect->setAxes(false, true);
     scrollRect->setScrollSensitivity(40);
-    auto* content = place("Content", scroll, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* content = place("Content", scroll, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto* layout = content->gameObject()->addComponent<engine::GridLayoutGroup>();
     layout->setConstraint(engine::GridConstraint::FixedColumnCount, 2);
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
     content->gameObject()->addComponent<InProgressGridLayoutControl>();
     scrollRect->setContent(content);
-    auto* hint = place("EmptyHint", scroll, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.8f * W(), 0.2f * W()});
+    // The hint spans the section less its margins, no wider than the phone design's.
+    auto* hint = place("EmptyHint", scroll, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0.2f * W()});
+    engine::Ui::limitWidth(hint, 0.8f * W(), 0.05f * W());
     const float disc = 0.12f * W();
     auto* badge = place("IconDisc", hint, {0, 0.5f}, {0, 0.5f}, {0, 0}, {disc, disc});
     badge->gameObject()->addComponent<engine::Image>()->setSprite(
         MenuArt::disc(static_cast<int>(disc), {250, 235, 230, 255}));
     icon("Icon", badge, s.glyph, 0.7f * disc, MenuArt::kSelected)->rectTransform()->stretchToParent();
-    engine::Text* text = label("Text", hint, {0.8f * W() - disc - 0.04f * W(), 0.2f * W()}, s.empty,
-                               font(W() / 28), MenuArt::kMutedInk, engine::TextAnchor::MiddleLeft);
-    text->rectTransform()->setAnchors({1, 0.5f}, {1, 0.5f});
-    text->rectTransform()->setPivot({1, 0.5f});
+    engine::Text* text = label("Text", hint, {0, 0}, s.empty, font(W() / 28), MenuArt::kMutedInk,
+                               engine::TextAnchor::MiddleLeft);
+    text->rectTransform()->setAnchors({0, 0}, {1, 1});
+    text->rectTransform()->setOffsetMin({disc + 0.04f * W(), 0});
+    text->rectTransform()->setOffsetMax({0, 0});
     grid->gridContent = content;
     grid->gridScrollArea = scroll;
     grid->pictureHolder = [](engine::Transform* parent) { return PictureTile::build(parent); };
     grid->library = library;
     grid->emptyHint = hint->gameObject();
-    return title;
+    sizes->labels.emplace_back(title);
+    sizes->scrolls.emplace_back(scroll);
 }
 
 engine::Button* popupButton(const char* name, engine::Transform* window, float y, const char* caption,
@@ -130,9 +129,9 @@ engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameO
     return root->gameObject();
 }
 
-void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCanvas) {
-    auto* screen = place("MyWorkUI", canvas, {0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0.9f * H()});
-    screen->setAnchors({0, 1}, {1, 1});
+void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCanvas,
+                       engine::Transform* popups) {
+    auto* screen = fill("MyWorkUI", canvas);
     screen->gameObject()->addComponent<MyWorkUI>();
     const TitledScreenParts parts =
         TitledScreen::build(screen, "My Work", "Pictures you have started and finished");
@@ -140,16 +139,16 @@ void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCan
     if (auto* listScroll = parts.body->gameObject()->getComponent<engine::ScrollRect>())
         listScroll->setEnabled(false);
     Library* library = libraryCanvas ? libraryCanvas->getComponent<Library>() : nullptr;
-    const float bodyHeight = 0.7f * H(), half = bodyHeight / 2;
     auto* inProgress = parts.body->gameObject()->addComponent<InProgressControl>();
     auto* done = parts.body->gameObject()->addComponent<DoneController>();
     const Section started{"InProgressLabel", "In progress", "InProgressScroll",
                           "Pictures you start appear here", 0xE3AE};
     const Section finished{"DoneLabel", "Done", "DoneScroll", "Finished pictures appear here", 0xE876};
     auto* sizes = parts.body->gameObject()->addComponent<MyWorkSizeControl>();
-    sizes->labels.emplace_back(buildSection(parts.body, started, 0.01f * H(), half, inProgress, library));
-    sizes->labels.emplace_back(buildSection(parts.body, finished, half, half - 0.01f * H(), done, library));
-    buildSelectionPopup(canvas, libraryCanvas);
+    buildSection(parts.body, started, inProgress, library, sizes);
+    buildSection(parts.body, finished, done, library, sizes);
+    sizes->layOut(MenuFrame::of(*sizes));
+    buildSelectionPopup(popups ? popups : canvas, libraryCanvas);
     // Bringing in one's own picture: the note on how (drop a file on the window, or --import).
     engine::Button* import = pillButton("importBtn", parts.root, {0.2f * W(), 0.08f * W()}, "Import",
                                         MenuArt::kSelected, engine::Color::white(), [] { showImportHelp(); });

@@ -10,7 +10,9 @@ namespace hueworks {
 
 // libraryCanvas: the library screen's root (its Library component lists the categories; its second
 // child holds the category pages whose tiles Restart and Delete give back their uncoloured image).
-void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCanvas);
+// The popup goes under popups (a parent over the whole window), or canvas when there is none.
+void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCanvas,
+                       engine::Transform* popups = nullptr);
 // The hidden popup under parent, drawn above the home screens.
 engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameObject* libraryCanvas);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The My Work screen's rectangle on start: 0.9 of the screen height tall, its top at the screen's top.
+// The My Work screen's rectangle on start: the whole screen area above the tab bar (0.9 of the phone
+// design's height there), its top at the screen's top.
 #include "engine/core/Behaviour.h"
 
 namespace hueworks {

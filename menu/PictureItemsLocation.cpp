@@ -1,12 +1,12 @@
 #include "menu/PictureItemsLocation.h"
 
-#include "engine/io/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/MenuFrame.h"
 
 namespace hueworks {
 
 void PictureItemsLocation::start() {
-    const float side = 0.1f * static_cast<float>(engine::Screen::width());
+    const float side = 0.1f * MenuFrame::kW;
     if (pictureReplayBtn) pictureReplayBtn->setSizeDelta({side, side});
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
 #include "menu/PictureItemsLocation.h"
 
@@ -37,11 +37,11 @@ engine::Text* iconLabel(engine::RectTransform* parent, unsigned codePoint, int s
     return text;
 }
 
-void addPicture(engine::RectTransform* tile, PictureHolderBtn* holder, int side) {
+void addPicture(engine::RectTransform* tile, PictureHolderBtn* holder) {
+    // Inset by a share of the tile, so it keeps its margin when the grid resizes the tile.
     auto* r = uiChild("Image", tile);
-    const float inset = static_cast<float>(side) * 0.08f;
-    r->setAnchors({0, 0}, {1, 1});
-    r->setSizeDelta({-2 * inset, -2 * inset});
+    r->setAnchors({0.08f, 0.08f}, {0.92f, 0.92f});
+    r->setSizeDelta({0, 0});
     auto* image = r->gameObject()->addComponent<engine::Image>();
     image->setPreserveAspect(true);
     image->setRaycastTarget(false);
@@ -66,8 +66,7 @@ void addTag(engine::RectTransform* tile) {
 
 void addOptions(engine::RectTransform* tile, PictureHolderBtn* holder, int side) {
     auto* r = uiChild("Options", tile);
-    const int w = engine::Screen::width();
-    const int d = w / 10;
+    const int d = static_cast<int>(MenuFrame::kW) / 10;
     r->setAnchors({1, 0}, {1, 0});
     r->setPivot({1, 0});
     r->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
@@ -113,7 +112,7 @@ void addCorners(engine::RectTransform* tile, int side, engine::Color32 behind) {
 }  // namespace
 
 engine::GameObject* PictureTile::build(engine::Transform* parent) {
-    return build(parent, LibraryCategoriesControl::tileSize(engine::Screen::width()));
+    return build(parent, LibraryCategoriesControl::tileSize(MenuFrame::kW));
 }
 
 engine::GameObject* PictureTile::build(engine::Transform* parent, int side) {
@@ -134,7 +133,7 @@ engine::GameObject* PictureTile::build(engine::Transform* parent, int side, engi
     button->onClick.addListener([self] {
         if (self) self->OnBtnClick();
     });
-    addPicture(tile, holder, side);
+    addPicture(tile, holder);
     addTag(tile);
     addOptions(tile, holder, side);
     addLock(tile, side);

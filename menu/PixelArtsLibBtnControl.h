@@ -1,12 +1,10 @@
 #pragma once
-// On a library page's grid: the tile cell is ((W - 60) div 2) square, two tiles to a row.
-#include "engine/core/Behaviour.h"
+// On a library page's grid content: the tile cells and the column count follow the page's width (two
+// columns of ((W - 60) div 2) on a phone, more in a wide window), and the content's height its tiles.
+#include "menu/TileGrid.h"
 
 namespace hueworks {
 
-class PixelArtsLibBtnControl : public engine::Behaviour {
-protected:
-    void start() override;
-};
+class PixelArtsLibBtnControl : public TileGridFitter {};
 
 }  // namespace hueworks

@@ -1,7 +1,6 @@
 #include "menu/SafeArea.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -10,9 +9,7 @@ namespace hueworks {
 void SafeArea::apply() {
     auto* scaler = gameObject()->getComponent<engine::CanvasScaler>();
     if (!scaler) return;
-    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution(
-        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+    scaler->setScaleMode(engine::UiScaleMode::FitDesign);
     if (auto* canvas = gameObject()->getComponent<engine::Canvas>()) canvas->syncToScreen();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// On a canvas: makes its scaler's reference resolution the screen's own size, so one layout unit is
-// one screen pixel whatever the phone.
+// On a root canvas: lays it out in design units, the phone design fitted to the window with one
+// scale (see engine/ui, "Layout model"), so the same layout serves every phone and desktop window.
 #include "engine/core/Behaviour.h"
 
 namespace hueworks {

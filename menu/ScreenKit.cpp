@@ -4,21 +4,21 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 
 namespace hueworks::ScreenKit {
 
 float W() {
-    return static_cast<float>(engine::Screen::width());
+    return MenuFrame::kW;
 }
 float H() {
-    return static_cast<float>(engine::Screen::height());
+    return MenuFrame::kH;
 }
 
 int font(float size) {

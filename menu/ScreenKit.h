@@ -18,7 +18,8 @@ class Transform;
 
 namespace hueworks::ScreenKit {
 
-// Screen width and height in pixels, as floats.
+// The phone design's width and height in design units (1080 x 1920): the W and H the home layouts
+// are written in. Containers stretch by anchors to the real window; sizes come from these.
 float W();
 float H();
 

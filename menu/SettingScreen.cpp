@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "menu/AnnouncementUpdateController.h"
 #include "menu/MenuArt.h"
@@ -38,7 +39,8 @@ constexpr engine::Color kHandleOff{0.98f, 0.98f, 0.99f, 1};
 
 // One switch row: child 0 the track (background image) with its handle, child 1 the label.
 void buildSwitch(engine::Transform* panel, const SwitchEntry& entry, float rowHeight) {
-    auto* row = place(entry.name, panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {W(), rowHeight});
+    auto* row =
+        place(entry.name, panel, {0.5f, 1}, {0.5f, 1}, {0, 0}, {W(), rowHeight});  // the panel's width
     row->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
     auto* toggle = row->gameObject()->addComponent<engine::Toggle>();
     toggle->setIsOnWithoutNotify(false);
@@ -74,11 +76,15 @@ void buildSwitch(engine::Transform* panel, const SwitchEntry& entry, float rowHe
 SettingController* buildSettingPanel(engine::Transform* parent, float top) {
     const float rowHeight = 0.075f * H(), gap = 3;
     const int rows = static_cast<int>(std::size(kSwitches));
+    // Across the screen on a phone; a centred column no wider than kPanelWidth in a wide window.
     auto* panel = place("SettingPanel", parent, {0.5f, 1}, {0.5f, 1}, {0, -top},
-                        {W(), rowHeight * rows + gap * (rows - 1)});
+                        {0, rowHeight * rows + gap * (rows - 1)});
+    engine::Ui::limitWidth(panel, kSettingPanelWidth, 0);
     auto* layout = panel->gameObject()->addComponent<engine::VerticalLayoutGroup>();
     layout->setSpacing(gap);
     layout->setChildAlignment(engine::TextAnchor::UpperCenter);
+    layout->setChildControlSize(true, false);
+    layout->setChildForceExpand(true, false);
     // The panel reads the settings into the switches before they start: it is created first.
     auto* controller = panel->gameObject()->addComponent<SettingController>();
     for (const SwitchEntry& entry : kSwitches) buildSwitch(panel, entry, rowHeight);
@@ -89,6 +95,7 @@ void buildAppVersionLabel(engine::Transform* parent) {
     engine::Text* text =
         label("AppVersion", parent, {W(), 0.04f * H()}, "Version", font(W() / 32), MenuArt::kMutedInk);
     text->rectTransform()->setAnchors({0.5f, 0}, {0.5f, 0});
+    text->rectTransform()->setPivot({0.5f, 0});
     text->gameObject()->addComponent<ShowAppVersion>();
 }
 
@@ -141,6 +148,11 @@ engine::GameObject* buildVersionPopup(engine::Transform* popupCanvas) {
 AnnouncementUpdateController* buildAnnouncementPanel(engine::Transform* popupCanvas) {
     auto* holder = fill("AnnouncementUpdate", popupCanvas);
     auto* controller = holder->gameObject()->addComponent<AnnouncementUpdateController>();
+    // A dim over the home screen while the panel shows: the panel is read and closed first.
+    auto* veil = fill("Veil", holder);
+    veil->gameObject()->addComponent<engine::Image>()->setColor({0.1f, 0.08f, 0.14f, 0.55f});
+    veil->gameObject()->setActive(false);
+    controller->veil = veil->gameObject();
     engine::Ref<AnnouncementUpdateController> self(controller);
     auto* panel =
         place("announcementUpdate", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.8f * W(), 0.25f * H()});

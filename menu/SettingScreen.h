@@ -12,9 +12,12 @@ namespace hueworks {
 class AnnouncementUpdateController;
 class SettingController;
 
+// The switch panel's widest, in design units: it spans a phone, and stays a column on a desktop.
+constexpr float kSettingPanelWidth = 1200;
+
 void buildSettingScreen(engine::Transform* canvas);
 // The four switches in setting order (hide finished, music, sound effects, vibration), top at `top`
-// pixels below the parent's top edge.
+// design units below the parent's top edge.
 SettingController* buildSettingPanel(engine::Transform* parent, float top);
 // "Version x.y" near the bottom of the screen.
 void buildAppVersionLabel(engine::Transform* parent);

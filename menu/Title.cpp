@@ -1,15 +1,16 @@
 #include "menu/Title.h"
 
-#include "engine/io/Screen.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "menu/MenuFrame.h"
 
 namespace hueworks {
 
 void Title::start() {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     if (!rect) return;
-    rect->setPosition({0, 0, 0});
-    rect->setSizeDelta({0, 0.2f * static_cast<float>(engine::Screen::height())});
+    rect->setAnchoredPosition({0, 0});
+    rect->setSizeDelta({0, 0.2f * MenuFrame::kH});
 }
 
 }  // namespace hueworks

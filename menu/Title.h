@@ -1,5 +1,5 @@
 #pragma once
-// A screen's title bar: at the origin of its parent, a fifth of the screen high.
+// A screen's title bar: at the origin of its parent, a fifth of the design's height high.
 #include "engine/core/Behaviour.h"
 
 namespace hueworks {

@@ -1,13 +1,13 @@
 #include "menu/TitledScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 #include "menu/UIManager.h"
 
 namespace hueworks {
@@ -43,7 +43,7 @@ TitledScreenParts TitledScreen::build(engine::Transform* parent, const std::stri
     auto* titleRect = uiChild("TitleText", block);
     titleRect->setAnchors({0, 1}, {1, 1});
     titleRect->setPivot({0.5f, 1});
-    titleRect->setAnchoredPosition({0, -0.02f * static_cast<float>(engine::Screen::height())});
+    titleRect->setAnchoredPosition({0, -0.02f * MenuFrame::kH});
     parts.title = label(titleRect, title, MenuArt::kInk, true);
     auto* descRect = uiChild("Description", block);
     descRect->setAnchors({0, 1}, {1, 1});
@@ -68,11 +68,13 @@ TitledScreenParts TitledScreen::build(engine::Transform* parent, const std::stri
     parts.layout->descriptionText = parts.description;
     parts.layout->body = parts.body;
     parts.layout->listContent = parts.listContent;
+    parts.layout->layOut(MenuFrame::of(*parts.layout));
     return parts;
 }
 
-void TitledScreen::emptyState(const TitledScreenParts& parts, unsigned iconCodePoint, const std::string& message) {
-    const float w = static_cast<float>(engine::Screen::width());
+void TitledScreen::emptyState(const TitledScreenParts& parts, unsigned iconCodePoint,
+                              const std::string& message) {
+    constexpr float w = MenuFrame::kW;
     auto* group = uiChild("EmptyState", parts.body);
     group->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     group->setSizeDelta({0.8f * w, 0.5f * w});

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
-#include "engine/io/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -56,12 +55,13 @@ void ToggleController::onSwitch(bool isOn) {
 }
 
 void ToggleController::setUpUI() {
-    const float w = static_cast<float>(engine::Screen::width());
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(transform()))
-        rt->setSizeDelta({w, rt->sizeDelta().y});
+    // As wide as its panel (the screen's width on a phone); the label at W / 1080 x 50 of the design.
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    auto* panel = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
+    if (rt && panel) rt->setSizeDelta({panel->size().x, rt->sizeDelta().y});
     if (transform()->childCount() > 1)
         if (auto* label = transform()->getChild(1)->gameObject()->getComponent<engine::Text>())
-            label->setFontSize(static_cast<int>(w / 1080.0f * 50.0f));
+            label->setFontSize(kLabelFontSize);
 }
 
 }  // namespace hueworks

@@ -20,6 +20,7 @@ class ToggleController : public engine::Behaviour {
 public:
     static constexpr float kMoveSeconds = 0.4f;
     static constexpr float kFadeSeconds = 0.6f;
+    static constexpr int kLabelFontSize = 50;  // design units
 
     // Set in the scene.
     engine::Ref<engine::RectTransform> handle;

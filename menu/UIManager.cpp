@@ -1,48 +1,70 @@
 #include "menu/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
-#include "engine/io/Screen.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
 
+namespace {
+constexpr float kRowGap = 20;
+}
+
 void UIManager::awake() {
     if (GameManager::instance) GameManager::instance->notifyAchievement = 0;
 }
 
-void UIManager::layOutList(engine::RectTransform& content, int rows) {
-    const int w = engine::Screen::width(), h = engine::Screen::height();
-    const float rowHeight = 0.2f * static_cast<float>(h) + 20;
-    content.setSizeDelta({content.sizeDelta().x, rowHeight * static_cast<float>(rows)});
-    content.setLocalPosition({static_cast<float>(w / 2), -static_cast<float>(h / 2), 0});
+float UIManager::blockHeight(const MenuFrame& frame) {
+    return frame.landscape ? 220.0f : 0.2f * MenuFrame::kH;
 }
 
-void UIManager::layOut() {
-    const float w = static_cast<float>(engine::Screen::width()),
-                h = static_cast<float>(engine::Screen::height());
+void UIManager::layOutList(engine::RectTransform& content, int items) {
+    int columns = 1;
+    if (auto* grid = content.gameObject()->getComponent<engine::GridLayoutGroup>()) {
+        const float cell = grid->cellSize().x + kRowGap;
+        columns = std::max(1, static_cast<int>((content.size().x + kRowGap) / cell));
+        grid->setConstraint(engine::GridConstraint::FixedColumnCount, columns);
+    }
+    const int rows = (std::max(items, 0) + columns - 1) / columns;
+    const float rowHeight = 0.2f * MenuFrame::kH + kRowGap;
+    content.setPivot({0.5f, 1});
+    content.setSizeDelta({content.sizeDelta().x, rowHeight * static_cast<float>(rows)});
+}
+
+void UIManager::layOut(const MenuFrame& frame) {
     if (!titleBlock && transform()->childCount() > 0)
         titleBlock = dynamic_cast<engine::RectTransform*>(transform()->getChild(0));
-    const float block = 0.2f * h;
+    const float block = blockHeight(frame);
     if (titleBlock) {
+        titleBlock->setAnchors({0, 1}, {1, 1});
+        titleBlock->setPivot({0, 1});
         titleBlock->setSizeDelta({0, block});
-        titleBlock->setPosition({0, h, 0});
+        titleBlock->setAnchoredPosition({0, 0});
     }
+    // Title over description: in portrait each half the block, the description centred on it; in
+    // landscape both move up into the lower block.
     if (titleText) {
-        titleText->setFontSize(static_cast<int>(w) / 18);
-        if (auto* r = titleText->rectTransform()) r->setSizeDelta({r->sizeDelta().x, 0.5f * block});
+        titleText->setFontSize(static_cast<int>(MenuFrame::kW) / 18);
+        if (auto* r = titleText->rectTransform()) {
+            r->setSizeDelta({r->sizeDelta().x, 0.5f * block});
+            r->setAnchoredPosition({0, frame.landscape ? -0.05f * block : -0.02f * MenuFrame::kH});
+        }
     }
     if (descriptionText) {
-        descriptionText->setFontSize(static_cast<int>(w) / 28);
+        descriptionText->setFontSize(static_cast<int>(MenuFrame::kW) / 28);
         if (auto* r = descriptionText->rectTransform()) {
-            r->setSizeDelta({r->sizeDelta().x, 0.5f * block});
-            r->setPosition({r->position().x, h - 0.5f * block, 0});
+            r->setSizeDelta({r->sizeDelta().x, (frame.landscape ? 0.4f : 0.5f) * block});
+            r->setAnchoredPosition({0, -(frame.landscape ? 0.72f : 0.5f) * block});
         }
     }
     if (body) {
-        body->setSizeDelta({0, h - block - 0.1f * h});
-        body->setPosition({0, h - block, 0});
+        body->setAnchors({0, 0}, {1, 1});
+        body->setOffsetMin({0, 0});
+        body->setOffsetMax({0, -block});
     }
     if (listContent) layOutList(*listContent, listContent->childCount());
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Layout of a titled list screen (title block over a scrolling list of rows) and the reset of the
-// achievement badge count, which the achievement rows count up again as they start.
+// Layout of a titled list screen (title block over a scrolling list of rows, in as many columns as
+// the screen's width takes) and the reset of the achievement badge count, which the achievement rows
+// count up again as they start. Laid out again when the window changes size.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "menu/MenuFrame.h"
 
 namespace engine {
 class RectTransform;
@@ -11,7 +13,7 @@ class Text;
 
 namespace hueworks {
 
-class UIManager : public engine::Behaviour {
+class UIManager : public engine::Behaviour, public FramedLayout {
 public:
     engine::Ref<engine::RectTransform> titleBlock;  // the screen's first child when unset
     engine::Ref<engine::Text> titleText;
@@ -19,13 +21,16 @@ public:
     engine::Ref<engine::RectTransform> body;
     engine::Ref<engine::RectTransform> listContent;
 
-    void layOut();
-    // The list content for its rows: (W div 2, -(H div 2)) and (0.2 H + 20) per row.
-    static void layOutList(engine::RectTransform& content, int rows);
+    // 0.2 H in portrait; lower in landscape, where height is scarce.
+    static float blockHeight(const MenuFrame& frame);
+    void layOut(const MenuFrame& frame) override;
+    // The list content for its items, top-anchored: (0.2 H + 20) per row; a grid list takes as many
+    // columns as its width holds.
+    static void layOutList(engine::RectTransform& content, int items);
 
 protected:
     void awake() override;
-    void start() override { layOut(); }
+    void start() override { layOut(MenuFrame::of(*this)); }
 };
 
 }  // namespace hueworks

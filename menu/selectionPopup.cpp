@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "engine/io/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +15,7 @@
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 #include "menu/LoadingScreen.h"
+#include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
 
 namespace hueworks {
@@ -30,7 +30,7 @@ void selectionPopup::awake() {
 }
 
 void selectionPopup::start() {
-    const float w = static_cast<float>(engine::Screen::width());
+    constexpr float w = MenuFrame::kW;
     if (popupWindow) popupWindow->setSizeDelta({0.6f * w, 0.6f * w});
     if (popupTitle) popupTitle->setSizeDelta({0.55f * w, 0.18f * w});
     for (auto* b : {RestartBtn.get(), DeleteBtn.get(), cancelBtn.get()})

@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
-#include "engine/io/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "framework/AudioManager.h"
 #include "game/storage/GameManager.h"
 #include "menu/AchievementScreen.h"
@@ -31,6 +31,7 @@
 #include "menu/LibraryPrefabs.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MenuArt.h"
+#include "menu/MenuFrame.h"
 #include "menu/MenuUIController.h"
 #include "menu/MyWorkScreen.h"
 #include "menu/SafeArea.h"
@@ -62,27 +63,17 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, engine::Co
     return text;
 }
 
-float W() {
-    return static_cast<float>(engine::Screen::width());
-}
-float H() {
-    return static_cast<float>(engine::Screen::height());
-}
-
-// A root canvas whose layout unit is one screen pixel.
+// A root canvas in design units (SafeArea puts its scaler on the design fit).
 engine::Canvas* rootCanvas(const std::string& name, int order) {
-    auto* r = ui(name, nullptr);
-    r->gameObject()->addComponent<engine::CanvasScaler>();
-    auto* canvas = r->gameObject()->addComponent<engine::Canvas>();
-    canvas->setSortingOrder(order);
-    r->gameObject()->addComponent<SafeArea>()->apply();
+    engine::Canvas* canvas = engine::Ui::canvas(name, order);
+    canvas->gameObject()->addComponent<SafeArea>();
     return canvas;
 }
 
-// A screen: a nested canvas over the whole home root, shown and hidden by the tab bar.
+// A screen: a nested canvas over the screen area beside the tab bar, shown and hidden by the tab bar.
 engine::Canvas* screenCanvas(const std::string& name, engine::Transform* menu, bool shown) {
     auto* r = ui(name, menu);
-    r->stretchToParent();
+    r->gameObject()->addComponent<ScreenArea>()->layOut(MenuFrame::of(*r));
     auto* canvas = r->gameObject()->addComponent<engine::Canvas>();
     canvas->setEnabled(shown);
     return canvas;
@@ -123,14 +114,14 @@ void buildTabStrip(RectTransform* libraryRoot, Library* library) {
     scroll->setAxes(true, false);
     scroll->setScrollSensitivity(40);
     auto* content = ui("Content", viewport);
-    content->setAnchors({0, 0.5f}, {0, 0.5f});
-    content->setPivot({0.5f, 1});
     scroll->setContent(content);
-    strip->gameObject()->addComponent<LibraryHeaderLocation>()->content = content;
+    auto* layout = strip->gameObject()->addComponent<LibraryHeaderLocation>();
+    layout->content = content;
+    layout->layOut(MenuFrame::of(*layout));
     library->tabContainer = content;
 }
 
-void buildLibraryScreen(RectTransform* menu, engine::Canvas* canvas) {
+void buildLibraryScreen(engine::Canvas* canvas) {
     auto* root = static_cast<RectTransform*>(canvas->transform());
     auto* background = ui("Background", root);
     background->stretchToParent();
@@ -142,7 +133,6 @@ void buildLibraryScreen(RectTransform* menu, engine::Canvas* canvas) {
     library->pageTemplate = [](engine::Transform* parent) { return LibraryPrefabs::page(parent); };
     library->tabTemplate = [](engine::Transform* parent) { return LibraryPrefabs::tab(parent); };
     buildTabStrip(root, library);
-    (void)menu;
 }
 
 struct FooterTab {
@@ -153,13 +143,27 @@ struct FooterTab {
     const char* caption;
 };
 
+void buildBadge(RectTransform* button, LibraryFooter* footer) {
+    const float d = MenuFrame::kW / 20;
+    auto* badge = ui("notifyIcon", button);
+    badge->setSizeDelta({d, d});
+    badge->setAnchoredPosition({MenuFrame::kW / 26, 0.03f * MenuFrame::kH});
+    auto* disc = badge->gameObject()->addComponent<engine::Image>();
+    disc->setSprite(MenuArt::disc(static_cast<int>(d), {236, 72, 96, 255}));
+    disc->setRaycastTarget(false);
+    auto* count = ui("Count", badge);
+    count->stretchToParent();
+    label(count, "0", static_cast<int>(d * 3 / 5), engine::Color::white())
+        ->setFontStyle(engine::FontStyle::Bold);
+    footer->notifyIcon = badge->gameObject();
+    badge->gameObject()->setActive(false);
+}
+
+// The tab bar: along the bottom in portrait, a rail down the left side in landscape (LibraryFooter).
 void buildFooter(RectTransform* menu, MenuUIController* tabs) {
     auto* footer = ui("LibraryFooter", menu);
-    footer->setAnchors({0, 0}, {1, 0});
-    footer->setPivot({0, 0});
-    footer->setSizeDelta({0, H() / 10});
     footer->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kFooter);
-    auto* badgeHolder = footer->gameObject()->addComponent<LibraryFooter>();
+    auto* footerLayout = footer->gameObject()->addComponent<LibraryFooter>();
     const FooterTab footerTabs[] = {
         {"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
         {"achievementBtn", "achievementIcon", "achievementText", 0xE838, "Awards"},
@@ -171,44 +175,33 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
                                              &tabs->settingIcon};
     engine::Ref<engine::Graphic>* labels[] = {&tabs->libraryText, &tabs->achievementText, &tabs->myWorkText,
                                               &tabs->settingText};
-    const int w = engine::Screen::width();
+    constexpr float kW = MenuFrame::kW, kH = MenuFrame::kH;
     for (int i = 0; i < 4; ++i) {
         auto* b = ui(footerTabs[i].button, footer);
-        const float x = (static_cast<float>(i) + 0.5f) / 4;
-        b->setAnchors({x, 0.5f}, {x, 0.5f});
         b->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
         *buttons[i] = b->gameObject()->addComponent<engine::Button>();
         auto* icon = ui(footerTabs[i].icon, b);
-        icon->setAnchoredPosition({0, 0.012f * H()});
-        auto* glyph = label(icon, MenuArt::icon(footerTabs[i].glyph), w / 15, engine::Color::white());
+        icon->setAnchoredPosition({0, 0.012f * kH});
+        auto* glyph = label(icon, MenuArt::icon(footerTabs[i].glyph), static_cast<int>(kW / 15),
+                            engine::Color::white());
         glyph->setFontId(MenuArt::kIconFont);
         *icons[i] = glyph;
         auto* caption = ui(footerTabs[i].label, b);
         caption->setAnchors({0, 0}, {1, 0});
         caption->setPivot({0.5f, 0});
-        caption->setSizeDelta({0, 0.04f * H()});
-        caption->setAnchoredPosition({0, 0.008f * H()});
-        *labels[i] = label(caption, footerTabs[i].caption, w / 24, engine::Color::white());
+        caption->setSizeDelta({-10, 0.04f * kH});
+        caption->setAnchoredPosition({0, 0.008f * kH});
+        *labels[i] = label(caption, footerTabs[i].caption, static_cast<int>(kW / 24), engine::Color::white());
         auto* layout = b->gameObject()->addComponent<LibraryFooterBtnSetting>();
         layout->icon = icon;
         layout->label = static_cast<engine::Text*>(labels[i]->get());
-        if (i != 1) continue;
-        auto* badge = ui("notifyIcon", b);
-        const int d = w / 20;
-        badge->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
-        badge->setAnchoredPosition({W() / 26, 0.03f * H()});
-        auto* disc = badge->gameObject()->addComponent<engine::Image>();
-        disc->setSprite(MenuArt::disc(d, {236, 72, 96, 255}));
-        disc->setRaycastTarget(false);
-        auto* count = ui("Count", badge);
-        count->stretchToParent();
-        label(count, "0", d * 3 / 5, engine::Color::white())->setFontStyle(engine::FontStyle::Bold);
-        badgeHolder->notifyIcon = badge->gameObject();
-        badge->gameObject()->setActive(false);
+        if (i == 1) buildBadge(b, footerLayout);
     }
+    footerLayout->layOut(MenuFrame::of(*footerLayout));
 }
 
 void buildLoadingScreen(engine::GameObject* menuRoot) {
+    constexpr float kW = MenuFrame::kW, kH = MenuFrame::kH;
     engine::Canvas* canvas = rootCanvas("LoadingScreen", 50);
     auto* root = static_cast<RectTransform*>(canvas->transform());
     auto* loading = root->gameObject()->addComponent<LoadingScreen>();
@@ -216,29 +209,32 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
     auto* background = ui("Background", root);
     background->stretchToParent();
     background->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kTabSelectedBackground);
-    const int d = engine::Screen::width() / 3;
+    const float d = kW / 3;
     auto* disc = ui("Disc", root);
-    disc->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
-    disc->setAnchoredPosition({0, 0.08f * H()});
-    disc->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(d, {255, 255, 255, 255}));
+    disc->setSizeDelta({d, d});
+    disc->setAnchoredPosition({0, 0.08f * kH});
+    disc->gameObject()->addComponent<engine::Image>()->setSprite(
+        MenuArt::disc(static_cast<int>(d), {255, 255, 255, 255}));
     auto* icon = ui("Icon", disc);
     icon->stretchToParent();
-    label(icon, MenuArt::icon(0xE40A), d / 2, MenuArt::kSelected)->setFontId(MenuArt::kIconFont);
+    label(icon, MenuArt::icon(0xE40A), static_cast<int>(d / 2), MenuArt::kSelected)
+        ->setFontId(MenuArt::kIconFont);
     auto* text = ui("text", root);
-    text->setSizeDelta({W(), 0.08f * H()});
-    text->setAnchoredPosition({0, -0.06f * H()});
-    loading->text = label(text, "Loading...", engine::Screen::width() / 20, MenuArt::kInk);
+    text->setSizeDelta({kW, 0.08f * kH});
+    text->setAnchoredPosition({0, -0.06f * kH});
+    loading->text = label(text, "Loading...", LoadingScreen::kFontSize, MenuArt::kInk);
     auto* dots = ui("Dots", root);
-    dots->setSizeDelta({W() / 3, W() / 24});
-    dots->setAnchoredPosition({0, -0.13f * H()});
+    dots->setSizeDelta({kW / 3, kW / 24});
+    dots->setAnchoredPosition({0, -0.13f * kH});
     const engine::Color32 hues[] = {
         {236, 84, 92}, {250, 168, 58}, {250, 220, 74}, {90, 190, 115}, {77, 140, 230}};
-    const int dot = engine::Screen::width() / 30;
+    const float dot = kW / 30;
     for (int i = 0; i < 5; ++i) {
         auto* r = ui("Dot", dots);
-        r->setSizeDelta({static_cast<float>(dot), static_cast<float>(dot)});
+        r->setSizeDelta({dot, dot});
         r->setAnchoredPosition({(static_cast<float>(i) - 2) * dot * 1.8f, 0});
-        r->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(dot, hues[i]));
+        r->gameObject()->addComponent<engine::Image>()->setSprite(
+            MenuArt::disc(static_cast<int>(dot), hues[i]));
     }
     dots->gameObject()->addComponent<Tamber::SplashPulse>();
 }
@@ -262,11 +258,11 @@ void buildGameMenuScene(engine::Scene&) {
     engine::Canvas* menuCanvas = rootCanvas("MenuCanvas", 0);
     auto* menu = static_cast<RectTransform*>(menuCanvas->transform());
     engine::Canvas* libraryCanvas = screenCanvas("LibraryCanvas", menu, true);
-    buildLibraryScreen(menu, libraryCanvas);
+    buildLibraryScreen(libraryCanvas);
     engine::Canvas* achievementCanvas = screenCanvas("AchievementCanvas", menu, false);
-    buildAchievementScreen(achievementCanvas->transform(), achievementRows());
+    buildAchievementScreen(achievementCanvas->transform(), achievementRows(), menu);
     engine::Canvas* myWorkCanvas = screenCanvas("MyWorkCanvas", menu, false);
-    buildMyWorkScreen(myWorkCanvas->transform(), libraryCanvas->gameObject());
+    buildMyWorkScreen(myWorkCanvas->transform(), libraryCanvas->gameObject(), menu);
     engine::Canvas* settingCanvas = screenCanvas("SettingCanvas", menu, false);
     buildSettingScreen(settingCanvas->transform());
 
@@ -282,6 +278,8 @@ void buildGameMenuScene(engine::Scene&) {
     buildLoadingScreen(menu->gameObject());
     buildTutorialOfferAndCalendar(manager, libraryCanvas, popups);
     buildImportScreens();
+    relayOutOnResize(menuCanvas);
+    relayOutOnResize(popups);
 }
 
 }  // namespace hueworks

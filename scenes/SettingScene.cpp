@@ -41,7 +41,7 @@ void buildTitleBar(engine::Transform* root, float height) {
 void buildSettingScene(engine::Scene&) {
     // Opened on its own, the scene brings the manager whose settings it edits; a surviving one wins.
     engine::GameObject::create("GameManager")->addComponent<GameManager>();
-    engine::Canvas* canvas = engine::Ui::pixelCanvas("SettingCanvas");
+    engine::Canvas* canvas = engine::Ui::canvas("SettingCanvas");
     canvas->gameObject()->addComponent<SafeArea>();
     engine::Transform* root = canvas->transform();
     fill("Background", root)->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kBackground);

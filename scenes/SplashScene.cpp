@@ -3,10 +3,10 @@
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "sdk/AnalyticsLogger.h"
 #include "sdk/AttributionLogger.h"
 #include "sdk/SceneManager.h"
@@ -23,7 +23,9 @@ engine::GameObject* uiObject(const char* name, engine::Transform* parent) {
     return engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, parent);
 }
 
-engine::RectTransform* rect(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+engine::RectTransform* rect(engine::GameObject* go) {
+    return static_cast<engine::RectTransform*>(go->transform());
+}
 
 void stretch(engine::GameObject* go) {
     rect(go)->setAnchors({0, 0}, {1, 1});
@@ -31,13 +33,11 @@ void stretch(engine::GameObject* go) {
     rect(go)->setOffsetMax({0, 0});
 }
 
+}  // namespace
+
 void buildSplashCanvas() {
-    auto* canvasGo = uiObject("SplashCanvas", nullptr);
-    canvasGo->addComponent<engine::Canvas>();
-    auto* scaler = canvasGo->addComponent<engine::CanvasScaler>();
-    scaler->setScaleMode(engine::UiScaleMode::ScaleWithScreenSize);
-    scaler->setReferenceResolution({1080, 1920});
-    scaler->setMatchWidthOrHeight(0.5f);
+    // Design units: the title and dots keep their design size, centred, in any window.
+    auto* canvasGo = engine::Ui::canvas("SplashCanvas")->gameObject();
 
     auto* background = uiObject("Background", canvasGo->transform());
     stretch(background);
@@ -56,8 +56,11 @@ void buildSplashCanvas() {
     auto* dots = uiObject("LoadingDots", canvasGo->transform());
     rect(dots)->setSizeDelta({400, 60});
     rect(dots)->setAnchoredPosition({0, -120});
-    const engine::Color hues[] = {{0.93f, 0.33f, 0.36f, 1}, {0.98f, 0.66f, 0.23f, 1}, {0.98f, 0.86f, 0.29f, 1},
-                                  {0.35f, 0.75f, 0.45f, 1}, {0.30f, 0.55f, 0.90f, 1}};
+    const engine::Color hues[] = {{0.93f, 0.33f, 0.36f, 1},
+                                  {0.98f, 0.66f, 0.23f, 1},
+                                  {0.98f, 0.86f, 0.29f, 1},
+                                  {0.35f, 0.75f, 0.45f, 1},
+                                  {0.30f, 0.55f, 0.90f, 1}};
     for (int i = 0; i < 5; ++i) {
         auto* dot = uiObject("Dot", dots->transform());
         rect(dot)->setSizeDelta({48, 48});
@@ -66,8 +69,6 @@ void buildSplashCanvas() {
     }
     dots->addComponent<Tamber::SplashPulse>();
 }
-
-}  // namespace
 
 void buildSplashScene(engine::Scene&) {
     buildSplashCanvas();

@@ -8,5 +8,7 @@ class Scene;
 namespace hueworks {
 
 void buildSplashScene(engine::Scene& scene);
+// What the splash shows: its canvas alone, without the services (tests check its layout).
+void buildSplashCanvas();
 
 }  // namespace hueworks

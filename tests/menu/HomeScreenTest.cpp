@@ -134,7 +134,9 @@ TEST_F(HomeScreenTest, BadgeHidesAtZeroAndShowsTheCount) {
 TEST_F(HomeScreenTest, TabStripContentIs1080UntilTheTabsNeedMore) {
     EXPECT_EQ(hueworks::LibraryHeaderLocation::contentWidth(1080, 3), 1080.0f);  // 3 x 324 = 972
     EXPECT_EQ(hueworks::LibraryHeaderLocation::contentWidth(1080, 4), 1296.0f);
-    EXPECT_EQ(hueworks::LibraryHeaderLocation::contentWidth(540, 8), 1296.0f);
+    // A wide landscape strip: tabs keep their width; the content spans the strip or what they need.
+    EXPECT_EQ(hueworks::LibraryHeaderLocation::contentWidth(1670, 3), 1670.0f);
+    EXPECT_EQ(hueworks::LibraryHeaderLocation::contentWidth(1670, 8), 2592.0f);
     loadMenu();  // the default list: eight tabs
     auto* strip = engine::findObjectOfType<hueworks::LibraryHeaderLocation>();
     EXPECT_FLOAT_EQ(strip->content->sizeDelta().x, 0.3f * 1080 * 8);

@@ -1,6 +1,6 @@
 #pragma once
-// Home-screen tests: the game fixture (temp data folder, long-lived managers) plus a pixel canvas and
-// mouse clicks on named UI objects through the engine's input queue.
+// Home-screen tests: the game fixture (temp data folder, long-lived managers) in the default window,
+// a canvas in design units and mouse clicks on named UI objects through the engine's input queue.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,7 +17,7 @@ class MenuScreenTest : public hueworks_test::GameTest {
 protected:
     MenuScreenTest() { engine::RenderModule::current().setScreenSize(540, 960); }
 
-    engine::Canvas* makeCanvas(const std::string& name = "Canvas") { return engine::Ui::pixelCanvas(name); }
+    engine::Canvas* makeCanvas(const std::string& name = "Canvas") { return engine::Ui::canvas(name); }
 
     static engine::GameObject* object(const std::string& path) {
         engine::GameObject* go = engine::GameObject::findIn(path, false);

@@ -110,7 +110,7 @@ TEST_F(MyWorkTest, GridsListProgressImagesByFinishedListInCategoryOrder) {
     buildScreen({"Flower", "Missing", "Animal", "Tutorial"});
     EXPECT_EQ(tiles(inProgress()), (std::vector<std::string>{"Flower/3_1", "Animal/1_1", "Animal/9_9"}));
     EXPECT_EQ(tiles(finished()), (std::vector<std::string>{"Animal/2_1"}));
-    EXPECT_EQ(inProgress()->gridContent->sizeDelta(), (engine::Vector2{-40, 2.0f * ((540 - 60) / 2 + 15)}));
+    EXPECT_EQ(inProgress()->gridContent->sizeDelta(), (engine::Vector2{-40, 2.0f * ((1080 - 60) / 2 + 15)}));
     EXPECT_FALSE(inProgress()->emptyHint->activeSelf());
     auto* tile = inProgress()->gridContent->getChild(1)->gameObject();
     EXPECT_EQ(tile->name(), "1_1");
@@ -208,7 +208,7 @@ TEST_F(RestartTest, TwoAdRequestsThenThePictureOpensWithItsCategory) {
     engine::GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
     engine::GameObject::create("LoadingScreen")->addComponent<hueworks::LoadingScreen>();
     engine::GameObject* popupObject =
-        hueworks::buildSelectionPopup(engine::Ui::pixelCanvas("Canvas")->transform(), nullptr);
+        hueworks::buildSelectionPopup(engine::Ui::canvas("Canvas")->transform(), nullptr);
     engine.endDeferAwake();
     frames(1);
     TempFolder::write(data / "User1/ProgressArts/Xmas/2_3.png", png(4, 4, {9, 9, 9, 255}));

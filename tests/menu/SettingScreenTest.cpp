@@ -63,8 +63,9 @@ TEST_F(SettingScreenTest, SwitchesShowTheirStateAfterStart) {
         EXPECT_EQ(c->backgroundImage->color(), on ? c->backgroundActiveColor : c->backgroundDefaultColor)
             << name;
         EXPECT_EQ(c->handleImage->color(), on ? c->handleActiveColor : c->handleDefaultColor) << name;
-        EXPECT_EQ(c->transform()->getChild(1)->gameObject()->getComponent<engine::Text>()->fontSize(),
-                  static_cast<int>(540 / 1080.0f * 50))
+        // W / 1080 x 50 of the design: 25 pixels in the default window.
+        EXPECT_FLOAT_EQ(
+            c->transform()->getChild(1)->gameObject()->getComponent<engine::Text>()->shownPixelSize(), 25)
             << name;
     }
     EXPECT_FALSE(component<engine::Toggle>("SoundToggle")->isOn());

@@ -1,0 +1,220 @@
+// The home scene against the window: every screen and popup fits at every size of the table (the
+// layout audit), a resize re-lays it in the same frame, and a player reaches what matters by clicks
+// at screen positions in the default window and in a landscape desktop window.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Ui.h"
+#include "game/storage/GameManager.h"
+#include "menu/AnnouncementUpdateController.h"
+#include "menu/LibraryFooter.h"
+#include "menu/LoadingScreen.h"
+#include "menu/MenuUIController.h"
+#include "menu/TutorialChecker.h"
+#include "scenes/SettingScene.h"
+#include "scenes/SplashScene.h"
+#include "sdk/RemoteConfig.h"
+#include "tests/menu/MenuFixture.h"
+#include "tests/support/LayoutSweep.h"
+
+using hueworks::GameManager;
+using hueworks::MenuUIController;
+using hueworks_test::TempFolder;
+
+namespace {
+
+class HomeLayoutTest : public menu_test::MenuTest {
+protected:
+    HomeLayoutTest() {
+        engine.scenes().registerScene("TutorialScene", 3, [](engine::Scene&) {});
+    }
+
+    void resize(int w, int h) {
+        engine::Screen::setSize(w, h);
+        engine.get<engine::RenderModule>().setScreenSize(w, h);
+    }
+    // A returning player's home: the first load makes the folders (and offers the guide), the second
+    // is an ordinary start; past the first tab selection.
+    void openHome() {
+        loadMenu();
+        loadMenu();
+        frames(15);
+    }
+    static engine::GameObject* object(const std::string& path) {
+        engine::GameObject* go = engine::GameObject::findIn(path, false);
+        EXPECT_NE(go, nullptr) << path;
+        return go;
+    }
+    static engine::Rect rectOf(const std::string& path) {
+        engine::GameObject* go = object(path);
+        auto* rt = go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+        return rt ? rt->worldRect() : engine::Rect{};
+    }
+    // Presses and releases at the object's centre on screen, which must be inside the window.
+    void click(const std::string& path) {
+        const engine::Rect r = rectOf(path);
+        const engine::Vector2 p{r.x + r.width / 2, r.y + r.height / 2};
+        ASSERT_TRUE(p.x > 0 && p.y > 0 && p.x < engine::Screen::width() && p.y < engine::Screen::height())
+            << path << " is off screen at " << p.x << ", " << p.y;
+        engine.input().queueMouseDown(0, p);
+        frames(1);
+        engine.input().queueMouseUp(0, p);
+        frames(2);
+    }
+    static void enableCanvas(const std::string& path) {
+        if (engine::GameObject* go = object(path)) go->getComponent<engine::Canvas>()->setEnabled(true);
+    }
+    static MenuUIController* tabs() { return MenuUIController::instance.get(); }
+    // Three pictures in My Work: two started, one finished.
+    void progressPicture() {
+        for (const char* name : {"1_1", "1_2", "1_3"})
+            TempFolder::write(user(std::string("ProgressArts/Animal/") + name + ".png"),
+                              png(8, 8, {40, 160, 90, 255}));
+        TempFolder::write(user("ProgressArts/Animal/DoneData/PictureDoneData"), "1_3\n");
+    }
+};
+
+struct ScreenState {
+    const char* name;
+    std::function<void()> open;
+};
+
+TEST_F(HomeLayoutTest, EveryScreenAndPopupFitsEveryWindow) {
+    progressPicture();
+    const ScreenState states[] = {
+        {"welcome card", [this] { object("tutorialPopup")->setActive(true); }},
+        {"library", [] {}},
+        {"library, another category", [this] { library()->OnHeaderBtnClick(2); }},
+        {"awards", [] { tabs()->AchievementSelected(); }},
+        {"claim dialog",
+         [] {
+             tabs()->AchievementSelected();
+             enableCanvas("SpecialDealCanvas");
+         }},
+        {"calendar", [this] { object("CalendarCanvas")->setActive(true); }},
+        {"my work", [] { tabs()->MyWorkSelected(); }},
+        {"picture options",
+         [] {
+             tabs()->MyWorkSelected();
+             enableCanvas("selectionPopup");
+         }},
+        {"settings", [] { tabs()->SettingSelected(); }},
+        {"update popup", [this] { object("versionPopup")->setActive(true); }},
+        {"announcement",
+         [] {
+             Tamber::RemoteConfig rc = Tamber::RemoteConfig::CONFIG();
+             rc.announcementContent = "New pictures!\\nFlowers and dinosaurs.";
+             Tamber::RemoteConfig::setCONFIG(rc);
+             engine::findObjectOfType<hueworks::AnnouncementUpdateController>()->showAnnouncementUpdate();
+         }},
+        {"loading", [] { hueworks::LoadingScreen::instance->gameObject()->setActive(true); }},
+    };
+    for (const ScreenState& state : states) {
+        SCOPED_TRACE(state.name);
+        resize(1080, 1920);
+        openHome();
+        state.open();
+        frames(2);
+        const auto problems = testing_support::sweepLayout(engine);
+        EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+        hueworks::LoadingScreen::instance->gameObject()->setActive(false);
+    }
+}
+
+}  // namespace
+
+TEST_F(HomeLayoutTest, TheSplashAndTheSettingsSceneFitEveryWindow) {
+    engine.scenes().registerScene(hueworks::kSettingSceneName, hueworks::kSettingSceneBuildIndex,
+                                  hueworks::buildSettingScene);
+    engine.scenes().registerScene("SplashLook", 0, [](engine::Scene&) { hueworks::buildSplashCanvas(); });
+    for (const char* scene : {"SplashLook", hueworks::kSettingSceneName}) {
+        SCOPED_TRACE(scene);
+        engine.scenes().loadSceneNow(scene);
+        frames(2);
+        const auto problems = testing_support::sweepLayout(engine);
+        EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    }
+}
+
+struct Window {
+    int width, height;
+};
+
+// A player in the default window and in a landscape desktop window.
+class HomePlayerTest : public HomeLayoutTest, public testing::WithParamInterface<Window> {
+protected:
+    HomePlayerTest() { resize(GetParam().width, GetParam().height); }
+};
+
+TEST_P(HomePlayerTest, StartsTheGuideFromTheWelcomeCard) {
+    loadMenu();  // a fresh install: the offer comes with the first home screen
+    frames(15);
+    ASSERT_TRUE(object("tutorialPopup")->activeInHierarchy());
+    click("tutorialPopup/Card/acceptBtn");
+    frames(4);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "TutorialScene");
+    EXPECT_EQ(GameManager::instance->category, "Tutorial");
+}
+
+TEST_P(HomePlayerTest, ReachesEveryTabAndOpensAPictureOfAnotherCategory) {
+    openHome();
+    const std::pair<const char*, engine::Canvas*> screens[] = {
+        {"achievementBtn", tabs()->AchievementCanvas.get()},
+        {"myWorkBtn", tabs()->MyWorkCanvas.get()},
+        {"settingBtn", tabs()->SettingCanvas.get()},
+        {"libraryBtn", tabs()->LibraryCanvas.get()}};
+    for (const auto& [button, screen] : screens) {
+        click(std::string("LibraryFooter/") + button);
+        EXPECT_TRUE(screen->enabled()) << button;
+    }
+    click("LibraryHeaderLocation/Content/Animal");
+    EXPECT_TRUE(page("Animal")->gameObject()->activeSelf());
+    std::string first;  // the first open picture in the page's order, in its top rows
+    for (auto* t : tiles("Animal"))
+        if (first.empty() && !t->isLocked) first = t->buttonName;
+    click("PageContainer/Animal/Content/" + first);
+    frames(4);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+    EXPECT_EQ(GameManager::instance->category, "Animal");
+    EXPECT_EQ(GameManager::instance->pictureName, first);
+}
+
+std::string windowName(const testing::TestParamInfo<Window>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+void PrintTo(const Window& w, std::ostream* os) {
+    *os << w.width << "x" << w.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HomePlayerTest, testing::Values(Window{540, 960}, Window{1280, 800}),
+                         windowName);
+
+// Dragging a window from a phone shape to a desktop one: the tab bar becomes a rail, the library
+// takes more columns and the welcome card stays whole, in the frame of the resize.
+TEST_F(HomeLayoutTest, AResizeReLaysTheHomeInTheSameFrame) {
+    resize(540, 960);
+    openHome();
+    auto* grid = page("Alphabet")->scrollContent->gameObject()->getComponent<engine::GridLayoutGroup>();
+    EXPECT_EQ(grid->constraintCount(), 2);
+    EXPECT_NEAR(rectOf("LibraryFooter").width, 540, 0.5f);
+    resize(1280, 800);
+    frames(1);
+    const engine::Rect rail = rectOf("LibraryFooter");
+    EXPECT_NEAR(rail.height, 800, 0.5f);
+    EXPECT_LT(rail.width, 200);
+    EXPECT_EQ(grid->constraintCount(), 4);
+    EXPECT_GE(rectOf("LibraryCanvas").xMin(), rail.xMax() - 0.5f);
+    object("tutorialPopup")->setActive(true);
+    frames(1);
+    const engine::Rect card = rectOf("tutorialPopup/Card");
+    EXPECT_GE(card.yMin(), 0);
+    EXPECT_LE(card.yMax(), 800);
+    resize(540, 960);
+    frames(1);
+    EXPECT_NEAR(rectOf("LibraryFooter").width, 540, 0.5f);
+    EXPECT_EQ(grid->constraintCount(), 2);
+}
