@@ -185,8 +185,9 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     const float ww = 0.8f * W(), wh = 0.8f * W();
     auto* window = place("Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ww, wh});  // child 1
     card(window, engine::Color::white(), 0.05f * W());
-    engine::Text* title = label("Title", window, {ww, 0.1f * W()}, "Reward unlocked!", font(W() / 16),
-                                MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
+    // Narrower than the window: clear of the close button in its corner.
+    engine::Text* title = label("Title", window, {ww - 0.3f * W(), 0.1f * W()}, "Reward unlocked!",
+                                font(W() / 16), MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});
     engine::Text* message = label("Message", window, {ww, 0.07f * W()}, "Watch a video to double it",

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "menu/MenuArt.h"
 #include "sdk/AnalyticsLogger.h"
 #include "sdk/AttributionLogger.h"
 #include "sdk/SceneManager.h"
@@ -65,7 +66,9 @@ void buildSplashCanvas() {
         auto* dot = uiObject("Dot", dots->transform());
         rect(dot)->setSizeDelta({48, 48});
         rect(dot)->setAnchoredPosition({-160.0f + 80.0f * static_cast<float>(i), 0});
-        dot->addComponent<engine::Image>()->setColor(hues[i]);
+        auto* disc = dot->addComponent<engine::Image>();
+        disc->setSprite(hueworks::MenuArt::disc(48, {255, 255, 255, 255}));
+        disc->setColor(hues[i]);
     }
     dots->addComponent<Tamber::SplashPulse>();
 }
