@@ -8,11 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiModule.h"
 #include "game/storage/GameManager.h"
 #include "menu/AnnouncementUpdateController.h"
 #include "menu/LibraryFooter.h"
 #include "menu/LoadingScreen.h"
+#include "menu/MenuArt.h"
 #include "menu/MenuUIController.h"
 #include "menu/TutorialChecker.h"
 #include "scenes/SettingScene.h"
@@ -69,6 +72,21 @@ protected:
         if (engine::GameObject* go = object(path)) go->getComponent<engine::Canvas>()->setEnabled(true);
     }
     static MenuUIController* tabs() { return MenuUIController::instance.get(); }
+    // Texts shown smaller than 14 pixels (icon glyphs aside), as "path: size".
+    std::vector<std::string> smallTexts() {
+        std::vector<engine::UiVisible> visible;
+        engine.get<engine::UiModule>().collect(visible);
+        std::vector<std::string> small;
+        for (const engine::UiVisible& v : visible) {
+            auto* text = dynamic_cast<const engine::Text*>(v.graphic);
+            if (!text || text->fontId() == hueworks::MenuArt::kIconFont || text->drawColor().a < 0.01f ||
+                text->displayedText().empty() || (v.clip && (v.clip->width < 1 || v.clip->height < 1)))
+                continue;
+            if (text->shownPixelSize() < 14)
+                small.push_back(text->gameObject()->name() + ": " + std::to_string(text->shownPixelSize()));
+        }
+        return small;
+    }
     // Three pictures in My Work: two started, one finished.
     void progressPicture() {
         for (const char* name : {"1_1", "1_2", "1_3"})
@@ -121,6 +139,10 @@ TEST_F(HomeLayoutTest, EveryScreenAndPopupFitsEveryWindow) {
         frames(2);
         const auto problems = testing_support::sweepLayout(engine);
         EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+        // Readable in the default window: no text under 14 pixels.
+        resize(540, 960);
+        frames(2);
+        EXPECT_TRUE(smallTexts().empty()) << testing::PrintToString(smallTexts());
         hueworks::LoadingScreen::instance->gameObject()->setActive(false);
     }
 }
