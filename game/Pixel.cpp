@@ -8,9 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/BoardLook.h"
 
 namespace hueworks {
 
@@ -22,11 +24,13 @@ void Pixel::setNumber(int id) {
 }
 
 void Pixel::setColorDefault() {
-    if (spriteRenderer) spriteRenderer->color = Color::white();
+    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(BoardLook::kUnpainted);
+    if (numberText) numberText->color = Color::fromBytes(BoardLook::kNumberInk);
 }
 
 void Pixel::setColorSelected() {
-    if (spriteRenderer) spriteRenderer->color = Color(96 / 255.f, 96 / 255.f, 96 / 255.f, 1);
+    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(BoardLook::kSelected);
+    if (numberText) numberText->color = Color::fromBytes(BoardLook::kNumberOnSelected);
 }
 
 void Pixel::setTrueColor() {
@@ -117,10 +121,15 @@ engine::GameObject* Pixel::buildTemplate(engine::Transform* parent) {
     renderer->setSortingOrder(kNumberShownOrder);
     auto* number = engine::GameObject::create("Number", cell->transform());
     auto* text = number->addComponent<engine::TextMesh>();
+    // Sized to the cell; the glyphs reach the smallest readable size at about kNumbersFrom pixels a
+    // cell and are fully drawn from kNumbersFull.
     text->setFontSize(40);
-    text->setCharacterSize(0.012f);
-    text->color = Color(0.25f, 0.25f, 0.25f, 1);
-    text->setSortingOrder(kNumberShownOrder + 1);
+    text->setCharacterSize(BoardLook::kNumberLine * 0.1f * 10 / 40);
+    text->setBold(true);
+    text->setFadeInPixels(engine::DrawText::kMinReadablePixels * BoardLook::kNumbersFull /
+                          BoardLook::kNumbersFrom);
+    text->color = Color::fromBytes(BoardLook::kNumberInk);
+    text->setSortingOrder(BoardLook::kNumberOrder);
     auto* pixel = cell->addComponent<Pixel>();
     pixel->spriteRenderer = renderer;
     pixel->numberText = text;

@@ -1,5 +1,6 @@
 #include "game/PixelGrid.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -55,6 +56,23 @@ bool PixelGrid::isWhite(Color32 c) {
 engine::Vector3 PixelGrid::cellPosition(int index, int width, int height) {
     const int x = index % width, y = index / width;
     return {static_cast<float>(width / 2 - x - 1) * 0.1f, static_cast<float>(height / 2 - y) * 0.1f, 0.f};
+}
+
+engine::Rect PixelGrid::boardRect(int width, int height) {
+    const engine::Vector3 topRight = cellPosition(0, width, height);
+    // Columns run right to left from the top-right cell, rows top to bottom.
+    return {topRight.x - 0.1f * (width - 1) - 0.05f, topRight.y - 0.1f * (height - 1) - 0.05f, 0.1f * width,
+            0.1f * height};
+}
+
+int PixelGrid::cellIndexAt(float x, float y, int width, int height) {
+    const engine::Rect board = boardRect(width, height);
+    if (width <= 0 || height <= 0 ||
+        !(x >= board.xMin() && x < board.xMax() && y >= board.yMin() && y < board.yMax()))
+        return -1;
+    const int fromLeft = std::min(width - 1, static_cast<int>((x - board.xMin()) / 0.1f));
+    const int fromTop = std::min(height - 1, static_cast<int>((board.yMax() - y) / 0.1f));
+    return fromTop * width + (width - 1 - fromLeft);
 }
 
 PixelGrid PixelGrid::fromTexturePixels(std::span<const Color32> enginePixels, int width, int height) {

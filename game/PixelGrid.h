@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Color32.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace hueworks {
@@ -36,6 +37,10 @@ struct PixelGrid {
 
     // World position of cell index in a width × height picture, 0.1 units apart.
     static engine::Vector3 cellPosition(int index, int width, int height);
+    // The world rect the cells cover (each 0.1 across, centred on its position), grid root at the origin.
+    static engine::Rect boardRect(int width, int height);
+    // The cell whose square holds the world point (grid root at the origin), or -1 off the board.
+    static int cellIndexAt(float x, float y, int width, int height);
     // Engine pixel index (rows bottom to top) a cell was made from: the pixel array is reversed.
     static int enginePixelOf(int index, int width, int height) { return width * height - 1 - index; }
 };

@@ -25,6 +25,8 @@
 #include "engine/ui/Button.h"
 #include "framework/AudioManager.h"
 #include "game/BoardFrame.h"
+#include "game/BoardGrid.h"
+#include "game/BoardLook.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/ColorsBoard.h"
@@ -79,8 +81,7 @@ void Player::start() {
 void Player::update() {
     checkNoAction();
     reProgress();
-    if (importer && importer->sourceTexture)
-        setBGMapSize(importer->sourceTexture->width(), importer->sourceTexture->height());
+    sizePanArea();
     checkClickProtecter();
     countTimeShowAds();
 }
@@ -95,7 +96,18 @@ void Player::setZoomEnabled(bool on) {
 }
 
 void Player::setBGZoomSize(int w, int h) {
-    if (bg_zoom) bg_zoom->setSize({0.1f * w - 0.1f, 0.1f * h - 0.1f});
+    if (!bg_zoom) return;
+    bg_zoom->setSize({0.1f * w - 0.1f, 0.1f * h - 0.1f});
+    // The veil shows the picture in greys once the grid of this size exists: its preview covers every
+    // cell (the veil itself is a cell short each way) and stands in for the plain veil.
+    if (!veilPreview || !importer || importer->grid().width != w || importer->grid().height != h) return;
+    auto preview = BoardLook::previewSprite(importer->grid());
+    if (!preview) return;
+    veilPreview->setSprite(std::move(preview));
+    const engine::Rect board = PixelGrid::boardRect(w, h);
+    veilPreview->transform()->setLocalPosition({board.center().x, board.center().y, 0});
+    veilPreview->color = bg_zoom->color;
+    bg_zoom->setSprite(nullptr);
 }
 
 float Player::openingCameraSize() {
@@ -137,10 +149,15 @@ void Player::setBGMapSize(int w, int h) {
     }
 }
 
+void Player::sizePanArea() {
+    if (importer && importer->sourceTexture)
+        setBGMapSize(importer->sourceTexture->width(), importer->sourceTexture->height());
+}
+
 void Player::changeAlphaBGZoom(float cameraSizeReverse) {
     if (!bg_zoom) return;
-    const float alpha = cameraSizeReverse > 1 ? 0.12f * cameraSizeReverse - 0.12f : 0.f;
-    bg_zoom->color = bg_zoom->color.withAlpha(alpha);
+    bg_zoom->color = bg_zoom->color.withAlpha(BoardLook::veilAlpha(cameraSizeReverse));
+    if (veilPreview) veilPreview->color = bg_zoom->color;
 }
 
 void Player::checkClickProtecter() {
@@ -192,6 +209,7 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
     setMaxValueSlider(remainPixel);
     updateProgress();
     if (picture) {
+        if (boardGrid) boardGrid->setBoard(picture->width(), picture->height());
         setBGZoomSize(picture->width(), picture->height());
         setBGMapSize(picture->width(), picture->height());
     }

@@ -23,6 +23,7 @@ namespace hueworks {
 
 class AchievementManager;
 class BoardFrame;
+class BoardGrid;
 class ColorsBoard;
 class Importer;
 class Pixel;
@@ -62,6 +63,9 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<engine::GameObject> hand;
     engine::Ref<engine::SpriteRenderer> bg_zoom;
+    // Draws the veil: the picture's greyscale preview over the whole board, at the veil's opacity.
+    engine::Ref<engine::SpriteRenderer> veilPreview;
+    engine::Ref<BoardGrid> boardGrid;  // the lines between unpainted cells
     engine::Ref<engine::SpriteRenderer> bg_map;
     engine::Ref<engine::Transform> pictureBorder_rect;
     engine::Ref<engine::GameObject> GamePlayCanvas;
@@ -86,6 +90,8 @@ public:
     // The veil and pan area sized for a w × h picture; the veil's opacity for a camera size.
     void setBGZoomSize(int w, int h);
     void setBGMapSize(int w, int h);
+    // The pan area for the camera's size now (the zoom control calls it whenever it changes the size).
+    void sizePanArea();
     // A tap on the protector skips the restore replay.
     void checkClickProtecter();
     // The idle hint hand.

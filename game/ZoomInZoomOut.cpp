@@ -53,7 +53,11 @@ float ZoomInZoomOut::cameraSize() const {
 }
 
 void ZoomInZoomOut::setCameraSize(float size) {
-    if (mainCamera) mainCamera->setOrthographicSize(size);
+    if (!mainCamera) return;
+    mainCamera->setOrthographicSize(size);
+    // The pan limits depend on the size: sized again now, so the clamp that follows never works
+    // from last frame's limits (which pinned a zoomed-out camera off-centre).
+    if (player) player->sizePanArea();
 }
 
 void ZoomInZoomOut::clampCameraPosition() {
@@ -177,7 +181,11 @@ Vector3 ZoomInZoomOut::ClampCamera(Vector3 targetPos) const {
     if (!mainCamera) return targetPos;
     const float v = mainCamera->orthographicSize();
     const float u = v * mainCamera->aspect();
-    auto limit = [](float value, float lo, float hi) { return value < lo ? lo : (value > hi ? hi : value); };
+    // A view wider than the pan area (the limits cross) is centred on it rather than pinned to one edge.
+    auto limit = [](float value, float lo, float hi) {
+        if (lo > hi) return (lo + hi) / 2;
+        return value < lo ? lo : (value > hi ? hi : value);
+    };
     return {limit(targetPos.x, mapMinX + u, mapMaxX - u), limit(targetPos.y, mapMinY + v, mapMaxY - v),
             targetPos.z};
 }

@@ -29,8 +29,9 @@ public:
     static constexpr float kLongClickSeconds = 0.15f;
     static constexpr float kPinchDriftPixels = 15.f;
     static constexpr float kPinchSmoothTime = 0.15f;
-    // Desktop: one wheel notch scales the camera size by this; keys zoom at this rate per second.
-    static constexpr float kWheelZoomFactor = 0.9f;
+    // Desktop: one wheel notch scales the camera size by this (a quarter closer or farther); keys zoom
+    // at this rate per second.
+    static constexpr float kWheelZoomFactor = 0.8f;
     static constexpr float kKeyZoomPerSecond = 2.f;
     // Desktop: arrow keys pan this many camera sizes per second.
     static constexpr float kKeyPanPerSecond = 1.5f;

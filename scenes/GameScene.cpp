@@ -26,6 +26,8 @@
 #include "engine/ui/Ui.h"
 #include "framework/AudioManager.h"
 #include "game/BoardFrame.h"
+#include "game/BoardGrid.h"
+#include "game/BoardLook.h"
 #include "game/ColorBarSlider.h"
 #include "game/ColorsBoard.h"
 #include "game/Congratulation_UIAnouncement.h"
@@ -99,6 +101,8 @@ struct World {
     engine::Camera* camera;
     engine::GameObject* gridRoot;
     engine::SpriteRenderer* veil;
+    engine::SpriteRenderer* preview;
+    BoardGrid* grid;
     engine::SpriteRenderer* panArea;
     engine::GameObject* frame;
     engine::GameObject* protector;
@@ -116,9 +120,13 @@ World buildWorld() {
     auto* game = engine::GameObject::create("Game");
     w.panArea = worldQuad("bg_map", game->transform(), {10, 10}, Color(0.97f, 0.97f, 0.98f, 1), -5);
     w.gridRoot = engine::GameObject::create("picture", game->transform());  // the second child: the grid
-    // The veil over unpainted cells (order 9, numbers 10) and under painted ones (12); 2.5 wide so
-    // the first camera size is 5.
-    w.veil = worldQuad("bg_zoom", game->transform(), {2.5f, 2.5f}, Color(1, 1, 1, 0), 11);
+    // The veil: the picture's preview over unpainted cells and under their numbers and the painted
+    // cells (BoardLook); 2.5 wide so the first camera size is 5.
+    w.veil = worldQuad("bg_zoom", game->transform(), {2.5f, 2.5f}, Color(1, 1, 1, 0), BoardLook::kVeilOrder);
+    w.preview = worldQuad("preview", w.veil->transform(), {0, 0}, Color(1, 1, 1, 0), BoardLook::kVeilOrder);
+    w.preview->resetSize();  // the preview's own size: a texel per cell
+    w.grid = engine::GameObject::create("boardGrid", game->transform())->addComponent<BoardGrid>();
+    w.grid->setSortingOrder(BoardLook::kGridOrder);  // after the veil: drawn over it
     w.frame = engine::GameObject::create("pictureBorder", game->transform());
 
     // A screen overlay: its world coordinates are screen pixels (the layout keeps it on the window).
@@ -224,6 +232,8 @@ void buildGameScene(engine::Scene&) {
     player->disableProtector = world.protector;
     player->hand = hand->gameObject();
     player->bg_zoom = world.veil;
+    player->veilPreview = world.preview;
+    player->boardGrid = world.grid;
     player->bg_map = world.panArea;
     player->pictureBorder_rect = world.frame->transform();
     player->GamePlayCanvas = playing->gameObject();

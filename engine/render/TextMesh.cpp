@@ -1,5 +1,6 @@
 #include "engine/render/TextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -18,12 +19,15 @@ constexpr float kMeasureSize = 100.0f;
 
 // The block's box with its anchor point at origin, for a block of the given size.
 Rect anchoredBox(Vector2 origin, Vector2 size, TextAnchor anchor) {
-    return {origin.x - horizontalFactor(anchor) * size.x, origin.y - verticalFactor(anchor) * size.y, size.x, size.y};
+    return {origin.x - horizontalFactor(anchor) * size.x, origin.y - verticalFactor(anchor) * size.y, size.x,
+            size.y};
 }
 
 }  // namespace
 
-float TextMesh::lineHeight() const { return lineHeight(transform()->worldAffine()); }
+float TextMesh::lineHeight() const {
+    return lineHeight(transform()->worldAffine());
+}
 
 // The length of the world y axis: the product of the scales above, and right under rotation too.
 float TextMesh::lineHeight(const Transform::Affine& w) const {
@@ -36,8 +40,11 @@ void TextMesh::setText(std::string text) {
     boundsChanged();
 }
 void TextMesh::setFontSize(int size) {
-    fontSize_ = size;
+    fontSize_ = static_cast<std::int16_t>(std::clamp(size, 0, static_cast<int>(INT16_MAX)));
     boundsChanged();
+}
+void TextMesh::setFadeInPixels(float pixels) {
+    fadeInPixels_ = static_cast<std::uint8_t>(std::clamp(std::lround(pixels), 0L, 255L));
 }
 void TextMesh::setCharacterSize(float size) {
     characterSize_ = size;
@@ -87,6 +94,13 @@ void TextMesh::draw(DrawList& out, const WorldView& view) const {
     float linePixels = line * view.pixelsPerUnitY;
     float glyphPixels = linePixels * kMeasureSize / metrics.lineHeight(fontId_, kMeasureSize);
     if (!(glyphPixels >= DrawText::kMinReadablePixels)) return;  // a zoomed-out board's numbers cost nothing
+    Color tint = color;
+    if (fadeInPixels_ > DrawText::kMinReadablePixels) {
+        const float shown = (glyphPixels - DrawText::kMinReadablePixels) /
+                            (static_cast<float>(fadeInPixels_) - DrawText::kMinReadablePixels);
+        tint.a *= std::min(shown, 1.f);
+        if (!(tint.a > 0)) return;
+    }
     Vector2 unit = unitSize(metrics);
     Rect world = anchoredBox({w.tx, w.ty}, unit * line, anchor_);
     if (!view.sees(world.min(), world.max())) return;
@@ -94,7 +108,7 @@ void TextMesh::draw(DrawList& out, const WorldView& view) const {
     run.text = text_;
     run.fontId = fontId_;
     run.bold = bold_;
-    run.color = color;
+    run.color = tint;
     run.alignment = anchor_;
     run.fontSize = glyphPixels;
     run.box = anchoredBox(view.toScreen({w.tx, w.ty}), unit * linePixels, anchor_);

@@ -24,10 +24,10 @@ private:
     float characterSize_ = 1;  // declared beside the colour so the fields pack without padding
 
 public:
-
     const std::string& text() const { return text_; }
     void setText(std::string text);
     int fontSize() const { return fontSize_; }
+    // Sizes outside 0..32767 are clamped.
     void setFontSize(int size);
     float characterSize() const { return characterSize_; }
     void setCharacterSize(float size);
@@ -38,6 +38,10 @@ public:
     void setFontId(int id);
     bool bold() const { return bold_; }
     void setBold(bool bold);
+    // Text that grows on screen as the camera closes in fades in instead of popping up: invisible below
+    // DrawText::kMinReadablePixels glyph pixels, fully drawn from `pixels` on (0: no fade; at most 255).
+    float fadeInPixels() const { return fadeInPixels_; }
+    void setFadeInPixels(float pixels);
 
     // Height of one line in world units.
     float lineHeight() const;
@@ -54,10 +58,11 @@ private:
     float lineHeight(const Transform::Affine& world) const;
 
     std::string text_;
-    int fontSize_ = 10;
-    std::int16_t fontId_ = 0;  // narrow so a number per grid cell stays small
+    std::int16_t fontSize_ = 10;  // narrow, like the font id, so a number per grid cell stays small
+    std::int16_t fontId_ = 0;
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
+    std::uint8_t fadeInPixels_ = 0;
 };
 
 }  // namespace engine

@@ -159,8 +159,12 @@ TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
         {{1.5f, 2, 3}, {1.5f, 2, 3}},
     };
     for (const Case& c : cases) EXPECT_EQ(zoom->ClampCamera(c.in), c.out) << c.in.x << "," << c.in.y;
-    camera->setOrthographicSize(4);  // bounds cross: the lower one wins
-    EXPECT_EQ(zoom->ClampCamera({0, 0, -10}), (Vector3{-2 + 2, -3 + 4, -10}));
+    // A view wider or taller than the pan area is centred on it, not pinned to one edge.
+    camera->setOrthographicSize(4);
+    EXPECT_EQ(zoom->ClampCamera({0.7f, -5, -10}), (Vector3{0, 0, -10}));
+    panArea->transform()->setPosition({1, -2, 0});
+    zoom->setUpMapSize(zoom->maxCameraSize);
+    EXPECT_EQ(zoom->ClampCamera({-3, 9, -10}), (Vector3{1, -2, -10}));
 }
 
 TEST_F(ZoomInZoomOutTest, PressOverThePaletteBarNeverPansOrPaints) {
@@ -180,7 +184,7 @@ TEST_F(ZoomInZoomOutTest, WheelZoomKeepsTheWorldPointUnderThePointer) {
     drive(at("move", pointer));
     const Vector3 under = worldAt(pointer);
     drive("scroll 2\n");
-    EXPECT_NEAR(camera->orthographicSize(), 1.5f * 0.81f, 1e-5f);
+    EXPECT_NEAR(camera->orthographicSize(), 1.5f * 0.64f, 1e-5f);  // a quarter closer a notch
     EXPECT_NEAR(worldAt(pointer).x, under.x, 1e-4f);
     EXPECT_NEAR(worldAt(pointer).y, under.y, 1e-4f);
     // The slider shows the same zoom in its reversed scale.

@@ -23,7 +23,7 @@
 #include "game/tutorialControl.h"
 #include "platform/ads/AdOverlayView.h"
 #include "scenes/GameScene.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 #include "tests/support/LayoutSweep.h"
 
 using namespace hueworks;
@@ -32,28 +32,14 @@ using engine::Vector2;
 
 namespace {
 
-class ColoringLayoutTest : public hueworks_test::GameTest {
+class ColoringLayoutTest : public hueworks_test::ColoringSceneTest {
 protected:
-    void SetUp() override {
-        resize(540, 960);
-        engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
-        engine.scenes().loadSceneNow("GameMenu");
-        makeManager(false);
-    }
-    void resize(int w, int h) {
-        engine::Screen::setSize(w, h);
-        engine::RenderModule::current().setScreenSize(w, h);
-    }
     void open() {
-        ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
-        frames(4);
+        openPicture("Animal", "1_1");
         // The local ad network's bottom banner, shown as it is in the game: the layouts keep its strip.
         ads.showBanner("banner", platform::MediationBannerPosition::BottomCenter);
     }
     platform::AdOverlayView ads{{}};
-    Player* player() const { return engine::GameObject::find("Player")->getComponent<Player>(); }
-    engine::Camera* camera() const { return engine::Camera::main(); }
     engine::Vector3 screenOf(const Pixel& cell) const {
         return camera()->worldToScreenPoint(cell.transform()->position());
     }

@@ -42,7 +42,8 @@ protected:
         RenderModule::current().buildFrame(list);
         std::vector<int> out;
         for (const auto& item : list.items())
-            if (auto* q = std::get_if<DrawQuad>(&item)) out.push_back(static_cast<int>(std::lround(q->color.r * 10)));
+            if (auto* q = std::get_if<DrawQuad>(&item))
+                out.push_back(static_cast<int>(std::lround(q->color.r * 10)));
         return out;
     }
 };
@@ -51,7 +52,7 @@ TEST_F(RenderModuleTest, WorldSortsByOrderThenCreationAndCullsToTheCamera) {
     makeSprite("a", {0, 0, 0}, 3);
     makeSprite("b", {1, 0, 0}, 1);
     makeSprite("c", {2, 0, 0}, 3);
-    makeSprite("far", {20, 0, 0}, 2);    // outside the 10 x 10 view
+    makeSprite("far", {20, 0, 0}, 2);     // outside the 10 x 10 view
     makeSprite("edge", {5.4f, 0, 0}, 4);  // half a unit wide: its left edge is inside
     auto* hidden = makeSprite("hidden", {0, 1, 0}, 5);
     hidden->setEnabled(false);
@@ -128,10 +129,39 @@ TEST_F(RenderModuleTest, TextMeshIsAnchoredAtItsPosition) {
     EXPECT_TRUE(list.empty());
 }
 
+// Text growing on screen fades in from the smallest readable glyph size to its fade-in size.
+TEST_F(RenderModuleTest, TextMeshFadesInBetweenTheReadableAndItsFadeInSize) {
+    auto* text = GameObject::create("Number")->addComponent<TextMesh>();
+    text->setText("7");
+    text->color = Color(0.2f, 0.2f, 0.2f, 0.8f);
+    text->setFadeInPixels(12);
+    const float lineOfGlyph = EstimatedFontMetrics::kLineHeight / 100;  // world units a glyph pixel
+    const struct {
+        float glyph;
+        float alpha;  // < 0: not drawn
+    } cases[] = {{5, -1}, {6.5f, 0.8f / 12}, {9, 0.4f}, {12, 0.8f}, {30, 0.8f}};
+    for (const auto& c : cases) {
+        text->setCharacterSize(c.glyph * lineOfGlyph);
+        DrawList list;
+        RenderModule::current().buildFrame(list);
+        if (c.alpha < 0) {
+            EXPECT_TRUE(list.empty()) << c.glyph;
+            continue;
+        }
+        ASSERT_EQ(list.size(), 1u) << c.glyph;
+        const auto& run = std::get<DrawText>(list.items()[0]);
+        EXPECT_NEAR(run.fontSize, c.glyph, 1e-3f);
+        EXPECT_NEAR(run.color.a, c.alpha, 1e-4f) << c.glyph;
+        EXPECT_EQ(run.color.r, 0.2f);
+    }
+}
+
 TEST_F(RenderModuleTest, NoCameraDrawsOnlyTheSources) {
     makeSprite("s", {0, 0, 0}, 0);
     camera->setEnabled(false);
-    RenderModule::current().addSource(0, [](DrawList& l) { l.add(DrawQuad::fromRect({0, 0, 1, 1}, Color::blue())); });
+    RenderModule::current().addSource(0, [](DrawList& l) {
+        l.add(DrawQuad::fromRect({0, 0, 1, 1}, Color::blue()));
+    });
     DrawList list;
     RenderModule::current().buildFrame(list);
     ASSERT_EQ(list.size(), 1u);

@@ -1,0 +1,45 @@
+#pragma once
+// The real coloring scene behind an empty home scene, with a fresh settings manager: open a shipped
+// picture the way a library tile does, resize the window, reach the controller and the camera.
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/io/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "game/Player.h"
+#include "game/storage/PictureOpener.h"
+#include "scenes/GameScene.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace hueworks_test {
+
+class ColoringSceneTest : public GameTest {
+protected:
+    void SetUp() override {
+        resize(540, 960);
+        engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
+        engine.scenes().registerScene("GameScene", hueworks::kGameSceneBuildIndex, hueworks::buildGameScene);
+        engine.scenes().loadSceneNow("GameMenu");
+        makeManager(false);
+    }
+    void resize(int w, int h) {
+        engine::Screen::setSize(w, h);
+        engine::RenderModule::current().setScreenSize(w, h);
+    }
+    // Opens the picture and lets the scene start.
+    void openPicture(const std::string& category, const std::string& name) {
+        ASSERT_TRUE(hueworks::PictureOpener::open(category, name));
+        frames(4);
+    }
+    void leave() {
+        engine.scenes().loadSceneNow("GameMenu");
+        frames(1);
+    }
+    hueworks::Player* player() const {
+        return engine::GameObject::find("Player")->getComponent<hueworks::Player>();
+    }
+    engine::Camera* camera() const { return engine::Camera::main(); }
+};
+
+}  // namespace hueworks_test
