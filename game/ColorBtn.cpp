@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Contrast.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +15,40 @@
 #include "game/Player.h"
 
 namespace hueworks {
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+namespace Shapes = engine::ShapeSprites;
+
+constexpr int kSwatch = 104;  // the swatch's diameter: with its ring, raised, it stays inside its slot
+constexpr float kSwatchY = 8;
+constexpr int kRingSize = 124;
+const Color kDarkInk = Color::black();  // with white, some ink reads at 4.5:1 on any colour
+const Color kRing(0.16f, 0.18f, 0.26f, 1);
+const Color kAccent(0.96f, 0.45f, 0.18f, 1);
+constexpr const char* kLocatorGlyph = "\xEE\x95\x9C";  // the icon font's crosshair (U+E55C)
+constexpr int kIconFont = 1;
+
+RectTransform* part(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at) {
+    auto* go = engine::GameObject::createWith(std::make_unique<RectTransform>(), name, parent);
+    auto* r = static_cast<RectTransform*>(go->transform());
+    r->setSizeDelta(size);
+    r->setAnchoredPosition(at);
+    return r;
+}
+
+engine::Image* picture(RectTransform* r, std::shared_ptr<engine::Sprite> sprite,
+                       Color tint = Color::white()) {
+    auto* image = r->gameObject()->addComponent<engine::Image>();
+    image->setSprite(std::move(sprite));
+    image->setColor(tint);
+    image->setRaycastTarget(false);
+    return image;
+}
+
+}  // namespace
 
 // The palette hands each button its controller and bar (a scene search per button would walk every
 // cell); a button made elsewhere looks them up by name when it first needs them.
@@ -28,76 +65,151 @@ Player* ColorBtn::controller() {
     return player.get();
 }
 
-void ColorBtn::onDestroy() {
-    if (!barRect)
-        if (auto* bar = engine::GameObject::findIn("ColorsBoardMask", false))
-            barRect = dynamic_cast<engine::RectTransform*>(bar->transform());
-    if (!barRect) return;
-    const engine::Vector2 size = barRect->sizeDelta();
-    barRect->setSizeDelta({size.x - kBarStep, size.y});
-}
-
-void ColorBtn::setColorBtn(engine::Color c, int i) {
+void ColorBtn::setColorBtn(Color c, int i) {
     if (image) image->setColor(c);
     colorID = i;
-    if (colorNumberTxt) colorNumberTxt->setText(std::to_string(i));
+    if (colorNumberTxt) {
+        colorNumberTxt->setText(std::to_string(i));
+        const engine::Color32 swatch = c.toBytes();
+        const bool dark = engine::contrastRatio(swatch, kDarkInk.toBytes()) >=
+                          engine::contrastRatio(swatch, Color::white().toBytes());
+        colorNumberTxt->setColor(dark ? kDarkInk : Color::white());
+    }
 }
 
-void ColorBtn::setNumberStyle(bool selected) {
-    if (!colorNumberTxt) return;
-    colorNumberTxt->setColor(selected ? engine::Color::white() : engine::Color::black());
-    colorNumberTxt->setFontStyle(selected ? engine::FontStyle::Bold : engine::FontStyle::Normal);
+void ColorBtn::setLook(Look look) {
+    look_ = look;
+    if (colorNumberTxt)
+        colorNumberTxt->setFontStyle(look == Look::Selected ? engine::FontStyle::Bold
+                                                            : engine::FontStyle::Normal);
+    if (ring) {
+        ring->setActive(look != Look::Normal);
+        if (auto* img = ring->getComponent<engine::Image>())
+            img->setColor(kRing.withAlpha(look == Look::Held ? 0.35f : 1.f));
+    }
+    if (shadow) shadow->setActive(look == Look::Selected);
+    if (face && !pulsing_) face->setLocalScale({restingScale(), restingScale(), 1});
+}
+
+void ColorBtn::setLocator(bool shown) {
+    if (locator && locator->activeSelf() != shown) locator->setActive(shown);
+}
+
+bool ColorBtn::locatorShown() const {
+    return locator && locator->activeSelf();
+}
+
+void ColorBtn::pulse() {
+    if (!face) return;
+    engine::Tweens::kill(face.get());
+    pulsing_ = true;
+    const float rest = restingScale();
+    face->setLocalScale({rest, rest, 1});
+    engine::Ref<ColorBtn> self = this;
+    engine::Tweens::scale(face.get(), rest * 1.25f, 0.14f)
+        .setLoops(4, engine::LoopType::Yoyo)
+        .setEase(engine::Ease::OutQuad)
+        .onKill([self] {
+            if (!self) return;
+            self->pulsing_ = false;
+            if (self->face) self->face->setLocalScale({self->restingScale(), self->restingScale(), 1});
+        });
+    if (flash) {
+        flash->setActive(true);
+        auto* img = flash->getComponent<engine::Image>();
+        img->setColor(kAccent);
+        engine::Tweens::kill(img);
+        engine::Tweens::fade(img, 0.f, 0.9f).setEase(engine::Ease::InQuad).onComplete([self] {
+            if (self && self->flash) self->flash->setActive(false);
+        });
+    }
 }
 
 void ColorBtn::selectColorID() {
     engine::Transform* parent = transform()->parent();
     if (!parent || !controller()) return;
-    const std::string previous = "ColorBtn_" + std::to_string(player->selectedColorID);
+    // The previous selection (or a colour a booster put aside) goes back to the plain look.
     for (int i = 0; i < parent->childCount(); ++i) {
         engine::GameObject* sibling = parent->getChild(i)->gameObject();
-        if (sibling->name() != previous || sibling->destroyQueued()) continue;
-        if (auto* other = sibling->getComponent<ColorBtn>()) other->setNumberStyle(false);
-        break;
+        if (sibling == gameObject() || sibling->destroyQueued()) continue;
+        if (auto* other = sibling->getComponent<ColorBtn>(); other && other->look() != Look::Normal)
+            other->setLook(Look::Normal);
     }
     player->selectedColorID = colorID;
-    setNumberStyle(true);
+    setLook(Look::Selected);
     player->changeSelectedPixelColor();
 }
 
 void ColorBtn::describe(nlohmann::json& out) const {
     out["colorID"] = colorID;
-    out["selected"] = colorNumberTxt && colorNumberTxt->bold();
+    out["selected"] = look_ == Look::Selected;
+    out["held"] = look_ == Look::Held;
+    out["locator"] = locatorShown();
 }
 
 engine::GameObject* ColorBtn::buildTemplate(engine::Transform* parent) {
-    auto* go = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "ColorBtn", parent);
-    auto* rect = static_cast<engine::RectTransform*>(go->transform());
-    rect->setSizeDelta({120, 120});
-    auto* swatch = go->addComponent<engine::Image>();
-    go->addComponent<engine::Button>();
-    auto* gaugeObj =
-        engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Progress", rect);
-    static_cast<engine::RectTransform*>(gaugeObj->transform())->setSizeDelta({120, 14});
-    static_cast<engine::RectTransform*>(gaugeObj->transform())->setAnchoredPosition({0, -70});
-    auto* gauge = gaugeObj->addComponent<engine::Image>();
+    auto* go = engine::GameObject::createWith(std::make_unique<RectTransform>(), "ColorBtn", parent);
+    auto* root = static_cast<RectTransform*>(go->transform());
+    root->setSizeDelta({140, 140});
+    go->addComponent<engine::Image>()->setColor(Color::clear());  // the press area
+    auto* button = go->addComponent<engine::Button>();
+
+    RectTransform* face = part("face", root, {140, 140}, {0, 0});
+    RectTransform* shadow = part("shadow", face, {kSwatch, kSwatch}, {0, kSwatchY - 7});
+    picture(shadow, Shapes::softRoundedRect(kSwatch, kSwatch, kSwatch / 2, 8, {0, 0, 0, 90}))
+        ->rectTransform()
+        ->setSizeDelta({kSwatch + 16, kSwatch + 16});
+    picture(part("edge", face, {kSwatch + 6, kSwatch + 6}, {0, kSwatchY}),
+            Shapes::disc(kSwatch + 6, {200, 203, 212, 255}));
+    engine::Image* swatch = picture(part("swatch", face, {kSwatch, kSwatch}, {0, kSwatchY}),
+                                    Shapes::disc(kSwatch, {255, 255, 255, 255}));
+    button->setTargetGraphic(swatch);
+    RectTransform* ringRect = part("ring", face, {kRingSize, kRingSize}, {0, kSwatchY});
+    picture(ringRect, Shapes::ring(kRingSize, 6, {255, 255, 255, 255}), kRing);
+    RectTransform* flashRect = part("flash", face, {kRingSize + 8, kRingSize + 8}, {0, kSwatchY});
+    picture(flashRect, Shapes::ring(kRingSize + 8, 8, {255, 255, 255, 255}), kAccent);
+
+    picture(part("track", face, {84, 10}, {0, -58}), Shapes::roundedRect(84, 10, 5, {222, 224, 230, 255}));
+    RectTransform* gaugeRect = part("Progress", face, {84, 10}, {0, -58});
+    engine::Image* gauge = picture(gaugeRect, Shapes::roundedRect(84, 10, 5, {255, 255, 255, 255}),
+                                   Color(0.22f, 0.68f, 0.36f, 1));
     gauge->setType(engine::ImageType::Filled);
     gauge->setFillMethod(engine::FillMethod::Horizontal);
     gauge->setFillAmount(0);
-    gauge->setColor(engine::Color(0.2f, 0.7f, 0.3f, 1));
-    gauge->setRaycastTarget(false);
-    auto* numberObj =
-        engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Number", rect);
-    static_cast<engine::RectTransform*>(numberObj->transform())->setSizeDelta({120, 120});
-    auto* number = numberObj->addComponent<engine::Text>();
-    number->setFontSize(44);
+
+    RectTransform* numberRect = part("Number", face, {kSwatch, kSwatch}, {0, kSwatchY});
+    auto* number = numberRect->gameObject()->addComponent<engine::Text>();
+    number->setFontSize(46);
     number->setAlignment(engine::TextAnchor::MiddleCenter);
+    number->setWrap(false);
     number->setRaycastTarget(false);
+
+    RectTransform* mark = part("locator", face, {48, 48}, {42, kSwatchY + 42});
+    picture(mark, Shapes::disc(48, {255, 255, 255, 255}));
+    RectTransform* glyphRect = part("glyph", mark, {48, 48}, {0, 0});
+    auto* glyph = glyphRect->gameObject()->addComponent<engine::Text>();
+    glyph->setText(kLocatorGlyph);
+    glyph->setFontId(kIconFont);
+    glyph->setFontSize(36);
+    glyph->setColor(kAccent);
+    glyph->setAlignment(engine::TextAnchor::MiddleCenter);
+    glyph->setWrap(false);
+    glyph->setRaycastTarget(false);
+
     auto* progress = go->addComponent<ColorBtnProgress>();
     progress->progressImage = gauge;
     auto* btn = go->addComponent<ColorBtn>();
     btn->image = swatch;
     btn->colorNumberTxt = number;
     btn->progress = progress;
+    btn->face = face;
+    btn->shadow = shadow->gameObject();
+    btn->ring = ringRect->gameObject();
+    btn->flash = flashRect->gameObject();
+    btn->locator = mark->gameObject();
+    btn->setLook(Look::Normal);
+    btn->flash->setActive(false);
+    btn->locator->setActive(false);
     return go;
 }
 

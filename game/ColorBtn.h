@@ -1,6 +1,8 @@
 #pragma once
-// One palette button: its colour, number and gauge; pressing it selects the colour (number white and
-// bold, that colour's unpainted cells grey). Destroyed when its colour is used up; the bar shrinks.
+// One palette button: a round swatch of its colour with its number and a gauge of how much of the
+// colour is painted; pressing it selects the colour. The selected swatch is ringed and raised, its
+// number bold; numbers are drawn in whichever ink reads best on the swatch. Destroyed when its colour
+// is used up; the bar then lays itself out again (ColorsBoard).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -20,29 +22,48 @@ class Player;
 
 class ColorBtn : public engine::Behaviour {
 public:
-    static constexpr float kBarStep = 200.f;  // the bar's width per button
+    // Selected: ringed and raised. Held: the colour a booster put aside, to come back once it is used.
+    enum class Look { Normal, Selected, Held };
+    static constexpr float kSlot = 150.f;  // the room one button takes in the bar
+    static constexpr float kRaisedScale = 1.06f;
 
     engine::Ref<Player> player;
     int colorID = 0;
     engine::Ref<engine::Text> colorNumberTxt;
-    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Image> image;  // the swatch
     engine::Ref<engine::RectTransform> barRect;
     engine::Ref<ColorBtnProgress> progress;
+    // The drawn parts: the face (scaled when raised or pulsing), its shadow, the ring, the mark shown
+    // when few cells of the colour are left, and the flash of a pulse.
+    engine::Ref<engine::RectTransform> face;
+    engine::Ref<engine::GameObject> shadow, ring, locator, flash;
 
     void setColorBtn(engine::Color c, int i);
     void selectColorID();
-    void setNumberStyle(bool selected);
+    // The Part's number style, now the whole look: selected (ringed, raised, bold) or not.
+    void setNumberStyle(bool selected) { setLook(selected ? Look::Selected : Look::Normal); }
+    void setLook(Look look);
+    Look look() const { return look_; }
+    void setLocator(bool shown);
+    bool locatorShown() const;
+    // Draws the eye to the swatch: it swells twice and a ring flashes around it.
+    void pulse();
+    bool pulsing() const { return pulsing_; }
 
     void describe(nlohmann::json& out) const override;
 
-    // The button template: a 120×120 colour swatch with its gauge and number, clicked to select.
+    // The button template: a swatch with its gauge and number, clicked to select.
     static engine::GameObject* buildTemplate(engine::Transform* parent);
 
 protected:
     void awake() override;
     // The controller, looked up by name once when no palette handed it over.
     Player* controller();
-    void onDestroy() override;
+
+private:
+    float restingScale() const { return look_ == Look::Selected ? kRaisedScale : 1.f; }
+    Look look_ = Look::Normal;
+    bool pulsing_ = false;
 };
 
 }  // namespace hueworks

@@ -1,12 +1,15 @@
 #include "game/ColorsBoard.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabRegistry.h"
+#include "engine/input/InputState.h"
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/Importer.h"
@@ -14,19 +17,22 @@
 
 namespace hueworks {
 
+namespace {
+constexpr float kStep = ColorsBoard::kButtonSpacing;
+constexpr float kSidePadding = 15;  // the strip's margin left and right of the buttons
+}  // namespace
+
 void ColorsBoard::getList() {
     if (!importer || !colorsBoardMask) return;
     listColor = importer->listColor;
     const int n = static_cast<int>(listColor.size());
-    colorsBoardMask->setSizeDelta({ColorBtn::kBarStep * static_cast<float>(n) - ColorBtn::kBarStep, 300});
-    const engine::Vector3 p = colorsBoardMask->position();
-    colorsBoardMask->setPosition({0, p.y, 0});
-    startX_ = position.x;
     auto& prefabs = engine::Engine::current().prefabs();
     if (!prefabs.has(colorBtn))
         prefabs.add(colorBtn, [](engine::Transform* parent) { return ColorBtn::buildTemplate(parent); });
     for (int k = 1; k < n; ++k) createColorBtn(listColor[k], k);
-    if (columns > 0) arrange();
+    // The bar's size and place follow its buttons rather than a width per button.
+    arrange();
+    if (onShapeChanged) onShapeChanged();
     if (!listColorBtn.empty() && listColorBtn.front()) listColorBtn.front()->selectColorID();
 }
 
@@ -46,47 +52,94 @@ void ColorsBoard::createColorBtn(engine::Color32 color, int colorID) {
     position.x += kButtonSpacing;
 }
 
-int ColorsBoard::liveCount() const {
-    int live = 0;
-    for (const auto& b : listColorBtn) live += b && !b->gameObject()->destroyQueued() ? 1 : 0;
+std::vector<ColorBtn*> ColorsBoard::liveButtons() const {
+    std::vector<ColorBtn*> live;
+    for (const auto& ref : listColorBtn)
+        if (ColorBtn* b = ref.get(); b && !b->gameObject()->destroyQueued()) live.push_back(b);
     return live;
 }
 
+int ColorsBoard::liveCount() const {
+    return static_cast<int>(liveButtons().size());
+}
+
+engine::RectTransform* ColorsBoard::area() const {
+    return colorsBoardMask ? dynamic_cast<engine::RectTransform*>(colorsBoardMask->parent()) : nullptr;
+}
+
+int ColorsBoard::columnsFitting(float width) {
+    return std::max(1, static_cast<int>(std::floor((width - 2 * kSidePadding) / kStep)));
+}
+
+int ColorsBoard::across() const {
+    if (columns > 0) return columns;
+    const engine::RectTransform* a = area();
+    return a ? columnsFitting(a->size().x) : std::max(1, liveCount());  // a bare bar: one row
+}
+
+int ColorsBoard::columnsUsed() const {
+    return std::clamp(liveCount(), 1, across());
+}
+
 int ColorsBoard::rows() const {
-    if (columns <= 0) return 1;
-    return std::max(1, (liveCount() + columns - 1) / columns);
+    return std::max(1, (liveCount() + across() - 1) / across());
+}
+
+float ColorsBoard::overflow() const {
+    const engine::RectTransform* a = area();
+    return a ? std::max(0.f, static_cast<float>(rows()) * kStep - a->size().y) : 0.f;
 }
 
 void ColorsBoard::arrange() {
     if (!colorsBoardMask) return;
-    const float step = kButtonSpacing;
-    arrangedCount_ = liveCount();
-    if (columns <= 0) {
-        // The bar: every button where it was created, the bar as wide as the buttons left.
-        colorsBoardMask->setAnchors({0, 0.5f}, {0, 0.5f});
-        colorsBoardMask->setPivot({0, 0.5f});
-        colorsBoardMask->setSizeDelta({ColorBtn::kBarStep * static_cast<float>(arrangedCount_), 300});
-        for (std::size_t k = 0; k < listColorBtn.size(); ++k)
-            if (ColorBtn* b = listColorBtn[k].get())
-                b->transform()->setLocalPosition({startX_ + step * static_cast<float>(k), position.y, 0});
-        return;
+    const std::vector<ColorBtn*> live = liveButtons();
+    arrangedCount_ = static_cast<int>(live.size());
+    arrangedRows_ = rows();
+    arrangedColumns_ = columnsUsed();
+    engine::RectTransform* bar = colorsBoardMask.get();
+    if (area()) {
+        // Rows from the top of the area, centred across it; the scroll stays where it was, within range.
+        bar->setAnchors({0.5f, 1}, {0.5f, 1});
+        bar->setPivot({0.5f, 1});
+        bar->setSizeDelta(
+            {kStep * static_cast<float>(arrangedColumns_), kStep * static_cast<float>(arrangedRows_)});
+        bar->setAnchoredPosition({0, std::clamp(bar->anchoredPosition().y, 0.f, overflow())});
+    } else {
+        // A bare bar: one row, as wide as its buttons.
+        bar->setSizeDelta({kStep * static_cast<float>(live.size()), kStep});
     }
-    colorsBoardMask->setAnchors({0, 1}, {0, 1});
-    colorsBoardMask->setPivot({0, 1});
-    colorsBoardMask->setSizeDelta({step * static_cast<float>(columns), step * static_cast<float>(rows())});
-    int i = 0;
-    for (const auto& ref : listColorBtn) {
-        ColorBtn* b = ref.get();
-        if (!b || b->gameObject()->destroyQueued()) continue;
-        const float col = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
-        b->transform()->setLocalPosition({step * (col + 0.5f), -step * (row + 0.5f), 0});
-        ++i;
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        auto* r = dynamic_cast<engine::RectTransform*>(live[i]->transform());
+        if (!r) continue;
+        const int col = static_cast<int>(i) % arrangedColumns_, row = static_cast<int>(i) / arrangedColumns_;
+        r->setAnchors({0, 1}, {0, 1});
+        r->setAnchoredPosition(
+            {kStep * (static_cast<float>(col) + 0.5f), -kStep * (static_cast<float>(row) + 0.5f)});
     }
 }
 
 void ColorsBoard::lateUpdate() {
-    // A used-up colour leaves the grid: the rest close up.
-    if (columns > 0 && arrangedCount_ >= 0 && liveCount() != arrangedCount_) arrange();
+    // A used-up colour leaves the rows: the rest close up, and the strip follows a change of rows.
+    if (arrangedCount_ >= 0 && liveCount() != arrangedCount_) {
+        const int rowsBefore = arrangedRows_, columnsBefore = arrangedColumns_;
+        arrange();
+        if (onShapeChanged && (rows() != rowsBefore || columnsUsed() != columnsBefore)) onShapeChanged();
+    }
+    markLocator();
+}
+
+void ColorsBoard::markLocator() {
+    ColorBtn* selected = player ? buttonOf(player->selectedColorID) : nullptr;
+    if (selected) {
+        const int id = selected->colorID;
+        const int left =
+            id < static_cast<int>(player->listColorRemaining.size()) ? player->listColorRemaining[id] : 0;
+        if (left <= 0 || left > kLocatorCells) selected = nullptr;
+    }
+    if (located_.get() == selected) return;
+    if (located_) located_->setLocator(false);
+    located_ = selected;
+    if (selected) selected->setLocator(true);
 }
 
 ColorBtn* ColorsBoard::buttonOf(int colorID) const {
@@ -94,6 +147,80 @@ ColorBtn* ColorsBoard::buttonOf(int colorID) const {
     if (slot < 0 || slot >= static_cast<int>(listColorBtn.size())) return nullptr;
     ColorBtn* btn = listColorBtn[slot].get();
     return btn && !btn->gameObject()->destroyQueued() ? btn : nullptr;
+}
+
+void ColorsBoard::scrollTo(float y) {
+    engine::RectTransform* a = area();
+    if (!a || !colorsBoardMask) return;
+    if (auto* scroller = a->gameObject()->getComponent<engine::ScrollRect>()) scroller->stopMovement();
+    colorsBoardMask->setAnchoredPosition({0, std::clamp(y, 0.f, overflow())});
+}
+
+bool ColorsBoard::shown(const ColorBtn& btn) const {
+    const engine::RectTransform* a = area();
+    const auto* r = dynamic_cast<const engine::RectTransform*>(btn.transform());
+    if (!a || !r) return r != nullptr;
+    const engine::Rect inside = a->worldRect(), rect = r->worldRect();
+    constexpr float kSlack = 1;
+    return rect.xMin() >= inside.xMin() - kSlack && rect.xMax() <= inside.xMax() + kSlack &&
+           rect.yMin() >= inside.yMin() - kSlack && rect.yMax() <= inside.yMax() + kSlack;
+}
+
+bool ColorsBoard::reveal(const ColorBtn& btn) {
+    const engine::RectTransform* a = area();
+    if (!a || shown(btn)) return shown(btn);
+    const std::vector<ColorBtn*> live = liveButtons();
+    const auto it = std::find(live.begin(), live.end(), &btn);
+    if (it == live.end()) return false;
+    const float row = static_cast<float>((it - live.begin()) / columnsUsed());
+    const float top = row * kStep, bottom = top + kStep, y = colorsBoardMask->anchoredPosition().y;
+    scrollTo(top < y ? top : bottom > y + a->size().y ? bottom - a->size().y : y);
+    return shown(btn);
+}
+
+void ColorsBoard::selectNext(int step) {
+    const std::vector<ColorBtn*> live = liveButtons();
+    if (live.empty() || !player) return;
+    const int n = static_cast<int>(live.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (live[i]->colorID == player->selectedColorID || live[i]->look() == ColorBtn::Look::Held) at = i;
+    const int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    live[next]->selectColorID();
+    reveal(*live[next]);
+}
+
+void ColorsBoard::selectNearest(int colorID) {
+    if (ColorBtn* own = buttonOf(colorID)) {
+        own->selectColorID();
+        return;
+    }
+    std::vector<bool> present;
+    for (int k = 1; k <= static_cast<int>(listColorBtn.size()); ++k)
+        present.push_back(buttonOf(k) != nullptr);
+    const int next = Player::selectionAfter(present, colorID - 1);
+    if (next >= 0) buttonOf(next + 1)->selectColorID();
+}
+
+void ColorsBoard::pulse(int colorIndex) {
+    ColorBtn* btn = buttonOf(colorIndex);
+    if (!btn) return;
+    reveal(*btn);
+    btn->pulse();
+}
+
+void ColorsBoard::update() {
+    using engine::Input;
+    for (int k = 1; k <= 10; ++k) {
+        const std::string key = std::to_string(k % 10);
+        if (!Input::getKeyDown(key) && !Input::getKeyDown("Keypad " + key)) continue;
+        if (ColorBtn* btn = buttonOf(k)) {
+            btn->selectColorID();
+            reveal(*btn);
+        }
+    }
+    if (Input::getKeyDown("Tab"))
+        selectNext(Input::getKey("Left Shift") || Input::getKey("Right Shift") ? -1 : 1);
 }
 
 }  // namespace hueworks

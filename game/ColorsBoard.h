@@ -1,6 +1,10 @@
 #pragma once
-// The palette bar: one button per palette colour from index 1 (white has none), 150 pixels apart
-// inside the bar "ColorsBoardMask"; colour 1 starts selected. Destroyed buttons keep their slots.
+// The palette bar: one button per palette colour from index 1 (white has none) inside the bar
+// "ColorsBoardMask"; colour 1 starts selected. Destroyed buttons keep their slots in listColorBtn, and
+// the buttons still there are packed in palette order, row after row, whenever one goes: no gap and
+// none out of reach. The bar scrolls inside its area (the scene's "PaletteArea") by rows.
+// Keys: 1 to 9 and 0 pick colours 1 to 10, Tab and Shift+Tab step through the colours left.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,34 +26,60 @@ class Player;
 class ColorsBoard : public engine::Behaviour {
 public:
     static constexpr float kButtonSpacing = 150.f;
+    // The selected colour's swatch shows the locator mark from this many cells left.
+    static constexpr int kLocatorCells = 10;
 
     std::vector<engine::Ref<ColorBtn>> listColorBtn;  // position k − 1 holds palette index k
     std::vector<engine::Color32> listColor;
     std::string colorBtn = "Prefabs/ColorBtn";  // the button template
     engine::Ref<Importer> importer;
     engine::Ref<Player> player;
-    engine::Vector2 position;  // in the bar's own space (its pivot is the origin)
+    engine::Vector2 position;  // where a new button is created, in the bar's own space
     engine::Ref<engine::RectTransform> colorsBoardMask;
-    // 0: one sideways bar, buttons where they were created. n: a grid n buttons wide (a side column
-    // in landscape), the buttons still there packed in palette order.
+    // Buttons across a row: 0 as many as the area's width holds. The screen's layout sets it.
     int columns = 0;
+    // Run when the bar's rows or columns change (a colour used up, the bar built): the screen's layout
+    // sizes the palette's strip from them.
+    std::function<void()> onShapeChanged;
 
     void getList();
     void createColorBtn(engine::Color32 color, int colorID);
-    // Places the buttons still there for the current columns (the layout calls it on a change).
+    // Packs the buttons still there into rows inside the area, keeping the scroll where it can.
     void arrange();
-    // Rows of the grid (1 as a bar).
+    int liveCount() const;
+    // Rows and columns of the packed buttons (at least 1 each).
     int rows() const;
+    int columnsUsed() const;
+    static int columnsFitting(float width);
+    // Height of the rows beyond the area's (0 when every row shows).
+    float overflow() const;
     // The button of palette index k, or null once destroyed.
     ColorBtn* buttonOf(int colorID) const;
 
+    // Scrolls the rows so the button is wholly inside the area; true when it is (then or already).
+    bool reveal(const ColorBtn& btn);
+    // Wholly inside the area: a player sees it and a press at its centre reaches it.
+    bool shown(const ColorBtn& btn) const;
+    // Selects the button `step` places after the selected one, wrapping around (Tab, Shift+Tab).
+    void selectNext(int step);
+    // Selects colorID, or, once its button is gone, the neighbour the controller's walk would pick.
+    void selectNearest(int colorID);
+    // The swatch of a colour draws the eye: a wrong tap on a cell of that colour calls it.
+    void pulse(int colorIndex);
+
 protected:
+    void update() override;
     void lateUpdate() override;
 
 private:
-    int liveCount() const;
-    float startX_ = 0;
+    engine::RectTransform* area() const;
+    int across() const;
+    std::vector<ColorBtn*> liveButtons() const;
+    void scrollTo(float y);
+    void markLocator();
     int arrangedCount_ = -1;
+    int arrangedRows_ = 0, arrangedColumns_ = 0;
+    engine::Ref<ColorBtn> located_;
 };
 
 }  // namespace hueworks

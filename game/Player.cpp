@@ -75,6 +75,7 @@ void Player::start() {
             rejectedOrderLines_ = std::move(order->rejectedLines);
         }
     }
+    paintedAtStart = static_cast<int>(listOrderColoring.size());
     finishedTexture = std::make_shared<engine::Texture2D>(1, 1);
 }
 
@@ -176,6 +177,7 @@ void Player::checkClickProtecter() {
     setZoomEnabled(true);
     time = 0;
     indexStartGame = 0;
+    reselectAfterRestore();
 }
 
 void Player::checkNoAction() {
@@ -290,6 +292,7 @@ void Player::restoreEnded() {
     if (AchievementManager::instance) AchievementManager::instance->clearPixelFanCount();
     if (disableProtector) disableProtector->setActive(false);
     setZoomEnabled(true);
+    reselectAfterRestore();
     // One less than the colourable count, as the controller has always compared.
     if (indexStartGame >= colourableCount() - 1) {
         setZoomEnabled(false);
@@ -301,6 +304,13 @@ void Player::restoreEnded() {
         if (onTimeLapseEnded) onTimeLapseEnded();
     }
     indexStartGame = 0;
+}
+
+// The replay removes used-up buttons without moving the selection; a colour left selected without its
+// button would make every tap paint nothing, so the selection goes to the nearest colour left.
+void Player::reselectAfterRestore() {
+    if (isDonePicture || !colorsBoard || selectedColorID <= 0) return;
+    if (!colorsBoard->buttonOf(selectedColorID)) colorsBoard->selectNearest(selectedColorID);
 }
 
 void Player::reProgressStartSkip() {
@@ -316,7 +326,10 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
     ColorBtn* own = colorsBoard ? colorsBoard->buttonOf(indexColor) : nullptr;
     if (own && own->progress) own->progress->setProgressColorBtn(listColorRemaining[indexColor]);
     if (listColorRemaining[indexColor] == 0) {
-        if (colorsBoard) {
+        // Only a used-up selected colour moves the selection: a booster that uses up another colour
+        // would otherwise walk the selection off the colour the player picked, even onto the button
+        // about to go.
+        if (colorsBoard && indexColor == selectedColorID) {
             const auto& list = colorsBoard->listColorBtn;
             for (int p = 0; p < static_cast<int>(list.size()); ++p) {
                 ColorBtn* btn = colorsBoard->buttonOf(p + 1);
@@ -331,6 +344,7 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
     }
     listOrderColoring.push_back(indexPixel);
     if (remainPixel == 0) {
+        timeFinished = engine::Time::unscaledTime();
         addPictureDone();
         saveProgress();
         isDonePicture = true;

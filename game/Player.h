@@ -70,6 +70,10 @@ public:
     engine::Ref<engine::Transform> pictureBorder_rect;
     engine::Ref<engine::GameObject> GamePlayCanvas;
     engine::Ref<engine::GameObject> GameEndCanvas;
+    // For the end screen's figures: cells already painted when the scene started, and the unscaled app
+    // time the last cell was painted in this visit (−1 until then).
+    int paintedAtStart = 0;
+    float timeFinished = -1;
     std::shared_ptr<engine::AudioClip> destroyColorBtnSoundEffect;
     std::shared_ptr<engine::AudioClip> endgameSoundEffect;
 
@@ -139,6 +143,7 @@ private:
     void applyOrderEntry(int p);
     void moveSelectionFrom(int p);
     void restoreEnded();
+    void reselectAfterRestore();
     void setZoomEnabled(bool on);
     float bgZoomWidth() const;
     std::string orderFilePath() const;

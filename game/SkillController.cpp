@@ -14,6 +14,7 @@
 #include "framework/AudioManager.h"
 #include "game/CheckIfUI.h"
 #include "game/ColorBtn.h"
+#include "game/ColorsBoard.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
@@ -91,8 +92,28 @@ void SkillController::choosePaint() {
 }
 
 // Arms or disarms the chosen booster (disarming the other), or offers its refill when none is left.
+// The selected colour is put aside while a booster is armed and comes back when it is used or disarmed.
 void SkillController::chooseSkill(const Skill& chosen, const Skill& other) {
+    if (player && player->selectedColorID > 0) heldColorID_ = player->selectedColorID;
     unPickColorBtn();
+    chooseSkillArmed(chosen, other);
+    if (isBombing || isPainting) {
+        if (ColorBtn* held =
+                player && player->colorsBoard ? player->colorsBoard->buttonOf(heldColorID_) : nullptr)
+            held->setLook(ColorBtn::Look::Held);
+    } else {
+        restoreColour();
+    }
+}
+
+void SkillController::restoreColour() {
+    const int held = heldColorID_;
+    heldColorID_ = -1;
+    if (!player || !player->colorsBoard || held <= 0 || player->selectedColorID != -1) return;
+    player->colorsBoard->selectNearest(held);
+}
+
+void SkillController::chooseSkillArmed(const Skill& chosen, const Skill& other) {
     if (this->*chosen.remain > 0) {
         if (this->*chosen.active) {
             this->*chosen.active = false;
@@ -155,6 +176,7 @@ void SkillController::useBomb(Pixel& hit) {
     playSound(0);
     bombRemain -= 1;
     showCounts();
+    restoreColour();
 }
 
 void SkillController::usePaint(const Pixel& hit) {
@@ -175,6 +197,7 @@ void SkillController::usePaint(const Pixel& hit) {
     playSound(1);
     paintRemain -= 1;
     showCounts();
+    restoreColour();
 }
 
 void SkillController::playSound(std::size_t entry) {

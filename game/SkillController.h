@@ -1,7 +1,8 @@
 #pragma once
 // The two boosters on "Player": the bomb paints every unpainted cell around the tapped one, the paint
 // bucket every unpainted cell of the tapped cell's colour. Each has a counted stock shown on its
-// button, refilled by two through a rewarded advertisement when empty.
+// button, refilled by two through a rewarded advertisement when empty. Arming one puts the selected
+// colour aside (taps then do not paint); it is selected again once the booster is used or disarmed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ private:
         const char* name;
     };
     void chooseSkill(const Skill& chosen, const Skill& other);
+    void chooseSkillArmed(const Skill& chosen, const Skill& other);
+    // The colour put aside while a booster is armed, selected again (or its nearest neighbour, once it
+    // is used up) when the booster has been used or disarmed.
+    void restoreColour();
+    int heldColorID_ = -1;
     void useBomb(Pixel& hit);
     void usePaint(const Pixel& hit);
     Pixel* cellUnderPointer();

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -19,45 +20,14 @@ std::uint32_t packed(engine::Color32 c) {
     return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
-// Coverage of pixel (x, y) by a w x h rectangle with round corners, smoothed over one pixel.
-float coverage(int x, int y, int w, int h, float r) {
-    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-    const float cx = std::clamp(px, r, static_cast<float>(w) - r);
-    const float cy = std::clamp(py, r, static_cast<float>(h) - r);
-    const float d = std::hypot(px - cx, py - cy);
-    return std::clamp(r - d + 0.5f, 0.0f, 1.0f);
-}
-
-std::shared_ptr<engine::Sprite> make(int w, int h, int radius, engine::Color32 fill) {
-    static std::mutex lock;
-    static std::map<Key, std::shared_ptr<engine::Sprite>> cache;
-    w = std::max(w, 1);
-    h = std::max(h, 1);
-    radius = std::clamp(radius, 0, std::min(w, h) / 2);
-    const std::lock_guard<std::mutex> guard(lock);
-    auto& slot = cache[Key{w, h, radius, packed(fill)}];
-    if (slot) return slot;
-    auto texture = std::make_shared<engine::Texture2D>(w, h);
-    texture->name = "menu-art";
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            engine::Color32 c = fill;
-            c.a = static_cast<std::uint8_t>(
-                std::lround(fill.a * coverage(x, y, w, h, static_cast<float>(radius))));
-            texture->setPixel(x, y, c);
-        }
-    slot = engine::Sprite::create(texture);
-    return slot;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> MenuArt::roundedRect(int w, int h, int radius, engine::Color32 fill) {
-    return make(w, h, radius, fill);
+    return engine::ShapeSprites::roundedRect(w, h, radius, fill);
 }
 
 std::shared_ptr<engine::Sprite> MenuArt::disc(int diameter, engine::Color32 fill) {
-    return make(diameter, diameter, diameter / 2, fill);
+    return engine::ShapeSprites::disc(diameter, fill);
 }
 
 std::shared_ptr<engine::Sprite> MenuArt::cornerCover(int radius, engine::Color32 outside, int corner) {

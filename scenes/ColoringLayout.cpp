@@ -7,10 +7,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
 #include "game/BoardFrame.h"
-#include "game/ColorBarSlider.h"
 #include "game/ColorsBoard.h"
 #include "platform/ads/AdOverlayView.h"
 
@@ -23,10 +21,13 @@ using engine::Vector2;
 using engine::Ui::anchor;
 
 constexpr float kBanner = platform::AdOverlayView::kBannerHeight;  // reserved whether shown or not
-constexpr float kTopBar = 170;      // back, progress and help along the top (portrait)
-constexpr float kPalette = 220;     // the palette bar's strip (portrait)
-constexpr float kToolRow = 150;     // boosters and zoom (portrait: above the palette's slider)
-constexpr float kSideColumn = 760;  // the side column (landscape)
+constexpr float kTopBar = 170;       // back, progress and help along the top (portrait)
+constexpr int kPortraitRows = 2;     // the palette's rows shown at most (portrait)
+constexpr float kStripPadding = 30;  // above and below the palette's rows (portrait)
+constexpr float kSliderWidth = 28;   // the palette's scroll slider
+constexpr float kSliderRoom = 60;    // what the slider takes from the palette's rows
+constexpr float kToolRow = 150;      // boosters and zoom (portrait: above the palette)
+constexpr float kSideColumn = 760;   // the side column (landscape)
 constexpr int kGridColumns = 4;
 
 RectTransform* child(engine::Canvas* canvas, const char* name) {
@@ -49,34 +50,36 @@ void at(RectTransform* r, Vector2 a, Vector2 pos, Vector2 size, Vector2 pivot = 
 struct Play {
     RectTransform *board, *area, *bar, *barSlider, *progress, *message, *back, *help, *bomb, *paint, *zoom;
     ColorsBoard* palette;
-    ColorBarSlider* scroller;
 };
 
 Play findPlay(engine::Canvas* c) {
-    Play p{child(c, "BoardArea"),
-           child(c, "PaletteArea"),
-           child(c, "PaletteArea/ColorsBoardMask"),
-           child(c, "ColorBarSlider"),
-           child(c, "ProgressBar"),
-           child(c, "Congratulation_Text"),
-           child(c, "backBtn"),
-           child(c, "helpBtn"),
-           child(c, "bombBtn"),
-           child(c, "paintBtn"),
-           child(c, "sliderZoom"),
-           nullptr,
-           nullptr};
+    Play p{child(c, "BoardArea"),      child(c, "PaletteArea"), child(c, "PaletteArea/ColorsBoardMask"),
+           child(c, "ColorBarSlider"), child(c, "ProgressBar"), child(c, "Congratulation_Text"),
+           child(c, "backBtn"),        child(c, "helpBtn"),     child(c, "bombBtn"),
+           child(c, "paintBtn"),       child(c, "sliderZoom"),  nullptr};
     if (p.bar) p.palette = p.bar->gameObject()->getComponent<ColorsBoard>();
-    if (p.barSlider) p.scroller = p.barSlider->gameObject()->getComponent<ColorBarSlider>();
     return p;
 }
 
-void setDirection(RectTransform* r, engine::SliderDirection d) {
-    if (auto* s = r ? r->gameObject()->getComponent<engine::Slider>() : nullptr) s->setDirection(d);
+// The palette's strip in portrait: one row, or two when the colours do not fit one; past two rows it
+// scrolls, with its slider at the strip's right end (the rows give up a column for it).
+struct Strip {
+    int columns, rows;
+    bool scrolls;
+};
+
+Strip portraitStrip(const ColorsBoard* palette, float width) {
+    const int live = palette ? std::max(1, palette->liveCount()) : 1;
+    int columns = ColorsBoard::columnsFitting(width);
+    const bool scrolls = live > kPortraitRows * columns;
+    if (scrolls) columns = ColorsBoard::columnsFitting(width - 2 * kSliderRoom);
+    return {columns, std::min(kPortraitRows, (live + columns - 1) / columns), scrolls};
 }
 
 void portraitPlay(const Play& p, Vector2 size) {
-    const float toolY = kBanner + kPalette + 60 + kToolRow / 2;
+    const Strip strip = portraitStrip(p.palette, size.x);
+    const float stripHeight = static_cast<float>(strip.rows) * ColorsBoard::kButtonSpacing + kStripPadding;
+    const float toolY = kBanner + stripHeight + 20 + kToolRow / 2;
     stretch(p.board, {0, toolY + kToolRow / 2 + 10}, {0, -kTopBar});
     at(p.back, {0, 1}, {80, -80}, {110, 110});
     at(p.help, {1, 1}, {-80, -80}, {110, 110});
@@ -84,16 +87,15 @@ void portraitPlay(const Play& p, Vector2 size) {
     if (p.area) {
         p.area->setAnchors({0, 0}, {1, 0});
         p.area->setPivot({0.5f, 0});
-        p.area->setSizeDelta({0, kPalette});
-        p.area->setAnchoredPosition({0, kBanner});
+        p.area->setSizeDelta({0, stripHeight - kStripPadding});
+        p.area->setAnchoredPosition({0, kBanner + kStripPadding / 2});
     }
-    at(p.barSlider, {0.5f, 0}, {0, kBanner + kPalette + 30}, {std::min(0.8f * size.x, 900.f), 36});
-    setDirection(p.barSlider, engine::SliderDirection::LeftToRight);
+    at(p.barSlider, {1, 0}, {-kSliderRoom / 2 - 10, kBanner + stripHeight / 2},
+       {kSliderWidth, stripHeight - kStripPadding - 20});
     at(p.bomb, {0, 0}, {80, toolY}, {120, 120});
     at(p.paint, {0, 0}, {220, toolY}, {120, 120});
     at(p.zoom, {1, 0}, {-230, toolY}, {340, 36});
-    if (p.palette) p.palette->columns = 0;
-    if (p.scroller) p.scroller->vertical = false;
+    if (p.palette) p.palette->columns = strip.columns;
 }
 
 // The side column, right of the board: buttons and progress on top, the palette grid and its slider,
@@ -101,20 +103,20 @@ void portraitPlay(const Play& p, Vector2 size) {
 void landscapePlay(const Play& p, Vector2 size) {
     const float mid = -kSideColumn / 2;  // the column's centre, from the right edge
     const float gridTop = 300, toolY = kBanner + 30 + kToolRow / 2;
-    const float gridHeight = std::max(150.f, size.y - gridTop - (toolY + kToolRow / 2 + 20));
+    // Whole rows only: a row cut in half at the area's edge looks broken.
+    const float room = std::max(150.f, size.y - gridTop - (toolY + kToolRow / 2 + 20));
+    const float gridHeight = std::floor(room / ColorsBoard::kButtonSpacing) * ColorsBoard::kButtonSpacing;
     stretch(p.board, {0, kBanner}, {-kSideColumn, 0});
     at(p.back, {1, 1}, {-kSideColumn + 80, -80}, {110, 110});
     at(p.help, {1, 1}, {-80, -80}, {110, 110});
     at(p.progress, {1, 1}, {mid, -200}, {kSideColumn - 200, 40});
-    at(p.area, {1, 1}, {mid - 30, -gridTop}, {kGridColumns * ColorsBoard::kButtonSpacing, gridHeight},
+    at(p.area, {1, 1}, {mid - 30, -gridTop}, {kGridColumns * ColorsBoard::kButtonSpacing + 30, gridHeight},
        {0.5f, 1});
-    at(p.barSlider, {1, 1}, {mid + 300 + 18, -gridTop}, {36, gridHeight}, {0.5f, 1});
-    setDirection(p.barSlider, engine::SliderDirection::TopToBottom);
+    at(p.barSlider, {1, 1}, {mid + 300 + 18, -gridTop - 10}, {kSliderWidth, gridHeight - 20}, {0.5f, 1});
     at(p.bomb, {1, 0}, {-kSideColumn + 80, toolY}, {120, 120});
     at(p.paint, {1, 0}, {-kSideColumn + 220, toolY}, {120, 120});
     at(p.zoom, {1, 0}, {-190, toolY}, {300, 36});
     if (p.palette) p.palette->columns = kGridColumns;
-    if (p.scroller) p.scroller->vertical = true;
 }
 
 void layoutPlay(engine::Canvas* canvas, Vector2 size) {
@@ -128,7 +130,8 @@ void layoutPlay(engine::Canvas* canvas, Vector2 size) {
         if (over && p.board) over->setPosition(p.board->position());
     if (p.message && p.board) p.message->setSizeDelta({std::min(900.f, p.board->size().x - 40), 120});
     if (p.palette) p.palette->arrange();
-    if (p.scroller) p.scroller->sliderControl();
+    // The palette's slider shows only when some rows are out of sight.
+    if (p.barSlider) p.barSlider->gameObject()->setActive(p.palette && p.palette->overflow() > 0);
     // The restore protector covers the whole window, in screen pixels.
     if (auto* protector = engine::GameObject::find("disableProtector")) {
         const float w = static_cast<float>(engine::Screen::width()),
@@ -174,6 +177,10 @@ void layoutColoringScreens(engine::Canvas* playing, engine::Canvas* end, BoardFr
     frame.playArea = child(playing, "BoardArea");
     frame.endArea = child(end, "EndBoardArea");
     engine::Ui::onLayout(playing, [playing](Vector2 size) { layoutPlay(playing, size); });
+    // The palette's strip follows its rows: when the bar is built and when a colour leaves a row.
+    if (RectTransform* bar = child(playing, "PaletteArea/ColorsBoardMask"))
+        if (auto* palette = bar->gameObject()->getComponent<ColorsBoard>())
+            palette->onShapeChanged = [playing] { layoutPlay(playing, engine::Ui::size(playing)); };
     engine::Ui::onLayout(end, [end](Vector2 size) { layoutEnd(end, size); });
 }
 

@@ -38,6 +38,7 @@
 #include "game/ZoomInZoomOut.h"
 #include "game/tutorialControl.h"
 #include "platform/ads/AdOverlayView.h"
+#include "scenes/ColoringWidgets.h"
 
 namespace hueworks {
 
@@ -160,12 +161,10 @@ void buildBoosters(Player& player, SkillController& skills, engine::Transform* r
 
 SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
     RectTransform* r = place("sliderZoom", root, {340, 36}, {1, 0}, {-230, 0});
-    r->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
+    r->gameObject()->addComponent<engine::Image>();
     auto* slider = r->gameObject()->addComponent<engine::Slider>();
     slider->setDirection(engine::SliderDirection::LeftToRight);  // the right end is the closest zoom
-    RectTransform* handle = engine::Ui::rect("Handle", r, {56, 56});
-    handle->gameObject()->addComponent<engine::Image>()->setColor(Color(0.45f, 0.5f, 0.62f, 1));
-    slider->setHandleRect(handle);
+    ColoringWidgets::styleSlider(*slider, true);
     auto* control = r->gameObject()->addComponent<SliderZoom>();
     control->slider = slider;
     control->zoomInZoomOut = &zoom;

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -38,6 +39,7 @@
 #include "game/storage/GameManager.h"
 #include "scenes/ColoringLayout.h"
 #include "scenes/ColoringTools.h"
+#include "scenes/ColoringWidgets.h"
 
 namespace hueworks {
 
@@ -135,26 +137,28 @@ World buildWorld() {
     return w;
 }
 
-// The palette: a masked area holding the bar of colour buttons, and the slider that scrolls it. The
-// layout (ColoringLayout) places both for the window's shape.
+// The palette: a masked area holding the bar of colour buttons, scrolled by rows with a drag, the
+// wheel or the slider beside it. The layout (ColoringLayout) places both for the window's shape.
 ColorsBoard* buildPalette(RectTransform* root) {
     auto* area = rect("PaletteArea", root, {0, 220});
     area->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 1, 1, 0.95f));
     area->gameObject()->addComponent<engine::RectMask>();
     auto* bar = rect("ColorsBoardMask", area, {1000, 300});
-    bar->setAnchors({0, 0.5f}, {0, 0.5f});
-    bar->setPivot({0, 0.5f});
     auto* board = bar->gameObject()->addComponent<ColorsBoard>();
     board->colorsBoardMask = bar;
     board->position = {90, 0};  // in the bar, from its left edge
+    auto* scroller = area->gameObject()->addComponent<engine::ScrollRect>();
+    scroller->setContent(bar);
+    scroller->setAxes(false, true);
+    scroller->setMovementType(engine::MovementType::Clamped);
+    scroller->setScrollSensitivity(ColorsBoard::kButtonSpacing);  // a row a notch
 
-    auto* sliderRect = rect("ColorBarSlider", root, {800, 36});
-    sliderRect->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
+    auto* sliderRect = rect("ColorBarSlider", root, {28, 300});
+    sliderRect->gameObject()->addComponent<engine::Image>();
     auto* slider = sliderRect->gameObject()->addComponent<engine::Slider>();
     slider->setMaxValue(100);
-    auto* handle = rect("Handle", sliderRect, {60, 36});
-    handle->gameObject()->addComponent<engine::Image>()->setColor(Color(0.45f, 0.5f, 0.62f, 1));
-    slider->setHandleRect(handle);
+    slider->setDirection(engine::SliderDirection::TopToBottom);  // the first row at the top
+    ColoringWidgets::styleSlider(*slider, false);
     auto* control = sliderRect->gameObject()->addComponent<ColorBarSlider>();
     control->slider = slider;
     control->boardTransform = bar;

@@ -44,10 +44,17 @@ void Selectable::onDisable() {
     refreshTint();
 }
 
+void Selectable::setTintChildren(bool on) {
+    tintChildren_ = on;
+    refreshTint();
+}
+
 void Selectable::refreshTint() {
-    Graphic* g = targetGraphic();
-    if (!g) return;
-    g->setTint(!interactable_ ? colors_.disabled : pressed_ ? colors_.pressed : colors_.normal);
+    const Color tint = !interactable_ ? colors_.disabled : pressed_ ? colors_.pressed : colors_.normal;
+    if (Graphic* g = targetGraphic()) g->setTint(tint);
+    if (!tintChildren_ || !gameObject()) return;
+    for (Graphic* g : gameObject()->getComponentsInChildren<Graphic>(true))
+        if (g != targetGraphic()) g->setTint(tint);
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     // The graphic tinted on press: the one set, else the graphic on the control's own object.
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* g);
+    // Also tint every other graphic below the control (its icon and caption fade with it when disabled).
+    void setTintChildren(bool on);
     ColorTint colors() const { return colors_; }
     void setColors(ColorTint c);
     bool pressed() const { return pressed_; }
@@ -41,6 +43,7 @@ private:
     bool targetSet_ = false;
     ColorTint colors_;
     bool interactable_ = true;
+    bool tintChildren_ = false;
     bool pressed_ = false;
 };
 

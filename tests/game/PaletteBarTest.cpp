@@ -94,28 +94,31 @@ TEST_F(PaletteBarTest, OneButtonPerColourColourOneSelected) {
         EXPECT_EQ(btn->gameObject()->name(), "ColorBtn_" + std::to_string(k));
         EXPECT_FLOAT_EQ(btn->transform()->position().x - board->listColorBtn[0]->transform()->position().x, 150.f * (k - 1));
     }
-    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 1000.f);
-    EXPECT_FLOAT_EQ(mask->sizeDelta().y, 300.f);
+    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 750.f);  // as wide as its buttons
     EXPECT_EQ(player->selectedColorID, 1);
+    EXPECT_EQ(board->listColorBtn[0]->look(), ColorBtn::Look::Selected);
     EXPECT_TRUE(board->listColorBtn[0]->colorNumberTxt->bold());
-    EXPECT_EQ(board->listColorBtn[0]->colorNumberTxt->color(), engine::Color::white());
+    EXPECT_FALSE(board->listColorBtn[1]->colorNumberTxt->bold());
 }
 
-TEST_F(PaletteBarTest, UsedUpColourLeavesItsSlotAndShrinksTheBar) {
+// A used-up colour's button goes and the others close up, in the list's slots and on the bar alike.
+TEST_F(PaletteBarTest, UsedUpColourLeavesItsSlotAndTheRestCloseUp) {
     open(fiveColours(), 6, 2);
     board->listColorBtn[2]->selectColorID();  // colour 3
     paintColour(3);
     frames(1);
     EXPECT_EQ(board->listColorBtn.size(), 5u);
     EXPECT_FALSE(board->listColorBtn[2]);
-    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 800.f);
     EXPECT_EQ(player->selectedColorID, 4);  // walk right
+    const float first = board->listColorBtn[0]->transform()->position().x;
+    EXPECT_FLOAT_EQ(board->listColorBtn[3]->transform()->position().x - first, 300.f);  // colour 4 in 3's place
+    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 600.f);
     player->selectedColorID = -1;  // a booster is chosen
     paintColour(5);                // its button goes silently, nothing gets selected
     frames(1);
     EXPECT_EQ(player->selectedColorID, -1);
     EXPECT_FALSE(board->listColorBtn[4]);
-    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 600.f);
+    EXPECT_FLOAT_EQ(mask->sizeDelta().x, 450.f);
 }
 
 TEST_F(PaletteBarTest, CelebratesThirtyAndSixtyOnceWithRoundHalfEven) {

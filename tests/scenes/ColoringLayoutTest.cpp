@@ -25,6 +25,7 @@
 #include "scenes/GameScene.h"
 #include "tests/game/support/ColoringSceneFixture.h"
 #include "tests/support/LayoutSweep.h"
+#include "tests/support/PaletteReach.h"
 
 using namespace hueworks;
 using engine::Rect;
@@ -169,7 +170,9 @@ TEST_F(ColoringLayoutTest, ATapOffTheBoardsRectanglePaintsNoHiddenCell) {
     EXPECT_TRUE(tried) << "no unpainted cell across the rectangle's lower edge";
 }
 
-// A tap reaches a cell when nothing of the UI is over its centre and the camera's ray finds it there.
+// A tap reaches a cell when nothing of the UI is over its centre and the camera's ray finds it there; a
+// colour is reached through its swatch as a player sees it (inside the palette's mask, a click at its
+// centre), never by moving the bar from code, which once laid the landscape grid out beside its mask.
 TEST_F(ColoringLayoutTest, EveryCellAndEveryColourIsWithinReachInThePhoneAndDesktopWindows) {
     for (auto [w, h] : {std::pair{540, 960}, {1280, 800}}) {
         resize(w, h);
@@ -188,27 +191,11 @@ TEST_F(ColoringLayoutTest, EveryCellAndEveryColourIsWithinReachInThePhoneAndDesk
         }
         EXPECT_EQ(unreachable, 0) << size;
 
-        // Every colour: scroll its button into view with the palette's slider, then press it.
-        auto* board = engine::GameObject::find("ColorsBoardMask")->getComponent<ColorsBoard>();
-        auto* slider = engine::GameObject::find("ColorBarSlider")->getComponent<engine::Slider>();
-        const Rect area =
-            static_cast<engine::RectTransform*>(engine::GameObject::find("PaletteArea")->transform())
-                ->worldRect();
-        for (const auto& ref : board->listColorBtn) {
-            ColorBtn* btn = ref.get();
-            ASSERT_NE(btn, nullptr);
-            auto* rt = static_cast<engine::RectTransform*>(btn->transform());
-            for (float v = 0; v <= 100 && !area.contains(rt->worldRect().center()); v += 5)
-                slider->setValue(v);
-            const Vector2 at = rt->worldRect().center();
-            ASSERT_TRUE(area.contains(at))
-                << size << " colour " << btn->colorID << " never scrolls into view";
-            engine.input().queueMouseDown(0, at);
-            frames(1);
-            engine.input().queueMouseUp(0, at);
-            frames(1);
-            EXPECT_EQ(player()->selectedColorID, btn->colorID) << size;
-        }
+        // Every colour as a player reaches it: seen inside the palette's area, a press at its centre.
+        EXPECT_GE(testing_support::swatchesSeen(), 7)
+            << size << ": the opening palette shows too few colours";
+        const auto problems = testing_support::pickEveryColour(engine, size);
+        EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
         engine.scenes().loadSceneNow("GameMenu");
         frames(1);
     }

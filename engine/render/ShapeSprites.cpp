@@ -1,0 +1,114 @@
+#include "engine/render/ShapeSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine::ShapeSprites {
+
+namespace {
+
+struct Shape {
+    int w, h, radius, thickness, blur;  // thickness 0: filled
+    Color32 fill;
+    auto key() const { return std::tuple{w, h, radius, thickness, blur, fill.r, fill.g, fill.b, fill.a}; }
+};
+
+// Signed distance from a point to the edge of a w x h rectangle with corners of radius r, measured
+// from its lower-left corner (negative inside).
+float distance(float px, float py, float w, float h, float r) {
+    const float qx = std::fabs(px - w / 2) - (w / 2 - r), qy = std::fabs(py - h / 2) - (h / 2 - r);
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+std::shared_ptr<Sprite> draw(const Shape& s) {
+    const int pad = s.blur;
+    auto texture = std::make_shared<Texture2D>(s.w + 2 * pad, s.h + 2 * pad);
+    texture->name = "shape";
+    const float w = static_cast<float>(s.w), h = static_cast<float>(s.h), r = static_cast<float>(s.radius);
+    const float soft = std::max(1.0f, static_cast<float>(s.blur) * 2);  // the width of the faded edge
+    for (int y = 0; y < texture->height(); ++y)
+        for (int x = 0; x < texture->width(); ++x) {
+            const float d =
+                distance(static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f, w, h, r);
+            float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
+            if (s.thickness > 0)
+                cover = std::min(cover, std::clamp(d + static_cast<float>(s.thickness) + 0.5f, 0.0f, 1.0f));
+            Color32 c = s.fill;
+            c.a = static_cast<std::uint8_t>(std::lround(s.fill.a * cover));
+            texture->setPixel(x, y, c);
+        }
+    return Sprite::create(texture);
+}
+
+std::shared_ptr<Sprite> cached(Shape s) {
+    s.w = std::max(s.w, 1);
+    s.h = std::max(s.h, 1);
+    s.radius = std::clamp(s.radius, 0, std::min(s.w, s.h) / 2);
+    s.blur = std::clamp(s.blur, 0, 256);
+    static std::mutex lock;
+    static std::map<decltype(s.key()), std::shared_ptr<Sprite>> cache;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto& slot = cache[s.key()];
+    if (!slot) slot = draw(s);
+    return slot;
+}
+
+std::shared_ptr<Sprite> drawCard(int w, int h, int radius, int shadow, int drop, float shadowAlpha) {
+    auto texture = std::make_shared<Texture2D>(w + 2 * shadow, h + 2 * shadow);
+    texture->name = "card";
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), r = static_cast<float>(radius);
+    const float soft = std::max(1.0f, static_cast<float>(shadow));
+    for (int y = 0; y < texture->height(); ++y)
+        for (int x = 0; x < texture->width(); ++x) {
+            const float px = static_cast<float>(x - shadow) + 0.5f,
+                        py = static_cast<float>(y - shadow) + 0.5f;
+            const float face = std::clamp(0.5f - distance(px, py, fw, fh, r), 0.0f, 1.0f);
+            const float below =
+                shadowAlpha *
+                std::clamp(0.5f - distance(px, py + static_cast<float>(drop), fw, fh, r) / soft, 0.0f, 1.0f);
+            const float alpha = face + below * (1 - face);
+            const auto white = static_cast<std::uint8_t>(alpha > 0 ? std::lround(255 * face / alpha) : 0);
+            texture->setPixel(x, y,
+                              {white, white, white, static_cast<std::uint8_t>(std::lround(255 * alpha))});
+        }
+    return Sprite::create(texture);
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> card(int w, int h, int radius, int shadow, int drop, float shadowAlpha) {
+    static std::mutex lock;
+    static std::map<std::tuple<int, int, int, int, int, int>, std::shared_ptr<Sprite>> cache;
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    radius = std::clamp(radius, 0, std::min(w, h) / 2);
+    shadow = std::clamp(shadow, 0, 256);
+    const std::lock_guard<std::mutex> guard(lock);
+    auto& slot = cache[{w, h, radius, shadow, drop, static_cast<int>(std::lround(shadowAlpha * 1000))}];
+    if (!slot) slot = drawCard(w, h, radius, shadow, drop, shadowAlpha);
+    return slot;
+}
+
+std::shared_ptr<Sprite> roundedRect(int w, int h, int radius, Color32 fill) {
+    return cached({w, h, radius, 0, 0, fill});
+}
+
+std::shared_ptr<Sprite> disc(int diameter, Color32 fill) {
+    return cached({diameter, diameter, diameter / 2, 0, 0, fill});
+}
+
+std::shared_ptr<Sprite> ring(int diameter, int thickness, Color32 fill) {
+    return cached({diameter, diameter, diameter / 2, std::max(1, thickness), 0, fill});
+}
+
+std::shared_ptr<Sprite> softRoundedRect(int w, int h, int radius, int blur, Color32 fill) {
+    return cached({w, h, radius, 0, blur, fill});
+}
+
+}  // namespace engine::ShapeSprites
