@@ -27,6 +27,7 @@
 #include "game/BoardFrame.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
+#include "game/CellMarks.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/ColorsBoard.h"
@@ -212,6 +213,7 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
     updateProgress();
     if (picture) {
         if (boardGrid) boardGrid->setBoard(picture->width(), picture->height());
+        if (cellMarks) cellMarks->setBoard(picture->width(), picture->height());
         setBGZoomSize(picture->width(), picture->height());
         setBGMapSize(picture->width(), picture->height());
     }
@@ -249,6 +251,11 @@ int Player::caculateRemainPixel() const {
     int sum = 0;
     for (int v : listColorRemaining) sum += v;
     return sum;
+}
+
+bool Player::colouring() const {
+    if (!gridReady_ || isDonePicture || isReprogress) return false;
+    return !disableProtector || !disableProtector->activeInHierarchy();
 }
 
 Pixel* Player::cellAt(int index) const {

@@ -24,6 +24,7 @@ namespace hueworks {
 class AchievementManager;
 class BoardFrame;
 class BoardGrid;
+class CellMarks;
 class ColorsBoard;
 class Importer;
 class Pixel;
@@ -66,6 +67,7 @@ public:
     // Draws the veil: the picture's greyscale preview over the whole board, at the veil's opacity.
     engine::Ref<engine::SpriteRenderer> veilPreview;
     engine::Ref<BoardGrid> boardGrid;  // the lines between unpainted cells
+    engine::Ref<CellMarks> cellMarks;  // hover, hint and wrong-tap marks on cells
     engine::Ref<engine::SpriteRenderer> bg_map;
     engine::Ref<engine::Transform> pictureBorder_rect;
     engine::Ref<engine::GameObject> GamePlayCanvas;
@@ -129,6 +131,8 @@ public:
     Pixel* cellAt(int index) const;
     int colourableCount() const { return static_cast<int>(listPixelColor.size()); }
     bool gridReady() const { return gridReady_; }
+    // The player is colouring: the grid is there, no replay runs, the picture is not finished.
+    bool colouring() const;
     // The camera size of the opening view: the board framed in the free area, or, with no frame, twice
     // the veil's width (a full-screen phone view).
     float openingCameraSize();

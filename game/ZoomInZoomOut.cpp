@@ -241,6 +241,16 @@ void ZoomInZoomOut::zoomAroundScreenPoint(Vector2 screenPoint, float newSize) {
     zoomChanged();
 }
 
+void ZoomInZoomOut::showView(Vector3 position, float size) {
+    if (!mainCamera) return;
+    const float limited = engine::Mathf::clamp(size, minSize(), maxCameraSize);
+    setCameraSize(limited);
+    auto* t = mainCamera->transform();
+    t->setPosition(ClampCamera({position.x, position.y, t->position().z}));
+    showSizeOnSlider(limited);
+    zoomChanged();
+}
+
 void ZoomInZoomOut::desktopZoomAndPan() {
     if (isTwoTouchZooming || isClickedOnUI || !mainCamera) return;
     const float wheel = Input::mouseScrollDelta().y;

@@ -84,6 +84,9 @@ public:
     // Desktop zoom: the camera size becomes newSize (limited) and the world point under screenPoint
     // stays where it is (as far as the pan limits allow).
     void zoomAroundScreenPoint(engine::Vector2 screenPoint, float newSize);
+    // The camera at this size (limited) centred on position (as far as the pan limits allow), with the
+    // slider and the veil following: what the hint's flight steps through.
+    void showView(engine::Vector3 position, float size);
 
 protected:
     void start() override;

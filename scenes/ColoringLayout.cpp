@@ -48,15 +48,25 @@ void at(RectTransform* r, Vector2 a, Vector2 pos, Vector2 size, Vector2 pivot = 
 }
 
 struct Play {
-    RectTransform *board, *area, *bar, *barSlider, *progress, *message, *back, *help, *bomb, *paint, *zoom;
+    RectTransform *board, *area, *bar, *barSlider, *progress, *message, *back, *help, *bomb, *paint, *hint,
+        *zoom;
     ColorsBoard* palette;
 };
 
 Play findPlay(engine::Canvas* c) {
-    Play p{child(c, "BoardArea"),      child(c, "PaletteArea"), child(c, "PaletteArea/ColorsBoardMask"),
-           child(c, "ColorBarSlider"), child(c, "ProgressBar"), child(c, "Congratulation_Text"),
-           child(c, "backBtn"),        child(c, "helpBtn"),     child(c, "bombBtn"),
-           child(c, "paintBtn"),       child(c, "sliderZoom"),  nullptr};
+    Play p{child(c, "BoardArea"),
+           child(c, "PaletteArea"),
+           child(c, "PaletteArea/ColorsBoardMask"),
+           child(c, "ColorBarSlider"),
+           child(c, "ProgressBar"),
+           child(c, "Congratulation_Text"),
+           child(c, "backBtn"),
+           child(c, "helpBtn"),
+           child(c, "bombBtn"),
+           child(c, "paintBtn"),
+           child(c, "hintBtn"),
+           child(c, "sliderZoom"),
+           nullptr};
     if (p.bar) p.palette = p.bar->gameObject()->getComponent<ColorsBoard>();
     return p;
 }
@@ -94,6 +104,7 @@ void portraitPlay(const Play& p, Vector2 size) {
        {kSliderWidth, stripHeight - kStripPadding - 20});
     at(p.bomb, {0, 0}, {80, toolY}, {120, 120});
     at(p.paint, {0, 0}, {220, toolY}, {120, 120});
+    at(p.hint, {0, 0}, {360, toolY}, {120, 120});
     at(p.zoom, {1, 0}, {-230, toolY}, {340, 36});
     if (p.palette) p.palette->columns = strip.columns;
 }
@@ -115,7 +126,8 @@ void landscapePlay(const Play& p, Vector2 size) {
     at(p.barSlider, {1, 1}, {mid + 300 + 18, -gridTop - 10}, {kSliderWidth, gridHeight - 20}, {0.5f, 1});
     at(p.bomb, {1, 0}, {-kSideColumn + 80, toolY}, {120, 120});
     at(p.paint, {1, 0}, {-kSideColumn + 220, toolY}, {120, 120});
-    at(p.zoom, {1, 0}, {-190, toolY}, {300, 36});
+    at(p.hint, {1, 0}, {-kSideColumn + 360, toolY}, {120, 120});
+    at(p.zoom, {1, 0}, {-180, toolY}, {280, 36});
     if (p.palette) p.palette->columns = kGridColumns;
 }
 

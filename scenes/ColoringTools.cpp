@@ -21,11 +21,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/BoardPointer.h"
 #include "game/BtnBack.h"
 #include "game/BtnChangeShape.h"
 #include "game/BtnDownloadPicture.h"
 #include "game/BtnReturnToMenu.h"
 #include "game/BtnSaveGif.h"
+#include "game/CellHint.h"
+#include "game/CellMarks.h"
 #include "game/CellShapes.h"
 #include "game/EndGameParticleController.h"
 #include "game/NextPicture.h"
@@ -143,6 +146,15 @@ engine::Button* boosterButton(const std::string& name, engine::Transform* root, 
     badge->gameObject()->addComponent<engine::Image>()->setColor(Color(0.95f, 0.45f, 0.2f, 1));
     label(engine::Ui::rect("text", badge, {48, 48}), "2", 28, Color::white());
     return button;
+}
+
+// The hint: a button beside the boosters, a magnifier from the icon font.
+void buildHint(CellHint& hint, engine::Transform* root) {
+    RectTransform* r = place("hintBtn", root, {120, 120}, {0, 0}, {360, 0});
+    r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    engine::Text* glyph = label(engine::Ui::rect("icon", r, {120, 120}), "\xEE\xA2\xB6", 72);  // U+E8B6
+    glyph->setFontId(1);
+    onClick(r->gameObject()->addComponent<engine::Button>(), &hint, [](CellHint& h) { h.showHint(); });
 }
 
 void buildBoosters(Player& player, SkillController& skills, engine::Transform* root) {
@@ -364,12 +376,19 @@ void buildColoringTools() {
     painter->zoomInZoomOut = zoom;
     auto* skills = playerObject->addComponent<SkillController>();
     player->skillController = skills;
+    auto* marks = engine::GameObject::find("cellMarks");
+    auto* pointer = playerObject->addComponent<BoardPointer>();
+    pointer->player = player;
+    auto* hint = playerObject->addComponent<CellHint>();
+    hint->player = player;
+    if (marks) pointer->marks = hint->marks = marks->getComponent<CellMarks>();
     auto* finish = playerObject->addComponent<EndGameParticleController>();
     finish->oneTimePS = particles("oneTimePS", {0, 1.5f, 0}, 80, 0.12f, Color(0.96f, 0.72f, 0.16f, 1));
     finish->leftPS = particles("leftPS", {-1.5f, 1, 0}, 50, 0.1f, Color(0.92f, 0.36f, 0.56f, 1));
     finish->rightRS = particles("rightRS", {1.5f, 1, 0}, 50, 0.1f, Color(0.28f, 0.52f, 0.88f, 1));
 
     buildPlayingScreen(*playing, *player, *skills, *zoom);
+    buildHint(*hint, playing->transform());
     buildEndScreen(*end, *player);
     buildFreeTool(*skills);
     onUiLayer(playing->transform());

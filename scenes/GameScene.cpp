@@ -29,6 +29,7 @@
 #include "game/BoardFrame.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
+#include "game/CellMarks.h"
 #include "game/ColorBarSlider.h"
 #include "game/ColorsBoard.h"
 #include "game/Congratulation_UIAnouncement.h"
@@ -105,6 +106,7 @@ struct World {
     engine::SpriteRenderer* veil;
     engine::SpriteRenderer* preview;
     BoardGrid* grid;
+    CellMarks* marks;
     engine::SpriteRenderer* panArea;
     engine::GameObject* frame;
     engine::GameObject* protector;
@@ -129,6 +131,8 @@ World buildWorld() {
     w.preview->resetSize();  // the preview's own size: a texel per cell
     w.grid = engine::GameObject::create("boardGrid", game->transform())->addComponent<BoardGrid>();
     w.grid->setSortingOrder(BoardLook::kGridOrder);  // after the veil: drawn over it
+    w.marks = engine::GameObject::create("cellMarks", game->transform())->addComponent<CellMarks>();
+    w.marks->setSortingOrder(BoardLook::kMarkOrder);
     w.frame = engine::GameObject::create("pictureBorder", game->transform());
 
     // A screen overlay: its world coordinates are screen pixels (the layout keeps it on the window).
@@ -238,6 +242,7 @@ void buildGameScene(engine::Scene&) {
     player->bg_zoom = world.veil;
     player->veilPreview = world.preview;
     player->boardGrid = world.grid;
+    player->cellMarks = world.marks;
     player->bg_map = world.panArea;
     player->pictureBorder_rect = world.frame->transform();
     player->GamePlayCanvas = playing->gameObject();

@@ -1,0 +1,99 @@
+#include "game/BoardPointer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "game/CellMarks.h"
+#include "game/CheckIfUI.h"
+#include "game/ColorsBoard.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/Player.h"
+#include "game/SkillController.h"
+#include "game/ZoomInZoomOut.h"
+
+namespace hueworks {
+
+using engine::Input;
+
+namespace {
+bool boosterArmed(const Player& player) {
+    const SkillController* skills = player.skillController.get();
+    return skills && (skills->isBombing || skills->isPainting);
+}
+}  // namespace
+
+void BoardPointer::update() {
+    if (!player || !marks) return;
+    updateHover();
+    watchTap();
+}
+
+// Taps and the mouse mean something on the board only while the player colours and the gestures are on.
+bool BoardPointer::playing() const {
+    return player->colouring() && (!player->zoomInZoomOut || player->zoomInZoomOut->isActiveAndEnabled());
+}
+
+float BoardPointer::cellPixels() const {
+    return player->mainCamera ? 0.1f * player->mainCamera->pixelsPerUnitY() : 0.f;
+}
+
+int BoardPointer::cellUnderPointer() const {
+    if (!player || !player->gridReady() || !player->importer || !player->pictureObj) return -1;
+    if (CheckIfUI::IsPointerOverUIElement() || CheckIfUI::IsPointerOffBoard()) return -1;
+    const PixelGrid& grid = player->importer->grid();
+    const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
+    const engine::Vector3 root = player->pictureObj->transform()->position();
+    return PixelGrid::cellIndexAt(p.x - root.x, p.y - root.y, grid.width, grid.height);
+}
+
+void BoardPointer::updateHover() {
+    const engine::Vector3 mouse = Input::mousePosition();
+    if (Input::touchCount() > 0)
+        touched_ = true;
+    else if (mouse.x != lastMouse_.x || mouse.y != lastMouse_.y)
+        touched_ = false;
+    lastMouse_ = mouse;
+    int cell = -1;
+    const bool free = Input::touchCount() == 0 && !Input::getMouseButton(0) && !Input::getMouseButton(1) &&
+                      !Input::getMouseButton(2);
+    if (free && !touched_ && playing() && cellPixels() >= kHoverFromPixels) {
+        cell = cellUnderPointer();
+        const Pixel* p = cell >= 0 ? player->cellAt(cell) : nullptr;
+        if (!p || p->isColored) cell = -1;
+    }
+    marks->setHover(cell);
+}
+
+void BoardPointer::watchTap() {
+    const bool began = Input::getMouseButtonDown(0) ||
+                       (Input::touchCount() == 1 && Input::getTouch(0).phase == engine::TouchPhase::Began);
+    if (began) {
+        pressing_ = playing() && !boosterArmed(*player);
+        if (pressing_)
+            press_ = {cellUnderPointer(), player->mainCamera->transform()->position(),
+                      player->listOrderColoring.size(), engine::Time::time()};
+        return;
+    }
+    if (!pressing_) return;
+    if (Input::touchCount() > 1) pressing_ = false;  // a pinch
+    const bool released = !Input::getMouseButton(0) && Input::touchCount() == 0;
+    if (!released) return;
+    pressing_ = false;
+    const engine::Vector3 camera = player->mainCamera->transform()->position();
+    const bool tap = press_.cell >= 0 && engine::Time::time() - press_.start <= kTapSeconds &&
+                     camera.x == press_.camera.x && camera.y == press_.camera.y &&
+                     player->listOrderColoring.size() == press_.painted && playing();
+    if (tap) wrongTap(press_.cell);
+}
+
+void BoardPointer::wrongTap(int cell) {
+    const Pixel* p = player->cellAt(cell);
+    if (!p || p->isColored || p->colorID == player->selectedColorID || player->selectedColorID <= 0) return;
+    marks->flash(cell);
+    if (player->colorsBoard) player->colorsBoard->pulse(p->colorID);
+}
+
+}  // namespace hueworks

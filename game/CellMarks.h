@@ -1,0 +1,52 @@
+#pragma once
+// Marks over single cells, drawn above every cell: the ring on the cell under the mouse, the hint's
+// pulse on the cell it found, and the red shake of a tap on a cell of another colour. Each is sized to
+// the cell on screen; timed marks end by themselves.
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/WorldComponent.h"
+
+namespace hueworks {
+
+class CellMarks : public engine::WorldComponent {
+public:
+    static constexpr float kFlashSeconds = 0.45f;
+    static constexpr float kPulsePeriod = 0.7f;  // one ring growing out of the cell
+    engine::Color hoverColor{0.16f, 0.47f, 0.98f, 1};
+    engine::Color pulseColor{1, 0.52f, 0.1f, 1};
+    engine::Color flashColor{0.93f, 0.2f, 0.2f, 1};
+
+    // The board of a width × height picture, laid out as the importer lays it out.
+    void setBoard(int width, int height);
+    // The cell the ring is on (-1: none).
+    void setHover(int cell);
+    int hover() const { return hover_; }
+    // A tap that painted nothing: the cell flashes red and shakes for kFlashSeconds.
+    void flash(int cell);
+    // The cell pulses for this long (the hint).
+    void pulse(int cell, float seconds);
+    // Marks still running now.
+    bool flashing(int cell) const;
+    bool pulsing(int cell) const;
+
+    bool drawBounds(engine::Rect& worldBounds) const override;
+    void draw(engine::DrawList& out, const engine::WorldView& view) const override;
+
+private:
+    struct Timed {
+        int cell;
+        float start, seconds;
+        bool flash;
+    };
+    engine::Rect cellRect(int cell) const;  // world units
+    bool running(const Timed& m, float now) const { return now - m.start < m.seconds; }
+    void ring(engine::DrawList& out, const engine::Rect& screen, float thickness, engine::Color colour) const;
+
+    int width_ = 0, height_ = 0;
+    int hover_ = -1;
+    std::vector<Timed> timed_;
+};
+
+}  // namespace hueworks
