@@ -73,17 +73,17 @@ TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButP
     const int other = cellInView([&](const Pixel& p) { return p.colorID != selected; });
     ASSERT_GE(other, 0);
     const int otherColour = cell(other)->colorID;
-    auto* swatch = player()->colorsBoard->buttonOf(otherColour)->transform();
+    ColorBtn* swatch = player()->colorsBoard->buttonOf(otherColour);
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));  // written once when the scene started
     tap(screenOf(other));
     EXPECT_TRUE(marks()->flashing(other));
-    EXPECT_GT(swatch->localScale().x, 1.01f) << "the swatch of the cell's colour pulses";
+    EXPECT_TRUE(swatch->pulsing()) << "the swatch of the cell's colour pulses";
     EXPECT_FALSE(cell(other)->isColored);
     EXPECT_TRUE(player()->listOrderColoring.empty());
     EXPECT_FALSE(engine::FileSystem::exists(orderFile())) << "nothing is saved";
     frames(60);
     EXPECT_FALSE(marks()->flashing(other)) << "a flash lasts a moment";
-    EXPECT_NEAR(swatch->localScale().x, 1, 1e-4f);
+    EXPECT_FALSE(swatch->pulsing());
 
     // No flash for a tap that paints, nor for one that fires an armed booster.
     const int mine = cellInView([&](const Pixel& p) { return p.colorID == selected; });

@@ -13,6 +13,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/BoardLook.h"
 #include "game/Importer.h"
 #include "game/Player.h"
@@ -47,6 +48,9 @@ std::vector<Shipped> shippedPictures() {
 
 class BoardViewTest : public hueworks_test::ColoringSceneTest {
 protected:
+    static engine::Rect rectOf(const char* name) {
+        return static_cast<engine::RectTransform*>(engine::GameObject::find(name)->transform())->worldRect();
+    }
     // The preview's quad in this frame's world, or null.
     const engine::DrawQuad* previewQuad(engine::DrawList& list) const {
         engine::RenderModule::current().buildWorldFrame(list);
@@ -94,9 +98,10 @@ TEST_F(BoardViewTest, TheSmallestAndLargestPicturesOpenOnTheirPreviewAtEveryWind
     }
 }
 
-// Zoomed in at the middle of the view and fully out again, the camera is back at the middle: the pan
-// limits follow every size change, so a zoom out never pins it to an edge.
-TEST_F(BoardViewTest, ZoomingInAndFullyOutAtTheMiddleLeavesTheBoardCentred) {
+// Zoomed in at the middle of the view, the world is cut to the board's rectangle; fully out again, the
+// camera is back at the middle: the pan limits follow every size change, so a zoom out never pins it
+// to an edge.
+TEST_F(BoardViewTest, ZoomedInTheWorldStaysInItsRectangleAndAFullZoomOutRecentres) {
     for (auto [w, h] : {std::pair{540, 960}, {1280, 800}, {1920, 1080}}) {
         resize(w, h);
         openPicture("Alphabet", "1_26");
@@ -110,6 +115,20 @@ TEST_F(BoardViewTest, ZoomingInAndFullyOutAtTheMiddleLeavesTheBoardCentred) {
         }
         auto* zoom = engine::GameObject::find("Main Camera")->getComponent<ZoomInZoomOut>();
         ASSERT_LT(camera()->orthographicSize(), 0.2f * zoom->maxCameraSize);
+        // Zoomed in, cells reach past the board's rectangle: the world is cut to it, clear of the top
+        // bar's buttons and the palette.
+        engine::DrawList world;
+        engine::RenderModule::current().buildWorldFrame(world);
+        ASSERT_GT(world.size(), 100u);
+        const engine::Rect free = rectOf("BoardArea");
+        for (const auto& item : world.items()) {
+            const auto& clip = std::visit([](const auto& i) { return i.clip; }, item);
+            ASSERT_TRUE(clip.has_value());
+            EXPECT_TRUE(clip->xMin() >= free.xMin() - 0.5f && clip->xMax() <= free.xMax() + 0.5f &&
+                        clip->yMin() >= free.yMin() - 0.5f && clip->yMax() <= free.yMax() + 0.5f);
+        }
+        for (const char* widget : {"backBtn", "helpBtn", "PaletteArea", "bombBtn"})
+            EXPECT_FALSE(free.overlaps(rectOf(widget))) << widget << " at " << w << "x" << h;
         engine.input().queueScroll({0, -50});
         frames(2);
         EXPECT_NEAR(camera()->orthographicSize(), zoom->maxCameraSize, 1e-4f) << w << "x" << h;
