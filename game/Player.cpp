@@ -411,6 +411,8 @@ void Player::endGame(bool isLogDev) {
     if (GamePlayCanvas) GamePlayCanvas->setActive(false);
     setZoomEnabled(false);
     if (bg_zoom) bg_zoom->gameObject()->setActive(false);
+    // The grid lines guide the colouring only: the time-lapse and the finished picture go without.
+    if (boardGrid) boardGrid->gameObject()->setActive(false);
     if (mainCamera && bg_zoom) {
         mainCamera->setOrthographicSize(openingCameraSize());
         mainCamera->transform()->setPosition({0, 0, -10});

@@ -30,6 +30,7 @@
 #include "game/CellHint.h"
 #include "game/CellMarks.h"
 #include "game/CellShapes.h"
+#include "game/Confetti.h"
 #include "game/EndGameParticleController.h"
 #include "game/NextPicture.h"
 #include "game/Player.h"
@@ -146,6 +147,17 @@ engine::Button* boosterButton(const std::string& name, engine::Transform* root, 
     badge->gameObject()->addComponent<engine::Image>()->setColor(Color(0.95f, 0.45f, 0.2f, 1));
     label(engine::Ui::rect("text", badge, {48, 48}), "2", 28, Color::white());
     return button;
+}
+
+// Confetti over every screen and popup (it takes no presses), shown while it falls.
+Confetti* buildConfetti() {
+    engine::Canvas* canvas = engine::Ui::canvas("confettiCanvas", 45);
+    RectTransform* r = engine::Ui::rect("confetti", canvas->transform());
+    r->stretchToParent();
+    auto* confetti = r->gameObject()->addComponent<Confetti>();
+    confetti->setRaycastTarget(false);
+    r->gameObject()->setActive(false);
+    return confetti;
 }
 
 // The hint: a button beside the boosters, a magnifier from the icon font.
@@ -383,6 +395,7 @@ void buildColoringTools() {
     hint->player = player;
     if (marks) pointer->marks = hint->marks = marks->getComponent<CellMarks>();
     auto* finish = playerObject->addComponent<EndGameParticleController>();
+    finish->confetti = buildConfetti();
     finish->oneTimePS = particles("oneTimePS", {0, 1.5f, 0}, 80, 0.12f, Color(0.96f, 0.72f, 0.16f, 1));
     finish->leftPS = particles("leftPS", {-1.5f, 1, 0}, 50, 0.1f, Color(0.92f, 0.36f, 0.56f, 1));
     finish->rightRS = particles("rightRS", {1.5f, 1, 0}, 50, 0.1f, Color(0.28f, 0.52f, 0.88f, 1));

@@ -5,11 +5,13 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/RectTransform.h"
 #include "game/CellHint.h"
 #include "game/CellMarks.h"
 #include "game/ColorBtn.h"
 #include "game/ColorsBoard.h"
+#include "game/Confetti.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
 #include "game/SkillController.h"
@@ -163,6 +165,33 @@ TEST_F(BoardFeedbackTest, TheHintFindsTheLastCellOfAColourOnA64By64Picture) {
     ASSERT_GE(hint()->lastCell(), 0);
     EXPECT_EQ(cell(hint()->lastCell())->colorID, next);
     EXPECT_FALSE(cell(hint()->lastCell())->isColored);
+}
+
+TEST_F(BoardFeedbackTest, TheFinishRainsConfettiAcrossTheWindowForAMoment) {
+    openPicture("Animal", "1_1");
+    auto* confetti = engine::GameObject::findIn("confettiCanvas/confetti", false);
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_FALSE(confetti->activeInHierarchy());
+    player()->colorAll();
+    frames(90);  // a second and a half into the fall
+    ASSERT_TRUE(confetti->activeInHierarchy());
+    engine::DrawList list;
+    confetti->getComponent<Confetti>()->populate(list, std::nullopt);
+    ASSERT_GT(list.size(), 60u);
+    float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
+    for (const auto& item : list.items()) {
+        const engine::Vector2 c = std::get<engine::DrawQuad>(item).corners[0];
+        left = std::min(left, c.x), right = std::max(right, c.x), low = std::min(low, c.y),
+        high = std::max(high, c.y);
+    }
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    EXPECT_LT(left, 0.1f * w);
+    EXPECT_GT(right, 0.9f * w);
+    EXPECT_LT(low, 0.4f * h) << "falling down the window";
+    EXPECT_GT(high, 0.8f * h) << "and still coming from the top";
+    frames(150);
+    EXPECT_FALSE(confetti->activeInHierarchy()) << "gone after a few seconds";
 }
 
 }  // namespace

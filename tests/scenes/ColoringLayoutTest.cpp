@@ -59,7 +59,7 @@ protected:
     engine::LayoutAuditOptions keepBoardClear() const {
         engine::LayoutAuditOptions o;
         o.keepClear = boardOnScreen();
-        o.mayCover = {"Congratulation_Text", "hand"};  // announcements and the idle hint stand over it
+        o.mayCover = {"Congratulation_Text", "hand", "confetti"};  // announcements, the idle hint, confetti
         return o;
     }
 };
