@@ -139,8 +139,19 @@ void TutorialPlay::checkPaintBucket() {
     if (isWaiting && skillControler->isPainting) {
         pointAtBoosterCell();
     }
-    if (!skillControler->isPainting && skillControler->paintRemain < paintRemain)
+    if (!skillControler->isPainting && skillControler->paintRemain < paintRemain) {
+        showPraise();
         gameObject()->setActive(false);
+    }
+}
+
+void TutorialPlay::showPraise() {
+    if (!praise) return;
+    praise->setActive(true);
+    engine::Ref<engine::GameObject> shown = praise;
+    engine::Tweens::delayedCall(kPraiseSeconds, [shown] {
+        if (shown) shown->setActive(false);
+    });
 }
 
 void TutorialPlay::dragTutorialStart() {

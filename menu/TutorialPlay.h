@@ -29,6 +29,9 @@ public:
     static constexpr int kPointedCell = 734;        // a colour-5 cell of the tutorial picture
     static constexpr int kBoosterCell = 434;        // where the boosters are shown in use
     static constexpr float kReferenceWidth = 1080;  // the guide canvas's layout width (panel heights)
+    static constexpr float kPraiseSeconds = 5;      // the line of praise at the end stays this long
+    static constexpr const char* kPraise =
+        "Well done, you know it all! Finish this picture, then pick your next one from the library.";
 
     engine::Ref<Player> player;
     engine::Ref<SkillController> skillControler;
@@ -46,6 +49,8 @@ public:
     engine::Ref<engine::RectTransform> coloringTransparentBG_1, coloringTransparentBG_2,
         coloringTransparentBG_3;
     engine::Ref<engine::RectTransform> usingItemsBG1, usingItemsBG2, usingItemsBG3;
+    // Shown for kPraiseSeconds when the guide switches itself off (it lives outside the guide's object).
+    engine::Ref<engine::GameObject> praise;
 
     Tutorial tutorialState = Tutorial::none;
     bool isWaiting = false;
@@ -74,6 +79,7 @@ private:
     void pointAtBoosterCell();
     void checkBomb();
     void checkPaintBucket();
+    void showPraise();
     int selectedColor() const;
     bool zoomInputOn() const;
     // The pointed cell is painted.

@@ -37,6 +37,8 @@ constexpr float kHandColoringScale = 160;  // skeleton units; the "Draw" step sc
 constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};
 constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
 constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
+constexpr engine::Color kHandOutline{0.16f, 0.14f, 0.24f, 1};
+constexpr engine::Color kHandShadow{0, 0, 0, 0.3f};
 const char* const kTouchGlyph = "\xEE\xA4\x93";  // the icon font's pointing hand (U+E913)
 const char* const kPanGlyph = "\xEE\xA4\xA5";    // an open hand (U+E925)
 
@@ -100,11 +102,20 @@ engine::GameObject* hand(const std::string& name, RectTransform* root, const cha
     RectTransform* skeleton = engine::Ui::rect("skeleton", r, {1, 1});
     skeleton->setLocalScale({1 / rootScale, 1 / rootScale, 1});
     RectTransform* pose = engine::Ui::rect("pose", skeleton, {1, 1});
-    RectTransform* art = engine::Ui::rect("glyph", pose, {150, 150});
-    art->setPivot({0.3f, 0.9f});  // the fingertip sits on the hand's position
-    engine::Text* t = text(art, glyph, 130, engine::Color::white());
-    t->setFontId(1);
-    t->setWrap(false);
+    // A white hand reads on any cell with a soft shadow under it and a dark outline round it: copies of
+    // the glyph drawn first (siblings draw in order), the white one last.
+    auto layer = [&](const char* layerName, Vector2 offset, engine::Color colour) {
+        RectTransform* art = engine::Ui::rect(layerName, pose, {150, 150});
+        art->setPivot({0.3f, 0.9f});  // the fingertip sits on the hand's position
+        art->setAnchoredPosition(offset);
+        engine::Text* t = text(art, glyph, 130, colour);
+        t->setFontId(1);
+        t->setWrap(false);
+    };
+    layer("shadow", {9, -12}, kHandShadow);
+    for (Vector2 o : {Vector2{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-3, -3}, {3, -3}, {-3, 3}, {3, 3}})
+        layer("outline", o, kHandOutline);
+    layer("glyph", {0, 0}, engine::Color::white());
     auto* anim = r->gameObject()->addComponent<platform::FrameSkeletonAnimation>();
     anim->pose = pose;
     anim->addAnimation("Idle", std::move(idle));
@@ -222,6 +233,23 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
     });
 }
 
+// The line of praise when the guide ends, pointing on to the library; shown over the top of the board
+// for a few seconds, taking no presses.
+engine::GameObject* buildPraise() {
+    engine::Canvas* canvas = engine::Ui::canvas("TutorialPraise", kGuideSortingOrder);
+    RectTransform* card = engine::Ui::rect("praise", canvas->transform(), {900, 200});
+    card->setAnchors({0.5f, 1}, {0.5f, 1});
+    card->setPivot({0.5f, 1});
+    card->setAnchoredPosition({0, -200});
+    auto* image = card->gameObject()->addComponent<engine::Image>();
+    image->setColor({1, 1, 1, 0.96f});
+    image->setRaycastTarget(false);
+    RectTransform* label = engine::Ui::rect("Text", card, {840, 170});
+    text(label, TutorialPlay::kPraise, 44, kInk, true)->setWrap(true);
+    card->gameObject()->setActive(false);
+    return card->gameObject();
+}
+
 }  // namespace
 
 TutorialPlay* buildTutorialGuide() {
@@ -234,6 +262,7 @@ TutorialPlay* buildTutorialGuide() {
     buildTexts(guide, root);
     buildHands(guide, root);
     buildStartCard(guide, root);
+    guide->praise = buildPraise();
     return guide;
 }
 

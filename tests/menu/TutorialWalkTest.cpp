@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/SkillController.h"
@@ -110,6 +111,12 @@ TEST_F(TutorialWalkTest, FromTheOfferToTheHiddenGuide) {
     drive("click paintBtn\nframes 70\n");
     ASSERT_TRUE(guide()->skillControler->isPainting);
     drive(tapOn(guide()->pixelColor5.get()) + "expect TutorialPlay inactive\n");
+    // The guide ends with a line of praise that points on to the library, for a few seconds.
+    drive("expect TutorialPraise/praise visible\n");
+    auto* praise = engine::GameObject::find("TutorialPraise/praise/Text")->getComponent<engine::Text>();
+    EXPECT_NE(praise->text().find("library"), std::string::npos) << praise->text();
+    drive("wait " + std::to_string(TutorialPlay::kPraiseSeconds + 0.2f) +
+          "\nexpect TutorialPraise/praise hidden\n");
 
     // Home again by the back button: the rebuilt home screen makes no second offer in this run.
     drive(
