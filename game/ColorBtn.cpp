@@ -28,7 +28,7 @@ constexpr int kRingSize = 124;
 const Color kDarkInk = Color::black();  // with white, some ink reads at 4.5:1 on any colour
 const Color kRing(0.16f, 0.18f, 0.26f, 1);
 const Color kAccent(0.96f, 0.45f, 0.18f, 1);
-constexpr const char* kLocatorGlyph = "\xEE\x95\x9C";  // the icon font's crosshair (U+E55C)
+constexpr const char* kLocatorGlyph = "\xEE\xA2\xB6";  // the hint button's magnifier (U+E8B6)
 constexpr int kIconFont = 1;
 
 RectTransform* part(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at) {

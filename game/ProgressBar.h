@@ -1,7 +1,8 @@
 #pragma once
-// The picture's progress bar: painted cells out of the colourable ones, with a celebration when the
-// rounded tenth reaches 3, 6 or 9, once each per visit.
+// The picture's progress bar: painted cells out of the colourable ones ("120 / 480 · 25%"), with a
+// celebration when the rounded tenth reaches 3, 6 or 9, once each per visit.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,8 @@ public:
 
     void setMaxValue(int value);
     void setProgress(int remainPixel);
+    // What the text shows: done out of total and the share done, rounded down (100% only when done).
+    static std::string progressText(int done, int total);
 
 protected:
     void onDestroy() override;

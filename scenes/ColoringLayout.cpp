@@ -26,9 +26,11 @@ constexpr int kPortraitRows = 2;     // the palette's rows shown at most (portra
 constexpr float kStripPadding = 30;  // above and below the palette's rows (portrait)
 constexpr float kSliderWidth = 28;   // the palette's scroll slider
 constexpr float kSliderRoom = 60;    // what the slider takes from the palette's rows
+constexpr float kKnob = 56;          // its handle, kept inside the palette's strip
 constexpr float kToolRow = 150;      // boosters and zoom (portrait: above the palette)
 constexpr float kSideColumn = 760;   // the side column (landscape)
 constexpr int kGridColumns = 4;
+constexpr float kEndHeader = 195;  // the end screen's title and its line of figures
 
 RectTransform* child(engine::Canvas* canvas, const char* name) {
     engine::Transform* t = canvas->transform()->find(name);
@@ -101,7 +103,7 @@ void portraitPlay(const Play& p, Vector2 size) {
         p.area->setAnchoredPosition({0, kBanner + kStripPadding / 2});
     }
     at(p.barSlider, {1, 0}, {-kSliderRoom / 2 - 10, kBanner + stripHeight / 2},
-       {kSliderWidth, stripHeight - kStripPadding - 20});
+       {kSliderWidth, stripHeight - kStripPadding - kKnob});
     at(p.bomb, {0, 0}, {80, toolY}, {120, 120});
     at(p.paint, {0, 0}, {220, toolY}, {120, 120});
     at(p.hint, {0, 0}, {360, toolY}, {120, 120});
@@ -113,17 +115,21 @@ void portraitPlay(const Play& p, Vector2 size) {
 // the tools above the banner's strip.
 void landscapePlay(const Play& p, Vector2 size) {
     const float mid = -kSideColumn / 2;  // the column's centre, from the right edge
-    const float gridTop = 300, toolY = kBanner + 30 + kToolRow / 2;
-    // Whole rows only: a row cut in half at the area's edge looks broken.
-    const float room = std::max(150.f, size.y - gridTop - (toolY + kToolRow / 2 + 20));
-    const float gridHeight = std::floor(room / ColorsBoard::kButtonSpacing) * ColorsBoard::kButtonSpacing;
+    const float gridTop = 290, toolY = kBanner + 30 + kToolRow / 2, step = ColorsBoard::kButtonSpacing;
+    // Whole rows only (a row cut in half at the area's edge looks broken), and no more than the colours
+    // fill: the area hugs its rows.
+    const float room = std::max(step, size.y - gridTop - (toolY + kToolRow / 2 + 10));
+    const int live = p.palette ? std::max(1, p.palette->liveCount()) : 1;
+    const float rows = std::min(std::floor(room / step), std::ceil(static_cast<float>(live) / kGridColumns));
+    const float gridHeight = std::max(1.f, rows) * step;
     stretch(p.board, {0, kBanner}, {-kSideColumn, 0});
     at(p.back, {1, 1}, {-kSideColumn + 80, -80}, {110, 110});
     at(p.help, {1, 1}, {-80, -80}, {110, 110});
     at(p.progress, {1, 1}, {mid, -200}, {kSideColumn - 200, 40});
     at(p.area, {1, 1}, {mid - 30, -gridTop}, {kGridColumns * ColorsBoard::kButtonSpacing + 30, gridHeight},
        {0.5f, 1});
-    at(p.barSlider, {1, 1}, {mid + 300 + 18, -gridTop - 10}, {kSliderWidth, gridHeight - 20}, {0.5f, 1});
+    at(p.barSlider, {1, 1}, {mid + 300 + 18, -gridTop - kKnob / 2}, {kSliderWidth, gridHeight - kKnob},
+       {0.5f, 1});
     at(p.bomb, {1, 0}, {-kSideColumn + 80, toolY}, {120, 120});
     at(p.paint, {1, 0}, {-kSideColumn + 220, toolY}, {120, 120});
     at(p.hint, {1, 0}, {-kSideColumn + 360, toolY}, {120, 120});
@@ -175,11 +181,11 @@ void layoutEnd(engine::Canvas* canvas, Vector2 size) {
     if (RectTransform* next = child(canvas, "NextPicture")) next->setPivot({0.5f, 0.5f});
     RectTransform* title = child(canvas, "endTitle");
     if (wide) {
-        stretch(child(canvas, "EndBoardArea"), {40, kBanner + 20}, {-860, -170});
-        at(title, {0, 1}, {(size.x - 860) / 2, -90}, {900, 120});
+        stretch(child(canvas, "EndBoardArea"), {40, kBanner + 20}, {-860, -kEndHeader});
+        at(title, {0, 1}, {(size.x - 860) / 2, -70}, {900, 120});
     } else {
-        stretch(child(canvas, "EndBoardArea"), {40, 700}, {-40, -170});
-        at(title, {0.5f, 1}, {0, -90}, {900, 120});
+        stretch(child(canvas, "EndBoardArea"), {40, 700}, {-40, -kEndHeader});
+        at(title, {0.5f, 1}, {0, -70}, {900, 120});
     }
 }
 

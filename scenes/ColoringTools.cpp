@@ -9,8 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -52,24 +54,12 @@ using engine::Color;
 using engine::Color32;
 using engine::RectTransform;
 using engine::Vector2;
+namespace Glyph = ColoringWidgets::Glyph;
+using ColoringWidgets::iconButton;
+using ColoringWidgets::Tone;
 
 constexpr int kUiLayer = 5;
 const Color kInk(0.2f, 0.22f, 0.3f, 1);
-const Color kPanel(1, 1, 1, 0.97f);
-const Color kButton(0.93f, 0.94f, 0.97f, 1);
-
-// A flat icon: a shape of the shape board in one colour.
-std::shared_ptr<engine::Sprite> icon(CellShape shape, Color32 colour) {
-    constexpr int n = 64;
-    auto texture = std::make_shared<engine::Texture2D>(n, n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float u = (x + 0.5f) / n * 2 - 1, v = (y + 0.5f) / n * 2 - 1;
-            texture->setPixel(x, y,
-                              CellShapes::inside(shape, u * 1.05f, v * 1.05f) ? colour : Color32{0, 0, 0, 0});
-        }
-    return engine::Sprite::create(texture);
-}
 
 RectTransform* place(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 anchor,
                      Vector2 pos) {
@@ -87,22 +77,6 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, Color colo
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setRaycastTarget(false);
     return text;
-}
-
-// A button with an icon (child 0) and a caption below it (child 1).
-engine::Button* iconButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos,
-                           std::shared_ptr<engine::Sprite> sprite, const std::string& caption) {
-    RectTransform* r = place(name, parent, {150, 150}, anchor, pos);
-    r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
-    auto* button = r->gameObject()->addComponent<engine::Button>();
-    auto* iconImage = engine::Ui::rect("icon", r, {80, 80})->gameObject()->addComponent<engine::Image>();
-    iconImage->setSprite(std::move(sprite));
-    iconImage->setRaycastTarget(false);
-    iconImage->rectTransform()->setAnchoredPosition({0, 15});
-    RectTransform* text = engine::Ui::rect("caption", r, {150, 40});
-    text->setAnchoredPosition({0, -52});
-    label(text, caption, 28);
-    return button;
 }
 
 // A click that reaches target only while it lives.
@@ -134,18 +108,25 @@ engine::ParticleSystem* particles(const std::string& name, engine::Vector3 at, i
     return ps;
 }
 
-// The booster button: icon on child 0, the count on the first child of child 1.
-engine::Button* boosterButton(const std::string& name, engine::Transform* root, float y,
+// A booster's picture from the shipped icons; a plain disc when the file is missing.
+std::shared_ptr<engine::Sprite> boosterIcon(const std::string& name, Color32 fallback) {
+    if (auto texture = engine::Resources::loadTexture("icons/" + name))
+        return engine::Sprite::create(texture);
+    engine::Log::warning("booster icon '{}' missing; a plain disc stands in", name);
+    return engine::ShapeSprites::disc(96, fallback);
+}
+
+// The booster button: its picture on child 0, the count on the first child of child 1.
+engine::Button* boosterButton(const std::string& name, engine::Transform* root,
                               std::shared_ptr<engine::Sprite> sprite) {
-    RectTransform* r = place(name, root, {120, 120}, {0, 0}, {80, y});
-    r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
-    auto* button = r->gameObject()->addComponent<engine::Button>();
-    auto* iconImage = engine::Ui::rect("icon", r, {80, 80})->gameObject()->addComponent<engine::Image>();
-    iconImage->setSprite(std::move(sprite));
-    iconImage->setRaycastTarget(false);
-    RectTransform* badge = place("count", r, {48, 48}, {1, 1}, {-6, -6});
-    badge->gameObject()->addComponent<engine::Image>()->setColor(Color(0.95f, 0.45f, 0.2f, 1));
-    label(engine::Ui::rect("text", badge, {48, 48}), "2", 28, Color::white());
+    engine::Button* button =
+        ColoringWidgets::pictureButton(name, root, {0, 0}, {0, 0}, {120, 120}, std::move(sprite));
+    RectTransform* badge = place("count", button->transform(), {46, 46}, {1, 1}, {-10, -10});
+    auto* disc = badge->gameObject()->addComponent<engine::Image>();
+    disc->setSprite(engine::ShapeSprites::disc(46, {255, 255, 255, 255}));
+    disc->setColor(ColoringWidgets::kAccent);
+    disc->setRaycastTarget(false);
+    label(engine::Ui::rect("text", badge, {46, 46}), "2", 28, Color::white());
     return button;
 }
 
@@ -162,21 +143,18 @@ Confetti* buildConfetti() {
 
 // The hint: a button beside the boosters, a magnifier from the icon font.
 void buildHint(CellHint& hint, engine::Transform* root) {
-    RectTransform* r = place("hintBtn", root, {120, 120}, {0, 0}, {360, 0});
-    r->gameObject()->addComponent<engine::Image>()->setColor(kButton);
-    engine::Text* glyph = label(engine::Ui::rect("icon", r, {120, 120}), "\xEE\xA2\xB6", 72);  // U+E8B6
-    glyph->setFontId(1);
-    onClick(r->gameObject()->addComponent<engine::Button>(), &hint, [](CellHint& h) { h.showHint(); });
+    engine::Button* button = iconButton("hintBtn", root, {0, 0}, {360, 0}, {120, 120}, Glyph::kHint);
+    onClick(button, &hint, [](CellHint& h) { h.showHint(); });
 }
 
 void buildBoosters(Player& player, SkillController& skills, engine::Transform* root) {
-    skills.bombNor = icon(CellShape::Circle, {70, 70, 80, 255});
-    skills.bombColored = icon(CellShape::Circle, {240, 110, 40, 255});
-    skills.paintNor = icon(CellShape::Diamond, {70, 90, 150, 255});
-    skills.paintColored = icon(CellShape::Diamond, {60, 170, 240, 255});
+    skills.bombNor = boosterIcon("booster-bomb", {50, 54, 70, 255});
+    skills.bombColored = boosterIcon("booster-bomb-armed", {245, 115, 49, 255});
+    skills.paintNor = boosterIcon("booster-bucket", {63, 111, 198, 255});
+    skills.paintColored = boosterIcon("booster-bucket-armed", {245, 115, 49, 255});
     // The layout (ColoringLayout) puts them in the tool row.
-    skills.bombBtn = boosterButton("bombBtn", root, 0, skills.bombNor);
-    skills.paintBtn = boosterButton("paintBtn", root, 0, skills.paintNor);
+    skills.bombBtn = boosterButton("bombBtn", root, skills.bombNor);
+    skills.paintBtn = boosterButton("paintBtn", root, skills.paintNor);
     onClick(skills.bombBtn.get(), &skills, [](SkillController& s) { s.chooseBomb(); });
     onClick(skills.paintBtn.get(), &skills, [](SkillController& s) { s.choosePaint(); });
     if (auto* mask = engine::GameObject::find("ColorsBoardMask")) skills.colorBoardMask = mask;
@@ -203,7 +181,8 @@ tutorialControl* buildHelp() {
     dim->stretchToParent();
     dim->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.4f));
     RectTransform* panel = engine::Ui::rect("panel", root, {900, 1000});
-    panel->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
+    auto* card = panel->gameObject()->addComponent<engine::Image>();
+    card->setSprite(engine::ShapeSprites::card(868, 968, 48, 16, 6));
     auto* help = canvas->gameObject()->addComponent<tutorialControl>();
     const char* names[] = {"Colour", "Boosters", "Zoom"};
     const char* texts[] = {
@@ -220,6 +199,7 @@ tutorialControl* buildHelp() {
         RectTransform* tab =
             place(std::string("tab_") + names[i], panel, {250, 100}, {0.5f, 1}, {-270.0f + 270 * i, -90});
         *images[i] = tab->gameObject()->addComponent<engine::Image>();
+        (*images[i])->setSprite(engine::ShapeSprites::roundedRect(250, 100, 36, {255, 255, 255, 255}));
         auto* button = tab->gameObject()->addComponent<engine::Button>();
         onClick(button, help, [i](tutorialControl& h) { h.tutorialBtnClick(i); });
         *captions[i] = label(engine::Ui::rect("caption", tab, {250, 100}), names[i], 36);
@@ -229,8 +209,7 @@ tutorialControl* buildHelp() {
         text->setWrap(true);
         *panels[i] = page->gameObject();
     }
-    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 120},
-                             icon(CellShape::Square, {120, 120, 130, 255}), "Close");
+    auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 120}, {150, 150}, Glyph::kClose, "Close");
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
     // As tall as the window allows between the banner strips, never taller than the design.
     engine::Ui::onLayout(canvas, [panel](Vector2 size) {
@@ -246,25 +225,20 @@ void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillContro
     engine::Transform* root = playing.transform();
     buildBoosters(player, skills, root);
     zoom.slider = buildZoomSlider(root, zoom);
-    RectTransform* back = place("backBtn", root, {110, 110}, {0, 1}, {80, -80});
-    back->gameObject()->addComponent<engine::Image>()->setColor(kButton);
-    label(engine::Ui::rect("arrow", back, {110, 110}), "<", 56);
+    engine::Button* back = iconButton("backBtn", root, {0, 1}, {80, -80}, {110, 110}, Glyph::kBack);
     auto* backer = back->gameObject()->addComponent<BtnBack>();
     backer->player = &player;
-    onClick(back->gameObject()->addComponent<engine::Button>(), backer,
-            [](BtnBack& b) { b.onClickBackBtn(); });
-    RectTransform* helpBtn = place("helpBtn", root, {110, 110}, {1, 1}, {-80, -80});
-    helpBtn->gameObject()->addComponent<engine::Image>()->setColor(kButton);
-    label(engine::Ui::rect("mark", helpBtn, {110, 110}), "?", 56);
+    onClick(back, backer, [](BtnBack& b) { b.onClickBackBtn(); });
+    engine::Button* helpBtn = iconButton("helpBtn", root, {1, 1}, {-80, -80}, {110, 110}, Glyph::kHelp);
     tutorialControl* help = buildHelp();
-    onClick(helpBtn->gameObject()->addComponent<engine::Button>(), help,
-            [](tutorialControl& h) { h.openHelp(); });
+    onClick(helpBtn, help, [](tutorialControl& h) { h.openHelp(); });
     onUiLayer(help->transform());
 }
 
 void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& player) {
     RectTransform* board = place("ShapesBoard", root, {680, 330}, {0.5f, 0}, {0, 190});
-    board->gameObject()->addComponent<engine::Image>()->setColor(kPanel);
+    board->gameObject()->addComponent<engine::Image>()->setSprite(
+        engine::ShapeSprites::card(648, 298, 40, 16, 6));
     for (std::size_t i = 0; i < CellShapes::kAll.size(); ++i) {
         const CellShape shape = CellShapes::kAll[i];
         RectTransform* r = place(std::string("shape_") + std::string(CellShapes::name(shape)), board,
@@ -279,11 +253,11 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& p
         onClick(r->gameObject()->addComponent<engine::Button>(), shapeBtn,
                 [](ShapeBtn& b) { b.OnBtnClick(); });
     }
-    auto* save = iconButton("saveShapeBtn", board, {0.5f, 0}, {-90, 100},
-                            icon(CellShape::Heart, {230, 90, 140, 255}), "Save");
+    auto* save = iconButton("saveShapeBtn", board, {0.5f, 0}, {-90, 100}, {150, 150}, Glyph::kCheck, "Save",
+                            Tone::Accent);
     onClick(save, &changer, [](BtnChangeShape& c) { c.OnSaveShape(); });
-    auto* close = iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100},
-                             icon(CellShape::Square, {120, 120, 130, 255}), "Close");
+    auto* close =
+        iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100}, {150, 150}, Glyph::kClose, "Close");
     onClick(close, &changer, [](BtnChangeShape& c) { c.OnCloseBoard(); });
     board->gameObject()->setActive(false);
     changer.ShapesBoard = board->gameObject();
@@ -291,18 +265,13 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& p
 
 void buildEndScreen(engine::GameObject& end, Player& player) {
     engine::Transform* root = end.transform();
-    auto* download = iconButton("downloadBtn", root, {0.5f, 0}, {-270, 430},
-                                icon(CellShape::Diamond, {60, 150, 90, 255}), "Save");
-    auto* gif = iconButton("gifBtn", root, {0.5f, 0}, {-90, 430},
-                           icon(CellShape::Circle, {150, 90, 220, 255}), BtnSaveGif::kCaption);
-    auto* share = iconButton("shareBtn", root, {0.5f, 0}, {90, 430},
-                             icon(CellShape::Circle, {70, 130, 220, 255}), "Share");
-    auto* shape = iconButton("changeShapeBtn", root, {0.5f, 0}, {270, 430},
-                             icon(CellShape::Star, {240, 180, 40, 255}), "Shape");
-    auto* replay = iconButton("replayBtn", root, {0.5f, 0}, {-180, 250},
-                              icon(CellShape::Heart, {230, 90, 140, 255}), "Replay");
-    auto* back = iconButton("returnBtn", root, {0.5f, 0}, {180, 250},
-                            icon(CellShape::Square, {120, 120, 130, 255}), "Home");
+    const Vector2 bottom{0.5f, 0}, size{150, 150};
+    auto* download = iconButton("downloadBtn", root, bottom, {-270, 430}, size, Glyph::kSave, "Save");
+    auto* gif = iconButton("gifBtn", root, bottom, {-90, 430}, size, Glyph::kGif, BtnSaveGif::kCaption);
+    auto* share = iconButton("shareBtn", root, bottom, {90, 430}, size, Glyph::kShare, "Share");
+    auto* shape = iconButton("changeShapeBtn", root, bottom, {270, 430}, size, Glyph::kShapes, "Shape");
+    auto* replay = iconButton("replayBtn", root, bottom, {-180, 250}, size, Glyph::kReplay, "Replay");
+    auto* back = iconButton("returnBtn", root, bottom, {180, 250}, size, Glyph::kHome, "Home", Tone::Accent);
 
     auto* saver = download->gameObject()->addComponent<BtnDownloadPicture>();
     saver->player = &player;
@@ -343,21 +312,27 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     RectTransform* dim = engine::Ui::rect("dim", root);
     dim->stretchToParent();
     dim->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.45f));
+    // The card under the offer, inside the dim so the panel's children keep their places.
+    RectTransform* card = place("card", dim, {700, 760}, {0.5f, 0.5f}, {0, -20});
+    auto* cardImage = card->gameObject()->addComponent<engine::Image>();
+    cardImage->setSprite(engine::ShapeSprites::card(668, 728, 48, 16, 6));
+    cardImage->setRaycastTarget(false);
     RectTransform* title = place("title", root, {900, 100}, {0.5f, 0.5f}, {0, 240});
     label(title, "A free booster!", 44);
-    auto* claim = iconButton("claimBtn", root, {0.5f, 0.5f}, {0, -150},
-                             icon(CellShape::Star, {240, 180, 40, 255}), "Claim");
+    auto* claim = iconButton("claimBtn", root, {0.5f, 0.5f}, {0, -150}, {150, 150}, Glyph::kClaim, "Claim",
+                             Tone::Accent);
     RectTransform* booster = place("booster", root, {200, 200}, {0.5f, 0.5f}, {0, 50});
     booster->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
     RectTransform* noThanks = place("noThankBtn", root, {300, 90}, {0.5f, 0.5f}, {0, -310});
-    noThanks->gameObject()->addComponent<engine::Image>()->setColor(kButton);
+    noThanks->gameObject()->addComponent<engine::Image>();
     label(engine::Ui::rect("label", noThanks, {300, 90}), "No, thanks", 34)->setColor(kInk.withAlpha(0));
     auto* offer = canvas->gameObject()->addComponent<FreeToolController>();
     offer->noThankBtn = noThanks->gameObject();
     offer->listSpriteSkill = {skills.bombNor, skills.paintNor};
     onClick(claim, offer, [](FreeToolController& o) { o.onClaimBtn(); });
-    onClick(noThanks->gameObject()->addComponent<engine::Button>(), offer,
-            [](FreeToolController& o) { o.onNoThankBtn(); });
+    auto* noThanksButton = noThanks->gameObject()->addComponent<engine::Button>();
+    ColoringWidgets::styleButton(*noThanksButton);
+    onClick(noThanksButton, offer, [](FreeToolController& o) { o.onNoThankBtn(); });
     noThanks->gameObject()->setActive(false);
     onUiLayer(root);
     return offer;

@@ -43,7 +43,8 @@ engine::Text* text(RectTransform* r, const std::string& s, float size, Color col
 
 RectTransform* face(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos,
                     Vector2 size) {
-    RectTransform* r = engine::Ui::place(name, parent, anchor, pos, size);
+    RectTransform* r =
+        engine::Ui::place(name, parent, anchor, {0.5f, 0.5f}, pos, size);  // placed by its centre
     r->gameObject()->addComponent<engine::Image>();
     return r;
 }

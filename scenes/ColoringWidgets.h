@@ -21,7 +21,7 @@ namespace hueworks::ColoringWidgets {
 // Icon font code points.
 namespace Glyph {
 constexpr unsigned kBack = 0xE5C4, kHelp = 0xE8FD, kSave = 0xE2C4, kShare = 0xE80D, kShapes = 0xE574,
-                   kReplay = 0xE042, kHome = 0xE88A, kClose = 0xE5CD, kHint = 0xE55C, kGif = 0xE908,
+                   kReplay = 0xE042, kHome = 0xE88A, kClose = 0xE5CD, kHint = 0xE8B6, kGif = 0xE908,
                    kZoomIn = 0xE8FF, kZoomOut = 0xE900, kClaim = 0xE8F6, kCheck = 0xE5CA;
 }  // namespace Glyph
 

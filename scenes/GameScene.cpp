@@ -14,6 +14,7 @@
 #include "engine/io/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -34,6 +35,7 @@
 #include "game/ColorsBoard.h"
 #include "game/Congratulation_UIAnouncement.h"
 #include "game/DropToImport.h"
+#include "game/EndScreenFigures.h"
 #include "game/Importer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
@@ -169,27 +171,43 @@ ColorsBoard* buildPalette(RectTransform* root) {
     return board;
 }
 
+// The progress: a rounded bar filling from the left, the count and share done below it.
 ProgressBar* buildProgress(RectTransform* root) {
     auto* holder = rect("ProgressBar", root, {700, 40});
-    holder->gameObject()->addComponent<engine::Image>()->setColor(Color(0.85f, 0.86f, 0.9f, 1));
+    holder->gameObject()->addComponent<engine::Image>()->setColor(Color::clear());
     auto* slider = holder->gameObject()->addComponent<engine::Slider>();
     slider->setInteractable(false);
-    auto* fill = rect("Fill", holder, {0, 40});
-    fill->gameObject()->addComponent<engine::Image>()->setColor(Color(0.3f, 0.72f, 0.4f, 1));
-    slider->setFillRect(fill);
-    auto* bar = holder->gameObject()->addComponent<ProgressBar>();
-    bar->progressBar = slider;
-    auto* count = rect("pixelText", holder, {300, 56});
-    count->setAnchoredPosition({0, -56});
-    bar->pixelText = label(count, "0", 36, Color(0.2f, 0.22f, 0.3f, 1));
+    const auto pill = engine::ShapeSprites::roundedRect(640, 24, 12, {255, 255, 255, 255});
+    auto bar = [&](const char* name, Color colour) {
+        auto* r = rect(name, holder);
+        r->stretchToParent();
+        r->setOffsetMin({0, 8});
+        r->setOffsetMax({0, -8});
+        auto* image = r->gameObject()->addComponent<engine::Image>();
+        image->setSprite(pill);
+        image->setColor(colour);
+        image->setRaycastTarget(false);
+        return image;
+    };
+    bar("track", Color(0.84f, 0.86f, 0.9f, 1));
+    engine::Image* fill = bar("Fill", Color(0.26f, 0.7f, 0.4f, 1));
+    fill->setType(engine::ImageType::Filled);
+    fill->setFillMethod(engine::FillMethod::Horizontal);
+    slider->setFillRect(fill->rectTransform());
+    auto* progress = holder->gameObject()->addComponent<ProgressBar>();
+    progress->progressBar = slider;
+    auto* count = rect("pixelText", holder, {640, 56});
+    count->setAnchoredPosition({0, -52});
+    progress->pixelText = label(count, "0", 36, Color(0.2f, 0.22f, 0.3f, 1));
+    progress->pixelText->setShrinkToFit(true);
 
     auto* message = rect("Congratulation_Text", root, {900, 120});
     auto* announcement = message->gameObject()->addComponent<Congratulation_UIAnouncement>();
     announcement->Congratulation_Text = message;
     announcement->text = label(message, "", 48, Color(0.95f, 0.45f, 0.2f, 1));
     message->gameObject()->setActive(false);
-    bar->congratulation_UIAnouncement = announcement;
-    return bar;
+    progress->congratulation_UIAnouncement = announcement;
+    return progress;
 }
 
 // A card over the board telling why a picture cannot be played; drawn last, so above the tools.
@@ -229,6 +247,12 @@ void buildGameScene(engine::Scene&) {
     auto* endRoot = static_cast<RectTransform*>(end->transform());
     auto* title = rect("endTitle", endRoot, {900, 120});
     label(title, "Well done!", 64, Color(0.2f, 0.22f, 0.3f, 1));
+    auto* figures = rect("endStats", title, {900, 50});  // the picture's figures under the title
+    figures->setAnchoredPosition({0, -85});
+    auto* figuresLine = figures->gameObject()->addComponent<EndScreenFigures>();
+    figuresLine->player = player;
+    figuresLine->text = label(figures, "", 34, Color(0.38f, 0.4f, 0.48f, 1));
+    figuresLine->text->setShrinkToFit(true);
     rect("EndBoardArea", endRoot);  // where the finished picture shows: the layout sizes it
     end->gameObject()->setActive(false);
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ColorBtn.h"
@@ -20,7 +21,7 @@
 #include "game/SkillController.h"
 #include "game/storage/PictureOpener.h"
 #include "scenes/GameScene.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/PaletteSceneFixture.h"
 #include "tests/support/LayoutSweep.h"
 #include "tests/support/PaletteReach.h"
 
@@ -30,80 +31,7 @@ using engine::Vector2;
 
 namespace {
 
-class PaletteScreenTest : public hueworks_test::GameTest {
-protected:
-    void SetUp() override {
-        resize(540, 960);
-        engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
-        engine.scenes().loadSceneNow("GameMenu");
-        makeManager(false);
-    }
-    void resize(int w, int h) {
-        engine::Screen::setSize(w, h);
-        engine::RenderModule::current().setScreenSize(w, h);
-    }
-    // A 12-wide picture of `colours` colours (channels from 0, 128, 255), `cells` cells each, the rest white.
-    void writePicture(int colours, int cells) {
-        std::vector<Color32> palette;
-        for (int r : {0, 128, 255})
-            for (int g : {0, 128, 255})
-                for (int b : {0, 128, 255})
-                    if (r + g + b < 765)
-                        palette.push_back(Color32{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), 255});
-        const int w = 12, h = (colours * cells + w) / w + 1;
-        std::vector<Color32> pixels(static_cast<std::size_t>(w * h), Color32{255, 255, 255, 255});
-        for (int i = 0; i < colours * cells; ++i)
-            pixels[static_cast<std::size_t>(w + i)] = palette[i / cells];
-        engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
-        engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/9_9.png"),
-                                          engine::PngCodec::encode(w, h, pixels.data()));
-    }
-    void open() {
-        ASSERT_TRUE(PictureOpener::open("Animal", "9_9"));
-        frames(4);
-        frames(150);  // a restore replays in 1.8 s at most
-    }
-    Player* player() const { return engine::GameObject::find("Player")->getComponent<Player>(); }
-    ColorsBoard* board() const {
-        return engine::GameObject::find("ColorsBoardMask")->getComponent<ColorsBoard>();
-    }
-    SkillController* skills() const { return player()->getComponent<SkillController>(); }
-    void paintColour(int colorID, int count = 1 << 30) {
-        for (const auto& ref : player()->importer->listPixel) {
-            Pixel* cell = ref.get();
-            if (count == 0) break;
-            if (!cell || cell->isColored || cell->colorID != colorID) continue;
-            cell->setTrueColor();
-            player()->caculateRemainPixelColor(cell->colorID, cell->index());
-            --count;
-        }
-    }
-    void press(const std::string& key, bool shift = false) {
-        if (shift) engine.input().queueKeyDown("Left Shift");
-        engine.input().queueKeyDown(key);
-        frames(1);
-        engine.input().queueKeyUp(key);
-        if (shift) engine.input().queueKeyUp("Left Shift");
-        frames(1);
-    }
-    void click(Vector2 at) {
-        engine.input().queueMouseDown(0, at);
-        frames(1);
-        engine.input().queueMouseUp(0, at);
-        frames(2);
-    }
-    // A tap on an unpainted cell of the colour, at its place on the screen.
-    void tapCellOf(int colorID) {
-        for (const auto& ref : player()->importer->listPixel)
-            if (Pixel* cell = ref.get(); cell && !cell->isColored && cell->colorID == colorID) {
-                const auto s = engine::Camera::main()->worldToScreenPoint(cell->transform()->position());
-                click({s.x, s.y});
-                return;
-            }
-        FAIL() << "no unpainted cell of colour " << colorID;
-    }
-};
+using PaletteScreenTest = hueworks_test::PaletteSceneTest;
 
 // The fault this guards: restored with 19 of 20 colours done, the bar shrank by more than the buttons
 // it lost and the last colour sat far off the screen, out of reach whatever the slider said.
@@ -200,9 +128,12 @@ TEST_F(PaletteScreenTest, ABoosterPutsTheSelectedColourAsideAndGivesItBack) {
     SkillController* s = skills();
     board()->buttonOf(2)->selectColorID();
     s->chooseBomb();  // armed: taps do not paint, colour 2 waits beside
+    ASSERT_NE(s->bombImg, nullptr);
+    EXPECT_EQ(s->bombImg->sprite()->texture->name, "booster-bomb-armed");  // the shipped icon, lit
     EXPECT_EQ(player()->selectedColorID, -1);
     EXPECT_EQ(board()->buttonOf(2)->look(), ColorBtn::Look::Held);
     s->chooseBomb();  // disarmed: colour 2 is back
+    EXPECT_EQ(s->bombImg->sprite()->texture->name, "booster-bomb");
     EXPECT_EQ(player()->selectedColorID, 2);
     EXPECT_EQ(board()->buttonOf(2)->look(), ColorBtn::Look::Selected);
 
@@ -266,8 +197,9 @@ TEST_F(PaletteScreenTest, SwatchNumbersReadOnLightAndDarkSwatches) {
                       Color32{118, 118, 118, 255}, Color32{255, 230, 0, 255}, Color32{0, 40, 200, 255},
                       Color32{230, 50, 70, 255}, Color32{255, 204, 170, 255}}) {
         btn->setColorBtn(engine::Color::fromBytes(c), 1);
-        EXPECT_GE(engine::contrastRatio(btn->image->color().toBytes(), btn->colorNumberTxt->color().toBytes()),
-                  engine::kTextContrast)
+        EXPECT_GE(
+            engine::contrastRatio(btn->image->color().toBytes(), btn->colorNumberTxt->color().toBytes()),
+            engine::kTextContrast)
             << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
 }

@@ -13,6 +13,7 @@
 #include "tools/picturemaker/PictureBuilder.h"
 #include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/ShippedPictures.h"
+#include "tools/picturemaker/ToolIcons.h"
 #include "tools/picturemaker/sound/SoundSet.h"
 
 using namespace hueworks;
@@ -129,7 +130,8 @@ int main(int argc, char** argv) {
     auto* sound = app.add_subcommand("sounds", "synthesize the sound effects and music");
     sound->add_option("--out", sounds)->capture_default_str();
 
-    auto* icon = app.add_subcommand("icons", "draw the application icon in several sizes");
+    auto* icon =
+        app.add_subcommand("icons", "draw the application icon in several sizes and the booster icons");
     icon->add_option("--out", icons)->capture_default_str();
 
     CLI11_PARSE(app, argc, argv);
@@ -142,6 +144,6 @@ int main(int argc, char** argv) {
         return printProblems(problems);
     }
     if (sound->parsed()) return writeSoundSet(sounds) ? 0 : 1;
-    if (icon->parsed()) return writeAppIcons(icons) ? 0 : 1;
+    if (icon->parsed()) return writeAppIcons(icons) && writeToolIcons(icons) ? 0 : 1;
     return 2;
 }

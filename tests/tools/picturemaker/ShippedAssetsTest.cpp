@@ -8,6 +8,8 @@
 #include "game/picture/CellGrid.h"
 #include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/ShippedPictures.h"
+#include "tools/picturemaker/SvgRaster.h"
+#include "tools/picturemaker/ToolIcons.h"
 #include "tools/picturemaker/sound/AudioFiles.h"
 
 using namespace hueworks;
@@ -98,4 +100,22 @@ TEST(ShippedAssets, FontsAndIconsArePresentWithTheirLicences) {
         ASSERT_TRUE(icon) << size;
         EXPECT_EQ(icon->width(), size);
     }
+}
+
+// The booster icons are what the tool draws from their vector art today, and the armed ones are lit.
+TEST(ShippedAssets, BoosterIconsMatchTheirDrawingsAndTheArmedOnesAreLit) {
+    for (const char* name : {"bomb", "bucket"})
+        for (bool armed : {false, true}) {
+            const std::string file = std::string("booster-") + name + (armed ? "-armed" : "") + ".png";
+            auto shipped = readPng(kAssets + "/icons/" + file);
+            ASSERT_TRUE(shipped) << file;
+            std::string error;
+            auto drawn =
+                SvgRaster::render(toolIconSvg(name, armed), shipped->width(), shipped->height(), error);
+            ASSERT_TRUE(drawn) << error;
+            EXPECT_TRUE(drawn->pixels() == shipped->pixels()) << file << " is stale: run picturemaker icons";
+            // The disc behind an armed icon reaches its edge; a plain icon leaves the corner clear.
+            const auto edge = shipped->at(shipped->width() / 2, shipped->height() / 24);
+            EXPECT_EQ(edge.a > 200, armed) << file;
+        }
 }
