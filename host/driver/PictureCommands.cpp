@@ -1,5 +1,7 @@
 // Driver commands of the coloring scene: open a picture as a library tile does, and press, move or
 // tap at a cell's current place on the screen. Registered from registerGameCommands.
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -74,6 +76,28 @@ void registerPictureCommands(Driver& driver) {
         auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
         if (!player || !player->gridReady()) Driver::fail("paint-all: no picture is open");
         player->colorAll();
+        d.frames(1);
+    });
+    // Paints the cells of one colour as taps would, all but the last KEEP (by cell index), and saves:
+    // a quick way to the last cells of a colour.
+    driver.registerCommand("paint-colour", "ID [KEEP]", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 2);
+        const int id = Driver::integer(l.args[0], "ID");
+        const int keep = l.args.size() > 1 ? Driver::integer(l.args[1], "KEEP") : 0;
+        auto* playerObject = engine::GameObject::find("Player");
+        auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
+        if (!player || !player->gridReady()) Driver::fail("paint-colour: no picture is open");
+        if (id <= 0 || id >= static_cast<int>(player->listColorRemaining.size()))
+            Driver::fail("paint-colour: the picture has no colour " + l.args[0]);
+        int left = player->listColorRemaining[id] - std::max(0, keep);
+        for (int i = 0; left > 0 && i < player->colourableCount(); ++i) {
+            Pixel* cell = player->cellAt(player->listPixelColor[i]);
+            if (!cell || cell->isColored || cell->colorID != id) continue;
+            cell->setTrueColor();
+            player->caculateRemainPixelColor(id, cell->index());
+            --left;
+        }
+        player->saveProgress();
         d.frames(1);
     });
     driver.registerCommand("move-cell", "INDEX", [](Driver& d, const ScriptLine& l) {
