@@ -125,11 +125,21 @@ void registerPointerCommands(Driver& driver) {
 }
 
 void registerDeviceCommands(Driver& driver) {
-    driver.registerCommand("key", "NAME", [](Driver& d, const ScriptLine& l) {
+    driver.registerCommand("key", "[Shift+|Ctrl+|Alt+]NAME", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
-        d.engine().input().queueKeyDown(l.args[0]);
+        // "Shift+Tab": the modifier is held around the key, as the window host reports it.
+        std::string name = l.args[0], modifier;
+        for (const char* m : {"Shift", "Ctrl", "Alt"})
+            if (const std::string prefix = std::string(m) + "+";
+                name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+                modifier = "Left " + std::string(m);
+                name = name.substr(prefix.size());
+            }
+        if (!modifier.empty()) d.engine().input().queueKeyDown(modifier);
+        d.engine().input().queueKeyDown(name);
         d.frames(1);
-        d.engine().input().queueKeyUp(l.args[0]);
+        d.engine().input().queueKeyUp(name);
+        if (!modifier.empty()) d.engine().input().queueKeyUp(modifier);
         d.frames(1);
     });
     driver.registerCommand("accel", "X Y Z", [](Driver& d, const ScriptLine& l) {

@@ -31,9 +31,10 @@ TEST_F(DriverTest, TouchesDerivePhasesFromTheFingerSets) {
 }
 
 TEST_F(DriverTest, KeysScrollAndApplicationEvents) {
-    ASSERT_EQ(run("key Return\nscroll -2\nfocus off\npause on\npause off\nfocus on\n"), "");
-    EXPECT_EQ(log, (Strings{"key+ Return", "key- Return", "scroll -2", "focus off", "pause on", "pause off",
-                            "focus on"}));
+    ASSERT_EQ(run("key Return\nkey Shift+Tab\nscroll -2\nfocus off\npause on\npause off\nfocus on\n"), "");
+    EXPECT_EQ(log,
+              (Strings{"key+ Return", "key- Return", "key+ Tab", "key+ Left Shift", "key- Tab",
+                       "key- Left Shift", "scroll -2", "focus off", "pause on", "pause off", "focus on"}));
 }
 
 TEST_F(DriverTest, WaitRunsGameTimeAndFramesCounts) {

@@ -13,9 +13,9 @@ void Recorder::update() {
     if (in.getMouseButtonUp(0)) log->push_back("up " + at(in.mousePosition()));
     static const char* phases[] = {"began", "moved", "stationary", "ended", "canceled"};
     for (const auto& t : in.touches())
-        log->push_back(fmt::format("touch {} {} {},{}", t.fingerId, phases[static_cast<int>(t.phase)], t.position.x,
-                                   t.position.y));
-    for (const char* k : {"Return", "Escape", "A"}) {
+        log->push_back(fmt::format("touch {} {} {},{}", t.fingerId, phases[static_cast<int>(t.phase)],
+                                   t.position.x, t.position.y));
+    for (const char* k : {"Return", "Escape", "A", "Tab", "Left Shift"}) {
         if (in.getKeyDown(k)) log->push_back(std::string("key+ ") + k);
         if (in.getKeyUp(k)) log->push_back(std::string("key- ") + k);
     }

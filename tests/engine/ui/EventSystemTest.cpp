@@ -4,9 +4,11 @@
 
 #include "engine/core/Layers.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiQueries.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -100,6 +102,26 @@ TEST_F(UiEvents, PressTintsTheButtonAndAnInactiveBeforeReleaseIsNoClick) {
     b->gameObject()->setActive(true);
     frames(1);
     EXPECT_EQ(clicks, 1);
+}
+
+// With tintChildren the icon and caption go darker and fade with the face; without, only the face does.
+TEST_F(UiEvents, AButtonTintsItsIconWithItsFaceWhenAskedAndFadesWholeWhenDisabled) {
+    int clicks = 0;
+    Button* b = button("B", 0, 0, 100, 100, &clicks);
+    auto* icon = Ui::rect("icon", b->transform(), {40, 40})->gameObject()->addComponent<Image>();
+    down({50, 50});
+    EXPECT_EQ(icon->tint(), Color::white());
+    up({50, 50});
+    b->setTintChildren(true);
+    down({50, 50});
+    EXPECT_EQ(icon->tint(), b->colors().pressed);
+    up({50, 50});
+    b->setInteractable(false);
+    EXPECT_EQ(icon->tint(), b->colors().disabled);
+    EXPECT_EQ(b->targetGraphic()->tint(), b->colors().disabled);
+    b->setInteractable(true);
+    EXPECT_EQ(icon->tint(), Color::white());
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(UiEvents, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
