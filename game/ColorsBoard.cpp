@@ -211,9 +211,12 @@ void ColorsBoard::pulse(int colorIndex) {
 
 void ColorsBoard::update() {
     using engine::Input;
+    static const char* const kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    static const char* const kPad[] = {"Keypad 1", "Keypad 2", "Keypad 3", "Keypad 4", "Keypad 5",
+                                       "Keypad 6", "Keypad 7", "Keypad 8", "Keypad 9", "Keypad 0"};
+    if (!engine::Engine::current().input().anyKeyDown()) return;  // most frames: no key at all
     for (int k = 1; k <= 10; ++k) {
-        const std::string key = std::to_string(k % 10);
-        if (!Input::getKeyDown(key) && !Input::getKeyDown("Keypad " + key)) continue;
+        if (!Input::getKeyDown(kDigits[k - 1]) && !Input::getKeyDown(kPad[k - 1])) continue;
         if (ColorBtn* btn = buttonOf(k)) {
             btn->selectColorID();
             reveal(*btn);

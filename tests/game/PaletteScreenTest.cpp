@@ -12,6 +12,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ColorBtn.h"
 #include "game/ColorsBoard.h"
@@ -81,6 +82,25 @@ TEST_F(PaletteScreenTest, ManyColoursShowInRowsAndEveryOneIsReachedAtEverySize) 
     }
     for (const auto& p : testing_support::sweepLayout(engine)) problems.push_back(p);
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+}
+
+// A finger dragged up over the swatches scrolls the rows (the slider follows) and selects nothing.
+TEST_F(PaletteScreenTest, ADragOverThePaletteScrollsItsRowsAndPicksNothing) {
+    writePicture(23, 4);
+    open();
+    const Vector2 start = testing_support::rectOf(*board()->buttonOf(8)->gameObject()).center();
+    engine.input().queueMouseDown(0, start);
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        engine.input().queueMouseMove({start.x, start.y + 16.f * static_cast<float>(i)});
+        frames(1);
+    }
+    engine.input().queueMouseUp(0, {start.x, start.y + 160});
+    frames(2);
+    EXPECT_EQ(player()->selectedColorID, 1);
+    EXPECT_GT(board()->colorsBoardMask->anchoredPosition().y, 100.f);
+    auto* slider = engine::GameObject::findIn("ColorBarSlider", false)->getComponent<engine::Slider>();
+    EXPECT_GT(slider->value(), 20.f);
 }
 
 TEST_F(PaletteScreenTest, AUsedUpColourLeavesNoGapAndTheStripLosesARowWhenItCan) {
