@@ -41,6 +41,8 @@ protected:
     // Called when the world transform of the owner (or an ancestor) changes; only for
     // components that asked with wantTransformChanges(true).
     virtual void onTransformChanged() {}
+    // Called when the owner (or an ancestor) was given another parent.
+    virtual void onTransformParentChanged() {}
     void wantTransformChanges(bool want);
 
 private:

@@ -12,6 +12,12 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 }
 
+void Transform::tellParentChanged(GameObject* object) {
+    for (auto& c : object->components())
+        if (c->alive()) c->onTransformParentChanged();
+    for (auto& child : object->transform()->children_) tellParentChanged(child.get());
+}
+
 Transform::Transform() = default;
 Transform::~Transform() = default;
 
@@ -30,7 +36,8 @@ void Transform::setLocalScale(Vector3 s) {
 
 Transform::Affine Transform::localAffine() const {
     if (localRotation_ == 0)  // most transforms are not turned: no trigonometry
-        return {localScale_.x, 0, 0, localScale_.y, localPosition_.x, localPosition_.y, localPosition_.z, localScale_.z};
+        return {localScale_.x, 0, 0, localScale_.y, localPosition_.x, localPosition_.y, localPosition_.z,
+                localScale_.z};
     float r = localRotation_ * kDegToRad, cs = std::cos(r), sn = std::sin(r);
     return {cs * localScale_.x, sn * localScale_.x, -sn * localScale_.y, cs * localScale_.y,
             localPosition_.x,   localPosition_.y,   localPosition_.z,    localScale_.z};
@@ -42,9 +49,14 @@ Transform::Affine Transform::world() const {
     Affine w = localAffine();
     for (const Transform* t = parent(); t; t = t->parent()) {
         const Affine p = t->localAffine();
-        w = {p.a * w.a + p.c * w.b,           p.b * w.a + p.d * w.b,           p.a * w.c + p.c * w.d,
-             p.b * w.c + p.d * w.d,           p.a * w.tx + p.c * w.ty + p.tx, p.b * w.tx + p.d * w.ty + p.ty,
-             p.tz + p.sz * w.tz,              p.sz * w.sz};
+        w = {p.a * w.a + p.c * w.b,
+             p.b * w.a + p.d * w.b,
+             p.a * w.c + p.c * w.d,
+             p.b * w.c + p.d * w.d,
+             p.a * w.tx + p.c * w.ty + p.tx,
+             p.b * w.tx + p.d * w.ty + p.ty,
+             p.tz + p.sz * w.tz,
+             p.sz * w.sz};
     }
     return w;
 }
@@ -54,10 +66,16 @@ Vector3 Transform::position() const {
     return {w.tx, w.ty, w.tz};
 }
 
-void Transform::setPosition(Vector3 p) { setLocalPosition(parent() ? parent()->inverseTransformPoint(p) : p); }
+void Transform::setPosition(Vector3 p) {
+    setLocalPosition(parent() ? parent()->inverseTransformPoint(p) : p);
+}
 
-float Transform::rotation() const { return parent() ? parent()->rotation() + localRotation_ : localRotation_; }
-void Transform::setRotation(float degrees) { setLocalRotation(parent() ? degrees - parent()->rotation() : degrees); }
+float Transform::rotation() const {
+    return parent() ? parent()->rotation() + localRotation_ : localRotation_;
+}
+void Transform::setRotation(float degrees) {
+    setLocalRotation(parent() ? degrees - parent()->rotation() : degrees);
+}
 
 Vector3 Transform::lossyScale() const {
     if (!parent()) return localScale_;
@@ -65,7 +83,9 @@ Vector3 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
-Vector3 Transform::transformPoint(Vector3 l) const { return world().apply(l); }
+Vector3 Transform::transformPoint(Vector3 l) const {
+    return world().apply(l);
+}
 
 Vector3 Transform::inverseTransformPoint(Vector3 p) const {
     const Affine w = world();
@@ -84,7 +104,9 @@ void Transform::markWorldDirty() {
     for (auto& child : children_) child->transform()->markWorldDirty();
 }
 
-void Transform::notifyChanged() { markWorldDirty(); }
+void Transform::notifyChanged() {
+    markWorldDirty();
+}
 
 void Transform::addListeners(int delta) {
     for (Transform* t = this; t; t = t->parent()) t->listeners_ += delta;
@@ -126,8 +148,10 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
     PackedList<std::unique_ptr<GameObject>>* list = nullptr;
-    if (parent()) list = &parent()->children_;
-    else if (gameObject() && gameObject()->scene()) list = &gameObject()->scene()->roots_;
+    if (parent())
+        list = &parent()->children_;
+    else if (gameObject() && gameObject()->scene())
+        list = &gameObject()->scene()->roots_;
     if (!list || list->empty()) return;
     int from = siblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
@@ -138,7 +162,9 @@ void Transform::setSiblingIndex(int index) {
     if (parent()) parent()->onChildrenReordered();
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 bool Transform::isChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent())
@@ -169,7 +195,8 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
     if (newParent == parent() || !self) return;
     if (newParent && newParent->isChildOf(this)) {
-        Log::error("cannot parent '{}' under its own descendant '{}'", self->name(), newParent->gameObject()->name());
+        Log::error("cannot parent '{}' under its own descendant '{}'", self->name(),
+                   newParent->gameObject()->name());
         return;
     }
     Vector3 wp = position();
@@ -195,6 +222,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     }
     notifyChanged();
     onParentChanged();
+    tellParentChanged(self);
     self->refreshActiveInHierarchy(parent() ? parent()->gameObject()->activeInHierarchy() : true);
 }
 

@@ -50,7 +50,9 @@ public:
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0, sz = 1;
         Vector2 apply(float x, float y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
-        Vector3 apply(Vector3 l) const { return {a * l.x + c * l.y + tx, b * l.x + d * l.y + ty, tz + sz * l.z}; }
+        Vector3 apply(Vector3 l) const {
+            return {a * l.x + c * l.y + tx, b * l.x + d * l.y + ty, tz + sz * l.z};
+        }
     };
     // For code that maps many points at once (each call walks up the parents).
     Affine worldAffine() const { return world(); }
@@ -71,6 +73,7 @@ private:
     Affine localAffine() const;
     void notifyChanged();
     void addListeners(int delta);
+    static void tellParentChanged(GameObject* object);
     std::unique_ptr<GameObject> detach();  // take this transform's object out of its owner
     void linkParent(Transform* parent) {
         root_ = false;
@@ -86,7 +89,7 @@ private:
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
     int listeners_ : 30 = 0;  // components in this subtree that asked for transform changes
-    bool root_ : 1 = true;  // no parent: the link names the scene that holds the object
+    bool root_ : 1 = true;    // no parent: the link names the scene that holds the object
     // A child links to its parent; a root to its scene (null while it moves between owners).
     union {
         Transform* parent_;

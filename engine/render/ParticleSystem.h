@@ -54,6 +54,7 @@ public:
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
     bool drawBounds(Rect& worldBounds) const override;
     bool drawMovesFreely() const override { return true; }
+    const Transform* drawTransform() const override { return transform(); }
     void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
 
@@ -64,6 +65,7 @@ protected:
     void awake() override;
     void onEnable() override { registerDrawable(); }
     void onDisable() override;
+    void onTransformParentChanged() override { regroupDrawable(); }
     void update() override;
 
 private:

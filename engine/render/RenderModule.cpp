@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/io/ScreenInfo.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@ thread_local struct {
 
 RenderModule::RenderModule()
     : fonts_(std::make_unique<EstimatedFontMetrics>()), renderer_(std::make_unique<NullRenderer>()) {
+    groups_.push_back(std::make_unique<DrawGroup>(*this, nullptr));
     syncScreen();
 }
 
@@ -38,8 +40,10 @@ void RenderModule::onFrame(FramePhase phase) {
 RenderModule::~RenderModule() {
     if (t_current.module == this) t_current = {};
     // Anything still registered outlives us: make sure it does not call back.
-    drawables_.clear();
-    spatial_.clear();
+    for (auto& g : groups_) {
+        g->order.clear();
+        g->spatial.clear();
+    }
 }
 
 RenderModule& RenderModule::current() {
@@ -78,33 +82,98 @@ void RenderModule::setScreenSize(int width, int height) {
 
 void RenderModule::setFontMetrics(std::unique_ptr<FontMetrics> metrics) {
     fonts_ = metrics ? std::move(metrics) : std::make_unique<EstimatedFontMetrics>();
-    spatial_.invalidate();  // world text measures with these
+    for (auto& g : groups_) g->spatial.invalidate();  // world text measures with these
 }
 
 void RenderModule::setRenderer(std::unique_ptr<Renderer> renderer) {
     renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
 }
 
+DrawGroup* RenderModule::findGroup(const Transform* root) const {
+    for (std::size_t i = 1; i < groups_.size(); ++i)
+        if (groups_[i]->root() == root) return groups_[i].get();
+    return nullptr;
+}
+
+DrawGroup& RenderModule::groupFor(const WorldDrawable* drawable) {
+    if (groups_.size() > 1)
+        for (const Transform* t = drawable->drawTransform(); t; t = t->parent())
+            if (DrawGroup* g = findGroup(t)) return *g;
+    return *groups_.front();
+}
+
 void RenderModule::addDrawable(WorldDrawable* drawable) {
     if (drawable->owner_) return;
-    drawable->owner_ = this;
-    drawables_.add(drawable);
-    spatial_.add(drawable);
+    DrawGroup& group = groupFor(drawable);
+    drawable->owner_ = &group;
+    group.order.add(drawable);
+    group.spatial.add(drawable);
 }
 
 void RenderModule::removeDrawable(WorldDrawable* drawable) {
-    if (drawable->owner_ != this) return;
-    drawables_.remove(drawable);
-    spatial_.remove(drawable);
+    DrawGroup* group = drawable->owner_;
+    if (!group || &group->module() != this) return;
+    group->order.remove(drawable);
+    group->spatial.remove(drawable);
     drawable->owner_ = nullptr;
 }
 
 void RenderModule::refileDrawable(WorldDrawable* drawable) {
-    if (drawable->owner_ == this) drawables_.refile(drawable);
+    if (DrawGroup* group = drawable->owner_; group && &group->module() == this) group->order.refile(drawable);
 }
 
 void RenderModule::drawableBoundsChanged(WorldDrawable* drawable) {
-    if (drawable->owner_ == this) spatial_.changed(drawable);
+    if (DrawGroup* group = drawable->owner_; group && &group->module() == this) group->spatial.changed(drawable);
+}
+
+std::size_t RenderModule::drawableCount() const {
+    std::size_t n = 0;
+    for (const auto& g : groups_) n += g->order.size();
+    return n;
+}
+
+void RenderModule::setDrawGroupHidden(Transform* root, bool hidden) {
+    if (!root) return;
+    DrawGroup* group = findGroup(root);
+    if (!group) {
+        groups_.push_back(std::make_unique<DrawGroup>(*this, root));
+        group = groups_.back().get();
+        // Drawables already under root move into the new group; only a group whose root lies above
+        // it (or the module's own) can hold any.
+        std::vector<WorldDrawable*> moving;
+        for (std::size_t i = 0; i + 1 < groups_.size(); ++i) {
+            const Transform* above = groups_[i]->root();
+            if (groups_[i]->hasRoot() && (!above || !root->isChildOf(above))) continue;
+            groups_[i]->order.forEach([&](WorldDrawable* d) {
+                if (&groupFor(d) == group) moving.push_back(d);
+            });
+        }
+        for (WorldDrawable* d : moving) {
+            removeDrawable(d);
+            addDrawable(d);
+        }
+    }
+    group->hidden = hidden;
+}
+
+bool RenderModule::drawGroupHidden(const Transform* root) const {
+    const DrawGroup* group = root ? findGroup(root) : nullptr;
+    return group && group->hidden;
+}
+
+void RenderModule::removeDrawGroup(const Transform* root) {
+    DrawGroup* group = root ? findGroup(root) : nullptr;
+    if (!group) return;
+    std::vector<WorldDrawable*> members;
+    group->order.forEach([&](WorldDrawable* d) { members.push_back(d); });
+    for (WorldDrawable* d : members) removeDrawable(d);
+    std::erase_if(groups_, [&](const auto& g) { return g.get() == group; });
+    for (WorldDrawable* d : members) addDrawable(d);
+}
+
+// A group whose root died is empty (its drawables went with it); it is dropped between frames.
+void RenderModule::dropDeadGroups() {
+    std::erase_if(groups_, [](const auto& g) { return g->hasRoot() && !g->root() && g->order.size() == 0; });
 }
 
 void RenderModule::addCamera(Camera* camera) {
@@ -119,6 +188,19 @@ void RenderModule::removeCamera(Camera* camera) {
     std::erase(cameras_, camera);
 }
 
+void RenderModule::gather(DrawGroup& group, const Rect& view, std::vector<WorldDrawable*>& out) {
+    out.clear();
+    if (spatialCulling_ && group.spatial.query(view, out, group.order)) {
+        std::sort(out.begin(), out.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
+            if (a->layerOrder_ != b->layerOrder_) return a->layerOrder_ < b->layerOrder_;
+            return a->drawCreationOrder() < b->drawCreationOrder();
+        });
+        return;
+    }
+    out.clear();
+    group.order.forEach([&](WorldDrawable* d) { out.push_back(d); });
+}
+
 void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
     const std::size_t first = out.size();
     drawWorld(out, camera);
@@ -128,16 +210,33 @@ void RenderModule::buildWorld(DrawList& out, const Camera& camera) {
 void RenderModule::drawWorld(DrawList& out, const Camera& camera) {
     WorldView view = WorldView::of(camera);
     view.fonts = fonts_.get();
-    candidates_.clear();
-    if (!spatialCulling_ || !spatial_.query(view.worldRect, candidates_, drawables_)) {
-        drawables_.forEach([&](const WorldDrawable* d) { d->draw(out, view); });
+    dropDeadGroups();
+    std::size_t shown = 0;
+    for (auto& g : groups_)
+        if (!g->hidden) {
+            if (runs_.size() <= shown) runs_.emplace_back();
+            gather(*g, view.worldRect, runs_[shown++]);
+        }
+    if (shown == 1) {
+        for (const WorldDrawable* d : runs_[0]) d->draw(out, view);
         return;
     }
-    std::sort(candidates_.begin(), candidates_.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
-        if (a->layerOrder_ != b->layerOrder_) return a->layerOrder_ < b->layerOrder_;
-        return a->drawCreationOrder() < b->drawCreationOrder();
-    });
-    for (const WorldDrawable* d : candidates_) d->draw(out, view);
+    // Each run is in drawing order; several are merged (there are a few groups at most).
+    std::vector<std::size_t> at(shown, 0);
+    while (true) {
+        const WorldDrawable* next = nullptr;
+        std::size_t from = 0;
+        for (std::size_t r = 0; r < shown; ++r) {
+            if (at[r] == runs_[r].size()) continue;
+            const WorldDrawable* d = runs_[r][at[r]];
+            if (!next || d->layerOrder_ < next->layerOrder_ ||
+                (d->layerOrder_ == next->layerOrder_ && d->drawCreationOrder() < next->drawCreationOrder()))
+                next = d, from = r;
+        }
+        if (!next) break;
+        ++at[from];
+        next->draw(out, view);
+    }
 }
 
 void RenderModule::buildWorldFrame(DrawList& out) {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/core/EngineModule.h"
+#include "engine/render/DrawGroup.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/DrawOrderIndex.h"
-#include "engine/render/DrawSpatialIndex.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class Camera;
+class Transform;
 class WorldDrawable;
 
 class RenderModule : public EngineModule {
@@ -55,7 +55,14 @@ public:
     // Off: every frame visits every drawable (the reference the spatial index is checked against).
     void setSpatialCulling(bool on) { spatialCulling_ = on; }
     void drawableBoundsChanged(WorldDrawable* drawable);
-    std::size_t drawableCount() const { return drawables_.size(); }
+    std::size_t drawableCount() const;
+
+    // The drawables at or below root form a group of their own (made on first use) that frames skip
+    // while it is hidden, at no cost per drawable; a drawable's group is settled when it registers
+    // and when its object changes parent. Removing the group files its drawables back.
+    void setDrawGroupHidden(Transform* root, bool hidden);
+    bool drawGroupHidden(const Transform* root) const;
+    void removeDrawGroup(const Transform* root);
     void addCamera(Camera* camera);
     void removeCamera(Camera* camera);
     // Enabled cameras in creation order.
@@ -72,12 +79,16 @@ private:
     void syncScreen();
     void buildWorld(DrawList& out, const Camera& camera);
     void drawWorld(DrawList& out, const Camera& camera);
+    // One group's drawables near the view, in drawing order.
+    void gather(DrawGroup& group, const Rect& view, std::vector<WorldDrawable*>& out);
+    DrawGroup& groupFor(const WorldDrawable* drawable);
+    DrawGroup* findGroup(const Transform* root) const;
+    void dropDeadGroups();
 
     std::vector<Source> sources_;
     int nextSourceId_ = 1;
-    DrawOrderIndex drawables_;
-    DrawSpatialIndex spatial_;
-    std::vector<WorldDrawable*> candidates_;  // this frame's drawables near the view
+    std::vector<std::unique_ptr<DrawGroup>> groups_;  // [0]: the module's own
+    std::vector<std::vector<WorldDrawable*>> runs_;   // this frame's drawables near the view, per shown group
     bool spatialCulling_ = true;
     std::vector<Camera*> cameras_;
     DrawList frame_;

@@ -17,12 +17,14 @@ public:
     int drawSortingOrder() const override { return sortingOrder_; }
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
     void drawTrackMoves(bool on) override { wantTransformChanges(on); }
+    const Transform* drawTransform() const override { return transform(); }
 
 protected:
     WorldComponent() = default;
     void onEnable() override { registerDrawable(); }
     void onDisable() override;
     void onTransformChanged() override { boundsChanged(); }
+    void onTransformParentChanged() override { regroupDrawable(); }
 
 private:
     int sortingOrder_ = 0;  // last, so a derived class's first small fields fill the padding after it

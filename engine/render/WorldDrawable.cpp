@@ -1,10 +1,13 @@
 #include "engine/render/WorldDrawable.h"
 
+#include "engine/render/DrawGroup.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {
 
-WorldDrawable::~WorldDrawable() { unregisterDrawable(); }
+WorldDrawable::~WorldDrawable() {
+    unregisterDrawable();
+}
 
 void WorldDrawable::registerDrawable() {
     if (owner_) return;
@@ -12,19 +15,22 @@ void WorldDrawable::registerDrawable() {
 }
 
 void WorldDrawable::unregisterDrawable() {
-    if (owner_) owner_->removeDrawable(this);
+    if (owner_) owner_->module().removeDrawable(this);
 }
 
 void WorldDrawable::sortingOrderChanged() {
-    if (owner_ && drawSortingOrder() != layerOrder_) owner_->refileDrawable(this);
+    if (owner_ && drawSortingOrder() != layerOrder_) owner_->module().refileDrawable(this);
 }
 
-}  // namespace engine
-
-namespace engine {
-
 void WorldDrawable::boundsChanged() {
-    if (owner_) owner_->drawableBoundsChanged(this);
+    if (owner_) owner_->module().drawableBoundsChanged(this);
+}
+
+void WorldDrawable::regroupDrawable() {
+    if (!owner_) return;
+    RenderModule& module = owner_->module();
+    module.removeDrawable(this);
+    module.addDrawable(this);
 }
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 
 namespace engine {
 
+class DrawGroup;
 class DrawList;
 class RenderModule;
+class Transform;
 struct WorldView;
 
 class WorldDrawable {
@@ -23,10 +25,13 @@ public:
     virtual bool drawBounds(Rect& worldBounds) const = 0;
     // True for drawables whose box changes without telling (particles): never binned by place.
     virtual bool drawMovesFreely() const { return false; }
-    // Asked by the spatial index once it files this drawable: report moves through boundsChanged() from now on.
+    // Asked by the spatial index once it files this drawable: report moves through boundsChanged() from now
+    // on.
     virtual void drawTrackMoves(bool /*on*/) {}
     // Adds this frame's items; a drawable outside view.worldRect adds nothing.
     virtual void draw(DrawList& out, const WorldView& view) const = 0;
+    // Where it sits in the scene, for the module's draw groups (none: never in a group).
+    virtual const Transform* drawTransform() const { return nullptr; }
 
 protected:
     void registerDrawable();
@@ -35,12 +40,14 @@ protected:
     void sortingOrderChanged();
     // Call after anything drawBounds() depends on changes (moves reach it through onTransformChanged).
     void boundsChanged();
+    // Call when drawTransform() moved to another parent: the module files it in its group again.
+    void regroupDrawable();
 
 private:
     friend class RenderModule;
     friend class DrawOrderIndex;
     friend class DrawSpatialIndex;
-    RenderModule* owner_ = nullptr;  // the module this is registered with, if any
+    DrawGroup* owner_ = nullptr;     // the module's group this is registered in, if any
     int layerOrder_ = 0;             // the sorting order it is filed under in the module
     std::uint32_t spatialSlot_ = 0;  // where the module's spatial index keeps it
 };

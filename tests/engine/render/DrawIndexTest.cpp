@@ -33,7 +33,7 @@ protected:
         go->transform()->setPosition({0, 0, -10});
         camera = go->addComponent<Camera>();
         auto tex = std::make_shared<Texture2D>(100, 100);
-        unit = Sprite::create(tex, {0, 0, 100, 100});           // 1 x 1 world units
+        unit = Sprite::create(tex, {0, 0, 100, 100});                  // 1 x 1 world units
         big = Sprite::create(tex, {0, 0, 100, 100}, {0.5f, 0.5f}, 4);  // 25 x 25
         board = GameObject::create("Board");
     }
@@ -59,7 +59,8 @@ protected:
         for (const auto& item : list.items()) {
             if (auto* q = std::get_if<DrawQuad>(&item))
                 s += "Q" + std::to_string(q->corners[0].x) + "," + std::to_string(q->corners[0].y) + "," +
-                     std::to_string(q->corners[2].x) + "," + std::to_string(q->color.r) + std::to_string(q->color.g) + ";";
+                     std::to_string(q->corners[2].x) + "," + std::to_string(q->color.r) +
+                     std::to_string(q->color.g) + ";";
             else if (auto* t = std::get_if<DrawText>(&item))
                 s += "T" + t->text + "@" + std::to_string(t->box.x) + "," + std::to_string(t->box.y) + ";";
         }
@@ -78,17 +79,19 @@ protected:
 };
 
 TEST_F(DrawIndexTest, OrderFollowsSortingOrderThenCreationThroughEveryChange) {
-    auto cells = makeGrid(4);  // few drawables: every frame walks the order index
-    cells[5]->setSortingOrder(-1);   // moved to an earlier order
+    auto cells = makeGrid(4);       // few drawables: every frame walks the order index
+    cells[5]->setSortingOrder(-1);  // moved to an earlier order
     cells[2]->gameObject()->setActive(false);
     cells[2]->gameObject()->setActive(true);  // an older drawable coming back goes back in its place
-    cells[9]->setSortingOrder(1);    // among the numbers, by creation
+    cells[9]->setSortingOrder(1);             // among the numbers, by creation
     DrawList list;
     RenderModule::current().buildFrame(list);
     std::vector<std::string> firstItems;
     for (const auto& item : list.items())
-        if (auto* q = std::get_if<DrawQuad>(&item)) firstItems.push_back(std::to_string(std::lround(q->color.r * 255)));
-    std::vector<std::string> expected{"5", "0", "1", "2", "3", "4", "6", "7", "8", "10", "11", "12", "13", "14", "15", "9"};
+        if (auto* q = std::get_if<DrawQuad>(&item))
+            firstItems.push_back(std::to_string(std::lround(q->color.r * 255)));
+    std::vector<std::string> expected{"5", "0",  "1",  "2",  "3",  "4",  "6",  "7",
+                                      "8", "10", "11", "12", "13", "14", "15", "9"};
     EXPECT_EQ(firstItems, expected);
 }
 
@@ -102,13 +105,28 @@ TEST_F(DrawIndexTest, ZoomedFramesMatchTheFullWalkThroughMovesResizesAndToggles)
         auto* r = cells[static_cast<std::size_t>(pick(static_cast<int>(cells.size())))];
         auto* text = r->gameObject()->getComponent<TextMesh>();
         switch (pick(7)) {
-            case 0: r->transform()->setLocalPosition({float(pick(40) - 20), float(pick(40) - 20), 0}); break;
-            case 1: r->setSprite(pick(2) ? big : unit); break;  // a big sprite reaches far from its centre
-            case 2: r->gameObject()->setActive(!r->gameObject()->activeSelf()); break;
-            case 3: text->setText(std::string(static_cast<std::size_t>(pick(12)), '8')); break;
-            case 4: r->setSortingOrder(pick(3) - 1); break;
-            case 5: camera->transform()->setPosition({float(pick(40) - 20) + 0.3f, float(pick(40) - 20) + 0.6f, -10}); break;
-            default: r->setSize({float(pick(6) + 1), 1}); break;
+            case 0:
+                r->transform()->setLocalPosition({float(pick(40) - 20), float(pick(40) - 20), 0});
+                break;
+            case 1:
+                r->setSprite(pick(2) ? big : unit);
+                break;  // a big sprite reaches far from its centre
+            case 2:
+                r->gameObject()->setActive(!r->gameObject()->activeSelf());
+                break;
+            case 3:
+                text->setText(std::string(static_cast<std::size_t>(pick(12)), '8'));
+                break;
+            case 4:
+                r->setSortingOrder(pick(3) - 1);
+                break;
+            case 5:
+                camera->transform()->setPosition(
+                    {float(pick(40) - 20) + 0.3f, float(pick(40) - 20) + 0.6f, -10});
+                break;
+            default:
+                r->setSize({float(pick(6) + 1), 1});
+                break;
         }
         expectSameFrame("step " + std::to_string(step));
     }
@@ -127,6 +145,48 @@ TEST_F(DrawIndexTest, ZoomedFramesMatchTheFullWalkThroughMovesResizesAndToggles)
     expectSameFrame("board settled");
     camera->setOrthographicSize(40);  // the whole board: a plain walk
     expectSameFrame("zoomed out");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawIndexTest, AGroupDrawsInPlaceAmongTheOthersAndHidesAsAWhole) {
+    auto cells = makeGrid(40);
+    auto* veil = GameObject::create("veil")->addComponent<SpriteRenderer>();  // between the cells and numbers
+    veil->setSprite(big);
+    veil->setSortingOrder(0);
+    camera->setOrthographicSize(4);
+    DrawList before;
+    RenderModule& module = RenderModule::current();
+    module.buildFrame(before);
+    module.setDrawGroupHidden(board->transform(), false);  // the cells made before go into the group
+    expectSameFrame("grouped, shown");
+    DrawList grouped;
+    module.buildFrame(grouped);
+    EXPECT_EQ(describe(grouped), describe(before));
+    camera->setOrthographicSize(40);
+    expectSameFrame("grouped, whole board");
+
+    module.setDrawGroupHidden(board->transform(), true);
+    cells[3]->transform()->setParent(nullptr);  // leaves the group as it leaves the board
+    DrawList hidden;
+    module.buildFrame(hidden);
+    ASSERT_EQ(hidden.size(), 2u);  // the veil and the cell that left (numbers are unreadable this far out)
+    cells[3]->transform()->setParent(board->transform());
+    module.buildFrame(hidden);
+    EXPECT_EQ(hidden.size(), 1u);
+    auto* late = GameObject::create("late", board->transform())->addComponent<SpriteRenderer>();
+    late->setSprite(unit);
+    module.buildFrame(hidden);
+    EXPECT_EQ(hidden.size(), 1u);  // made under a hidden root: hidden too
+    EXPECT_TRUE(module.drawGroupHidden(board->transform()));
+
+    module.removeDrawGroup(board->transform());
+    EXPECT_FALSE(module.drawGroupHidden(board->transform()));
+    expectSameFrame("group removed");
+    module.buildFrame(hidden);
+    EXPECT_GT(hidden.size(), 1600u);
 }
 
 }  // namespace

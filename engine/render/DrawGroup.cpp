@@ -1,0 +1,14 @@
+#include "engine/render/DrawGroup.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+DrawGroup::DrawGroup(RenderModule& module, Transform* root)
+    : module_(&module), root_(root), hasRoot_(root != nullptr) {}
+
+Transform* DrawGroup::root() const {
+    return root_.get();
+}
+
+}  // namespace engine
