@@ -24,6 +24,7 @@ struct DrawQuad {
     Rect uv{0, 0, 1, 1};                 // normalised texture rect, y up; negative sizes flip
     Color color = Color::white();        // tint (multiplies the texture)
     std::optional<Rect> clip;            // screen rect outside which nothing is drawn
+    bool opaque = false;                 // every texel is opaque: with an opaque tint, drawn without blending
 
     // An axis-aligned quad covering rect.
     static DrawQuad fromRect(const Rect& rect, Color color, std::shared_ptr<Texture2D> texture = nullptr);

@@ -12,6 +12,12 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
+// A rectangle of texels: x from the left, y from the bottom row.
+struct TexelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 class Texture2D {
 public:
     Texture2D() = default;
@@ -40,14 +46,26 @@ public:
 
     // Bumped on every pixel or size change.
     std::uint64_t revision() const { return revision_; }
+    // For an uploader that holds revision `since`: the texels changed from then on, as one rectangle
+    // (the whole texture when that is not known), after which tracking starts again from now.
+    TexelRect takeChangesSince(std::uint64_t since);
+
+    // True, with the colour, when every texel is the same (worked out once per revision).
+    bool uniform(Color32* colour = nullptr) const;
 
 private:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void changedAll();
 
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;
     std::uint64_t revision_ = 0;
+    std::uint64_t trackedFrom_ = 0;  // the revision changed_ counts from
+    TexelRect changed_;
+    mutable std::uint64_t uniformRevision_ = ~0ull;
+    mutable bool uniform_ = false;
+    mutable Color32 uniformColour_;
 };
 
 }  // namespace engine

@@ -6,14 +6,26 @@
 
 #include "engine/io/Log.h"
 #include "engine/render/Texture2D.h"
+#include "host/sdl/Occlusion.h"
 
 namespace hueworks::host {
 namespace {
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color sdlColor(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color sdlColor(const engine::Color& c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+// A uniform texel under a tint, as the texture path would draw it.
+SDL_Color tinted(engine::Color32 t, SDL_Color c) {
+    return {static_cast<Uint8>(t.r * c.r / 255), static_cast<Uint8>(t.g * c.g / 255),
+            static_cast<Uint8>(t.b * c.b / 255), static_cast<Uint8>(t.a * c.a / 255)};
+}
 // A finite coordinate to whole pixels, kept far from int overflow.
-int pixel(float v) { return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f))); }
+int pixel(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1e6f, 1e6f)));
+}
 
 }  // namespace
 
@@ -23,7 +35,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fo
     if (fonts_) fonts_->setRenderer(renderer);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
     textures_.setPadTexels(software_);
 }
 
@@ -38,9 +51,17 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     if (fonts_) fonts_->trim();
     SDL_RenderSetClipRect(renderer_, nullptr);
     appliedClip_.reset();
+    // Occlusion is worked out in the list's screen pixels: only when they are the target's.
+    bool covered = false;
+    if (list.screenWidth == width_ && list.screenHeight == height_)
+        covered = Occlusion::find(list, hidden_);
+    else
+        hidden_.assign(list.size(), 0);
     SDL_Color bg = sdlColor(list.background);
     bg.a = 255;
-    if (raster_) {
+    if (covered) {
+        // an opaque item paints every pixel
+    } else if (raster_) {
         raster_->fill({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, bg, std::nullopt);
     } else {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -48,9 +69,16 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     }
     batchTexture_ = nullptr;
     batchClip_.reset();
-    for (const auto& item : list.items()) {
-        if (auto* q = std::get_if<engine::DrawQuad>(&item)) addQuad(*q);
-        else addText(std::get<engine::DrawText>(item));
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (hidden_[i]) {
+            ++stats_.occluded;
+            continue;
+        }
+        if (auto* q = std::get_if<engine::DrawQuad>(&items[i]))
+            addQuad(*q);
+        else
+            addText(std::get<engine::DrawText>(items[i]));
     }
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -71,7 +99,8 @@ std::optional<SDL_Rect> SdlRenderer::sdlClip(const std::optional<engine::Rect>& 
     const std::optional<engine::Rect> clip = engine::Rect(c(in->x), c(in->y), c(in->width), c(in->height));
     // Engine rects are bottom-left based; SDL's are top-left based.
     int x0 = static_cast<int>(std::floor(clip->x)), x1 = static_cast<int>(std::ceil(clip->xMax()));
-    int y0 = static_cast<int>(std::floor(height_ - clip->yMax())), y1 = static_cast<int>(std::ceil(height_ - clip->y));
+    int y0 = static_cast<int>(std::floor(height_ - clip->yMax())),
+        y1 = static_cast<int>(std::ceil(height_ - clip->y));
     return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -86,8 +115,9 @@ void SdlRenderer::flush() {
     if (indices_.empty()) return;
     applyClip(batchClip_);
     bool visible = !batchClip_ || (batchClip_->width > 0 && batchClip_->height > 0);
-    if (visible && SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                                      indices_.data(), static_cast<int>(indices_.size())) != 0)
+    if (visible &&
+        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size())) != 0)
         engine::Log::warning("renderer: {}", SDL_GetError());
     ++stats_.geometryCalls;
     vertices_.clear();
@@ -104,13 +134,11 @@ bool SdlRenderer::rasterize(const engine::DrawQuad& q) {
     }
     const SDL_FRect dst{c[0].x, static_cast<float>(height_) - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
     SDL_Color color = sdlColor(q.color);
-    if (q.texture && q.texture->width() == 1 && q.texture->height() == 1) {  // a tinted pixel is a flat colour
-        engine::Color32 t = q.texture->getPixel(0, 0);
-        color = {static_cast<Uint8>(t.r * color.r / 255), static_cast<Uint8>(t.g * color.g / 255),
-                 static_cast<Uint8>(t.b * color.b / 255), static_cast<Uint8>(t.a * color.a / 255)};
-        raster_->fill(dst, color, sdlClip(q.clip));
+    engine::Color32 t;
+    if (q.texture && q.texture->uniform(&t)) {  // a tinted uniform texture is a flat colour
+        raster_->fill(dst, tinted(t, color), sdlClip(q.clip));
     } else if (q.texture) {
-        raster_->texture(dst, *q.texture, q.uv, color, sdlClip(q.clip));
+        raster_->texture(dst, *q.texture, q.uv, color, sdlClip(q.clip), q.opaque);
     } else {
         raster_->fill(dst, color, sdlClip(q.clip));
     }
@@ -123,15 +151,22 @@ void SdlRenderer::addQuad(const engine::DrawQuad& q) {
     for (const auto& p : q.corners)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // a runaway transform draws nothing
     if (raster_ && rasterize(q)) return;
-    SDL_Texture* texture = q.texture ? textures_.get(q.texture) : nullptr;
-    if (q.texture && !texture) return;  // a failed upload draws nothing
+    SDL_Color color = sdlColor(q.color);
+    engine::Color32 t;
+    SDL_Texture* texture = nullptr;
+    if (q.texture && q.texture->uniform(&t)) {  // a flat colour: no texture to sample
+        color = tinted(t, color);
+    } else if (q.texture) {
+        texture = textures_.get(q.texture, q.opaque && color.a == 255);
+        if (!texture) return;  // a failed upload draws nothing
+    }
     use(texture, q.clip);
-    const SDL_Color color = sdlColor(q.color);
     // Corners BL, BR, TR, TL; texture v runs up in the engine, down in SDL.
     const float u0 = q.uv.x, u1 = q.uv.x + q.uv.width, v0 = 1 - q.uv.y, v1 = 1 - (q.uv.y + q.uv.height);
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({toScreen(q.corners[static_cast<std::size_t>(i)]), color, uv[i]});
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({toScreen(q.corners[static_cast<std::size_t>(i)]), color, uv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     ++stats_.quads;
 }
@@ -164,7 +199,8 @@ void SdlRenderer::addText(const engine::DrawText& t) {
     GlyphAtlas* atlas = fonts_ ? fonts_->atlas(t.fontId, t.fontSize, t.bold) : nullptr;
     if (!atlas) return;
     const float lineHeight = static_cast<float>(atlas->lineSkip());
-    auto lines = SdlFontMetrics(fonts_).layoutLines(t.text, t.fontId, t.fontSize, t.bold, t.box.width, t.wrap);
+    auto lines =
+        SdlFontMetrics(fonts_).layoutLines(t.text, t.fontId, t.fontSize, t.bold, t.box.width, t.wrap);
     const float block = lineHeight * static_cast<float>(lines.size());
     const float vf = engine::verticalFactor(t.alignment), hf = engine::horizontalFactor(t.alignment);
     float top = t.box.yMax() - (t.box.height - block) * (1 - vf);
@@ -180,8 +216,8 @@ void SdlRenderer::addText(const engine::DrawText& t) {
                 }
                 const auto& cover = atlas->pageCoverage(g.page);
                 raster_->mask(pixel(x), pixel(static_cast<float>(height_) - top),
-                              cover.data() + g.source.y * GlyphAtlas::kPageSize + g.source.x, g.source.w, g.source.h,
-                              GlyphAtlas::kPageSize, color, sdlClip(t.clip));
+                              cover.data() + g.source.y * GlyphAtlas::kPageSize + g.source.x, g.source.w,
+                              g.source.h, GlyphAtlas::kPageSize, color, sdlClip(t.clip));
                 ++stats_.glyphs;
             } else if (g.texture) {
                 addGlyphQuad(g.texture, g.source, x, top, color, t.clip);

@@ -32,7 +32,7 @@ public:
 
     // What the last draw did (tests and benchmarks).
     struct Stats {
-        int geometryCalls = 0, quads = 0, glyphs = 0, textsSkipped = 0;
+        int geometryCalls = 0, quads = 0, glyphs = 0, textsSkipped = 0, occluded = 0;
     };
     const Stats& lastStats() const { return stats_; }
     TextureCache& textures() { return textures_; }
@@ -64,6 +64,7 @@ private:
     std::uint64_t frames_ = 0;
     bool software_ = false;
     std::optional<SurfaceRasterizer> raster_;
+    std::vector<char> hidden_;  // this frame's items under a later opaque quad
 };
 
 }  // namespace hueworks::host

@@ -8,24 +8,30 @@
 namespace hueworks::host {
 namespace {
 
+// x / 255 for 0 <= x < 65535, without a division.
+inline int div255(int x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
 // Source over, in bytes: d = s·a + d·(1 − a), as SDL's blend mode does it.
 inline void blend(std::uint8_t* d, int r, int g, int b, int a) {
     const int ia = 255 - a;
-    d[0] = static_cast<std::uint8_t>((r * a + d[0] * ia) / 255);
-    d[1] = static_cast<std::uint8_t>((g * a + d[1] * ia) / 255);
-    d[2] = static_cast<std::uint8_t>((b * a + d[2] * ia) / 255);
-    d[3] = static_cast<std::uint8_t>(a + d[3] * ia / 255);
+    d[0] = static_cast<std::uint8_t>(div255(r * a + d[0] * ia));
+    d[1] = static_cast<std::uint8_t>(div255(g * a + d[1] * ia));
+    d[2] = static_cast<std::uint8_t>(div255(b * a + d[2] * ia));
+    d[3] = static_cast<std::uint8_t>(a + div255(d[3] * ia));
 }
 
 }  // namespace
 
-bool SurfaceRasterizer::span(const SDL_FRect& dst, const std::optional<SDL_Rect>& clip, int& x0, int& y0, int& x1,
-                             int& y1) const {
+bool SurfaceRasterizer::span(const SDL_FRect& dst, const std::optional<SDL_Rect>& clip, int& x0, int& y0,
+                             int& x1, int& y1) const {
     // Far-off or non-finite coordinates (a runaway transform) must not overflow the int cast.
     auto edge = [](float v) {
         return std::isfinite(v) ? static_cast<int>(std::ceil(std::clamp(v - 0.5f, -1e6f, 1e6f))) : 0;
     };
-    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h)) return false;
+    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h))
+        return false;
     x0 = edge(dst.x);
     y0 = edge(dst.y);
     x1 = edge(dst.x + dst.w);
@@ -48,36 +54,52 @@ void SurfaceRasterizer::fill(const SDL_FRect& dst, SDL_Color c, const std::optio
     int x0, y0, x1, y1;
     if (c.a == 0 || !span(dst, clip, x0, y0, x1, y1)) return;
     if (c.a == 255) {
-        const std::uint32_t px = std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | 0xFF000000u;
+        const std::uint32_t px =
+            std::uint32_t(c.r) | std::uint32_t(c.g) << 8 | std::uint32_t(c.b) << 16 | 0xFF000000u;
         for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(row(y)) + x0, x1 - x0, px);
         return;
     }
     for (int y = y0; y < y1; ++y)
-        for (std::uint8_t *d = row(y) + x0 * 4, *end = row(y) + x1 * 4; d < end; d += 4) blend(d, c.r, c.g, c.b, c.a);
+        for (std::uint8_t *d = row(y) + x0 * 4, *end = row(y) + x1 * 4; d < end; d += 4)
+            blend(d, c.r, c.g, c.b, c.a);
 }
 
 void SurfaceRasterizer::texture(const SDL_FRect& dst, const engine::Texture2D& tex, const engine::Rect& uv,
-                                SDL_Color tint, const std::optional<SDL_Rect>& clip) {
+                                SDL_Color tint, const std::optional<SDL_Rect>& clip, bool opaqueTexels) {
     int x0, y0, x1, y1;
-    if (!span(dst, clip, x0, y0, x1, y1) || tex.width() <= 0 || tex.height() <= 0) return;
+    if (tint.a == 0 || !span(dst, clip, x0, y0, x1, y1) || tex.width() <= 0 || tex.height() <= 0) return;
     const int tw = tex.width(), th = tex.height();
     // Texel of each pixel centre, nearest; texture rows run bottom to top, screen rows top to bottom.
     columns_.resize(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
         float u = uv.x + (static_cast<float>(x) + 0.5f - dst.x) / dst.w * uv.width;
-        columns_[static_cast<std::size_t>(x - x0)] = std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
+        columns_[static_cast<std::size_t>(x - x0)] =
+            std::clamp(static_cast<int>(std::floor(u * tw)), 0, tw - 1);
     }
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const auto& px = tex.getPixels32();
+    const int* cols = columns_.data();
     for (int y = y0; y < y1; ++y) {
-        float v = uv.y + uv.height - (static_cast<float>(y) + 0.5f - dst.y) / dst.h * uv.height;
-        const int ty = std::clamp(static_cast<int>(std::floor(v * th)), 0, th - 1);
+        // Counted from the texture's top, so a pixel centre on a texel edge takes the texel below it,
+        // as a rectangle's pixel span does (centres on the top edge are in, on the bottom edge out).
+        const float fromTop =
+            1 - uv.y - uv.height + (static_cast<float>(y) + 0.5f - dst.y) / dst.h * uv.height;
+        const int ty = th - 1 - std::clamp(static_cast<int>(std::floor(fromTop * th)), 0, th - 1);
         const engine::Color32* src = px.data() + static_cast<std::size_t>(ty) * tw;
+        if (white && opaqueTexels) {  // a straight copy: a board of one texel per cell
+            auto* d = reinterpret_cast<engine::Color32*>(row(y)) + x0;
+            for (int i = 0; i < x1 - x0; ++i) d[i] = src[cols[i]];
+            continue;
+        }
         std::uint8_t* d = row(y) + x0 * 4;
-        for (int x = x0; x < x1; ++x, d += 4) {
-            const engine::Color32& s = src[columns_[static_cast<std::size_t>(x - x0)]];
-            const int a = s.a * tint.a / 255;
+        for (int i = 0; i < x1 - x0; ++i, d += 4) {
+            const engine::Color32& s = src[cols[i]];
+            int a = s.a, r = s.r, g = s.g, b = s.b;
+            if (!white) {
+                a = div255(a * tint.a), r = div255(r * tint.r), g = div255(g * tint.g),
+                b = div255(b * tint.b);
+            }
             if (a == 0) continue;
-            const int r = s.r * tint.r / 255, g = s.g * tint.g / 255, b = s.b * tint.b / 255;
             if (a == 255) {
                 d[0] = static_cast<std::uint8_t>(r);
                 d[1] = static_cast<std::uint8_t>(g);
@@ -93,13 +115,14 @@ void SurfaceRasterizer::texture(const SDL_FRect& dst, const engine::Texture2D& t
 void SurfaceRasterizer::mask(int x, int y, const std::uint8_t* coverage, int width, int height, int stride,
                              SDL_Color c, const std::optional<SDL_Rect>& clip) {
     int x0, y0, x1, y1;
-    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width), static_cast<float>(height)};
+    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                  static_cast<float>(height)};
     if (c.a == 0 || !span(dst, clip, x0, y0, x1, y1)) return;
     for (int py = y0; py < y1; ++py) {
         const std::uint8_t* cov = coverage + static_cast<std::ptrdiff_t>(py - y) * stride - x;
         std::uint8_t* d = row(py) + x0 * 4;
         for (int px = x0; px < x1; ++px, d += 4)
-            if (int a = cov[px] * c.a / 255) blend(d, c.r, c.g, c.b, a);
+            if (int a = div255(cov[px] * c.a)) blend(d, c.r, c.g, c.b, a);
     }
 }
 

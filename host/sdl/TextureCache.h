@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
-namespace engine {
-class Texture2D;
-}
+#include "engine/render/Texture2D.h"
 
 namespace hueworks::host {
 
@@ -25,8 +24,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null for an empty texture or when the upload failed.
-    SDL_Texture* get(const std::shared_ptr<engine::Texture2D>& texture);
+    // Null for an empty texture or when the upload failed. A changed texture sends only the texels
+    // changed since its last upload. opaque: drawn without blending.
+    SDL_Texture* get(const std::shared_ptr<engine::Texture2D>& texture, bool opaque = false);
     // Releases the uploads of textures that no longer exist.
     void prune();
     std::size_t size() const { return entries_.size(); }
@@ -38,13 +38,17 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
         int width = 0, height = 0;
+        bool opaque = false;
     };
-    bool upload(const engine::Texture2D& source, Entry& entry);
+    bool upload(engine::Texture2D& source, Entry& entry);
+    // Sends rect (engine texels: rows from the bottom) of source, with the padding it touches.
+    void send(const engine::Texture2D& source, Entry& entry, engine::TexelRect rect);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const engine::Texture2D*, Entry> entries_;
     std::uint64_t uploads_ = 0;
     bool padTexels_ = false;
+    std::vector<engine::Color32> staging_;
 };
 
 }  // namespace hueworks::host

@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(sdl.ok()) << sdl.error();
         ASSERT_TRUE(target.ok());
-        renderer = std::make_unique<SdlRenderer>(target.renderer(), fonts, fast() ? target.surface() : nullptr);
+        renderer =
+            std::make_unique<SdlRenderer>(target.renderer(), fonts, fast() ? target.surface() : nullptr);
         list.background = Color(0, 0, 1, 1);
     }
     // The pixel at (x, y) with y from the bottom, as the engine counts.
@@ -45,7 +46,8 @@ protected:
     std::shared_ptr<Texture2D> checker() {  // 2x2: bottom row red, green; top row white, black
         auto t = std::make_shared<Texture2D>(2, 2);
         t->filterMode = FilterMode::Point;
-        t->setPixels32(std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}});
+        t->setPixels32(
+            std::vector<Color32>{{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}});
         return t;
     }
 };
@@ -57,10 +59,10 @@ TEST_P(SdlRendererTest, FlatQuadsDrawInListOrderOverTheBackground) {
     list.add(DrawQuad::fromRect({16, 16, 32, 32}, Color(0, 1, 0, 1)));
     list.add(DrawQuad::fromRect({40, 40, 8, 8}, Color(1, 1, 1, 0.5f)));
     renderer->draw(list);
-    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));     // red, bottom-left (y up)
-    EXPECT_EQ(at(20, 20), Color32(0, 255, 0, 255));   // green drawn later, on top
-    EXPECT_EQ(at(60, 60), Color32(0, 0, 255, 255));   // background
-    Color32 half = at(44, 44);                         // half white over green
+    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));    // red, bottom-left (y up)
+    EXPECT_EQ(at(20, 20), Color32(0, 255, 0, 255));  // green drawn later, on top
+    EXPECT_EQ(at(60, 60), Color32(0, 0, 255, 255));  // background
+    Color32 half = at(44, 44);                       // half white over green
     EXPECT_NEAR(half.r, 128, 2);
     EXPECT_NEAR(half.g, 255, 3);
     EXPECT_NEAR(half.b, 128, 2);
@@ -71,10 +73,10 @@ TEST_P(SdlRendererTest, TexturesKeepPixelOrderTintAndReuploadOnlyWhenChanged) {
     list.add(DrawQuad::fromRect({0, 0, 32, 32}, Color::white(), tex));
     list.add(DrawQuad::fromRect({32, 0, 32, 32}, Color(1, 1, 1, 1) * Color(0.5f, 0.5f, 0.5f, 1), tex));
     renderer->draw(list);
-    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));    // texture (0,0) is its bottom-left
+    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));  // texture (0,0) is its bottom-left
     EXPECT_EQ(at(20, 4), Color32(0, 255, 0, 255));
     EXPECT_EQ(at(4, 20), Color32(255, 255, 255, 255));
-    EXPECT_NEAR(at(36, 4).r, 128, 2);                 // tinted half
+    EXPECT_NEAR(at(36, 4).r, 128, 2);  // tinted half
     if (!fast()) {
         EXPECT_EQ(renderer->lastStats().geometryCalls, 1) << "one call for a run of one texture";
         renderer->draw(list);
@@ -131,6 +133,55 @@ TEST_P(SdlRendererTest, RunawayCoordinatesDrawNothingAndDoNotCrash) {
     list.add(t);
     renderer->draw(list);
     SUCCEED();
+}
+
+TEST_P(SdlRendererTest, ItemsUnderALaterOpaqueQuadAreSkippedWithTheSamePixels) {
+    auto white = std::make_shared<Texture2D>(4, 4);
+    white->setPixels32(std::vector<Color32>(16, Color32(255, 255, 255, 255)));
+    DrawText number;
+    number.text = "8";
+    number.fontSize = 8;
+    number.box = Rect(14, 14, 8, 8);
+    DrawQuad panel = DrawQuad::fromRect({0, 0, 40, 40}, Color(0, 0, 1, 1), white);  // a flat, opaque panel
+    DrawList reference = list;
+    list.add(DrawQuad::fromRect({2, 2, 20, 20}, Color(1, 0, 0, 1), checker()));  // wholly under the panel
+    list.add(number);                                                            // so is the text
+    for (DrawList* l : {&list, &reference}) {
+        l->add(DrawQuad::fromRect({30, 30, 20, 20}, Color(0, 1, 0, 0.5f)));  // half under it: drawn
+        l->add(panel);
+        l->add(DrawQuad::fromRect({10, 10, 4, 4}, Color(1, 1, 1, 1)));
+        l->screenWidth = l->screenHeight = 64;
+    }
+    renderer->draw(reference);
+    Texture2D expected;
+    ASSERT_TRUE(renderer->readPixels(expected));
+    renderer->draw(list);
+    EXPECT_EQ(renderer->lastStats().occluded, 2);
+    Texture2D got;
+    ASSERT_TRUE(renderer->readPixels(got));
+    EXPECT_EQ(got.getPixels32(), expected.getPixels32());
+    EXPECT_EQ(at(20, 20), Color32(0, 0, 255, 255));
+    EXPECT_NE(at(45, 45), Color32(0, 0, 255, 255));
+}
+
+TEST_P(SdlRendererTest, AChangedTextureSendsItsChangedTexelsUpToTheEdges) {
+    auto tex = std::make_shared<Texture2D>(8, 8);
+    tex->filterMode = FilterMode::Point;
+    std::vector<Color32> px(64, Color32(255, 0, 0, 255));
+    px[9] = Color32(0, 0, 0, 255);  // not uniform: drawn as a texture
+    tex->setPixels32(px);
+    list.add(DrawQuad::fromRect({0, 0, 64, 64}, Color::white(), tex));
+    renderer->draw(list);
+    tex->setPixel(7, 0, Color32(0, 255, 0, 255));  // the bottom-right corner: the padding's texels
+    tex->setPixel(3, 4, Color32(255, 255, 255, 255));
+    renderer->draw(list);
+    EXPECT_EQ(at(60, 4), Color32(0, 255, 0, 255));
+    EXPECT_EQ(at(28, 36), Color32(255, 255, 255, 255));
+    EXPECT_EQ(at(4, 4), Color32(255, 0, 0, 255));
+    EXPECT_EQ(at(12, 12), Color32(0, 0, 0, 255));
+    if (!fast()) {
+        EXPECT_EQ(renderer->textures().uploads(), 2u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SdlRendererTest, ::testing::Bool(),
