@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
 #include "game/ColorsBoard.h"
+#include "game/GridTexture.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"
@@ -65,6 +66,16 @@ void Importer::getPixel() {
     if (grid_.cellCount() == 0) return;
     listColor = grid_.listColor;
     listPixel.reserve(grid_.cellCount());
+    // The grid's view first, so the cells made below report to it (and draw through it when small).
+    if (picture) {
+        auto* view = picture->getComponent<GridTexture>();
+        if (!view) view = picture->addComponent<GridTexture>();
+        if (player) {
+            view->veil = player->veilPreview;
+            view->plainVeil = player->bg_zoom;
+        }
+        view->setUp(grid_.width, grid_.height);
+    }
     auto& prefabs = engine::Engine::current().prefabs();
     if (!prefabs.has(pixel))
         prefabs.add(pixel, [](engine::Transform* parent) { return Pixel::buildTemplate(parent); });
@@ -106,6 +117,7 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
                                                    picture ? picture->transform() : nullptr);
     auto* p = cell ? cell->getComponent<Pixel>() : nullptr;
     if (!p) return;
+    p->setIndex(i);  // first: the look changes below are reported by index
     p->setColorDefault();
     cell->setName(cell->name() + std::to_string(i));
     p->setNumber(k);
@@ -115,7 +127,6 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
         p->setInactiveLook();  // the 5-second collider switch-off runs once for all white cells
         listPixelWhite.push_back(p);
     }
-    p->setIndex(i);
     listPixel.push_back(p);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/BoardLook.h"
+#include "game/GridTexture.h"
 
 namespace hueworks {
 
@@ -23,25 +24,32 @@ void Pixel::setNumber(int id) {
     if (numberText) numberText->setText(std::to_string(id));
 }
 
+void Pixel::lookChanged() {
+    if (GridTexture* view = GridTexture::of(*this)) view->cellChanged(*this);
+}
+
 void Pixel::setColorDefault() {
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(BoardLook::kUnpainted);
     if (numberText) numberText->color = Color::fromBytes(BoardLook::kNumberInk);
+    lookChanged();
 }
 
 void Pixel::setColorSelected() {
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(BoardLook::kSelected);
     if (numberText) numberText->color = Color::fromBytes(BoardLook::kNumberOnSelected);
+    lookChanged();
 }
 
 void Pixel::setTrueColor() {
     if (AchievementManager::instance) AchievementManager::instance->addPixelFanCount();
     isColored = true;
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(color);
-    setInactivePixel();
+    setInactivePixel();  // reports the new look
 }
 
 void Pixel::setTransparentColor(float a) {
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(color).withAlpha(a / 255.f);
+    lookChanged();
 }
 
 void Pixel::setInactivePixel() {
@@ -61,6 +69,7 @@ void Pixel::hideNumber() {
 void Pixel::setNumberVisible(bool visible) {
     if (numberText) numberText->gameObject()->setActive(visible);
     if (spriteRenderer) spriteRenderer->setSortingOrder(visible ? kNumberShownOrder : kPaintedOrder);
+    lookChanged();
 }
 
 void Pixel::disableBoxCollider() {

@@ -55,6 +55,8 @@ public:
 
 private:
     void setNumberVisible(bool visible);
+    // Tells the grid's view (it may draw the grid as a texture).
+    void lookChanged();
     int index_ = 0;
 };
 

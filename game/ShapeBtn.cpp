@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/GridTexture.h"
 #include "game/Player.h"
 
 namespace hueworks {
@@ -28,6 +29,7 @@ void ShapeBtn::OnBtnClick() {
         if (auto* square = cell->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>())
             square->setSprite(image->sprite());
     }
+    if (auto* view = root->gameObject()->getComponent<GridTexture>()) view->refreshAll();
 }
 
 }  // namespace hueworks

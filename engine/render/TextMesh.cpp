@@ -85,14 +85,22 @@ Rect TextMesh::bounds() const {
     return anchoredBox(p, unitSize(RenderModule::current().fontMetrics()) * line, anchor_);
 }
 
+float TextMesh::glyphSize(float linePixels, const FontMetrics& metrics) const {
+    return linePixels * kMeasureSize / metrics.lineHeight(fontId_, kMeasureSize);
+}
+
+float TextMesh::glyphPixels(float pixelsPerUnit, const FontMetrics& metrics) const {
+    return glyphSize(lineHeight() * pixelsPerUnit, metrics);
+}
+
 void TextMesh::draw(DrawList& out, const WorldView& view) const {
     if (text_.empty()) return;
     const Transform::Affine w = transform()->worldAffine();
     float line = lineHeight(w);
     const FontMetrics& metrics = view.fonts ? *view.fonts : RenderModule::current().fontMetrics();
-    // fontSize of a run is the glyph size; the metrics' line height includes the gap between lines.
+    // fontSize of a run is the glyph size.
     float linePixels = line * view.pixelsPerUnitY;
-    float glyphPixels = linePixels * kMeasureSize / metrics.lineHeight(fontId_, kMeasureSize);
+    float glyphPixels = glyphSize(linePixels, metrics);
     if (!(glyphPixels >= DrawText::kMinReadablePixels)) return;  // a zoomed-out board's numbers cost nothing
     Color tint = color;
     if (fadeInPixels_ > DrawText::kMinReadablePixels) {

@@ -45,6 +45,9 @@ public:
 
     // Height of one line in world units.
     float lineHeight() const;
+    // The pixel size its glyphs draw at where a world unit is pixelsPerUnit pixels tall; below
+    // DrawText::kMinReadablePixels the text is unreadable and not drawn.
+    float glyphPixels(float pixelsPerUnit, const FontMetrics& metrics) const;
     // The world box the text block covers.
     Rect bounds() const;
 
@@ -56,6 +59,8 @@ private:
     // Block size for a line height of 1 (measured when needed: only readable, visible text draws).
     Vector2 unitSize(const FontMetrics& metrics) const;
     float lineHeight(const Transform::Affine& world) const;
+    // Glyph size for a line of linePixels (the metrics' line height includes the gap between lines).
+    float glyphSize(float linePixels, const FontMetrics& metrics) const;
 
     std::string text_;
     std::int16_t fontSize_ = 10;  // narrow, like the font id, so a number per grid cell stays small

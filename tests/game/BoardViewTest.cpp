@@ -15,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BoardLook.h"
+#include "game/GridTexture.h"
 #include "game/Importer.h"
 #include "game/Player.h"
 #include "game/ZoomInZoomOut.h"
@@ -68,6 +69,9 @@ TEST_F(BoardViewTest, TheSmallestAndLargestPicturesOpenOnTheirPreviewAtEveryWind
     std::sort(pictures.begin(), pictures.end(), [&](auto& a, auto& b) { return area(a) < area(b); });
     for (const Shipped& picture : {pictures.front(), pictures.back()}) {
         openPicture(picture.category, picture.name);
+        // Zoomed out, the grid's texture stands in for the cells and the preview (GridTextureTest
+        // checks that it looks the same); here the preview draws itself.
+        player()->pictureObj->getComponent<GridTexture>()->setEnabled(false);
         const std::string id = picture.category + "/" + picture.name;
         ASSERT_EQ(player()->importer->grid().width, picture.width) << id;
         const engine::Rect board = PixelGrid::boardRect(picture.width, picture.height);
