@@ -44,6 +44,7 @@ protected:
     // Called when the owner (or an ancestor) was given another parent.
     virtual void onTransformParentChanged() {}
     void wantTransformChanges(bool want);
+    bool wantsTransformChanges() const { return wantsTransform_; }
 
 private:
     friend class GameObject;

@@ -123,7 +123,8 @@ void RenderModule::refileDrawable(WorldDrawable* drawable) {
 }
 
 void RenderModule::drawableBoundsChanged(WorldDrawable* drawable) {
-    if (DrawGroup* group = drawable->owner_; group && &group->module() == this) group->spatial.changed(drawable);
+    if (DrawGroup* group = drawable->owner_; group && &group->module() == this)
+        group->spatial.changed(drawable);
 }
 
 std::size_t RenderModule::drawableCount() const {
@@ -191,10 +192,13 @@ void RenderModule::removeCamera(Camera* camera) {
 void RenderModule::gather(DrawGroup& group, const Rect& view, std::vector<WorldDrawable*>& out) {
     out.clear();
     if (spatialCulling_ && group.spatial.query(view, out, group.order)) {
-        std::sort(out.begin(), out.end(), [](const WorldDrawable* a, const WorldDrawable* b) {
-            if (a->layerOrder_ != b->layerOrder_) return a->layerOrder_ < b->layerOrder_;
-            return a->drawCreationOrder() < b->drawCreationOrder();
+        // Sorted on keys read once, not through a virtual call per comparison.
+        keyed_.clear();
+        for (WorldDrawable* d : out) keyed_.push_back({d->layerOrder_, d->drawCreationOrder(), d});
+        std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {
+            return a.order != b.order ? a.order < b.order : a.creation < b.creation;
         });
+        for (std::size_t i = 0; i < keyed_.size(); ++i) out[i] = keyed_[i].drawable;
         return;
     }
     out.clear();

@@ -89,6 +89,12 @@ private:
     int nextSourceId_ = 1;
     std::vector<std::unique_ptr<DrawGroup>> groups_;  // [0]: the module's own
     std::vector<std::vector<WorldDrawable*>> runs_;   // this frame's drawables near the view, per shown group
+    struct Keyed {
+        int order;
+        std::uint64_t creation;
+        WorldDrawable* drawable;
+    };
+    std::vector<Keyed> keyed_;
     bool spatialCulling_ = true;
     std::vector<Camera*> cameras_;
     DrawList frame_;

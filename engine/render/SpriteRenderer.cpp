@@ -27,6 +27,7 @@ Rect boxAround(const Vector2 (&p)[4]) {
 
 void SpriteRenderer::setSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
+    forgetPlace();
     boundsChanged();
 }
 
@@ -38,16 +39,25 @@ Vector2 SpriteRenderer::size() const {
 void SpriteRenderer::setSize(Vector2 size) {
     size_ = {std::abs(size.x), std::abs(size.y)};
     customSize_ = true;
+    forgetPlace();
     boundsChanged();
 }
 
 void SpriteRenderer::resetSize() {
     customSize_ = false;
+    forgetPlace();
     boundsChanged();
 }
 
 bool SpriteRenderer::worldCorners(Vector2 (&corners)[4]) const {
     if (!sprite_) return false;
+    if (placeKnown_) {
+        corners[0] = placeLo_;
+        corners[1] = {placeHi_.x, placeLo_.y};
+        corners[2] = placeHi_;
+        corners[3] = {placeLo_.x, placeHi_.y};
+        return true;
+    }
     Vector2 size = this->size();
     float x0 = -sprite_->pivot.x * size.x, y0 = -sprite_->pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
@@ -56,6 +66,12 @@ bool SpriteRenderer::worldCorners(Vector2 (&corners)[4]) const {
     corners[1] = w.apply(x1, y0);
     corners[2] = w.apply(x1, y1);
     corners[3] = w.apply(x0, y1);
+    // Upright and not mirrored: two corners say it all, kept until something moves.
+    if (placeKeepable() && w.b == 0 && w.c == 0 && w.a > 0 && w.d > 0) {
+        placeLo_ = corners[0];
+        placeHi_ = corners[2];
+        placeKnown_ = true;
+    }
     return true;
 }
 
@@ -85,7 +101,8 @@ void SpriteRenderer::draw(DrawList& out, const WorldView& view) const {
     const Texture2D& tex = *sprite_->texture;
     if (tex.width() > 0 && tex.height() > 0) {
         float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
-        q.uv = {sprite_->rect.x / tw, sprite_->rect.y / th, sprite_->rect.width / tw, sprite_->rect.height / th};
+        q.uv = {sprite_->rect.x / tw, sprite_->rect.y / th, sprite_->rect.width / tw,
+                sprite_->rect.height / th};
     }
     if (flipX) q.uv = {q.uv.x + q.uv.width, q.uv.y, -q.uv.width, q.uv.height};
     if (flipY) q.uv = {q.uv.x, q.uv.y + q.uv.height, q.uv.width, -q.uv.height};

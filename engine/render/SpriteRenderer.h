@@ -21,8 +21,10 @@ public:
 private:
     // Declared here, beside the flips, so a grid of sprites packs without padding.
     bool customSize_ = false;
+    mutable bool placeKnown_ = false;  // placeLo_/placeHi_ hold the upright world corners
     std::shared_ptr<Sprite> sprite_;
     Vector2 size_;
+    mutable Vector2 placeLo_, placeHi_;
 
 public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -39,6 +41,9 @@ public:
     bool drawBounds(Rect& worldBounds) const override;
     void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
+
+protected:
+    void forgetPlace() override { placeKnown_ = false; }
 
 private:
     bool worldCorners(Vector2 (&corners)[4]) const;

@@ -41,6 +41,7 @@ void TextMesh::setText(std::string text) {
 }
 void TextMesh::setFontSize(int size) {
     fontSize_ = static_cast<std::int16_t>(std::clamp(size, 0, static_cast<int>(INT16_MAX)));
+    forgetPlace();
     boundsChanged();
 }
 void TextMesh::setFadeInPixels(float pixels) {
@@ -48,6 +49,7 @@ void TextMesh::setFadeInPixels(float pixels) {
 }
 void TextMesh::setCharacterSize(float size) {
     characterSize_ = size;
+    forgetPlace();
     boundsChanged();
 }
 void TextMesh::setAnchor(TextAnchor anchor) {
@@ -71,18 +73,27 @@ Vector2 TextMesh::unitSize(const FontMetrics& metrics) const {
     return metrics.measure(text_, fontId_, kMeasureSize, bold_) / metrics.lineHeight(fontId_, kMeasureSize);
 }
 
+TextMesh::Place TextMesh::place() const {
+    if (placeKnown_) return place_;
+    const Transform::Affine w = transform()->worldAffine();
+    const Place p{w.tx, w.ty, lineHeight(w)};
+    if (placeKeepable()) {
+        place_ = p;
+        placeKnown_ = true;
+    }
+    return p;
+}
+
 bool TextMesh::drawBounds(Rect& worldBounds) const {
-    if (text_.empty() || !(lineHeight() > 0)) return false;
+    if (text_.empty() || !(place().line > 0)) return false;
     worldBounds = bounds();
     return true;
 }
 
 Rect TextMesh::bounds() const {
-    const Transform::Affine w = transform()->worldAffine();
-    Vector3 p{w.tx, w.ty, w.tz};
-    float line = lineHeight(w);
-    if (text_.empty() || !(line > 0)) return {p.x, p.y, 0, 0};
-    return anchoredBox(p, unitSize(RenderModule::current().fontMetrics()) * line, anchor_);
+    const Place p = place();
+    if (text_.empty() || !(p.line > 0)) return {p.x, p.y, 0, 0};
+    return anchoredBox({p.x, p.y}, unitSize(RenderModule::current().fontMetrics()) * p.line, anchor_);
 }
 
 float TextMesh::glyphSize(float linePixels, const FontMetrics& metrics) const {
@@ -90,16 +101,15 @@ float TextMesh::glyphSize(float linePixels, const FontMetrics& metrics) const {
 }
 
 float TextMesh::glyphPixels(float pixelsPerUnit, const FontMetrics& metrics) const {
-    return glyphSize(lineHeight() * pixelsPerUnit, metrics);
+    return glyphSize(place().line * pixelsPerUnit, metrics);
 }
 
 void TextMesh::draw(DrawList& out, const WorldView& view) const {
     if (text_.empty()) return;
-    const Transform::Affine w = transform()->worldAffine();
-    float line = lineHeight(w);
+    const Place p = place();
     const FontMetrics& metrics = view.fonts ? *view.fonts : RenderModule::current().fontMetrics();
     // fontSize of a run is the glyph size.
-    float linePixels = line * view.pixelsPerUnitY;
+    float linePixels = p.line * view.pixelsPerUnitY;
     float glyphPixels = glyphSize(linePixels, metrics);
     if (!(glyphPixels >= DrawText::kMinReadablePixels)) return;  // a zoomed-out board's numbers cost nothing
     Color tint = color;
@@ -110,7 +120,7 @@ void TextMesh::draw(DrawList& out, const WorldView& view) const {
         if (!(tint.a > 0)) return;
     }
     Vector2 unit = unitSize(metrics);
-    Rect world = anchoredBox({w.tx, w.ty}, unit * line, anchor_);
+    Rect world = anchoredBox({p.x, p.y}, unit * p.line, anchor_);
     if (!view.sees(world.min(), world.max())) return;
     DrawText run;
     run.text = text_;
@@ -119,7 +129,7 @@ void TextMesh::draw(DrawList& out, const WorldView& view) const {
     run.color = tint;
     run.alignment = anchor_;
     run.fontSize = glyphPixels;
-    run.box = anchoredBox(view.toScreen({w.tx, w.ty}), unit * linePixels, anchor_);
+    run.box = anchoredBox(view.toScreen({p.x, p.y}), unit * linePixels, anchor_);
     out.add(std::move(run));
 }
 

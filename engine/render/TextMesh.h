@@ -55,7 +55,15 @@ public:
     void draw(DrawList& out, const WorldView& view) const override;
     void describe(nlohmann::json& out) const override;
 
+protected:
+    void forgetPlace() override { placeKnown_ = false; }
+
 private:
+    // Where the anchor sits in the world and how tall a line is there (kept while moves reach it).
+    struct Place {
+        float x, y, line;
+    };
+    Place place() const;
     // Block size for a line height of 1 (measured when needed: only readable, visible text draws).
     Vector2 unitSize(const FontMetrics& metrics) const;
     float lineHeight(const Transform::Affine& world) const;
@@ -68,6 +76,8 @@ private:
     TextAnchor anchor_ = TextAnchor::MiddleCenter;
     bool bold_ = false;
     std::uint8_t fadeInPixels_ = 0;
+    mutable bool placeKnown_ = false;
+    mutable Place place_{};
 };
 
 }  // namespace engine

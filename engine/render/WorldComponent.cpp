@@ -8,6 +8,7 @@ void WorldComponent::setSortingOrder(int order) {
 }
 
 void WorldComponent::onDisable() {
+    forgetPlace();
     wantTransformChanges(false);
     unregisterDrawable();
 }

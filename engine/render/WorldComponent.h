@@ -16,14 +16,25 @@ public:
 
     int drawSortingOrder() const override { return sortingOrder_; }
     std::uint64_t drawCreationOrder() const override { return instanceId(); }
-    void drawTrackMoves(bool on) override { wantTransformChanges(on); }
+    void drawTrackMoves(bool on) override {
+        forgetPlace();
+        wantTransformChanges(on);
+    }
     const Transform* drawTransform() const override { return transform(); }
 
 protected:
     WorldComponent() = default;
     void onEnable() override { registerDrawable(); }
     void onDisable() override;
-    void onTransformChanged() override { boundsChanged(); }
+    // A drawable may keep what it works out from its world matrix while moves reach it (a board's
+    // cells never move, and walking up their parents each frame is the dearer part of drawing them).
+    bool placeKeepable() const { return wantsTransformChanges(); }
+    // The world matrix or the drawable's own geometry may have changed: kept values go.
+    virtual void forgetPlace() {}
+    void onTransformChanged() override {
+        forgetPlace();
+        boundsChanged();
+    }
     void onTransformParentChanged() override { regroupDrawable(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "host/sdl/SurfaceRasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/Texture2D.h"
@@ -13,13 +14,32 @@ inline int div255(int x) {
     return (x + 1 + (x >> 8)) >> 8;
 }
 
-// Source over, in bytes: d = s·a + d·(1 − a), as SDL's blend mode does it.
+// Source over for one RGBA32 pixel, two channels at a time in 16-bit lanes: d = s·a + d·(1 − a)
+// for red, green and blue, and a + d·(1 − a) for alpha, as SDL's blend mode does it. The source
+// is given premultiplied: rb = r·a | b·a << 16, ga = g·a | 255·a << 16.
+struct Source {
+    std::uint32_t rb, ga, ia;
+    Source(int r, int g, int b, int a)
+        : rb(std::uint32_t(r * a) | std::uint32_t(b * a) << 16),
+          ga(std::uint32_t(g * a) | std::uint32_t(255 * a) << 16),
+          ia(std::uint32_t(255 - a)) {}
+};
+
+// RGBA32 is bytes r, g, b, a in memory: the lanes below read them as one little-endian word.
+static_assert(std::endian::native == std::endian::little);
+
+inline std::uint32_t over(std::uint32_t d, const Source& s) {
+    constexpr std::uint32_t kLanes = 0x00FF00FF, kOne = 0x00010001;
+    std::uint32_t rb = (d & kLanes) * s.ia + s.rb;
+    std::uint32_t ga = ((d >> 8) & kLanes) * s.ia + s.ga;
+    rb = ((rb + kOne + ((rb >> 8) & kLanes)) >> 8) & kLanes;  // each lane / 255, exactly
+    ga = (ga + kOne + ((ga >> 8) & kLanes)) & ~kLanes;
+    return rb | ga;
+}
+
 inline void blend(std::uint8_t* d, int r, int g, int b, int a) {
-    const int ia = 255 - a;
-    d[0] = static_cast<std::uint8_t>(div255(r * a + d[0] * ia));
-    d[1] = static_cast<std::uint8_t>(div255(g * a + d[1] * ia));
-    d[2] = static_cast<std::uint8_t>(div255(b * a + d[2] * ia));
-    d[3] = static_cast<std::uint8_t>(a + div255(d[3] * ia));
+    auto* px = reinterpret_cast<std::uint32_t*>(d);
+    *px = over(*px, Source(r, g, b, a));
 }
 
 }  // namespace
@@ -59,9 +79,11 @@ void SurfaceRasterizer::fill(const SDL_FRect& dst, SDL_Color c, const std::optio
         for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(row(y)) + x0, x1 - x0, px);
         return;
     }
-    for (int y = y0; y < y1; ++y)
-        for (std::uint8_t *d = row(y) + x0 * 4, *end = row(y) + x1 * 4; d < end; d += 4)
-            blend(d, c.r, c.g, c.b, c.a);
+    const Source source(c.r, c.g, c.b, c.a);
+    for (int y = y0; y < y1; ++y) {
+        auto* d = reinterpret_cast<std::uint32_t*>(row(y));
+        for (int x = x0; x < x1; ++x) d[x] = over(d[x], source);
+    }
 }
 
 void SurfaceRasterizer::texture(const SDL_FRect& dst, const engine::Texture2D& tex, const engine::Rect& uv,

@@ -190,3 +190,55 @@ TEST_F(DrawIndexTest, AGroupDrawsInPlaceAmongTheOthersAndHidesAsAWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawables keep their world corners while moves reach them; every kind of move must drop them.
+TEST_F(DrawIndexTest, KeptPlacesFollowEveryMoveOfTheDrawableAndItsParents) {
+    auto cells = makeGrid(40);
+    camera->setOrthographicSize(4);
+    DrawList list;
+    auto& module = RenderModule::current();
+    auto expectFresh = [&](const std::string& when) {
+        module.buildFrame(list);  // draws (and keeps) the places of the cells in view
+        for (int k : {0, 5, 820, 821, 1599}) {
+            SpriteRenderer* r = cells[static_cast<std::size_t>(k)];
+            Transform* t = r->transform();
+            const Vector2 half = r->size() * 0.5f;
+            float x0 = 1e9f, y1 = -1e9f;
+            for (Vector3 corner : {Vector3{-half.x, -half.y, 0}, Vector3{half.x, -half.y, 0},
+                                   Vector3{half.x, half.y, 0}, Vector3{-half.x, half.y, 0}}) {
+                const Vector3 p = t->transformPoint(corner);
+                x0 = std::min(x0, p.x), y1 = std::max(y1, p.y);
+            }
+            const Rect got = r->bounds();
+            EXPECT_NEAR(got.xMin(), x0, 1e-4f) << when << " cell " << k;
+            EXPECT_NEAR(got.yMax(), y1, 1e-4f) << when << " cell " << k;
+            const Rect text = r->gameObject()->getComponent<TextMesh>()->bounds();
+            EXPECT_NEAR(text.center().x, t->position().x, 1e-4f) << when << " number " << k;
+        }
+    };
+    expectFresh("first frames");
+    expectFresh("kept");
+    board->transform()->setPosition({0.5f, -0.25f, 0});
+    expectFresh("board moved");
+    board->transform()->setLocalScale({2, 2, 1});
+    expectFresh("board scaled");
+    cells[820]->transform()->setLocalPosition({1, 1, 0});
+    cells[5]->setSize({3, 1});
+    expectFresh("a cell moved, another resized");
+    auto* holder = GameObject::create("holder");
+    holder->transform()->setPosition({3, 0, 0});
+    cells[821]->transform()->setParent(holder->transform());
+    holder->transform()->setPosition({-3, 1, 0});
+    expectFresh("re-parented, then the new parent moved");
+    board->transform()->setLocalRotation(30);
+    expectFresh("board turned");
+    board->transform()->setLocalRotation(0);
+    cells[0]->gameObject()->setActive(false);
+    board->transform()->setPosition({0, 0, 0});
+    cells[0]->gameObject()->setActive(true);
+    expectFresh("moved while hidden");
+}
+
+}  // namespace
