@@ -1,0 +1,65 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/io/Log.h"
+
+namespace fuzz {
+namespace {
+
+struct State {
+    std::unique_ptr<engine::Engine> engine;
+    std::string folder;
+    ~State() {
+        engine.reset();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+std::string dataFolder() {
+    State& s = state();
+    if (s.folder.empty()) {
+        // Readers that keep a bad file aside write it durably; in memory that costs nothing.
+        std::error_code ec;
+        const auto root = std::filesystem::is_directory("/dev/shm", ec)
+                              ? std::filesystem::path("/dev/shm")
+                              : std::filesystem::temp_directory_path();
+        std::string pattern = (root / "hueworks-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) s.folder = pattern;
+        engine::Log::setLevel(engine::LogLevel::Off);  // millions of runs: the log would be the cost
+    }
+    return s.folder;
+}
+
+void ensureEngine() {
+    State& s = state();
+    if (s.engine) return;
+    const std::string folder = dataFolder();
+    s.engine = std::make_unique<engine::Engine>();
+    s.engine->get<engine::ApplicationInfo>().setPersistentDataPath(folder);
+}
+
+std::string scratchFile(const std::uint8_t* data, std::size_t size, const std::string& name) {
+    const std::string path = dataFolder() + "/" + name;
+    // A plain write: the atomic one syncs to disk, which would cap the runs per second.
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,12 @@
+// The small record files of the user folder: achievement counters and lists, booster counts.
+#include "achievements/AchievementRecord.h"
+#include "fuzz/FuzzSupport.h"
+#include "game/SkillRemainFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = fuzz::scratchFile(data, size, "record");
+    (void)hueworks::AchievementRecord::read(path);
+    (void)hueworks::AchievementRecord::readList(path);
+    (void)hueworks::SkillRemainFile::read(path);
+    return 0;
+}
