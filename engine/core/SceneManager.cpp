@@ -16,7 +16,9 @@ void SceneManager::registerScene(std::string name, int buildIndex, Builder build
     registry_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
-bool SceneManager::hasScene(const std::string& name) const { return lookup(name) != nullptr; }
+bool SceneManager::hasScene(const std::string& name) const {
+    return lookup(name) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::lookup(const std::string& name) const {
     for (auto& e : registry_)
@@ -79,7 +81,13 @@ Scene* SceneManager::build(const Entry& entry) {
     }
     engine_.endDeferAwake();
     auto callbacks = sceneLoaded;
-    for (auto& cb : callbacks) cb(*scene);
+    for (auto& cb : callbacks) {
+        try {
+            cb(*scene);
+        } catch (const std::exception& ex) {
+            Log::error("a scene-loaded callback for '{}' threw: {}", entry.name, ex.what());
+        }
+    }
     return scene;
 }
 
