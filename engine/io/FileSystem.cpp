@@ -260,9 +260,14 @@ long tempWriter(std::string_view name) {
 }
 
 // A temp file of a live process may be mid-write; one untouched for this long is left over all the same.
+// Process ids are reused: a live process running another program is not the writer.
 bool mayBeInUse(long pid, const fs::directory_entry& entry) {
     if (pid == ::getpid()) return true;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    std::error_code writerError, selfError;
+    const auto writer = fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", writerError);
+    const auto self = fs::read_symlink("/proc/self/exe", selfError);
+    if (!writerError && !selfError && writer != self) return false;
     std::error_code ec;
     const auto age = fs::file_time_type::clock::now() - entry.last_write_time(ec);
     return !ec && age < std::chrono::minutes(10);

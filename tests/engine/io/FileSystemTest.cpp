@@ -140,33 +140,54 @@ TEST(FileSystem, FoldersCreateDeleteAndListInNameOrder) {
 
 TEST(FileSystem, StaleTempFilesOfInterruptedWritesAreRemovedAndNothingElse) {
     TempFolder dir;
-    const pid_t child = ::fork();  // a process id that is surely gone
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    const std::string dead = std::to_string(child), own = std::to_string(::getpid());
+    const pid_t gone = ::fork();  // a process id that is surely gone
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const pid_t writer = ::fork();  // a live process of this program, as a second instance would be
+    if (writer == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    const pid_t stranger = ::fork();  // a live process of another program, as a reused id would be
+    if (stranger == 0) {
+        ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::_exit(1);
+    }
+    for (int i = 0; i < 200 && std::filesystem::read_symlink("/proc/" + std::to_string(stranger) + "/exe") ==
+                                   std::filesystem::read_symlink("/proc/self/exe");
+         ++i)
+        ::usleep(5000);  // until the exec has happened
+    const std::string dead = std::to_string(gone), own = std::to_string(::getpid()),
+                      live = std::to_string(writer), other = std::to_string(stranger);
     ASSERT_TRUE(FileSystem::createDirectory(dir / "User1/ProgressArts/Animal"));
     const struct {
         std::string file;
         bool removed;
     } cases[] = {{".prefs.json.hwtmp-" + dead + "-0", true},
+                 {".Version.hwtmp-" + other + "-0", true},  // its id now runs another program
                  {"User1/ProgressArts/Animal/.1_1.png.hwtmp-" + dead + "-12", true},
                  {".Version.hwtmp-" + own + "-3", false},     // this process may be writing it
-                 {".Settings.hwtmp-1-0", false},              // a live writer, written just now
+                 {".Settings.hwtmp-" + live + "-0", false},   // a live writer, written just now
                  {"prefs.json.hwtmp-" + dead + "-0", false},  // not our pattern: no leading dot
                  {".x.hwtmp-" + dead + "-", false},
                  {".x.hwtmp-abc-0", false},
                  {"1_1.png", false}};
     for (const auto& c : cases) ASSERT_TRUE(FileSystem::writeAllText(dir / c.file, "x"));
-    ASSERT_TRUE(FileSystem::writeAllText(dir / "User1/.Old.hwtmp-1-0", "x"));  // live pid, but an hour old
-    std::filesystem::last_write_time(dir / "User1/.Old.hwtmp-1-0",
+    const std::string old = "User1/.Old.hwtmp-" + live + "-0";  // a live writer, but untouched for an hour
+    ASSERT_TRUE(FileSystem::writeAllText(dir / old, "x"));
+    std::filesystem::last_write_time(dir / old,
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 
-    EXPECT_EQ(FileSystem::removeStaleTempFiles(dir.path(), false), 1);  // the top folder only
-    EXPECT_TRUE(FileSystem::exists(dir / cases[1].file));
+    EXPECT_EQ(FileSystem::removeStaleTempFiles(dir.path(), false), 2);  // the top folder only
+    EXPECT_TRUE(FileSystem::exists(dir / cases[2].file));
     EXPECT_EQ(FileSystem::removeStaleTempFiles(dir / "User1", true), 2);
     for (const auto& c : cases) EXPECT_EQ(FileSystem::exists(dir / c.file), !c.removed) << c.file;
-    EXPECT_FALSE(FileSystem::exists(dir / "User1/.Old.hwtmp-1-0"));
+    EXPECT_FALSE(FileSystem::exists(dir / old));
     EXPECT_EQ(FileSystem::removeStaleTempFiles(dir / "missing", true), 0);
+    for (pid_t p : {writer, stranger}) {
+        ::kill(p, SIGKILL);
+        ::waitpid(p, nullptr, 0);
+    }
 }
 
 TEST(FileSystem, CombineJoinsWithOneSlash) {
