@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
+#include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
-#include "engine/render/PngCodec.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/Importer.h"
@@ -92,7 +93,7 @@ TEST_F(ImporterPlayerTest, NewPictureBuildsTheGridAndSavesAnUntouchedPicture) {
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/ColoredData/1_1")), "");
     engine::Texture2D image;
     ASSERT_TRUE(image.loadImage(*engine::FileSystem::readAllBytes(user("ProgressArts/Animal/1_1.png"))));
-    EXPECT_EQ(image.getPixel(4, 3), W);                           // top-right
+    EXPECT_EQ(image.getPixel(4, 3), W);                              // top-right
     EXPECT_EQ(image.getPixel(0, 3), (Color32{208, 208, 208, 255}));  // red cell, palette index 1
     EXPECT_EQ(image.getPixel(0, 0), (Color32{206, 206, 206, 255}));  // black cell, palette index 2
 }
@@ -144,6 +145,20 @@ TEST_F(ImporterPlayerTest, MissingPictureBuildsNothingAndWritesNothing) {
     player->saveProgress();
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/ColoredData")));
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/9_9.png")));
+}
+
+TEST_F(ImporterPlayerTest, AQuitAskedForDuringTheImportLeavesThePictureUnbuiltAndUnsaved) {
+    int asked = 0;
+    engine.get<engine::ApplicationInfo>().quitProbe = [&] {
+        return ++asked > 0;
+    };  // SIGTERM, the window closed
+    startGame();
+    frames(2);
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(importer->imported());
+    player->saveProgress();  // as quitting does
+    EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/1_1.png")));
+    EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal/ColoredData/1_1")));
 }
 
 TEST_F(ImporterPlayerTest, RestoreReleasesEntriesAtTheReplayRate) {
@@ -222,7 +237,8 @@ TEST_F(ImporterPlayerTest, FinishingRunsTheTimeLapseThenShowsTheEndScreen) {
     for (int index : player->listPixelColor) paint(index);  // one long touch, never released
     EXPECT_FALSE(playing->activeSelf());
     EXPECT_TRUE(player->isReprogress);
-    EXPECT_EQ(player->cellAt(3)->spriteRenderer->color, engine::Color::white());  // whitened for the time-lapse
+    EXPECT_EQ(player->cellAt(3)->spriteRenderer->color,
+              engine::Color::white());  // whitened for the time-lapse
     EXPECT_FLOAT_EQ(importer->listPixelWhite[0]->spriteRenderer->color.a, 0.f);  // white cells vanish
     // The last touch's 19 cells still count once the picture is finished.
     EXPECT_EQ(TempFolder::read(user("Achievement/PixelFan")), "19\n1\n");
@@ -250,13 +266,13 @@ TEST(PlayerSelection, WalkRightThenLeft) {
         std::vector<bool> present;
         int usedUp, selected;
     } cases[] = {
-        {{true, true, true, true, true}, 2, 3},     // colour 3 used up → colour 4
-        {{true, true, true, true, true}, 4, 3},     // colour 5 used up → colour 4 (walk left)
+        {{true, true, true, true, true}, 2, 3},       // colour 3 used up → colour 4
+        {{true, true, true, true, true}, 4, 3},       // colour 5 used up → colour 4 (walk left)
         {{true, false, false, false, false}, 0, -1},  // colour 1 used up, 2..5 gone → nothing left
-        {{true, false, true, false, false}, 2, 0},
-        {{false, true, false}, 0, 1},
+        {{true, false, true, false, false}, 2, 0},   {{false, true, false}, 0, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(Player::selectionAfter(c.present, c.usedUp), c.selected) << c.usedUp;
+    for (const auto& c : cases)
+        EXPECT_EQ(Player::selectionAfter(c.present, c.usedUp), c.selected) << c.usedUp;
 }
 
 TEST_F(ImporterPlayerTest, CollidersOfWhiteAndPaintedCellsGoOffFiveSecondsLater) {
@@ -281,7 +297,8 @@ TEST_F(ImporterPlayerTest, TapOnTheProtectorSkipsTheRestore) {
     std::vector<Color32> rows(10 * 10, B);
     rows[9] = W;
     engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
-    engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), engine::PngCodec::encode(10, 10, rows.data()));
+    engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"),
+                                      engine::PngCodec::encode(10, 10, rows.data()));
     std::string order;
     for (int i = 1; i <= 50; ++i) order += std::to_string(i) + "\n";
     TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), order);
