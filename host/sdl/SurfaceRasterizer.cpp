@@ -113,23 +113,30 @@ void SurfaceRasterizer::texture(const SDL_FRect& dst, const engine::Texture2D& t
             for (int i = 0; i < x1 - x0; ++i) d[i] = src[cols[i]];
             continue;
         }
-        std::uint8_t* d = row(y) + x0 * 4;
-        for (int i = 0; i < x1 - x0; ++i, d += 4) {
-            const engine::Color32& s = src[cols[i]];
-            int a = s.a, r = s.r, g = s.g, b = s.b;
-            if (!white) {
-                a = div255(a * tint.a), r = div255(r * tint.r), g = div255(g * tint.g),
-                b = div255(b * tint.b);
+        // Zoomed in, a texel covers a run of pixels: its tinted colour is worked out once per run.
+        auto* d = reinterpret_cast<std::uint32_t*>(row(y)) + x0;
+        int last = -1;
+        bool skip = false, solid = false;
+        std::uint32_t px = 0;
+        Source source(0, 0, 0, 0);
+        for (int i = 0; i < x1 - x0; ++i) {
+            if (cols[i] != last) {
+                last = cols[i];
+                const engine::Color32& s = src[last];
+                int a = s.a, r = s.r, g = s.g, b = s.b;
+                if (!white) {
+                    a = div255(a * tint.a), r = div255(r * tint.r), g = div255(g * tint.g),
+                    b = div255(b * tint.b);
+                }
+                skip = a == 0;
+                solid = a == 255;
+                if (solid)
+                    px = std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | 0xFF000000u;
+                else if (!skip)
+                    source = Source(r, g, b, a);
             }
-            if (a == 0) continue;
-            if (a == 255) {
-                d[0] = static_cast<std::uint8_t>(r);
-                d[1] = static_cast<std::uint8_t>(g);
-                d[2] = static_cast<std::uint8_t>(b);
-                d[3] = 255;
-            } else {
-                blend(d, r, g, b, a);
-            }
+            if (skip) continue;
+            d[i] = solid ? px : over(d[i], source);
         }
     }
 }
