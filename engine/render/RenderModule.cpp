@@ -1,6 +1,7 @@
 #include "engine/render/RenderModule.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -266,8 +267,13 @@ void RenderModule::buildFrame(DrawList& out) {
 }
 
 void RenderModule::render() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
     buildFrame(frame_);
+    const auto built = Clock::now();
     renderer_->draw(frame_);
+    times_ = {std::chrono::duration<double>(built - start).count(),
+              std::chrono::duration<double>(Clock::now() - built).count()};
 }
 
 }  // namespace engine

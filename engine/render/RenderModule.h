@@ -36,6 +36,11 @@ public:
     // Builds the frame into lastFrame() and hands it to the renderer (the host calls this after step()).
     void render();
     const DrawList& lastFrame() const { return frame_; }
+    // How long the last render() took to build its list and to draw it, in seconds.
+    struct RenderTimes {
+        double list = 0, draw = 0;
+    };
+    const RenderTimes& lastRenderTimes() const { return times_; }
 
     // Screen size in pixels (the camera's aspect and pixel scale follow it). It mirrors engine::Screen:
     // setting it here sets the Screen too, and a size set on the Screen is taken up at the next frame.
@@ -98,6 +103,7 @@ private:
     bool spatialCulling_ = true;
     std::vector<Camera*> cameras_;
     DrawList frame_;
+    RenderTimes times_;
     int width_ = 1080;
     int height_ = 1920;
     std::unique_ptr<FontMetrics> fonts_;

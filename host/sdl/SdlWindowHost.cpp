@@ -35,7 +35,7 @@ bool onSomeDisplay(const SDL_Rect& window) {
 
 SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
                              std::shared_ptr<FontLibrary> fonts)
-    : engine_(engine) {
+    : engine_(engine), overlay_(engine) {
     int w = options.screenGiven() ? options.screenWidth : engine::Prefs::getInt(kPrefW, kDefaultWidth);
     int h = options.screenGiven() ? options.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
     // A remembered size never exceeds the display (a smaller monitor, an edited preference file).
@@ -59,22 +59,27 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // The software renderer draws through the surface fast path; any other renders on the window.
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
+    if (!software)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) {
+        software_ = std::make_unique<WindowSurfaceTarget>(window_);
+        if (software_->ok()) renderer_ = software_->renderer();
+    }
     if (!renderer_) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();
         return;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    engine::Log::info("window {}x{}, renderer {}{}", w, h, info.name,
-                      info.flags & SDL_RENDERER_PRESENTVSYNC ? " with vsync" : "");
-    auto& render = engine_.get<engine::RenderModule>();
-    render.setRenderer(std::make_unique<SdlRenderer>(renderer_, fonts));
-    render.setFontMetrics(std::make_unique<SdlFontMetrics>(fonts));
-    int pw = w, ph = h;
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    applySize(pw, ph);
+    engine::Log::info("window {}x{}, renderer {}{}", w, h, software_ ? "software (surface)" : info.name,
+                      !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    fonts_ = std::move(fonts);
+    installRenderer();
+    engine_.get<engine::RenderModule>().setFontMetrics(std::make_unique<SdlFontMetrics>(fonts_));
+    takeWindowSize();
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
         engine::Screen::setDpi(dpi);
@@ -100,9 +105,26 @@ SdlWindowHost::~SdlWindowHost() {
         // The engine's renderer draws on this SDL renderer: put the null one back first.
         if (auto* render = engine_.find<engine::RenderModule>())
             render->setRenderer(std::make_unique<engine::NullRenderer>());
-        SDL_DestroyRenderer(renderer_);
+        if (!software_) SDL_DestroyRenderer(renderer_);
     }
+    software_.reset();
     if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlWindowHost::installRenderer() {
+    engine_.get<engine::RenderModule>().setRenderer(
+        std::make_unique<SdlRenderer>(renderer_, fonts_, software_ ? software_->surface() : nullptr));
+}
+
+void SdlWindowHost::takeWindowSize() {
+    if (software_ && software_->fit()) {
+        renderer_ = software_->renderer();
+        installRenderer();
+    }
+    int pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &pw, &ph);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    applySize(pw, ph);
 }
 
 engine::Vector2 SdlWindowHost::screenSize() const {
@@ -120,9 +142,7 @@ void SdlWindowHost::resize(int width, int height) {
     if (!window_) return;
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, width, height);
-    int pw = width, ph = height;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    applySize(pw, ph);  // the size-changed event that follows changes nothing more
+    takeWindowSize();  // the size-changed event that follows changes nothing more
 }
 
 void SdlWindowHost::toggleFullscreen() {
@@ -165,12 +185,9 @@ void SdlWindowHost::onWindowEvent(const SDL_WindowEvent& e) {
             if (minimized_) engine_.setApplicationPause(false);
             minimized_ = false;
             break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            int pw = e.data1, ph = e.data2;
-            SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-            applySize(pw, ph);
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            takeWindowSize();
             break;
-        }
         case SDL_WINDOWEVENT_CLOSE:
             close();
             break;
@@ -199,18 +216,31 @@ void SdlWindowHost::pumpEvents() {
 
 void SdlWindowHost::runFrame() {
     pumpEvents();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto since = [&](Uint64 from) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency;
+    };
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    double dt = static_cast<double>(now - lastCounter_) / frequency;
     lastCounter_ = now;
     engine_.step(std::clamp(dt, 0.0, 0.25));
-    engine_.get<engine::RenderModule>().render();
-    SDL_RenderPresent(renderer_);
-    // Without vsync (or minimised) keep to the target frame rate instead of spinning.
+    const double logic = since(now);
+    auto& render = engine_.get<engine::RenderModule>();
+    render.render();
+    const Uint64 presenting = SDL_GetPerformanceCounter();
+    if (software_)
+        software_->present();
+    else
+        SDL_RenderPresent(renderer_);
+    overlay_.frame(logic, render.lastRenderTimes().list, render.lastRenderTimes().draw + since(presenting),
+                   dt);
+    // Without vsync (or minimised) keep to the target frame rate instead of spinning: frames are due
+    // on a steady beat, so a late wake-up is made up by the next frame's shorter wait.
     int fps = engine::Application::targetFrameRate();
-    double budget = 1.0 / (fps > 0 ? fps : 60);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    const double budget = 1.0 / (fps > 0 ? fps : 60);
+    const double clock = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    nextFrame_ = nextFrame_ > 0 && clock - nextFrame_ < budget ? nextFrame_ + budget : clock + budget;
+    if (nextFrame_ - clock > 0.001) SDL_Delay(static_cast<Uint32>((nextFrame_ - clock) * 1000.0));
 }
 
 bool SdlWindowHost::saveScreenshot(const std::string& path, std::string* error) {

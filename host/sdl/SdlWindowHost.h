@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "host/FrameOverlay.h"
 #include "host/HostOptions.h"
 #include "host/driver/DriverHost.h"
 #include "host/sdl/FontLibrary.h"
 #include "host/sdl/SdlInputMapper.h"
+#include "host/sdl/WindowSurfaceTarget.h"
 
 namespace hueworks::host {
 
@@ -41,14 +43,21 @@ private:
     void toggleFullscreen();
     void close();
     void applySize(int width, int height);
+    // The window's size in pixels, after fitting the software target to it.
+    void takeWindowSize();
+    void installRenderer();
     void rememberGeometry();
 
     engine::Engine& engine_;
+    FrameOverlay overlay_;  // F3
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;               // the window's, or the software target's
+    std::unique_ptr<WindowSurfaceTarget> software_;  // set when drawing in software
+    std::shared_ptr<FontLibrary> fonts_;
     SdlInputMapper input_;
     std::string error_;
     Uint64 lastCounter_ = 0;
+    double nextFrame_ = 0;  // when the next frame is due (seconds on the performance counter)
     bool closed_ = false;
     bool minimized_ = false;
 };

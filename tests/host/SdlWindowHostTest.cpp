@@ -13,8 +13,11 @@
 #include "engine/input/InputState.h"
 #include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "host/sdl/SdlServices.h"
@@ -197,4 +200,37 @@ TEST_F(SdlWindowHostTest, ResizesFromTheDriverAndTheWindowRefitTheCanvases) {
     host.runFrame();
     EXPECT_EQ(engine::Screen::height(), 960);
     EXPECT_EQ(engine::Ui::size(canvas), (engine::Vector2{1080, 1920}));
+}
+
+TEST_F(SdlWindowHostTest, TheSoftwareRendererDrawsThroughASurfaceOfTheWindowsSize) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
+    if (!sdl.ok()) GTEST_SKIP() << "no SDL video: " << sdl.error();
+    engine::Engine engine;
+    engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
+    hueworks::host::HostOptions options;
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+    ASSERT_TRUE(host.ok()) << host.error();
+    auto* camera = engine::GameObject::create("Main Camera")->addComponent<engine::Camera>();
+    camera->backgroundColor = engine::Color(1, 0, 0, 1);
+    const std::string path = ::testing::TempDir() + "software-window.png";
+    auto shot = [&] {
+        host.runFrame();
+        std::string error;
+        EXPECT_TRUE(host.saveScreenshot(path, &error)) << error;
+        auto image = engine::PngCodec::decode(*engine::FileSystem::readAllBytes(path));
+        EXPECT_TRUE(image);
+        return image ? *image : engine::PngCodec::Image{};
+    };
+    auto first = shot();
+    EXPECT_EQ(first.width, 540);
+    EXPECT_EQ(first.pixels.at(first.pixels.size() / 2), engine::Color32(255, 0, 0, 255));
+    host.resize(300, 200);
+    auto resized = shot();
+    EXPECT_EQ(resized.width, 300);
+    EXPECT_EQ(resized.height, 200);
+    EXPECT_EQ(resized.pixels.at(resized.pixels.size() / 2), engine::Color32(255, 0, 0, 255));
 }
