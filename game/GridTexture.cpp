@@ -74,7 +74,15 @@ Color32 over(Color32 top, Color32 bottom) {
 
 GridTexture* GridTexture::of(const Pixel& cell) {
     const engine::Transform* parent = cell.transform()->parent();
-    return parent ? parent->gameObject()->getComponent<GridTexture>() : nullptr;
+    if (!parent) return nullptr;
+    // Cells ask one after another with the same parent: the last answer saves a component search each.
+    static thread_local const engine::Transform* lastParent = nullptr;
+    static thread_local engine::Ref<GridTexture> lastView;
+    if (parent == lastParent && lastView && lastView->transform() == parent) return lastView.get();
+    GridTexture* view = parent->gameObject()->getComponent<GridTexture>();
+    lastParent = parent;
+    lastView = view;
+    return view;
 }
 
 void GridTexture::awake() {

@@ -470,8 +470,9 @@ void Player::openFreeToolCanvas() {
     const int a = bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
     engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
     const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
-    auto* freeTool =
-        engine::findObjectOfType<FreeToolController>();  // the panel stays active, its canvas off
+    // Handed over by the scene builder; otherwise looked for (the panel stays active, its canvas off).
+    FreeToolController* freeTool =
+        freeToolController ? freeToolController.get() : engine::findObjectOfType<FreeToolController>();
     if (percent >= static_cast<float>(a) && freeTool) {
         freeTool->showFreeTool();
         ads->maxRangeClaimPercent = 100;

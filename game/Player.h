@@ -22,6 +22,7 @@ class Transform;
 namespace hueworks {
 
 class AchievementManager;
+class FreeToolController;
 class BoardFrame;
 class BoardGrid;
 class CellMarks;
@@ -78,6 +79,7 @@ public:
     float timeFinished = -1;
     std::shared_ptr<engine::AudioClip> destroyColorBtnSoundEffect;
     std::shared_ptr<engine::AudioClip> endgameSoundEffect;
+    engine::Ref<FreeToolController> freeToolController;  // the free-booster offer; may be absent
 
     void setUp(std::shared_ptr<engine::Texture2D> picture);
     void changeAlphaBGZoom(float cameraSizeReverse);

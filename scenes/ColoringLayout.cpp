@@ -137,7 +137,7 @@ void landscapePlay(const Play& p, Vector2 size) {
     if (p.palette) p.palette->columns = kGridColumns;
 }
 
-void layoutPlay(engine::Canvas* canvas, Vector2 size) {
+void layoutPlay(engine::Canvas* canvas, Vector2 size, engine::GameObject* protector) {
     Play p = findPlay(canvas);
     if (engine::Ui::landscape(canvas))
         landscapePlay(p, size);
@@ -151,7 +151,7 @@ void layoutPlay(engine::Canvas* canvas, Vector2 size) {
     // The palette's slider shows only when some rows are out of sight.
     if (p.barSlider) p.barSlider->gameObject()->setActive(p.palette && p.palette->overflow() > 0);
     // The restore protector covers the whole window, in screen pixels.
-    if (auto* protector = engine::GameObject::find("disableProtector")) {
+    if (protector) {
         const float w = static_cast<float>(engine::Screen::width()),
                     h = static_cast<float>(engine::Screen::height());
         protector->transform()->setPosition({w / 2, h / 2, 0});
@@ -194,11 +194,16 @@ void layoutEnd(engine::Canvas* canvas, Vector2 size) {
 void layoutColoringScreens(engine::Canvas* playing, engine::Canvas* end, BoardFrame& frame) {
     frame.playArea = child(playing, "BoardArea");
     frame.endArea = child(end, "EndBoardArea");
-    engine::Ui::onLayout(playing, [playing](Vector2 size) { layoutPlay(playing, size); });
+    // Found now, before the grid: a search by name later would walk every cell.
+    engine::Ref<engine::GameObject> protector = engine::GameObject::findIn("disableProtector", false);
+    engine::Ui::onLayout(playing,
+                         [playing, protector](Vector2 size) { layoutPlay(playing, size, protector.get()); });
     // The palette's strip follows its rows: when the bar is built and when a colour leaves a row.
     if (RectTransform* bar = child(playing, "PaletteArea/ColorsBoardMask"))
         if (auto* palette = bar->gameObject()->getComponent<ColorsBoard>())
-            palette->onShapeChanged = [playing] { layoutPlay(playing, engine::Ui::size(playing)); };
+            palette->onShapeChanged = [playing, protector] {
+                layoutPlay(playing, engine::Ui::size(playing), protector.get());
+            };
     engine::Ui::onLayout(end, [end](Vector2 size) { layoutEnd(end, size); });
 }
 

@@ -378,7 +378,7 @@ void buildColoringTools() {
     buildPlayingScreen(*playing, *player, *skills, *zoom);
     buildHint(*hint, playing->transform());
     buildEndScreen(*end, *player);
-    buildFreeTool(*skills);
+    player->freeToolController = buildFreeTool(*skills);
     onUiLayer(playing->transform());
     onUiLayer(end->transform());
 }

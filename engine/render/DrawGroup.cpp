@@ -5,7 +5,7 @@
 namespace engine {
 
 DrawGroup::DrawGroup(RenderModule& module, Transform* root)
-    : module_(&module), root_(root), hasRoot_(root != nullptr) {}
+    : module_(&module), root_(root), rootAddress_(root), hasRoot_(root != nullptr) {}
 
 Transform* DrawGroup::root() const {
     return root_.get();

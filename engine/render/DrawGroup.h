@@ -18,6 +18,8 @@ public:
     // Null for the module's own group, and once the root is gone.
     Transform* root() const;
     bool hasRoot() const { return hasRoot_; }
+    // Whether t is the (live) root: compared by address first, which costs nothing.
+    bool rootedAt(const Transform* t) const { return t == rootAddress_ && root() == t; }
 
     bool hidden = false;
     DrawOrderIndex order;
@@ -26,6 +28,7 @@ public:
 private:
     RenderModule* module_;
     Ref<Transform> root_;
+    const Transform* rootAddress_;
     bool hasRoot_;
 };
 

@@ -92,7 +92,7 @@ void RenderModule::setRenderer(std::unique_ptr<Renderer> renderer) {
 
 DrawGroup* RenderModule::findGroup(const Transform* root) const {
     for (std::size_t i = 1; i < groups_.size(); ++i)
-        if (groups_[i]->root() == root) return groups_[i].get();
+        if (groups_[i]->rootedAt(root)) return groups_[i].get();
     return nullptr;
 }
 
