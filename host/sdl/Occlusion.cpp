@@ -43,6 +43,25 @@ bool extent(const engine::DrawItem& item, Box& out) {
     return true;
 }
 
+// Flat quads can leave out what a later opaque quad covers; a textured one would need its uv cut too.
+bool flat(const engine::DrawQuad& q) {
+    if (!axisAligned(q)) return false;
+    engine::Color32 c;
+    return !q.texture || q.texture->uniform(&c);
+}
+
+// The later occluder that covers most of box, when it covers a good share of it.
+void cutUnder(const Box& box, const std::vector<Box>& occluders, engine::Rect& cut) {
+    float best = 0.25f * box.area();
+    for (const Box& o : occluders) {
+        const Box in{std::max(box.x0, o.x0), std::max(box.y0, o.y0), std::min(box.x1, o.x1),
+                     std::min(box.y1, o.y1)};
+        if (in.x1 <= in.x0 || in.y1 <= in.y0 || in.area() <= best) continue;
+        best = in.area();
+        cut = engine::Rect::minMax({in.x0, in.y0}, {in.x1, in.y1});
+    }
+}
+
 }  // namespace
 
 bool Occlusion::opaque(const engine::DrawQuad& q) {
@@ -52,9 +71,11 @@ bool Occlusion::opaque(const engine::DrawQuad& q) {
     return q.texture->uniform(&c) && c.a == 255;
 }
 
-bool Occlusion::find(const engine::DrawList& list, std::vector<char>& hidden) {
+bool Occlusion::find(const engine::DrawList& list, std::vector<char>& hidden,
+                     std::vector<engine::Rect>& cuts) {
     const auto& items = list.items();
     hidden.assign(items.size(), 0);
+    cuts.assign(items.size(), engine::Rect{});
     std::vector<Box> occluders;  // from the later items, inset by the margin
     bool screenCovered = false;
     const Box screen{0, 0, static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight)};
@@ -66,6 +87,7 @@ bool Occlusion::find(const engine::DrawList& list, std::vector<char>& hidden) {
             continue;
         }
         const auto* q = std::get_if<engine::DrawQuad>(&items[i]);
+        if (q && flat(*q)) cutUnder(box, occluders, cuts[i]);
         if (!q || !opaque(*q)) continue;
         const Box inset{box.x0 + 1, box.y0 + 1, box.x1 - 1, box.y1 - 1};
         if (inset.x1 <= inset.x0 || inset.y1 <= inset.y0) continue;

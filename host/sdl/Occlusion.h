@@ -14,8 +14,10 @@ public:
     static constexpr std::size_t kMaxOccluders = 16;
 
     // hidden[i] is set for every item a later opaque quad covers; the result says whether one covers
-    // the whole screen (so clearing it first is not needed).
-    static bool find(const engine::DrawList& list, std::vector<char>& hidden);
+    // the whole screen (so clearing it first is not needed). cuts[i], when not empty, is a rectangle
+    // of a flat quad that a later opaque quad covers: it need not be filled (a pan area under the board).
+    static bool find(const engine::DrawList& list, std::vector<char>& hidden,
+                     std::vector<engine::Rect>& cuts);
     // A quad that paints every pixel of its rectangle with an opaque colour.
     static bool opaque(const engine::DrawQuad& quad);
 };

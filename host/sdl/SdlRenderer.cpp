@@ -54,9 +54,9 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     // Occlusion is worked out in the list's screen pixels: only when they are the target's.
     bool covered = false;
     if (list.screenWidth == width_ && list.screenHeight == height_)
-        covered = Occlusion::find(list, hidden_);
+        covered = Occlusion::find(list, hidden_, cuts_);
     else
-        hidden_.assign(list.size(), 0);
+        hidden_.assign(list.size(), 0), cuts_.assign(list.size(), engine::Rect{});
     SDL_Color bg = sdlColor(list.background);
     bg.a = 255;
     if (covered) {
@@ -71,6 +71,7 @@ void SdlRenderer::draw(const engine::DrawList& list) {
     batchClip_.reset();
     const auto& items = list.items();
     for (std::size_t i = 0; i < items.size(); ++i) {
+        cut_ = cuts_[i];
         if (hidden_[i]) {
             ++stats_.occluded;
             continue;
@@ -136,14 +137,32 @@ bool SdlRenderer::rasterize(const engine::DrawQuad& q) {
     SDL_Color color = sdlColor(q.color);
     engine::Color32 t;
     if (q.texture && q.texture->uniform(&t)) {  // a tinted uniform texture is a flat colour
-        raster_->fill(dst, tinted(t, color), sdlClip(q.clip));
+        fillAround(dst, tinted(t, color), sdlClip(q.clip));
     } else if (q.texture) {
         raster_->texture(dst, *q.texture, q.uv, color, sdlClip(q.clip), q.opaque);
     } else {
-        raster_->fill(dst, color, sdlClip(q.clip));
+        fillAround(dst, color, sdlClip(q.clip));
     }
     ++stats_.quads;
     return true;
+}
+
+void SdlRenderer::fillAround(const SDL_FRect& dst, SDL_Color color, const std::optional<SDL_Rect>& clip) {
+    if (cut_.width <= 0 || cut_.height <= 0) {
+        raster_->fill(dst, color, clip);
+        return;
+    }
+    // The cut is covered by a later opaque quad: fill the bands above and below it and the sides.
+    const float cx0 = cut_.xMin(), cx1 = cut_.xMax();
+    const float cy0 = static_cast<float>(height_) - cut_.yMax(),
+                cy1 = static_cast<float>(height_) - cut_.yMin();
+    const float x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+    const float top = std::clamp(cy0, dst.y, y1), bottom = std::clamp(cy1, top, y1);
+    const float left = std::clamp(cx0, dst.x, x1), right = std::clamp(cx1, left, x1);
+    raster_->fill({dst.x, dst.y, dst.w, top - dst.y}, color, clip);
+    raster_->fill({dst.x, bottom, dst.w, y1 - bottom}, color, clip);
+    raster_->fill({dst.x, top, left - dst.x, bottom - top}, color, clip);
+    raster_->fill({right, top, x1 - right, bottom - top}, color, clip);
 }
 
 void SdlRenderer::addQuad(const engine::DrawQuad& q) {

@@ -47,6 +47,8 @@ private:
     void flush();
     // Off-screen fast path for an axis-aligned quad; false when it is not one.
     bool rasterize(const engine::DrawQuad& quad);
+    // A flat fill, leaving out the current item's cut (covered by a later opaque quad).
+    void fillAround(const SDL_FRect& dst, SDL_Color color, const std::optional<SDL_Rect>& clip);
     void applyClip(const std::optional<engine::Rect>& clip);
     std::optional<SDL_Rect> sdlClip(const std::optional<engine::Rect>& clip) const;
     SDL_FPoint toScreen(engine::Vector2 p) const { return {p.x, static_cast<float>(height_) - p.y}; }
@@ -64,7 +66,9 @@ private:
     std::uint64_t frames_ = 0;
     bool software_ = false;
     std::optional<SurfaceRasterizer> raster_;
-    std::vector<char> hidden_;  // this frame's items under a later opaque quad
+    std::vector<char> hidden_;        // this frame's items under a later opaque quad
+    std::vector<engine::Rect> cuts_;  // and the covered part of its flat quads
+    engine::Rect cut_;                // the item being drawn's
 };
 
 }  // namespace hueworks::host

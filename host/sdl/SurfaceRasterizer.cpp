@@ -113,30 +113,27 @@ void SurfaceRasterizer::texture(const SDL_FRect& dst, const engine::Texture2D& t
             for (int i = 0; i < x1 - x0; ++i) d[i] = src[cols[i]];
             continue;
         }
-        // Zoomed in, a texel covers a run of pixels: its tinted colour is worked out once per run.
+        // Zoomed in, a texel covers a run of pixels: its tinted colour is worked out once per run, and
+        // the run is filled or blended in one tight loop.
         auto* d = reinterpret_cast<std::uint32_t*>(row(y)) + x0;
-        int last = -1;
-        bool skip = false, solid = false;
-        std::uint32_t px = 0;
-        Source source(0, 0, 0, 0);
-        for (int i = 0; i < x1 - x0; ++i) {
-            if (cols[i] != last) {
-                last = cols[i];
-                const engine::Color32& s = src[last];
-                int a = s.a, r = s.r, g = s.g, b = s.b;
-                if (!white) {
-                    a = div255(a * tint.a), r = div255(r * tint.r), g = div255(g * tint.g),
-                    b = div255(b * tint.b);
-                }
-                skip = a == 0;
-                solid = a == 255;
-                if (solid)
-                    px = std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | 0xFF000000u;
-                else if (!skip)
-                    source = Source(r, g, b, a);
+        const int n = x1 - x0;
+        for (int i = 0; i < n;) {
+            int end = i + 1;
+            while (end < n && cols[end] == cols[i]) ++end;
+            const engine::Color32& s = src[cols[i]];
+            int a = s.a, r = s.r, g = s.g, b = s.b;
+            if (!white) {
+                a = div255(a * tint.a), r = div255(r * tint.r), g = div255(g * tint.g),
+                b = div255(b * tint.b);
             }
-            if (skip) continue;
-            d[i] = solid ? px : over(d[i], source);
+            if (a == 255) {
+                std::fill(d + i, d + end,
+                          std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16 | 0xFF000000u);
+            } else if (a > 0) {
+                const Source source(r, g, b, a);
+                for (int k = i; k < end; ++k) d[k] = over(d[k], source);
+            }
+            i = end;
         }
     }
 }

@@ -144,14 +144,17 @@ TEST_P(SdlRendererTest, ItemsUnderALaterOpaqueQuadAreSkippedWithTheSamePixels) {
     number.box = Rect(14, 14, 8, 8);
     DrawQuad panel = DrawQuad::fromRect({0, 0, 40, 40}, Color(0, 0, 1, 1), white);  // a flat, opaque panel
     DrawList reference = list;
+    for (DrawList* l : {&list, &reference}) {
+        l->add(DrawQuad::fromRect({0, 0, 64, 64}, Color(0.5f, 0.5f, 0.5f, 1), white));  // filled around it
+        l->add(DrawQuad::fromRect({30, 30, 20, 20}, Color(0, 1, 0, 0.5f)));  // half under it: drawn
+    }
     list.add(DrawQuad::fromRect({2, 2, 20, 20}, Color(1, 0, 0, 1), checker()));  // wholly under the panel
     list.add(number);                                                            // so is the text
     for (DrawList* l : {&list, &reference}) {
-        l->add(DrawQuad::fromRect({30, 30, 20, 20}, Color(0, 1, 0, 0.5f)));  // half under it: drawn
         l->add(panel);
         l->add(DrawQuad::fromRect({10, 10, 4, 4}, Color(1, 1, 1, 1)));
-        l->screenWidth = l->screenHeight = 64;
     }
+    list.screenWidth = list.screenHeight = 64;  // the reference's size is not the target's: nothing left out
     renderer->draw(reference);
     Texture2D expected;
     ASSERT_TRUE(renderer->readPixels(expected));
@@ -161,6 +164,7 @@ TEST_P(SdlRendererTest, ItemsUnderALaterOpaqueQuadAreSkippedWithTheSamePixels) {
     ASSERT_TRUE(renderer->readPixels(got));
     EXPECT_EQ(got.getPixels32(), expected.getPixels32());
     EXPECT_EQ(at(20, 20), Color32(0, 0, 255, 255));
+    EXPECT_EQ(at(60, 10), Color32(128, 128, 128, 255));
     EXPECT_NE(at(45, 45), Color32(0, 0, 255, 255));
 }
 
