@@ -15,6 +15,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WorldView.h"
@@ -116,15 +117,20 @@ void frameView(ColoringRig& rig, int view) {
 std::vector<engine::Color32> boardTexels(hueworks::Player& p) {
     const int w = p.importer->grid().width, h = p.importer->grid().height;
     std::vector<engine::Color32> texels(static_cast<std::size_t>(w) * h);
-    engine::Color veil = p.bg_zoom && p.bg_zoom->gameObject()->activeInHierarchy()
-                             ? p.bg_zoom->color
-                             : engine::Color(1, 1, 1, 0);
-    veil.a = std::clamp(veil.a, 0.f, 1.f);
+    // The veil: the picture's preview (a grey per cell), or a plain one.
+    const engine::SpriteRenderer* preview =
+        p.veilPreview && p.veilPreview->sprite() ? p.veilPreview.get() : nullptr;
+    const engine::SpriteRenderer* veil = preview ? preview : p.bg_zoom.get();
+    const bool shown = veil && veil->isActiveAndEnabled() && veil->sprite();
+    const float alpha = shown ? std::clamp(veil->color.a, 0.f, 1.f) : 0.f;
     for (int i = 0; i < w * h; ++i) {
         hueworks::Pixel* cell = p.cellAt(i);
         engine::Color c = cell->spriteRenderer->color;
-        if (!cell->isColored) c = engine::Color::lerp(c, veil.withAlpha(1), veil.a);
-        texels[static_cast<std::size_t>(i / w) * w + (w - 1 - i % w)] = c.withAlpha(1).toBytes();
+        const int texel = hueworks::PixelGrid::enginePixelOf(i, w, h);
+        engine::Color over = shown ? veil->color.withAlpha(1) : engine::Color::white();
+        if (preview) over = over * engine::Color::fromBytes(preview->sprite()->texture->getPixels32()[texel]);
+        if (!cell->isColored) c = engine::Color::lerp(c, over.withAlpha(1), alpha);
+        texels[static_cast<std::size_t>(h - 1 - texel / w) * w + texel % w] = c.withAlpha(1).toBytes();
     }
     return texels;
 }
@@ -134,13 +140,6 @@ engine::Rect boardBox(hueworks::Player& p) {
     engine::Vector3 a = p.cellAt(0)->transform()->position(), b = p.cellAt(last)->transform()->position();
     return engine::Rect::minMax({std::min(a.x, b.x) - 0.05f, std::min(a.y, b.y) - 0.05f},
                                 {std::max(a.x, b.x) + 0.05f, std::max(a.y, b.y) + 0.05f});
-}
-
-std::vector<engine::DrawText> worldTexts(const engine::DrawList& list) {
-    std::vector<engine::DrawText> texts;
-    for (const auto& item : list.items())
-        if (const auto* t = std::get_if<engine::DrawText>(&item)) texts.push_back(*t);
-    return texts;
 }
 
 void BM_RealFrame(benchmark::State& state) {
@@ -162,7 +161,7 @@ void BM_RealFrame(benchmark::State& state) {
     const engine::Color panArea = p.bg_map ? p.bg_map->color : engine::Color::white();
     bench::FloorProbe probe(rig.sdlRenderer(), rig.sdl().fonts(), p.importer->grid().width,
                             p.importer->grid().height, boardTexels(p), boardBox(p));
-    probe.setView(rig.camera()->viewRect(), panArea, worldTexts(world));
+    probe.setView(engine::WorldView::of(*rig.camera()), rig.camera()->pixelRect(), panArea, world);
     for (auto _ : state) {
         std::int64_t t0 = nowNanos();
         rig.engine().step(kDt);

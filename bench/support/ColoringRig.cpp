@@ -137,17 +137,17 @@ engine::Rect boardBox(hueworks::Player& p) {
 }
 }  // namespace
 
+// Sizes are for the camera's viewport (the board's free rectangle), not the whole screen.
 void ColoringRig::showWholeBoard() {
     const engine::Rect box = boardBox(*player());
-    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    const float aspect = camera()->aspect();
     const float size = std::max(box.height / 2, box.width / 2 / aspect);
     setCamera(size, box.center().x, box.center().y);
 }
 
 void ColoringRig::showCellsAcross(float cells) {
     const engine::Rect box = boardBox(*player());
-    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-    setCamera(cells * 0.1f / 2 / aspect, box.center().x, box.center().y);
+    setCamera(cells * 0.1f / 2 / camera()->aspect(), box.center().x, box.center().y);
 }
 
 }  // namespace bench

@@ -44,8 +44,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // The camera framing: the whole board fits the screen; or `cells` cells across its width,
-    // centred on the board. The veil follows as the zoom control makes it.
+    // The camera framing: the whole board fits the camera's viewport; or `cells` cells across its
+    // width, centred on the board. The veil follows as the zoom control makes it.
     void showWholeBoard();
     void showCellsAcross(float cells);
     void setCamera(float size, float x, float y);

@@ -1,8 +1,9 @@
 #pragma once
 // The floor a board frame is measured against: the same pixels drawn the cheapest way through the
 // same SDL software renderer. The screen is cleared to the pan area's colour, the visible cells are
-// one copy of a texture holding a texel per cell (nearest, no blending), and each readable number
-// is a copy of its glyphs from the font atlas.
+// one copy of a texture holding a texel per cell with the veil composed in (nearest, no blending),
+// the grid lines are fills, and each readable number is a copy of its glyphs from the font atlas,
+// all inside the camera's viewport.
 #include <SDL.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/WorldView.h"
 
 namespace hueworks::host {
 class FontLibrary;
@@ -26,14 +28,18 @@ public:
                const std::vector<engine::Color32>& texels, engine::Rect board);
     ~FloorProbe();
 
-    // The view: the camera's world rect on a screen of the renderer's size; texts: the frame's
-    // world numbers (their boxes and sizes as the game lays them out).
-    void setView(engine::Rect worldView, engine::Color background,
-                 const std::vector<engine::DrawText>& texts);
+    // The camera's mapping and viewport (screen pixels); world: the frame's world items, whose numbers
+    // and flat quads are drawn as the game lays them out.
+    void setView(const engine::WorldView& view, engine::Rect viewport, engine::Color background,
+                 const engine::DrawList& world);
     // One frame, flushed.
     void draw();
 
 private:
+    struct Fill {
+        SDL_FRect rect;
+        SDL_Color color;
+    };
     struct GlyphCopy {
         SDL_Texture* texture;
         SDL_Rect src;
@@ -47,9 +53,10 @@ private:
     engine::Rect boardBox_;
     int cols_, rows_;
     SDL_Color background_{};
-    SDL_Rect src_{};
+    SDL_Rect src_{}, clip_{};
     SDL_FRect dst_{};
     bool boardVisible_ = false;
+    std::vector<Fill> fills_;
     std::vector<GlyphCopy> glyphs_;
 };
 
