@@ -18,6 +18,9 @@
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "host/sdl/SdlServices.h"
@@ -215,7 +218,15 @@ TEST_F(SdlWindowHostTest, TheSoftwareRendererDrawsThroughASurfaceOfTheWindowsSiz
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     ASSERT_TRUE(host.ok()) << host.error();
     auto* camera = engine::GameObject::create("Main Camera")->addComponent<engine::Camera>();
-    camera->backgroundColor = engine::Color(1, 0, 0, 1);
+    camera->backgroundColor = engine::Color(0, 0, 1, 1);
+    camera->transform()->setPosition({0, 0, -10});
+    // A textured quad a thousand times the screen (a zoomed-in veil): SDL's software triangles left
+    // such quads out.
+    auto texture = std::make_shared<engine::Texture2D>(2, 1);
+    texture->setPixels32(std::vector<engine::Color32>{{255, 0, 0, 255}, {255, 0, 1, 255}});
+    auto* huge = engine::GameObject::create("huge")->addComponent<engine::SpriteRenderer>();
+    huge->setSprite(engine::Sprite::create(texture, {0, 0, 2, 1}, {0.5f, 0.5f}, 0.0002f));
+    huge->transform()->setPosition({-2500, 0, 0});  // its right texel over the whole view
     const std::string path = ::testing::TempDir() + "software-window.png";
     auto shot = [&] {
         host.runFrame();
@@ -227,10 +238,10 @@ TEST_F(SdlWindowHostTest, TheSoftwareRendererDrawsThroughASurfaceOfTheWindowsSiz
     };
     auto first = shot();
     EXPECT_EQ(first.width, 540);
-    EXPECT_EQ(first.pixels.at(first.pixels.size() / 2), engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(first.pixels.at(first.pixels.size() / 2), engine::Color32(255, 0, 1, 255));
     host.resize(300, 200);
     auto resized = shot();
     EXPECT_EQ(resized.width, 300);
     EXPECT_EQ(resized.height, 200);
-    EXPECT_EQ(resized.pixels.at(resized.pixels.size() / 2), engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(resized.pixels.at(resized.pixels.size() / 2), engine::Color32(255, 0, 1, 255));
 }
