@@ -79,6 +79,20 @@ protected:
         else
             ::unsetenv("SDL_VIDEODRIVER");
     }
+    // SDL, then an engine with a temp data folder, then a 540x960 window on them.
+    struct Window {
+        hueworks::host::SdlServices sdl{true, HUEWORKS_SOURCE_DIR "/assets"};
+        engine::Engine engine;
+        std::unique_ptr<hueworks::host::SdlWindowHost> host;
+        hueworks::host::SdlWindowHost& open() {
+            engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
+            hueworks::host::HostOptions options;
+            options.screenWidth = 540;
+            options.screenHeight = 960;
+            host = std::make_unique<hueworks::host::SdlWindowHost>(engine, options, sdl.fonts());
+            return *host;
+        }
+    };
 };
 
 }  // namespace
@@ -185,14 +199,9 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
 // The driver's resize and the window's own size change take the same path: canvases refit in the
 // next frame.
 TEST_F(SdlWindowHostTest, ResizesFromTheDriverAndTheWindowRefitTheCanvases) {
-    hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
-    if (!sdl.ok()) GTEST_SKIP() << "no SDL video: " << sdl.error();
-    engine::Engine engine;
-    engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
-    hueworks::host::HostOptions options;
-    options.screenWidth = 540;
-    options.screenHeight = 960;
-    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    Window window;
+    if (!window.sdl.ok()) GTEST_SKIP() << "no SDL video: " << window.sdl.error();
+    hueworks::host::SdlWindowHost& host = window.open();
     ASSERT_TRUE(host.ok()) << host.error();
     engine::Canvas* canvas = engine::Ui::canvas("Design");
     host.resize(1280, 800);
@@ -207,14 +216,9 @@ TEST_F(SdlWindowHostTest, ResizesFromTheDriverAndTheWindowRefitTheCanvases) {
 
 TEST_F(SdlWindowHostTest, TheSoftwareRendererDrawsThroughASurfaceOfTheWindowsSize) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
-    if (!sdl.ok()) GTEST_SKIP() << "no SDL video: " << sdl.error();
-    engine::Engine engine;
-    engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
-    hueworks::host::HostOptions options;
-    options.screenWidth = 540;
-    options.screenHeight = 960;
-    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    Window window;
+    if (!window.sdl.ok()) GTEST_SKIP() << "no SDL video: " << window.sdl.error();
+    hueworks::host::SdlWindowHost& host = window.open();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     ASSERT_TRUE(host.ok()) << host.error();
     auto* camera = engine::GameObject::create("Main Camera")->addComponent<engine::Camera>();
