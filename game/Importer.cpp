@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
+#include "game/BoardLook.h"
+#include "game/BoardTheme.h"
 #include "game/ColorsBoard.h"
 #include "game/GridTexture.h"
 #include "game/Pixel.h"
@@ -75,6 +77,10 @@ void Importer::getPixel() {
             view->plainVeil = player->bg_zoom;
         }
         view->setUp(grid_.width, grid_.height);
+        auto* look = picture->getComponent<BoardTheme>();
+        if (!look) look = picture->addComponent<BoardTheme>();
+        look->player = player;
+        numberLine_ = BoardLook::numberLine(look->numberSize());
     }
     auto& prefabs = engine::Engine::current().prefabs();
     if (!prefabs.has(pixel))
@@ -117,11 +123,12 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
                                                    picture ? picture->transform() : nullptr);
     auto* p = cell ? cell->getComponent<Pixel>() : nullptr;
     if (!p) return;
-    p->setIndex(i);  // first: the look changes below are reported by index
+    p->setIndex(i);   // first: the look changes below are reported by index
+    p->setNumber(k);  // before the fill: white cells (palette index 0) take the board's white
     p->setColorDefault();
     cell->setName(cell->name() + std::to_string(i));
-    p->setNumber(k);
     p->color = roundedColor;
+    if (numberLine_ != BoardLook::kNumberLine) p->setNumberLine(numberLine_);
     if (k == 0) {
         p->isColored = true;
         p->setInactiveLook();  // the 5-second collider switch-off runs once for all white cells

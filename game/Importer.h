@@ -59,6 +59,7 @@ protected:
 private:
     void showProblem(const std::string& why);
     PixelGrid grid_;
+    float numberLine_ = 0.6f;  // the cells' number size, as the display settings ask
 };
 
 }  // namespace hueworks

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/BoardLook.h"
+#include "game/BoardTheme.h"
 #include "game/GridTexture.h"
 
 namespace hueworks {
@@ -29,15 +30,33 @@ void Pixel::lookChanged() {
 }
 
 void Pixel::setColorDefault() {
-    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(BoardLook::kUnpainted);
-    if (numberText) numberText->color = Color::fromBytes(BoardLook::kNumberInk);
+    const BoardColours& look = BoardTheme::coloursOf(*this);
+    // The picture's white cells are never painted by the player: they keep the board's white.
+    if (spriteRenderer)
+        spriteRenderer->color = Color::fromBytes(colorID == 0 ? look.whiteCell : look.unpainted);
+    if (numberText) numberText->color = Color::fromBytes(look.numberInk);
     lookChanged();
 }
 
 void Pixel::setColorSelected() {
-    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(BoardLook::kSelected);
-    if (numberText) numberText->color = Color::fromBytes(BoardLook::kNumberOnSelected);
+    const BoardColours& look = BoardTheme::coloursOf(*this);
+    if (spriteRenderer) spriteRenderer->color = Color::fromBytes(look.selected);
+    if (numberText) numberText->color = Color::fromBytes(look.numberOnSelected);
     lookChanged();
+}
+
+void Pixel::refreshLook(bool selected) {
+    if (numberText && numberText->gameObject()->activeSelf()) {
+        selected ? setColorSelected() : setColorDefault();
+    } else if (colorID == 0 && spriteRenderer) {
+        const float alpha = spriteRenderer->color.a;  // a finished picture's white cells are see-through
+        spriteRenderer->color = Color::fromBytes(BoardTheme::coloursOf(*this).whiteCell).withAlpha(alpha);
+        lookChanged();
+    }
+}
+
+void Pixel::setNumberLine(float line) {
+    if (numberText) numberText->setCharacterSize(line * 0.1f * 10 / kNumberFontSize);
 }
 
 void Pixel::setTrueColor() {
@@ -132,12 +151,12 @@ engine::GameObject* Pixel::buildTemplate(engine::Transform* parent) {
     auto* text = number->addComponent<engine::TextMesh>();
     // Sized to the cell; the glyphs reach the smallest readable size at about kNumbersFrom pixels a
     // cell and are fully drawn from kNumbersFull.
-    text->setFontSize(40);
-    text->setCharacterSize(BoardLook::kNumberLine * 0.1f * 10 / 40);
+    text->setFontSize(kNumberFontSize);
+    text->setCharacterSize(BoardLook::kNumberLine * 0.1f * 10 / kNumberFontSize);
     text->setBold(true);
     text->setFadeInPixels(engine::DrawText::kMinReadablePixels * BoardLook::kNumbersFull /
                           BoardLook::kNumbersFrom);
-    text->color = Color::fromBytes(BoardLook::kNumberInk);
+    text->color = Color::fromBytes(Theme::day().board.numberInk);
     text->setSortingOrder(BoardLook::kNumberOrder);
     auto* pixel = cell->addComponent<Pixel>();
     pixel->spriteRenderer = renderer;

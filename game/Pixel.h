@@ -24,6 +24,7 @@ public:
     static constexpr int kNumberShownOrder = 9;
     static constexpr int kPaintedOrder = 12;
     static constexpr float kColliderOffDelay = 5.f;
+    static constexpr int kNumberFontSize = 40;
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::TextMesh> numberText;
@@ -43,6 +44,11 @@ public:
     // The painted look alone (number hidden, "Square" at the painted order), for callers that turn the
     // colliders off themselves in one batch.
     void setInactiveLook() { setNumberVisible(false); }
+    // The look again in the board's current colours: unpainted (selected or not) while its number
+    // shows, the board's white for a white cell, a painted cell's own colour untouched.
+    void refreshLook(bool selected);
+    // The number's line height as a share of the cell's width.
+    void setNumberLine(float line);
     void showNumber();
     void hideNumber();
     void disableBoxCollider();

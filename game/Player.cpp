@@ -27,6 +27,7 @@
 #include "game/BoardFrame.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
+#include "game/BoardTheme.h"
 #include "game/CellMarks.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
@@ -103,7 +104,9 @@ void Player::setBGZoomSize(int w, int h) {
     // The veil shows the picture in greys once the grid of this size exists: its preview covers every
     // cell (the veil itself is a cell short each way) and stands in for the plain veil.
     if (!veilPreview || !importer || importer->grid().width != w || importer->grid().height != h) return;
-    auto preview = BoardLook::previewSprite(importer->grid());
+    BoardTheme* look = boardTheme();
+    auto preview = BoardLook::previewSprite(importer->grid(), look ? look->colours() : Theme::day().board,
+                                            selectedColorID);
     if (!preview) return;
     veilPreview->setSprite(std::move(preview));
     const engine::Rect board = PixelGrid::boardRect(w, h);
@@ -395,6 +398,7 @@ void Player::changeSelectedPixelColor() {
         else
             cell->setColorDefault();
     }
+    if (BoardTheme* look = boardTheme()) look->selectionChanged(selectedColorID);
 }
 
 void Player::changeUnSelectedPixelColor() {
@@ -403,6 +407,11 @@ void Player::changeUnSelectedPixelColor() {
         Pixel* cell = ref.get();
         if (cell && !cell->isColored && cell->colorID == selectedColorID) cell->setColorDefault();
     }
+    if (BoardTheme* look = boardTheme()) look->selectionChanged(-1);
+}
+
+BoardTheme* Player::boardTheme() const {
+    return pictureObj ? pictureObj->getComponent<BoardTheme>() : nullptr;
 }
 
 void Player::endGame(bool isLogDev) {

@@ -25,6 +25,7 @@ class AchievementManager;
 class FreeToolController;
 class BoardFrame;
 class BoardGrid;
+class BoardTheme;
 class CellMarks;
 class ColorsBoard;
 class Importer;
@@ -140,6 +141,8 @@ public:
     float openingCameraSize();
     // The zoom control's view scale (1 without one).
     float viewScale() const;
+    // The board's colours and number size (on the grid root); null before the grid is built.
+    BoardTheme* boardTheme() const;
 
 protected:
     void start() override;

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Theme.h"
 
 namespace hueworks {
 
@@ -17,13 +18,14 @@ void tutorialControl::tutorialBtnClick(int i) {
     const engine::Ref<engine::Image>* images[] = {&colorTutorBtnImg, &skillTutorBtnImg, &zoomTutorBtnImg};
     const engine::Ref<engine::Text>* captions[] = {&colorTutorialBtnTxt, &skillTutorialBtnTxt,
                                                    &zoomTutorialBtnTxt};
-    const engine::Color pink(250 / 255.f, 180 / 255.f, 230 / 255.f, 1);
+    // White on light pink read at under 2:1; the theme's fill and ink read at 4.5:1 or more.
+    const Theme& theme = Theme::current();
+    shown_ = i;
     for (int tab = 0; tab < 3; ++tab) {
         const bool chosen = tab == i;
         if (*panels[tab]) (*panels[tab])->setActive(chosen);
-        if (*images[tab]) (*images[tab])->setColor(chosen ? pink : engine::Color::white());
-        if (*captions[tab])
-            (*captions[tab])->setColor(chosen ? engine::Color::white() : engine::Color::black());
+        if (*images[tab]) (*images[tab])->setColor(theme[chosen ? UiRole::AccentFill : UiRole::Quiet]);
+        if (*captions[tab]) (*captions[tab])->setColor(theme[chosen ? UiRole::OnAccent : UiRole::Ink]);
     }
 }
 

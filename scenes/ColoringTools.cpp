@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "game/ShapeBtn.h"
 #include "game/SkillController.h"
 #include "game/SliderZoom.h"
+#include "game/ThemeColor.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/tutorialControl.h"
 #include "platform/ads/AdOverlayView.h"
@@ -59,7 +61,6 @@ using ColoringWidgets::iconButton;
 using ColoringWidgets::Tone;
 
 constexpr int kUiLayer = 5;
-const Color kInk(0.2f, 0.22f, 0.3f, 1);
 
 RectTransform* place(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 anchor,
                      Vector2 pos) {
@@ -69,13 +70,17 @@ RectTransform* place(const std::string& name, engine::Transform* parent, Vector2
     return r;
 }
 
-engine::Text* label(RectTransform* r, const std::string& s, int size, Color color = kInk) {
+// A centred text in the theme's ink, or in a fixed colour.
+engine::Text* label(RectTransform* r, const std::string& s, int size, std::optional<Color> color = {}) {
     auto* text = r->gameObject()->addComponent<engine::Text>();
     text->setText(s);
     text->setFontSize(size);
-    text->setColor(color);
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setRaycastTarget(false);
+    if (color)
+        text->setColor(*color);
+    else
+        ThemeColor::bind(text, UiRole::Ink);
     return text;
 }
 
@@ -126,7 +131,7 @@ engine::Button* boosterButton(const std::string& name, engine::Transform* root,
     disc->setSprite(engine::ShapeSprites::disc(46, {255, 255, 255, 255}));
     disc->setColor(ColoringWidgets::kAccent);
     disc->setRaycastTarget(false);
-    label(engine::Ui::rect("text", badge, {46, 46}), "2", 28, Color::white());
+    label(engine::Ui::rect("text", badge, {46, 46}), "2", 28, Color::white());  // on the accent
     return button;
 }
 
@@ -179,10 +184,11 @@ tutorialControl* buildHelp() {
     engine::Transform* root = canvas->transform();
     RectTransform* dim = engine::Ui::rect("dim", root);
     dim->stretchToParent();
-    dim->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.4f));
+    ThemeColor::bind(dim->gameObject()->addComponent<engine::Image>(), UiRole::Dim);
     RectTransform* panel = engine::Ui::rect("panel", root, {900, 1000});
     auto* card = panel->gameObject()->addComponent<engine::Image>();
     card->setSprite(engine::ShapeSprites::card(868, 968, 48, 16, 6));
+    ThemeColor::bind(card, UiRole::Surface);
     auto* help = canvas->gameObject()->addComponent<tutorialControl>();
     const char* names[] = {"Colour", "Boosters", "Zoom"};
     const char* texts[] = {
@@ -202,7 +208,8 @@ tutorialControl* buildHelp() {
         (*images[i])->setSprite(engine::ShapeSprites::roundedRect(250, 100, 36, {255, 255, 255, 255}));
         auto* button = tab->gameObject()->addComponent<engine::Button>();
         onClick(button, help, [i](tutorialControl& h) { h.tutorialBtnClick(i); });
-        *captions[i] = label(engine::Ui::rect("caption", tab, {250, 100}), names[i], 36);
+        // tutorialControl colours the tab and its caption.
+        *captions[i] = label(engine::Ui::rect("caption", tab, {250, 100}), names[i], 36, Color::white());
         RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {780, 420});
         page->setAnchoredPosition({0, 30});
         engine::Text* text = label(page, texts[i], 44);
@@ -237,15 +244,16 @@ void buildPlayingScreen(engine::GameObject& playing, Player& player, SkillContro
 
 void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& player) {
     RectTransform* board = place("ShapesBoard", root, {680, 330}, {0.5f, 0}, {0, 190});
-    board->gameObject()->addComponent<engine::Image>()->setSprite(
-        engine::ShapeSprites::card(648, 298, 40, 16, 6));
+    auto* boardCard = board->gameObject()->addComponent<engine::Image>();
+    boardCard->setSprite(engine::ShapeSprites::card(648, 298, 40, 16, 6));
+    ThemeColor::bind(boardCard, UiRole::Surface);
     for (std::size_t i = 0; i < CellShapes::kAll.size(); ++i) {
         const CellShape shape = CellShapes::kAll[i];
         RectTransform* r = place(std::string("shape_") + std::string(CellShapes::name(shape)), board,
                                  {100, 100}, {0.5f, 1}, {-260.0f + 130 * static_cast<float>(i), -80});
         auto* image = r->gameObject()->addComponent<engine::Image>();
         image->setSprite(CellShapes::sprite(shape));
-        image->setColor(kInk);
+        ThemeColor::bind(image, UiRole::Ink);
         auto* shapeBtn = r->gameObject()->addComponent<ShapeBtn>();
         shapeBtn->image = image;
         shapeBtn->player = &player;
@@ -311,11 +319,12 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     engine::Transform* root = canvas->transform();
     RectTransform* dim = engine::Ui::rect("dim", root);
     dim->stretchToParent();
-    dim->gameObject()->addComponent<engine::Image>()->setColor(Color(0, 0, 0, 0.45f));
+    ThemeColor::bind(dim->gameObject()->addComponent<engine::Image>(), UiRole::Dim);
     // The card under the offer, inside the dim so the panel's children keep their places.
     RectTransform* card = place("card", dim, {700, 760}, {0.5f, 0.5f}, {0, -20});
     auto* cardImage = card->gameObject()->addComponent<engine::Image>();
     cardImage->setSprite(engine::ShapeSprites::card(668, 728, 48, 16, 6));
+    ThemeColor::bind(cardImage, UiRole::Surface);
     cardImage->setRaycastTarget(false);
     RectTransform* title = place("title", root, {900, 100}, {0.5f, 0.5f}, {0, 240});
     label(title, "A free booster!", 44);
@@ -325,7 +334,8 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     booster->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
     RectTransform* noThanks = place("noThankBtn", root, {300, 90}, {0.5f, 0.5f}, {0, -310});
     noThanks->gameObject()->addComponent<engine::Image>();
-    label(engine::Ui::rect("label", noThanks, {300, 90}), "No, thanks", 34)->setColor(kInk.withAlpha(0));
+    ThemeColor::bind(label(engine::Ui::rect("label", noThanks, {300, 90}), "No, thanks", 34),
+                     {UiRole::Ink, 0});  // faded in by the offer
     auto* offer = canvas->gameObject()->addComponent<FreeToolController>();
     offer->noThankBtn = noThanks->gameObject();
     offer->listSpriteSkill = {skills.bombNor, skills.paintNor};

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/ThemeColor.h"
 #include "menu/MenuArt.h"
 
 namespace hueworks::ColoringWidgets {
@@ -29,16 +30,24 @@ int whole(float v) {
     return std::max(1, static_cast<int>(std::lround(v)));
 }
 
-engine::Text* text(RectTransform* r, const std::string& s, float size, Color colour, int font = 0) {
+engine::Text* text(RectTransform* r, const std::string& s, float size, int font = 0) {
     auto* t = r->gameObject()->addComponent<engine::Text>();
     t->setText(s);
     t->setFontId(font);
     t->setFontSize(static_cast<int>(std::lround(size)));
-    t->setColor(colour);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
     t->setWrap(false);
     t->setRaycastTarget(false);
     return t;
+}
+
+// White on the accent, the theme's ink on a plain face.
+engine::Text* inked(engine::Text* t, Tone tone) {
+    if (tone == Tone::Accent) {
+        t->setColor(Color::white());
+        return t;
+    }
+    return ThemeColor::bind(t, UiRole::Ink);
 }
 
 RectTransform* face(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos,
@@ -58,7 +67,10 @@ void styleButton(engine::Button& button, Tone tone) {
     const Vector2 size = rect->sizeDelta();
     const int w = whole(size.x - 2 * kShadow), h = whole(size.y - 2 * kShadow);
     image->setSprite(Shapes::card(w, h, std::min(w, h) / 4, kShadow, 3));
-    image->setColor(tone == Tone::Accent ? kAccent : kFace);
+    if (tone == Tone::Accent)
+        image->setColor(kAccent);
+    else
+        ThemeColor::bind(image, UiRole::Surface);
     button.setTargetGraphic(image);
     button.setTintChildren(true);
     button.setColors({Color::white(), {0.82f, 0.82f, 0.85f, 1}, {1, 1, 1, 0.45f}});
@@ -68,16 +80,15 @@ engine::Button* iconButton(const std::string& name, engine::Transform* parent, V
                            Vector2 size, unsigned glyph, const std::string& caption, Tone tone) {
     RectTransform* r = face(name, parent, anchor, pos, size);
     auto* button = r->gameObject()->addComponent<engine::Button>();
-    const Color ink = tone == Tone::Accent ? Color::white() : kInk;
     const float side = std::min(size.x, size.y);
     const bool captioned = !caption.empty();
     RectTransform* icon = engine::Ui::rect("icon", r, {side * 0.7f, side * 0.6f});
     icon->setAnchoredPosition({0, captioned ? side * 0.11f : 0});
-    text(icon, MenuArt::icon(glyph), side * (captioned ? 0.42f : 0.5f), ink, kIconFont);
+    inked(text(icon, MenuArt::icon(glyph), side * (captioned ? 0.42f : 0.5f), kIconFont), tone);
     if (captioned) {
         RectTransform* label = engine::Ui::rect("caption", r, {size.x - 2 * kShadow - 8, side * 0.26f});
         label->setAnchoredPosition({0, -side * 0.27f});
-        text(label, caption, std::max(24.f, side * 0.17f), ink)->setShrinkToFit(true);
+        inked(text(label, caption, std::max(24.f, side * 0.17f)), tone)->setShrinkToFit(true);
     }
     styleButton(*button, tone);
     return button;
@@ -118,7 +129,8 @@ void styleSlider(engine::Slider& slider, bool withFill) {
         image->setRaycastTarget(false);
         return t;
     };
-    RectTransform* track = line("track", Color(0.84f, 0.86f, 0.9f, 1));
+    RectTransform* track = line("track", Color::white());
+    ThemeColor::bind(track->gameObject()->getComponent<engine::Image>(), UiRole::Gauge);
     track->gameObject()->transform()->setSiblingIndex(0);
     if (withFill) {
         RectTransform* fill = line("fill", kAccent);
@@ -143,6 +155,7 @@ void styleSlider(engine::Slider& slider, bool withFill) {
     RectTransform* knobRect = engine::Ui::rect("knob", handle, {56, 56});
     auto* knob = knobRect->gameObject()->addComponent<engine::Image>();
     knob->setSprite(Shapes::card(44, 44, 22, 6, 2, 0.3f));
+    ThemeColor::bind(knob, UiRole::Surface);
     knob->setRaycastTarget(true);  // a press on the knob reaches the slider
     RectTransform* dot = engine::Ui::rect("dot", knobRect, {16, 16});
     auto* centre = dot->gameObject()->addComponent<engine::Image>();

@@ -26,11 +26,11 @@ constexpr unsigned kBack = 0xE5C4, kHelp = 0xE8FD, kSave = 0xE2C4, kShare = 0xE8
 }  // namespace Glyph
 
 inline constexpr int kIconFont = 1;
-inline const engine::Color kInk{0.2f, 0.22f, 0.3f, 1};
-inline const engine::Color kFace{1, 1, 1, 1};
+// The coloring screens' accent, the same by day and by night; faces and ink follow the theme.
 inline const engine::Color kAccent{0.96f, 0.45f, 0.18f, 1};
 
-// The button's look: a white face, or the accent colour for the screen's main action.
+// The button's look: a plain face (the theme's surface), or the accent colour for the screen's main
+// action.
 enum class Tone { Plain, Accent };
 
 // A rounded button `size` units across at pos (anchored at `anchor` of its parent): child 0 "icon" shows

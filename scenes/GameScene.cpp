@@ -39,6 +39,8 @@
 #include "game/Importer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
+#include "game/Theme.h"
+#include "game/ThemeColor.h"
 #include "game/storage/GameManager.h"
 #include "scenes/ColoringLayout.h"
 #include "scenes/ColoringTools.h"
@@ -121,10 +123,11 @@ World buildWorld() {
     cameraObject->transform()->setPosition({0, 0, -10});
     w.camera = cameraObject->addComponent<engine::Camera>();
     w.frame_ = cameraObject->addComponent<BoardFrame>();
-    w.camera->backgroundColor = Color(0.93f, 0.94f, 0.96f, 1);
+    const BoardColours& look = Theme::current().board;  // the board restyles itself on a change
+    w.camera->backgroundColor = Color::fromBytes(look.background);
 
     auto* game = engine::GameObject::create("Game");
-    w.panArea = worldQuad("bg_map", game->transform(), {10, 10}, Color(0.97f, 0.97f, 0.98f, 1), -5);
+    w.panArea = worldQuad("bg_map", game->transform(), {10, 10}, Color::fromBytes(look.panArea), -5);
     w.gridRoot = engine::GameObject::create("picture", game->transform());  // the second child: the grid
     // The veil: the picture's preview over unpainted cells and under their numbers and the painted
     // cells (BoardLook); 2.5 wide so the first camera size is 5.
@@ -132,6 +135,7 @@ World buildWorld() {
     w.preview = worldQuad("preview", w.veil->transform(), {0, 0}, Color(1, 1, 1, 0), BoardLook::kVeilOrder);
     w.preview->resetSize();  // the preview's own size: a texel per cell
     w.grid = engine::GameObject::create("boardGrid", game->transform())->addComponent<BoardGrid>();
+    w.grid->lineColor = look.gridLine;
     w.grid->setSortingOrder(BoardLook::kGridOrder);  // after the veil: drawn over it
     w.marks = engine::GameObject::create("cellMarks", game->transform())->addComponent<CellMarks>();
     w.marks->setSortingOrder(BoardLook::kMarkOrder);
@@ -147,7 +151,7 @@ World buildWorld() {
 // wheel or the slider beside it. The layout (ColoringLayout) places both for the window's shape.
 ColorsBoard* buildPalette(RectTransform* root) {
     auto* area = rect("PaletteArea", root, {0, 220});
-    area->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 1, 1, 0.95f));
+    ThemeColor::bind(area->gameObject()->addComponent<engine::Image>(), {UiRole::Surface, 0.95f});
     area->gameObject()->addComponent<engine::RectMask>();
     auto* bar = rect("ColorsBoardMask", area, {1000, 300});
     auto* board = bar->gameObject()->addComponent<ColorsBoard>();
@@ -189,7 +193,7 @@ ProgressBar* buildProgress(RectTransform* root) {
         image->setRaycastTarget(false);
         return image;
     };
-    bar("track", Color(0.84f, 0.86f, 0.9f, 1));
+    ThemeColor::bind(bar("track", Color::white()), UiRole::Gauge);
     engine::Image* fill = bar("Fill", Color(0.26f, 0.7f, 0.4f, 1));
     fill->setType(engine::ImageType::Filled);
     fill->setFillMethod(engine::FillMethod::Horizontal);
@@ -198,7 +202,7 @@ ProgressBar* buildProgress(RectTransform* root) {
     progress->progressBar = slider;
     auto* count = rect("pixelText", holder, {640, 56});
     count->setAnchoredPosition({0, -52});
-    progress->pixelText = label(count, "0", 36, Color(0.2f, 0.22f, 0.3f, 1));
+    progress->pixelText = ThemeColor::bind(label(count, "0", 36, Color::white()), UiRole::Ink);
     progress->pixelText->setShrinkToFit(true);
 
     auto* message = rect("Congratulation_Text", root, {900, 120});
@@ -214,9 +218,9 @@ ProgressBar* buildProgress(RectTransform* root) {
 engine::Text* buildProblemCard(RectTransform* root) {
     const float width = 900;  // the layout centres it on the board
     auto* card = rect("pictureProblem", root, {width, 300});
-    card->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.95f, 0.87f, 1));
+    ThemeColor::bind(card->gameObject()->addComponent<engine::Image>(), UiRole::SurfaceSoft);
     auto* body = rect("text", card, {width - 48, 260});
-    engine::Text* text = label(body, "", 32, Color(0.2f, 0.22f, 0.3f, 1));
+    engine::Text* text = ThemeColor::bind(label(body, "", 32, Color::white()), UiRole::Ink);
     text->setWrap(true);
     card->gameObject()->setActive(false);
     return text;
@@ -246,12 +250,12 @@ void buildGameScene(engine::Scene&) {
     auto* end = engine::Ui::canvas("GameEndCanvas", 20);
     auto* endRoot = static_cast<RectTransform*>(end->transform());
     auto* title = rect("endTitle", endRoot, {900, 120});
-    label(title, "Well done!", 64, Color(0.2f, 0.22f, 0.3f, 1));
+    ThemeColor::bind(label(title, "Well done!", 64, Color::white()), UiRole::Ink);
     auto* figures = rect("endStats", title, {900, 50});  // the picture's figures under the title
     figures->setAnchoredPosition({0, -85});
     auto* figuresLine = figures->gameObject()->addComponent<EndScreenFigures>();
     figuresLine->player = player;
-    figuresLine->text = label(figures, "", 34, Color(0.38f, 0.4f, 0.48f, 1));
+    figuresLine->text = ThemeColor::bind(label(figures, "", 34, Color::white()), UiRole::MutedInk);
     figuresLine->text->setShrinkToFit(true);
     rect("EndBoardArea", endRoot);  // where the finished picture shows: the layout sizes it
     end->gameObject()->setActive(false);

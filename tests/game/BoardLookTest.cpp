@@ -2,6 +2,8 @@
 // veil's limits, and the geometry that puts the preview, the grid lines and the marks on the cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Contrast.h"
 #include "engine/render/Camera.h"
@@ -12,28 +14,53 @@
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
 #include "game/PixelGrid.h"
+#include "game/Theme.h"
+#include "game/picture/LabColor.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::Color32;
 using hueworks::BoardLook;
 using hueworks::PixelGrid;
 
-TEST(BoardLook, NumbersKeepTheirContrastOverEveryFillTheVeilMakes) {
-    float worstInk = 99, worstOnSelected = 99, worstApart = 99;
-    for (int grey = 0; grey <= BoardLook::kPreviewLightest; ++grey)
-        for (float a = 0; a <= BoardLook::kVeilMaxAlpha + 1e-6f; a += 0.01f) {
-            const auto g = static_cast<std::uint8_t>(grey);
-            const Color32 preview{g, g, g, 255};
-            const Color32 unpainted = engine::blendOver(BoardLook::kUnpainted, preview, a);
-            const Color32 selected = engine::blendOver(BoardLook::kSelected, preview, a);
-            worstInk = std::min(worstInk, engine::contrastRatio(BoardLook::kNumberInk, unpainted));
-            worstOnSelected =
-                std::min(worstOnSelected, engine::contrastRatio(BoardLook::kNumberOnSelected, selected));
-            worstApart = std::min(worstApart, engine::contrastRatio(unpainted, selected));
-        }
-    EXPECT_GE(worstInk, engine::kTextContrast);
-    EXPECT_GE(worstOnSelected, engine::kTextContrast);
-    EXPECT_GE(worstApart, 3.f) << "the selected colour's cells stand apart from the others";
+// Day and night: the numbers over every fill the preview and the veil can make, the selected colour's
+// clean fill, and the white cells, which are never numbered but must not read as unpainted cells.
+TEST(BoardLook, NumbersKeepTheirContrastOverEveryFillTheVeilMakesInBothLooks) {
+    for (const bool night : {false, true}) {
+        const hueworks::BoardColours& look = hueworks::Theme::of(night).board;
+        float worstInk = 99, worstApart = 99;
+        for (int grey = look.previewDarkest; grey <= look.previewLightest; ++grey)
+            for (float a = 0; a <= BoardLook::kVeilMaxAlpha + 1e-6f; a += 0.01f) {
+                const auto g = static_cast<std::uint8_t>(grey);
+                const Color32 unpainted = engine::blendOver(look.unpainted, {g, g, g, 255}, a);
+                worstInk = std::min(worstInk, engine::contrastRatio(look.numberInk, unpainted));
+                const float apart = std::sqrt(
+                    hueworks::labDistance2(hueworks::toLab(unpainted), hueworks::toLab(look.selected)));
+                worstApart = std::min(worstApart, apart);
+            }
+        EXPECT_GE(worstInk, engine::kTextContrast) << "night " << night;
+        EXPECT_GE(engine::contrastRatio(look.numberOnSelected, look.selected), engine::kTextContrast)
+            << night;
+        // A clean tint of its own, far from every grey the preview makes (CIELAB distance).
+        EXPECT_GE(worstApart, 25.f) << "the selected colour's cells stand apart from the others, night "
+                                    << night;
+    }
+}
+
+// The day preview is faint: light greys, the darkest colour no darker than about 150 on screen under
+// the strongest veil; the night one its dark counterpart.
+TEST(BoardLook, ThePreviewSpansLightGreysByDayAndDarkOnesByNight) {
+    auto onScreen = [](const hueworks::BoardColours& look, engine::Color32 colour) {
+        const std::uint8_t g = BoardLook::previewGrey(colour, look);
+        return static_cast<int>(
+            engine::blendOver(look.unpainted, {g, g, g, 255}, BoardLook::kVeilMaxAlpha).r);
+    };
+    const auto& day = hueworks::Theme::day().board;
+    const auto& night = hueworks::Theme::nightTheme().board;
+    EXPECT_GE(onScreen(day, {0, 0, 0, 255}), 150);
+    EXPECT_LE(onScreen(day, {250, 250, 250, 255}), 236);
+    EXPECT_GE(onScreen(day, {250, 250, 250, 255}) - onScreen(day, {0, 0, 0, 255}), 75) << "still a picture";
+    EXPECT_LE(onScreen(night, {250, 250, 250, 255}), 110);
+    EXPECT_GE(onScreen(night, {250, 250, 250, 255}) - onScreen(night, {0, 0, 0, 255}), 50);
 }
 
 TEST(BoardLook, TheVeilGrowsWithTheCameraSizeButNeverHidesTheCells) {
@@ -51,20 +78,24 @@ TEST(BoardLook, TheVeilGrowsWithTheCameraSizeButNeverHidesTheCells) {
 }
 
 TEST(BoardLook, PreviewGreysFollowTheColoursLightness) {
-    EXPECT_EQ(BoardLook::previewGrey({0, 0, 0, 255}), 0);
-    EXPECT_EQ(BoardLook::previewGrey({255, 255, 255, 255}), BoardLook::kPreviewLightest);
-    EXPECT_LT(BoardLook::previewGrey({0, 0, 204, 255}), BoardLook::previewGrey({204, 0, 0, 255}));
-    EXPECT_LT(BoardLook::previewGrey({204, 0, 0, 255}), BoardLook::previewGrey({255, 230, 0, 255}));
+    const auto& look = hueworks::Theme::day().board;
+    auto grey = [&](Color32 c) { return BoardLook::previewGrey(c, look); };
+    EXPECT_EQ(grey({0, 0, 0, 255}), look.previewDarkest);
+    EXPECT_EQ(grey({255, 255, 255, 255}), look.previewLightest);
+    EXPECT_LT(grey({0, 0, 204, 255}), grey({204, 0, 0, 255}));
+    EXPECT_LT(grey({204, 0, 0, 255}), grey({255, 230, 0, 255}));
 }
 
 // A 5 × 4 picture (odd width, even height): the preview's texel of each cell is that cell's grey, the
-// white cell stays white, and the point at each cell's centre maps back to the cell.
+// white cell stays white, the selected colour's cells are left clear, and the point at each cell's
+// centre maps back to the cell.
 TEST(BoardLook, ThePreviewAndTheBoardRectLieOnTheCells) {
     std::vector<Color32> pixels(20, Color32{204, 0, 0, 255});
     pixels[19] = {255, 255, 255, 255};  // the top-right pixel (last in texture order) is cell 0
     pixels[0] = {0, 0, 0, 255};         // bottom-left: the last cell
     const PixelGrid grid = PixelGrid::fromTexturePixels(pixels, 5, 4);
-    auto sprite = BoardLook::previewSprite(grid);
+    const auto& look = hueworks::Theme::day().board;
+    auto sprite = BoardLook::previewSprite(grid, look, 2);  // black, the last cell
     ASSERT_NE(sprite, nullptr);
     EXPECT_FLOAT_EQ(sprite->worldSize().x, 0.5f);
     EXPECT_FLOAT_EQ(sprite->worldSize().y, 0.4f);
@@ -79,12 +110,13 @@ TEST(BoardLook, ThePreviewAndTheBoardRectLieOnTheCells) {
         const int tx = static_cast<int>((p.x - board.xMin()) / 0.1f),
                   ty = static_cast<int>((p.y - board.yMin()) / 0.1f);
         const Color32 texel = sprite->texture->getPixel(tx, ty);
-        const std::uint8_t want = grid.isWhiteCell(i) ? 255 : BoardLook::previewGrey(grid.cellColor(i));
-        EXPECT_EQ(texel, (Color32{want, want, want, 255})) << i;
+        const std::uint8_t want = grid.isWhiteCell(i) ? 255 : BoardLook::previewGrey(grid.cellColor(i), look);
+        const Color32 expected = grid.colorIds[i] == 2 ? Color32{0, 0, 0, 0} : Color32{want, want, want, 255};
+        EXPECT_EQ(texel, expected) << i;
     }
     for (auto [x, y] : {std::pair{-0.36f, 0.f}, {0.16f, 0.f}, {0.f, 0.26f}, {0.f, -0.16f}})
         EXPECT_EQ(PixelGrid::cellIndexAt(x, y, 5, 4), -1) << x << "," << y;
-    EXPECT_EQ(BoardLook::previewSprite(PixelGrid{}), nullptr);
+    EXPECT_EQ(BoardLook::previewSprite(PixelGrid{}, look, 1), nullptr);
 }
 
 namespace {

@@ -2,12 +2,14 @@
 
 #include "ads/AdsController.h"
 #include "engine/io/Application.h"
+#include "engine/math/Contrast.h"
 #include "game/BtnBack.h"
 #include "game/BtnChangeShape.h"
 #include "game/BtnDownloadPicture.h"
 #include "game/CellShapes.h"
 #include "game/EndGameParticleController.h"
 #include "game/ShapeBtn.h"
+#include "game/storage/DisplaySettings.h"
 #include "game/tutorialControl.h"
 #include "platform/gallery/DesktopGallerySaver.h"
 #include "platform/gallery/FakeGallerySaver.h"
@@ -97,12 +99,19 @@ TEST_F(EndScreenTest, HelpTabsShowOnePanelAndMarkItsTab) {
     EXPECT_TRUE(help->colorTutorial->activeSelf());
     help->tutorialBtnClick(1);
     help->tutorialBtnClick(7);  // ignored
-    const engine::Color pink(250 / 255.f, 180 / 255.f, 230 / 255.f, 1);
-    for (int tab = 0; tab < 3; ++tab) {
-        SCOPED_TRACE(tab);
-        EXPECT_EQ((*panels[tab])->activeSelf(), tab == 1);
-        EXPECT_EQ((*images[tab])->color(), tab == 1 ? pink : engine::Color::white());
-        EXPECT_EQ((*captions[tab])->color(), tab == 1 ? engine::Color::white() : engine::Color::black());
+    // The chosen tab stands out and every caption reads on its tab, by day and by night.
+    for (const bool night : {false, true}) {
+        hueworks::DisplaySettings::setNightMode(night);
+        for (int tab = 0; tab < 3; ++tab) {
+            SCOPED_TRACE(testing::Message() << "tab " << tab << " night " << night);
+            EXPECT_EQ((*panels[tab])->activeSelf(), tab == 1);
+            const engine::Color32 face = (*images[tab])->color().toBytes();
+            EXPECT_GE(engine::contrastRatio((*captions[tab])->color().toBytes(), face),
+                      engine::kTextContrast);
+            if (tab != 1) {
+                EXPECT_NE(face, (*images[1])->color().toBytes());
+            }
+        }
     }
     help->closeHelp();
     EXPECT_FALSE(go->activeSelf());
