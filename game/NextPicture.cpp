@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ThemeColor.h"
+#include "game/storage/DisplaySettings.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 #include "menu/CategoryList.h"
@@ -209,7 +211,7 @@ NextPicture* NextPicture::build(engine::Transform* parent) {
     text->setText("Up next");
     text->setFontSize(34);
     text->setFontStyle(engine::FontStyle::Bold);
-    text->setColor(MenuArt::kInk);
+    ThemeColor::bind(text, UiRole::Ink);
     text->setAlignment(engine::TextAnchor::MiddleRight);
     text->setRaycastTarget(false);
     auto* group = make("contentGroup", root);
@@ -221,7 +223,7 @@ NextPicture* NextPicture::build(engine::Transform* parent) {
     next->contentGroup = group;
     // Tiles stand on the coloring scene's backdrop; their corners round into its colour.
     next->pictureBtn = [](engine::Transform* p) {
-        return PictureTile::build(p, kTileSide, {237, 240, 245, 255});
+        return PictureTile::build(p, kTileSide, UiRole::Backdrop);
     };
     return next;
 }
@@ -231,6 +233,7 @@ void NextPicture::colorBlink(engine::GameObject& btn) {
     auto blink = [&](engine::GameObject& target) {
         if (auto* image = target.getComponent<engine::Image>())
             engine::Tweens::color(image, pink, kBlinkSeconds).setLoops(-1, engine::LoopType::Yoyo);
+        if (DisplaySettings::current().reducedMotion) return;  // the colour only, no swelling
         if (auto* rect = dynamic_cast<engine::RectTransform*>(target.transform())) {
             // Grows the rectangle to 1.25 times its size, whatever its anchors.
             const engine::Vector2 grown = rect->sizeDelta() + rect->size() * 0.25f;

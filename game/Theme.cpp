@@ -13,6 +13,7 @@ Theme makeDay() {
     t.night = false;
     auto set = [&](UiRole r, Color c) { t.ui[static_cast<std::size_t>(r)] = c; };
     set(UiRole::Background, {0.975f, 0.955f, 0.94f, 1});
+    set(UiRole::Backdrop, Color::fromBytes({237, 240, 245, 255}));
     set(UiRole::Surface, Color::white());
     set(UiRole::SurfaceSoft, {0.98f, 0.92f, 0.9f, 1});
     set(UiRole::Quiet, {0.93f, 0.92f, 0.95f, 1});
@@ -49,6 +50,7 @@ Theme makeNight() {
     t.night = true;
     auto set = [&](UiRole r, Color c) { t.ui[static_cast<std::size_t>(r)] = c; };
     set(UiRole::Background, {0.07f, 0.067f, 0.09f, 1});
+    set(UiRole::Backdrop, Color::fromBytes({19, 20, 26, 255}));
     set(UiRole::Surface, {0.135f, 0.13f, 0.17f, 1});
     set(UiRole::SurfaceSoft, {0.24f, 0.17f, 0.26f, 1});
     set(UiRole::Quiet, {0.23f, 0.22f, 0.28f, 1});

@@ -12,7 +12,8 @@
 namespace hueworks {
 
 enum class UiRole : std::uint8_t {
-    Background,   // behind a screen
+    Background,   // behind a home screen
+    Backdrop,     // behind the coloring screens (around the board)
     Surface,      // cards, panels, bars and popups
     SurfaceSoft,  // tinted discs behind icons, the selected tab's pill, a reward's halo
     Quiet,        // the face of a secondary button

@@ -26,8 +26,7 @@ namespace {
 
 using namespace ScreenKit;
 
-constexpr engine::Color kTrack{0.93f, 0.91f, 0.95f, 1};
-constexpr engine::Color kNotify{0.93f, 0.28f, 0.38f, 1};
+constexpr engine::Color kNotify{0.93f, 0.28f, 0.38f, 1};  // a badge: the same by day and by night
 
 int starSide() {
     return static_cast<int>(W()) / 16;
@@ -44,10 +43,10 @@ engine::GameObject* buildStar(engine::Transform* parent) {
 
 engine::Slider* buildBar(engine::Transform* parent, AchievementUI* ui) {
     auto* bar = place("ProgressBar", parent, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0.24f * W(), 0.03f * W()});
-    card(bar, kTrack, 0.015f * W())->setRaycastTarget(false);
+    card(bar, UiRole::Quiet, 0.015f * W())->setRaycastTarget(false);
     auto* fillArea = fill("Fill Area", bar);
     auto* fillRect = fill("Fill", fillArea);
-    card(fillRect, MenuArt::kSelected, 0.015f * W())->setRaycastTarget(false);
+    card(fillRect, UiRole::Accent, 0.015f * W())->setRaycastTarget(false);
     auto* slider = bar->gameObject()->addComponent<engine::Slider>();
     slider->setFillRect(fillRect);
     slider->setInteractable(false);
@@ -60,7 +59,7 @@ void buildEarnButton(engine::RectTransform* row, Achievements* a, AchievementUI*
     const float bw = static_cast<float>(static_cast<int>(W()) / 5), bh = W() / 7.5f;
     // Right of the bar and description, above the stars: the title keeps the card's whole width.
     auto* button = place("earnBtn", row, {1, 0}, {1, 0}, {-0.03f * W(), 0.25f * 0.2f * H()}, {bw, bh});
-    card(button, MenuArt::kSelected, 0.025f * W());
+    card(button, UiRole::AccentFill, 0.025f * W());
     auto* b = button->gameObject()->addComponent<engine::Button>();
     engine::Ref<Achievements> self(a);
     b->onClick.addListener([self] {
@@ -76,14 +75,14 @@ void buildEarnButton(engine::RectTransform* row, Achievements* a, AchievementUI*
         image->setRaycastTarget(false);
         (paint ? a->paintIcon : a->boomIcon) = picture->gameObject();
     }
-    engine::Text* amount = label("earnAmount", button, {side, side}, "x1", font(W() / 28),
-                                 engine::Color::white(), engine::TextAnchor::MiddleLeft, true);
+    engine::Text* amount = label("earnAmount", button, {side, side}, "x1", font(W() / 28), UiRole::OnAccent,
+                                 engine::TextAnchor::MiddleLeft, true);
     auto* amountRect = amount->rectTransform();
     amountRect->setAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
     amountRect->setPivot({0, 0.5f});
     amount->setWrap(false);
-    engine::Text* caption = label("Caption", button, {bw, 0.4f * bh}, "Claim", font(W() / 34),
-                                  engine::Color::white(), engine::TextAnchor::MiddleCenter, true);
+    engine::Text* caption = label("Caption", button, {bw, 0.4f * bh}, "Claim", font(W() / 34), UiRole::OnAccent,
+                                  engine::TextAnchor::MiddleCenter, true);
     caption->rectTransform()->setAnchors({0.5f, 0.22f}, {0.5f, 0.22f});
     const float dot = 0.045f * W();
     auto* notify =
@@ -111,7 +110,7 @@ void buildTexts(engine::RectTransform* row, engine::RectTransform* top, const Ac
     grid->setAnchors({0, 0}, {0, 1});
     grid->setSizeDelta({0.8f * hw, 0});
     engine::Text* title = label("Title", grid, {hw - left - 0.04f * W(), 0.34f * topH}, config.title,
-                                font(W() / 1080 * 50), MenuArt::kInk, engine::TextAnchor::LowerLeft, true);
+                                font(W() / 1080 * 50), UiRole::Ink, engine::TextAnchor::LowerLeft, true);
     title->rectTransform()->setAnchors({0, 1}, {0, 1});
     title->rectTransform()->setPivot({0, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.12f * topH});
@@ -119,7 +118,7 @@ void buildTexts(engine::RectTransform* row, engine::RectTransform* top, const Ac
     engine::Slider* bar = buildBar(grid, ui);
     static_cast<engine::RectTransform*>(bar->transform())->setAnchoredPosition({0, -0.08f * topH});
     engine::Text* description = label("Description", grid, {textW, 0.28f * topH}, config.description,
-                                      font(W() / 32), MenuArt::kMutedInk, engine::TextAnchor::UpperLeft);
+                                      font(W() / 32), UiRole::MutedInk, engine::TextAnchor::UpperLeft);
     description->rectTransform()->setAnchors({0, 0}, {0, 0});
     description->rectTransform()->setPivot({0, 0});
     description->rectTransform()->setAnchoredPosition({0, 0.02f * topH});
@@ -144,7 +143,7 @@ void buildTexts(engine::RectTransform* row, engine::RectTransform* top, const Ac
 engine::GameObject* buildAchievementRow(engine::Transform* parent, const AchievementRowConfig& config) {
     const float hw = 0.95f * W(), hh = 0.2f * H(), topH = 0.75f * hh;
     auto* row = place(config.title, parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {hw, hh});
-    card(row, engine::Color::white(), 0.04f * W());
+    card(row, UiRole::Surface, 0.04f * W());
     auto* a = row->gameObject()->addComponent<Achievements>();
     auto* ui = row->gameObject()->addComponent<AchievementUI>();
     a->descriptionString = config.description;
@@ -159,10 +158,8 @@ engine::GameObject* buildAchievementRow(engine::Transform* parent, const Achieve
     top->setAnchors({0, 1}, {1, 1});
     auto* holder = place("iconHolder", top, {0, 0.5f}, {0, 0.5f}, {0.01f * W(), 0}, {topH, topH});
     auto* disc = place("icon", holder, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.8f * topH, 0.8f * topH});
-    auto* discImage = disc->gameObject()->addComponent<engine::Image>();
-    discImage->setSprite(MenuArt::disc(static_cast<int>(0.8f * topH), {250, 235, 230, 255}));
-    discImage->setRaycastTarget(false);
-    icon("Glyph", disc, config.glyph, 0.55f * topH, MenuArt::kSelected)->rectTransform()->stretchToParent();
+    ScreenKit::disc(disc, UiRole::SurfaceSoft);
+    icon("Glyph", disc, config.glyph, 0.55f * topH, UiRole::Accent)->rectTransform()->stretchToParent();
     ui->topArea = top;
     ui->iconHolder = holder;
     ui->icon = disc;
@@ -181,28 +178,28 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     canvas->setOverrideSorting(true);
     canvas->setSortingOrder(20);
     auto* veil = fill("Veil", root);  // child 0
-    veil->gameObject()->addComponent<engine::Image>()->setColor({0.1f, 0.08f, 0.14f, 0.55f});
+    ThemeColor::bind(veil->gameObject()->addComponent<engine::Image>(), UiRole::Dim);
     const float ww = 0.8f * W(), wh = 0.8f * W();
     auto* window = place("Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ww, wh});  // child 1
-    card(window, engine::Color::white(), 0.05f * W());
+    card(window, UiRole::Surface, 0.05f * W());
     // Narrower than the window: clear of the close button in its corner.
     engine::Text* title = label("Title", window, {ww - 0.3f * W(), 0.1f * W()}, "Reward unlocked!",
-                                font(W() / 16), MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
+                                font(W() / 16), UiRole::Ink, engine::TextAnchor::MiddleCenter, true);
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});
     engine::Text* message = label("Message", window, {ww, 0.07f * W()}, "Watch a video to double it",
-                                  font(W() / 28), MenuArt::kMutedInk);
+                                  font(W() / 28), UiRole::MutedInk);
     message->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     message->rectTransform()->setAnchoredPosition({0, -0.18f * W()});
     const int glow = static_cast<int>(0.34f * W());
     auto* halo =
         place("Glow", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()}, {1.0f * glow, 1.0f * glow});
-    halo->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(glow, {250, 235, 230, 255}));
+    ScreenKit::disc(halo, UiRole::SurfaceSoft);
     auto* reward = place("RewardImage", window, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.03f * W()},
                          {0.24f * W(), 0.24f * W()});  // child 3 of the window
     reward->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
     engine::Text* amount = label("Amount", reward, {0.2f * W(), 0.1f * W()}, "x1", font(W() / 14),
-                                 MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
+                                 UiRole::Ink, engine::TextAnchor::MiddleLeft, true);
     amount->rectTransform()->setAnchors({1, 0}, {1, 0});
     amount->rectTransform()->setPivot({0, 0});
     amount->setWrap(false);
@@ -210,14 +207,14 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     engine::Ref<ClaimDialogController> self(controller);
     const engine::Vector2 button{0.3f * W(), 0.11f * W()};
     auto* once =
-        pillButton("ClaimBtn", window, button, "Claim", {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
+        pillButton("ClaimBtn", window, button, "Claim", UiRole::Quiet, UiRole::Ink, [self] {
             if (self) self->onClaimReward();
         });
     auto* onceRect = static_cast<engine::RectTransform*>(once->transform());
     onceRect->setAnchors({0.5f, 0}, {0.5f, 0});
     onceRect->setAnchoredPosition({-0.17f * W(), 0.1f * W()});
-    auto* twice = pillButton("ClaimX2Btn", window, button, "Claim x2", MenuArt::kSelected,
-                             engine::Color::white(), [self] {
+    auto* twice = pillButton("ClaimX2Btn", window, button, "Claim x2", UiRole::AccentFill, UiRole::OnAccent,
+                             [self] {
                                  if (self) self->onClaimRewardX2();
                              });
     auto* twiceRect = static_cast<engine::RectTransform*>(twice->transform());
@@ -225,12 +222,11 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     twiceRect->setAnchoredPosition({0.17f * W(), 0.1f * W()});
     const float side = 0.1f * W();
     auto* back = place("BackBtn", window, {1, 1}, {0.5f, 0.5f}, {-0.07f * W(), -0.07f * W()}, {side, side});
-    back->gameObject()->addComponent<engine::Image>()->setSprite(
-        MenuArt::disc(static_cast<int>(side), {240, 238, 244, 255}));
+    ScreenKit::disc(back, UiRole::Quiet)->setRaycastTarget(true);
     back->gameObject()->addComponent<engine::Button>()->onClick.addListener([self] {
         if (self) self->onBtnBack();
     });
-    icon("Icon", back, 0xE5CD, 0.8f * side, MenuArt::kMutedInk)->rectTransform()->stretchToParent();
+    icon("Icon", back, 0xE5CD, 0.8f * side, UiRole::MutedInk)->rectTransform()->stretchToParent();
     return root->gameObject();
 }
 

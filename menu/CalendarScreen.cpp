@@ -18,6 +18,7 @@
 #include "menu/HeaderManager.h"
 #include "menu/ScreenKit.h"
 #include "menu/TailManager.h"
+#include "game/ThemeColor.h"
 
 namespace hueworks {
 
@@ -26,18 +27,14 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-constexpr engine::Color kPaper{0.975f, 0.955f, 0.94f, 1};
-constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
-constexpr engine::Color kMuted{0.5f, 0.47f, 0.55f, 1};
-constexpr engine::Color kDay{1, 1, 1, 1};
-constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
+constexpr UiRole kInk = UiRole::Ink, kMuted = UiRole::MutedInk, kDay = UiRole::Surface,
+                 kAccent = UiRole::Accent;
 
-engine::Text* text(RectTransform* r, const std::string& s, float size, engine::Color color,
-                   bool bold = false) {
+engine::Text* text(RectTransform* r, const std::string& s, float size, Paint color, bool bold = false) {
     auto* t = r->gameObject()->addComponent<engine::Text>();
     t->setText(s);
     t->setFontSize(std::max(1, static_cast<int>(size)));
-    t->setColor(color);
+    ThemeColor::bind(t, color);
     t->setAlignment(engine::TextAnchor::MiddleCenter);
     t->setWrap(false);
     t->setRaycastTarget(false);
@@ -46,13 +43,13 @@ engine::Text* text(RectTransform* r, const std::string& s, float size, engine::C
 }
 
 engine::Button* button(const std::string& name, engine::Transform* parent, Vector2 size,
-                       const std::string& caption, float fontSize, engine::Color fill) {
+                       const std::string& caption, float fontSize, Paint fill, Paint ink = kInk) {
     RectTransform* r = engine::Ui::rect(name, parent, size);
     ScreenKit::card(r, fill, std::min(size.x, size.y) / 2);
     auto* b = r->gameObject()->addComponent<engine::Button>();
     RectTransform* label = engine::Ui::rect("Text", r);
     label->stretchToParent();
-    text(label, caption, fontSize, kInk, true);
+    text(label, caption, fontSize, ink, true);
     return b;
 }
 
@@ -166,12 +163,13 @@ engine::GameObject* buildCalendarScreen() {
     auto* root = static_cast<RectTransform*>(canvas->transform());
     RectTransform* background = engine::Ui::rect("Background", root);
     background->stretchToParent();
-    background->gameObject()->addComponent<engine::Image>()->setColor(kPaper);
+    ThemeColor::bind(background->gameObject()->addComponent<engine::Image>(), UiRole::Background);
     auto* calendar = root->gameObject()->addComponent<CalendarManager>();
     buildHeader(root, calendar);
     buildMonth(root, calendar);
     buildTail(root, calendar);
-    engine::Button* close = button("closeBtn", root, {0.5f * kW, 0.12f * kW}, "Close", 0.05f * kW, kAccent);
+    engine::Button* close = button("closeBtn", root, {0.5f * kW, 0.12f * kW}, "Close", 0.05f * kW, UiRole::AccentFill,
+                                   UiRole::OnAccent);
     engine::Ref<engine::GameObject> screen(root->gameObject());
     close->onClick.addListener([screen] {
         if (screen) screen->setActive(false);

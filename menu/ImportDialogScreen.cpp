@@ -19,7 +19,6 @@ namespace hueworks {
 
 namespace {
 
-using engine::Color;
 using engine::RectTransform;
 using engine::Vector2;
 using namespace ScreenKit;
@@ -27,22 +26,22 @@ using namespace ScreenKit;
 // Design units (a 1080-wide portrait design); the card fits the 1080-high landscape window too.
 constexpr float kCardWidth = 960, kCardHeight = 1030, kInner = 880;
 constexpr float kPreview = 380;
-const Color kQuiet{0.93f, 0.92f, 0.95f, 1};
+constexpr UiRole kQuiet = UiRole::Quiet;
 
 // A full-window dim that takes the presses meant for the screens below, and a centred card on it.
 RectTransform* modal(const std::string& name, engine::Transform* canvas, float height) {
     RectTransform* root = fill(name, canvas);
-    root->gameObject()->addComponent<engine::Image>()->setColor({0.1f, 0.08f, 0.14f, 0.55f});
+    ThemeColor::bind(root->gameObject()->addComponent<engine::Image>(), UiRole::Dim);
     RectTransform* window = place("Window", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kCardWidth, height});
     engine::Ui::limitWidth(window, kCardWidth, 40);
     window->setSizeDelta({window->sizeDelta().x, height});
-    card(window, Color::white(), 48);
+    card(window, UiRole::Surface, 48);
     return root;
 }
 
 // A text whose box's top centre sits `top` below the card's top, `x` off its middle.
 engine::Text* textAt(const std::string& name, RectTransform* window, Vector2 at, Vector2 size,
-                     const std::string& text, int fontSize, Color ink, bool bold = false) {
+                     const std::string& text, int fontSize, Paint ink, bool bold = false) {
     engine::Text* t = label(name, window, size, text, fontSize, ink, engine::TextAnchor::MiddleCenter, bold);
     engine::Ui::anchor(t->rectTransform(), {0.5f, 1}, {0.5f, 1}, {at.x, -at.y}, size);
     t->setShrinkToFit(true);
@@ -50,7 +49,7 @@ engine::Text* textAt(const std::string& name, RectTransform* window, Vector2 at,
 }
 
 engine::Button* buttonAt(const std::string& name, RectTransform* window, Vector2 anchor, Vector2 pos,
-                         Vector2 size, const std::string& caption, Color fill, Color ink,
+                         Vector2 size, const std::string& caption, Paint fill, Paint ink,
                          std::function<void()> fn) {
     engine::Button* b = pillButton(name, window, size, caption, fill, ink, std::move(fn));
     engine::Ui::anchor(static_cast<RectTransform*>(b->transform()), anchor, {0.5f, 0.5f}, pos, size);
@@ -67,7 +66,7 @@ engine::Image* preview(const std::string& name, RectTransform* window, float x, 
     auto* image = frame->gameObject()->addComponent<engine::Image>();
     image->setPreserveAspect(true);
     image->setRaycastTarget(false);
-    textAt(name + "Caption", window, {x, 518}, {kPreview, 50}, caption, 30, MenuArt::kMutedInk);
+    textAt(name + "Caption", window, {x, 518}, {kPreview, 50}, caption, 30, UiRole::MutedInk);
     return image;
 }
 
@@ -80,15 +79,15 @@ SettingRow settingRow(const std::string& key, RectTransform* window, float top, 
                       int max, engine::Ref<ImportDialog> dialog, void (ImportDialog::*step)(int),
                       void (ImportDialog::*set)(int)) {
     const float y = -top;
-    textAt(key + "Label", window, {-kInner / 2 + 120, top - 45}, {240, 90}, caption, 32, MenuArt::kInk)
+    textAt(key + "Label", window, {-kInner / 2 + 120, top - 45}, {240, 90}, caption, 32, UiRole::Ink)
         ->setAlignment(engine::TextAnchor::MiddleLeft);
     auto stepBy = [dialog, step](int by) {
         return [dialog, step, by] {
             if (dialog) (dialog.get()->*step)(by);
         };
     };
-    buttonAt(key + "Minus", window, {0.5f, 1}, {-140, y}, {90, 90}, "-", kQuiet, MenuArt::kInk, stepBy(-1));
-    buttonAt(key + "Plus", window, {0.5f, 1}, {275, y}, {90, 90}, "+", kQuiet, MenuArt::kInk, stepBy(1));
+    buttonAt(key + "Minus", window, {0.5f, 1}, {-140, y}, {90, 90}, "-", kQuiet, UiRole::Ink, stepBy(-1));
+    buttonAt(key + "Plus", window, {0.5f, 1}, {275, y}, {90, 90}, "+", kQuiet, UiRole::Ink, stepBy(1));
     RectTransform* track = place(key + "Slider", window, {0.5f, 1}, {0.5f, 0.5f}, {68, y}, {270, 24});
     card(track, kQuiet, 12);
     auto* slider = track->gameObject()->addComponent<engine::Slider>();
@@ -96,13 +95,13 @@ SettingRow settingRow(const std::string& key, RectTransform* window, float top, 
     slider->setMaxValue(static_cast<float>(max));
     slider->setWholeNumbers(true);
     RectTransform* handle = engine::Ui::rect("Handle", track, {44, 20});  // spans the track's height too
-    card(handle, MenuArt::kSelected, 22);
+    card(handle, UiRole::Accent, 22);
     slider->setHandleRect(handle);
     slider->onValueChanged.addListener([dialog, set](float v) {
         if (dialog) (dialog.get()->*set)(static_cast<int>(v));
     });
     engine::Text* value =
-        textAt(key + "Value", window, {385, top - 45}, {110, 90}, "", 34, MenuArt::kInk, true);
+        textAt(key + "Value", window, {385, top - 45}, {110, 90}, "", 34, UiRole::Ink, true);
     return {slider, value};
 }
 
@@ -110,7 +109,7 @@ void buildDialog(engine::Transform* canvas, ImportDialog& dialog) {
     RectTransform* root = modal("importDialog", canvas, kCardHeight);
     auto* window = static_cast<RectTransform*>(root->find("Window"));
     engine::Ref<ImportDialog> self(&dialog);
-    textAt("title", window, {0, 40}, {kInner, 80}, "Import a picture", 46, MenuArt::kInk, true);
+    textAt("title", window, {0, 40}, {kInner, 80}, "Import a picture", 46, UiRole::Ink, true);
     dialog.original = preview("originalImage", window, -210, "Your image");
     dialog.result = preview("resultImage", window, 210, "To colour");
     const SettingRow grid =
@@ -121,12 +120,12 @@ void buildDialog(engine::Transform* canvas, ImportDialog& dialog) {
                                           &ImportDialog::setColours);
     dialog.gridSlider = grid.slider, dialog.gridValue = grid.value;
     dialog.coloursSlider = colours.slider, dialog.coloursValue = colours.value;
-    dialog.message = textAt("message", window, {0, 795}, {kInner, 60}, "", 30, MenuArt::kMutedInk);
-    buttonAt("cancelBtn", window, {0.5f, 0}, {-220, 90}, {380, 110}, "Cancel", kQuiet, MenuArt::kInk, [self] {
+    dialog.message = textAt("message", window, {0, 795}, {kInner, 60}, "", 30, UiRole::MutedInk);
+    buttonAt("cancelBtn", window, {0.5f, 0}, {-220, 90}, {380, 110}, "Cancel", kQuiet, UiRole::Ink, [self] {
         if (self) self->cancel();
     });
     dialog.createBtn = buttonAt("createBtn", window, {0.5f, 0}, {220, 90}, {380, 110}, "Create",
-                                MenuArt::kSelected, Color::white(), [self] {
+                                UiRole::AccentFill, UiRole::OnAccent, [self] {
                                     if (self) self->create();
                                 });
     dialog.window = root->gameObject();
@@ -136,16 +135,16 @@ void buildDialog(engine::Transform* canvas, ImportDialog& dialog) {
 void buildHelp(engine::Transform* canvas) {
     RectTransform* root = modal("importHelp", canvas, 640);
     auto* window = static_cast<RectTransform*>(root->find("Window"));
-    textAt("title", window, {0, 50}, {kInner, 80}, "Import your own picture", 46, MenuArt::kInk, true);
+    textAt("title", window, {0, 50}, {kInner, 80}, "Import your own picture", 46, UiRole::Ink, true);
     engine::Text* how =
         textAt("message", window, {0, 150}, {kInner - 40, 300},
                "Drop an image file (PNG, JPEG, BMP, GIF or WebP) on the game window: you choose "
                "its size and colours, then colour it in My Pictures.\n\nOr start the game with\n"
                "hueworks --import FILE [--grid N] [--colours K]",
-               32, MenuArt::kInk);
+               32, UiRole::Ink);
     how->setWrap(true);
     engine::Ref<engine::GameObject> self(root->gameObject());
-    buttonAt("okBtn", window, {0.5f, 0}, {0, 90}, {380, 110}, "OK", MenuArt::kSelected, Color::white(),
+    buttonAt("okBtn", window, {0.5f, 0}, {0, 90}, {380, 110}, "OK", UiRole::AccentFill, UiRole::OnAccent,
              [self] {
                  if (self) self->setActive(false);
              });

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "menu/Library.h"
-#include "menu/MenuArt.h"
+#include "game/Theme.h"
 #include "menu/MenuFrame.h"
 
 namespace hueworks {
@@ -26,19 +26,23 @@ void LibraryHeaderBtn::start() {
 }
 
 void LibraryHeaderBtn::changeToDefault() {
+    selected_ = false;
+    const Theme& theme = Theme::current();
     if (text) {
-        text->setColor(MenuArt::kTabLabel);
+        text->setColor(theme[UiRole::TabLabel]);
         text->setFontStyle(engine::FontStyle::Normal);
     }
-    if (image) image->setColor(engine::Color::white());
+    if (image) image->setColor(theme[UiRole::Surface]);
 }
 
 void LibraryHeaderBtn::changeToPink() {
+    selected_ = true;
+    const Theme& theme = Theme::current();
     if (text) {
-        text->setColor(MenuArt::kSelected);
+        text->setColor(theme[UiRole::Accent]);
         text->setFontStyle(engine::FontStyle::Bold);
     }
-    if (image) image->setColor(MenuArt::kTabSelectedBackground);
+    if (image) image->setColor(theme[UiRole::SurfaceSoft]);
 }
 
 }  // namespace hueworks

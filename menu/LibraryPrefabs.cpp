@@ -11,6 +11,7 @@
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
 #include "menu/LibraryHeaderLocation.h"
+#include "game/Theme.h"
 #include "menu/MenuArt.h"
 #include "menu/PictureTile.h"
 #include "menu/PixelArtsLibBtnControl.h"
@@ -74,13 +75,14 @@ engine::GameObject* LibraryPrefabs::tab(engine::Transform* parent) {
     background->setSizeDelta({static_cast<float>(pillW), static_cast<float>(pillH)});
     auto* image = background->gameObject()->addComponent<engine::Image>();
     image->setSprite(MenuArt::roundedRect(pillW, pillH, pillH / 2, {255, 255, 255, 255}));
+    image->setColor(Theme::current()[UiRole::Surface]);
     button->setTargetGraphic(image);
     auto* label = uiChild("Label", root);
     label->setSizeDelta({static_cast<float>(pillW - 24), static_cast<float>(pillH)});
     auto* text = label->gameObject()->addComponent<engine::Text>();
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setWrap(false);
-    text->setColor(MenuArt::kTabLabel);
+    text->setColor(Theme::current()[UiRole::TabLabel]);  // the tab recolours it with its state
     text->setRaycastTarget(false);
     tab->text = text;
     tab->image = image;

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/storage/GameManager.h"
-#include "menu/MenuArt.h"
+#include "game/Theme.h"
 
 namespace hueworks {
 
@@ -35,9 +35,11 @@ void MenuUIController::onDestroy() {
 void MenuUIController::Selected(engine::Graphic* icon, engine::Graphic* label) {
     for (auto* g : {libraryIcon.get(), achievementIcon.get(), myWorkIcon.get(), settingIcon.get(),
                     libraryText.get(), achievementText.get(), myWorkText.get(), settingText.get()})
-        if (g) g->setColor(engine::Color::white());
-    if (icon) icon->setColor(MenuArt::kSelected);
-    if (label) label->setColor(MenuArt::kSelected);
+        if (g) g->setColor(Theme::current()[UiRole::OnBar]);
+    selectedIcon_ = icon;
+    selectedLabel_ = label;
+    if (icon) icon->setColor(Theme::current()[UiRole::Accent]);
+    if (label) label->setColor(Theme::current()[UiRole::Accent]);
 }
 
 void MenuUIController::show(engine::Canvas* screen, engine::Graphic* icon, engine::Graphic* label,

@@ -3,6 +3,7 @@
 // showing its own screen, hiding the others, marking itself and asking for a home interstitial.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/storage/DisplaySettings.h"
 
 namespace engine {
 class Button;
@@ -12,7 +13,7 @@ class Graphic;
 
 namespace hueworks {
 
-class MenuUIController : public engine::Behaviour {
+class MenuUIController : public engine::Behaviour, public DisplaySettingsListener {
 public:
     static engine::Ref<MenuUIController> instance;
     static constexpr float kFirstSelectDelay = 0.2f;
@@ -22,8 +23,9 @@ public:
     engine::Ref<engine::Graphic> libraryText, achievementText, myWorkText, settingText;
     engine::Ref<engine::Canvas> LibraryCanvas, AchievementCanvas, MyWorkCanvas, SettingCanvas;
 
-    // Every icon and label white, then the given pair in the selected colour.
+    // Every icon and label in the bar's ink, then the given pair in the selected colour.
     void Selected(engine::Graphic* icon, engine::Graphic* label);
+    void displaySettingsChanged(const DisplaySettings&) override { Selected(selectedIcon_.get(), selectedLabel_.get()); }
     void LibrarySelected();
     void AchievementSelected();
     void MyWorkSelected();
@@ -35,6 +37,7 @@ protected:
     void onDestroy() override;
 
 private:
+    engine::Ref<engine::Graphic> selectedIcon_, selectedLabel_;
     void show(engine::Canvas* screen, engine::Graphic* icon, engine::Graphic* label, const char* placement);
 };
 

@@ -18,6 +18,7 @@
 #include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
 #include "menu/TileGrid.h"
+#include "game/ThemeColor.h"
 
 namespace hueworks {
 
@@ -25,7 +26,6 @@ using engine::FileSystem;
 
 namespace {
 
-constexpr engine::Color kOptionsColor{0.25f, 0.19f, 0.33f, 0.8f};
 
 std::string stem(const std::string& fileName) {
     const auto dot = fileName.rfind('.');
@@ -127,9 +127,8 @@ void MyWorkGrid::createBtns() {
         if (auto* rt = dynamic_cast<engine::RectTransform*>(options->transform()))
             engine::Ui::anchor(rt, {0, 1}, {0, 1}, {0.01f * w, -0.01f * w}, {0.1f * w, 0.1f * w});
         // Over the picture's corner the button needs its own colour to be seen.
-        if (auto* disc = options->getComponent<engine::Image>()) disc->setColor(kOptionsColor);
-        if (auto* glyph = options->getComponentInChildren<engine::Text>())
-            glyph->setColor(engine::Color::white());
+        if (auto* disc = options->getComponent<engine::Image>()) ThemeColor::bind(disc, {UiRole::Bar, 0.8f});
+        if (auto* glyph = options->getComponentInChildren<engine::Text>()) ThemeColor::bind(glyph, UiRole::OnBar);
         if (holder->image)
             holder->image->setSprite(engine::Sprite::create(
                 image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())},

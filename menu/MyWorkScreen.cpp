@@ -42,7 +42,7 @@ struct Section {
 void buildSection(engine::Transform* body, const Section& s, MyWorkGrid* grid, Library* library,
                   MyWorkSizeControl* sizes) {
     engine::Text* title = label(s.label, body, {0, MyWorkSizeControl::kLabelHeight}, s.caption,
-                                font(W() / 18), MenuArt::kInk, engine::TextAnchor::MiddleLeft, true);
+                                font(W() / 18), UiRole::Ink, engine::TextAnchor::MiddleLeft, true);
     auto* scroll = engine::Ui::rect(s.scroll, body);
     scroll->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
     scroll->gameObject()->addComponent<engine::RectMask>();
@@ -60,10 +60,9 @@ void buildSection(engine::Transform* body, const Section& s, MyWorkGrid* grid, L
     engine::Ui::limitWidth(hint, 0.8f * W(), 0.05f * W());
     const float disc = 0.12f * W();
     auto* badge = place("IconDisc", hint, {0, 0.5f}, {0, 0.5f}, {0, 0}, {disc, disc});
-    badge->gameObject()->addComponent<engine::Image>()->setSprite(
-        MenuArt::disc(static_cast<int>(disc), {250, 235, 230, 255}));
-    icon("Icon", badge, s.glyph, 0.7f * disc, MenuArt::kSelected)->rectTransform()->stretchToParent();
-    engine::Text* text = label("Text", hint, {0, 0}, s.empty, font(W() / 28), MenuArt::kMutedInk,
+    ScreenKit::disc(badge, UiRole::SurfaceSoft);
+    icon("Icon", badge, s.glyph, 0.7f * disc, UiRole::Accent)->rectTransform()->stretchToParent();
+    engine::Text* text = label("Text", hint, {0, 0}, s.empty, font(W() / 28), UiRole::MutedInk,
                                engine::TextAnchor::MiddleLeft);
     text->rectTransform()->setAnchors({0, 0}, {1, 1});
     text->rectTransform()->setOffsetMin({disc + 0.04f * W(), 0});
@@ -78,7 +77,7 @@ void buildSection(engine::Transform* body, const Section& s, MyWorkGrid* grid, L
 }
 
 engine::Button* popupButton(const char* name, engine::Transform* window, float y, const char* caption,
-                            unsigned glyph, engine::Color fillColor, engine::Color ink,
+                            unsigned glyph, Paint fillColor, Paint ink,
                             std::function<void()> fn) {
     engine::Button* b =
         pillButton(name, window, {0.55f * W(), 0.12f * W()}, caption, fillColor, ink, std::move(fn));
@@ -97,30 +96,30 @@ engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameO
     auto* canvas = root->gameObject()->addComponent<engine::Canvas>();
     canvas->setOverrideSorting(true);
     canvas->setSortingOrder(20);
-    root->gameObject()->addComponent<engine::Image>()->setColor({0.1f, 0.08f, 0.14f, 0.55f});
+    ThemeColor::bind(root->gameObject()->addComponent<engine::Image>(), UiRole::Dim);
     auto* popup = root->gameObject()->addComponent<selectionPopup>();
     popup->canvas = canvas;
     popup->libraryCanvas = libraryCanvas;
     engine::Ref<selectionPopup> self(popup);
     auto* window = place("popupWindow", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.6f * W(), 0.6f * W()});
-    card(window, engine::Color::white(), 0.05f * W());
+    card(window, UiRole::Surface, 0.05f * W());
     popup->popupWindow = window;
     engine::Text* title = label("popupTitle", window, {0.55f * W(), 0.18f * W()}, "Picture options",
-                                font(W() / 24), MenuArt::kInk, engine::TextAnchor::MiddleCenter, true);
+                                font(W() / 24), UiRole::Ink, engine::TextAnchor::MiddleCenter, true);
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});
     popup->popupTitle = title->rectTransform();
     const float step = 0.135f;
-    auto* restart = popupButton("RestartBtn", window, -0.25f * W(), "Restart", 0xE5D5, MenuArt::kSelected,
-                                engine::Color::white(), [self] {
+    auto* restart = popupButton("RestartBtn", window, -0.25f * W(), "Restart", 0xE5D5, UiRole::AccentFill,
+                                UiRole::OnAccent, [self] {
                                     if (self) self->RestartBtnClick();
                                 });
     auto* remove = popupButton("DeleteBtn", window, -(0.25f + step) * W(), "Delete", 0xE872,
-                               {0.93f, 0.36f, 0.43f, 1}, engine::Color::white(), [self] {
+                               UiRole::Danger, UiRole::OnAccent, [self] {
                                    if (self) self->deleteBtnclick();
                                });
     auto* cancel = popupButton("cancelBtn", window, -(0.25f + 2 * step) * W(), "Cancel", 0,
-                               {0.93f, 0.92f, 0.95f, 1}, MenuArt::kInk, [self] {
+                               UiRole::Quiet, UiRole::Ink, [self] {
                                    if (self) self->cancelBtnClick();
                                });
     popup->RestartBtn = static_cast<engine::RectTransform*>(restart->transform());
@@ -151,7 +150,7 @@ void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCan
     buildSelectionPopup(popups ? popups : canvas, libraryCanvas);
     // Bringing in one's own picture: the note on how (drop a file on the window, or --import).
     engine::Button* import = pillButton("importBtn", parts.root, {0.2f * W(), 0.08f * W()}, "Import",
-                                        MenuArt::kSelected, engine::Color::white(), [] { showImportHelp(); });
+                                        UiRole::AccentFill, UiRole::OnAccent, [] { showImportHelp(); });
     auto* importRect = static_cast<engine::RectTransform*>(import->transform());
     importRect->setAnchors({1, 1}, {1, 1});
     importRect->setPivot({1, 1});

@@ -12,6 +12,7 @@
 #include "menu/MenuArt.h"
 #include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
+#include "game/ThemeColor.h"
 #include "menu/PictureItemsLocation.h"
 
 namespace hueworks {
@@ -23,14 +24,14 @@ engine::RectTransform* uiChild(const char* name, engine::Transform* parent) {
     return static_cast<engine::RectTransform*>(go->transform());
 }
 
-engine::Text* iconLabel(engine::RectTransform* parent, unsigned codePoint, int size, engine::Color color) {
+engine::Text* iconLabel(engine::RectTransform* parent, unsigned codePoint, int size, Paint color) {
     auto* r = uiChild("Icon", parent);
     r->stretchToParent();
     auto* text = r->gameObject()->addComponent<engine::Text>();
     text->setText(MenuArt::icon(codePoint));
     text->setFontId(MenuArt::kIconFont);
     text->setFontSize(size);
-    text->setColor(color);
+    ThemeColor::bind(text, color);
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setWrap(false);
     text->setRaycastTarget(false);
@@ -71,13 +72,15 @@ void addOptions(engine::RectTransform* tile, PictureHolderBtn* holder, int side)
     r->setPivot({1, 0});
     r->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
     r->setAnchoredPosition({-0.04f * static_cast<float>(side), 0.04f * static_cast<float>(side)});
-    r->gameObject()->addComponent<engine::Image>()->setSprite(MenuArt::disc(d, {255, 255, 255, 235}));
+    auto* disc = r->gameObject()->addComponent<engine::Image>();
+    disc->setSprite(MenuArt::disc(d, {255, 255, 255, 255}));
+    ThemeColor::bind(disc, {UiRole::Surface, 235 / 255.f});
     auto* button = r->gameObject()->addComponent<engine::Button>();
     engine::Ref<PictureHolderBtn> self(holder);
     button->onClick.addListener([self] {
         if (self) self->popup();
     });
-    iconLabel(r, 0xE5D3, d * 3 / 4, MenuArt::kInk);
+    iconLabel(r, 0xE5D3, d * 3 / 4, UiRole::Ink);
     tile->gameObject()->addComponent<PictureItemsLocation>()->pictureReplayBtn = r;
 }
 
@@ -91,11 +94,11 @@ void addLock(engine::RectTransform* tile, int side) {
     auto* disc = r->gameObject()->addComponent<engine::Image>();
     disc->setSprite(MenuArt::disc(d, {58, 44, 78, 215}));
     disc->setRaycastTarget(false);
-    iconLabel(r, 0xE897, d * 3 / 5, engine::Color::white());
+    iconLabel(r, 0xE897, d * 3 / 5, UiRole::OnAccent);  // white on the dark disc in both looks
     r->gameObject()->setActive(false);
 }
 
-void addCorners(engine::RectTransform* tile, int side, engine::Color32 behind) {
+void addCorners(engine::RectTransform* tile, int side, UiRole behind) {
     const int r = std::max(side / 12, 2);
     const engine::Vector2 at[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (int i = 0; i < 4; ++i) {
@@ -104,7 +107,8 @@ void addCorners(engine::RectTransform* tile, int side, engine::Color32 behind) {
         c->setPivot(at[i]);
         c->setSizeDelta({static_cast<float>(r), static_cast<float>(r)});
         auto* image = c->gameObject()->addComponent<engine::Image>();
-        image->setSprite(MenuArt::cornerCover(r, behind, i));
+        image->setSprite(MenuArt::cornerCover(r, {255, 255, 255, 255}, i));  // tinted the colour behind
+        ThemeColor::bind(image, behind);
         image->setRaycastTarget(false);
     }
 }
@@ -116,16 +120,15 @@ engine::GameObject* PictureTile::build(engine::Transform* parent) {
 }
 
 engine::GameObject* PictureTile::build(engine::Transform* parent, int side) {
-    const engine::Color b = MenuArt::kBackground;
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
-    return build(parent, side, {byte(b.r), byte(b.g), byte(b.b), 255});
+    return build(parent, side, UiRole::Background);
 }
 
-engine::GameObject* PictureTile::build(engine::Transform* parent, int side, engine::Color32 behind) {
+engine::GameObject* PictureTile::build(engine::Transform* parent, int side, UiRole behind) {
     auto* tile = uiChild("PictureHolderBtn", parent);
     tile->setPivot({0, 1});
     tile->setSizeDelta({static_cast<float>(side), static_cast<float>(side)});
-    tile->gameObject()->addComponent<engine::Image>();  // the white card, the main button's target
+    ThemeColor::bind(tile->gameObject()->addComponent<engine::Image>(),
+                     UiRole::Surface);  // the card, the main button's target
     auto* button = tile->gameObject()->addComponent<engine::Button>();
     auto* holder = tile->gameObject()->addComponent<PictureHolderBtn>();
     holder->button = button;

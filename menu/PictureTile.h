@@ -3,7 +3,7 @@
 // Children by position: 0 the picture image, 1 the state tag (label on its first child), 2 the
 // options button, 3 the lock icon (4 to 7 round the card's corners). The main button calls
 // OnBtnClick, the options button popup().
-#include "engine/math/Color32.h"
+#include "game/Theme.h"
 
 namespace engine {
 class GameObject;
@@ -15,10 +15,11 @@ namespace hueworks {
 class PictureTile {
 public:
     // A fresh tile under parent, side pixels square (the library's cell size by default), its card's
-    // corners rounded into `behind`, the colour the tile stands on (the home screens' background).
+    // corners rounded into `behind`, the colour the tile stands on (the home screens' background), by
+    // day and by night.
     static engine::GameObject* build(engine::Transform* parent);
     static engine::GameObject* build(engine::Transform* parent, int side);
-    static engine::GameObject* build(engine::Transform* parent, int side, engine::Color32 behind);
+    static engine::GameObject* build(engine::Transform* parent, int side, UiRole behind);
 };
 
 }  // namespace hueworks

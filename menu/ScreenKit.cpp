@@ -44,13 +44,13 @@ engine::RectTransform* fill(const std::string& name, engine::Transform* parent, 
 }
 
 engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                    const std::string& text, int fontSize, engine::Color color, engine::TextAnchor align,
+                    const std::string& text, int fontSize, Paint color, engine::TextAnchor align,
                     bool bold) {
     engine::RectTransform* rt = engine::Ui::rect(name, parent, size);
     auto* t = rt->gameObject()->addComponent<engine::Text>();
     t->setText(text);
     t->setFontSize(fontSize);
-    t->setColor(color);
+    ThemeColor::bind(t, color);
     t->setAlignment(align);
     t->setFontId(MenuArt::kTextFont);
     t->setRaycastTarget(false);
@@ -59,25 +59,33 @@ engine::Text* label(const std::string& name, engine::Transform* parent, engine::
 }
 
 engine::Text* icon(const std::string& name, engine::Transform* parent, unsigned codePoint, float size,
-                   engine::Color color) {
+                   Paint color) {
     engine::Text* t = label(name, parent, {size, size}, MenuArt::icon(codePoint), font(size * 0.8f), color);
     t->setFontId(MenuArt::kIconFont);
     t->setWrap(false);
     return t;
 }
 
-engine::Image* card(engine::RectTransform* rt, engine::Color color, float radius) {
+engine::Image* card(engine::RectTransform* rt, Paint color, float radius) {
     auto* img = rt->gameObject()->getComponent<engine::Image>();
     if (!img) img = rt->gameObject()->addComponent<engine::Image>();
     const int w = std::max(1, static_cast<int>(rt->size().x));
     const int h = std::max(1, static_cast<int>(rt->size().y));
     img->setSprite(MenuArt::roundedRect(w, h, static_cast<int>(radius), engine::Color32(255, 255, 255, 255)));
-    img->setColor(color);
-    return img;
+    return ThemeColor::bind(img, color);
+}
+
+engine::Image* disc(engine::RectTransform* rt, Paint color) {
+    auto* img = rt->gameObject()->getComponent<engine::Image>();
+    if (!img) img = rt->gameObject()->addComponent<engine::Image>();
+    const int d = std::max(1, static_cast<int>(std::min(rt->size().x, rt->size().y)));
+    img->setSprite(MenuArt::disc(d, {255, 255, 255, 255}));
+    img->setRaycastTarget(false);
+    return ThemeColor::bind(img, color);
 }
 
 engine::Button* pillButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                           const std::string& caption, engine::Color fillColor, engine::Color ink,
+                           const std::string& caption, Paint fillColor, Paint ink,
                            std::function<void()> fn) {
     engine::RectTransform* rt = engine::Ui::rect(name, parent, size);
     card(rt, fillColor, size.y / 2);

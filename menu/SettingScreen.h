@@ -1,7 +1,8 @@
 #pragma once
-// The settings screens: the Settings tab of the home scene (a titled screen with the switch panel and
-// the app version), the switch panel itself (also shown by "SettingScene"), the update popup and the
-// after-update announcement.
+// The settings screens: the Settings tab of the home scene (a titled screen with the two panels and
+// the app version), the panels themselves (also shown by "SettingScene"), the update popup and the
+// after-update announcement. The "Settings" file's four switches sit on one panel; the display options,
+// kept in the preference store, on the other.
 namespace engine {
 class GameObject;
 class Transform;
@@ -10,15 +11,18 @@ class Transform;
 namespace hueworks {
 
 class AnnouncementUpdateController;
+class DisplaySettingController;
 class SettingController;
-
-// The switch panel's widest, in design units: it spans a phone, and stays a column on a desktop.
-constexpr float kSettingPanelWidth = 1200;
+class SettingPanelsLayout;
 
 void buildSettingScreen(engine::Transform* canvas);
-// The four switches in setting order (hide finished, music, sound effects, vibration), top at `top`
-// design units below the parent's top edge.
+// "SettingPanel": the four switches in setting order (hide finished, music, sound effects, vibration)
+// under a heading, top at `top` design units below the parent's top edge.
 SettingController* buildSettingPanel(engine::Transform* parent, float top);
+// "DisplayPanel": nightModeToggle, colorBlindToggle, numberSizeToggle and reducedMotionToggle.
+DisplaySettingController* buildDisplayPanel(engine::Transform* parent, float top);
+// Both panels and the layout that stacks them (portrait) or sets them side by side (landscape).
+SettingPanelsLayout* buildSettingPanels(engine::Transform* parent, float top);
 // "Version x.y" near the bottom of the screen.
 void buildAppVersionLabel(engine::Transform* parent);
 // The hidden "versionPopup" that the game manager shows when another version is out: Update opens the

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ThemeColor.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuFrame.h"
 #include "menu/UIManager.h"
@@ -19,10 +20,10 @@ engine::RectTransform* uiChild(const char* name, engine::Transform* parent) {
     return static_cast<engine::RectTransform*>(go->transform());
 }
 
-engine::Text* label(engine::RectTransform* r, const std::string& s, engine::Color color, bool bold) {
+engine::Text* label(engine::RectTransform* r, const std::string& s, Paint color, bool bold) {
     auto* text = r->gameObject()->addComponent<engine::Text>();
     text->setText(s);
-    text->setColor(color);
+    ThemeColor::bind(text, color);
     text->setFontStyle(bold ? engine::FontStyle::Bold : engine::FontStyle::Normal);
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setRaycastTarget(false);
@@ -36,7 +37,7 @@ TitledScreenParts TitledScreen::build(engine::Transform* parent, const std::stri
     TitledScreenParts parts;
     parts.root = uiChild("Screen", parent);
     parts.root->stretchToParent();
-    parts.root->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kBackground);
+    ThemeColor::bind(parts.root->gameObject()->addComponent<engine::Image>(), UiRole::Background);
     auto* block = uiChild("TitleBlock", parts.root);
     block->setAnchors({0, 1}, {1, 1});
     block->setPivot({0, 1});
@@ -44,11 +45,11 @@ TitledScreenParts TitledScreen::build(engine::Transform* parent, const std::stri
     titleRect->setAnchors({0, 1}, {1, 1});
     titleRect->setPivot({0.5f, 1});
     titleRect->setAnchoredPosition({0, -0.02f * MenuFrame::kH});
-    parts.title = label(titleRect, title, MenuArt::kInk, true);
+    parts.title = label(titleRect, title, UiRole::Ink, true);
     auto* descRect = uiChild("Description", block);
     descRect->setAnchors({0, 1}, {1, 1});
     descRect->setPivot({0.5f, 0.5f});
-    parts.description = label(descRect, description, MenuArt::kMutedInk, false);
+    parts.description = label(descRect, description, UiRole::MutedInk, false);
     parts.body = uiChild("Body", parts.root);
     parts.body->setAnchors({0, 1}, {1, 1});
     parts.body->setPivot({0, 1});
@@ -84,18 +85,19 @@ void TitledScreen::emptyState(const TitledScreenParts& parts, unsigned iconCodeP
     const int d = static_cast<int>(0.28f * w);
     disc->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
     auto* discImage = disc->gameObject()->addComponent<engine::Image>();
-    discImage->setSprite(MenuArt::disc(d, {250, 235, 230, 255}));
+    discImage->setSprite(MenuArt::disc(d, {255, 255, 255, 255}));
+    ThemeColor::bind(discImage, UiRole::SurfaceSoft);
     discImage->setRaycastTarget(false);
     auto* icon = uiChild("Icon", disc);
     icon->stretchToParent();
-    auto* glyph = label(icon, MenuArt::icon(iconCodePoint), MenuArt::kSelected, false);
+    auto* glyph = label(icon, MenuArt::icon(iconCodePoint), UiRole::Accent, false);
     glyph->setFontId(MenuArt::kIconFont);
     glyph->setFontSize(d / 2);
     auto* text = uiChild("Message", group);
     text->setAnchors({0, 0}, {1, 0});
     text->setPivot({0.5f, 0});
     text->setSizeDelta({0, 0.16f * w});
-    label(text, message, MenuArt::kMutedInk, false)->setFontSize(static_cast<int>(w) / 24);
+    label(text, message, UiRole::MutedInk, false)->setFontSize(static_cast<int>(w) / 24);
 }
 
 }  // namespace hueworks

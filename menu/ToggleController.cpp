@@ -7,14 +7,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/Theme.h"
+#include "menu/DisplaySettingController.h"
 #include "menu/SettingController.h"
 
 namespace hueworks {
 
 void ToggleController::awake() {
     toggle = getComponent<engine::Toggle>();
-    if (engine::Transform* parent = transform()->parent())
+    if (engine::Transform* parent = transform()->parent()) {
         settingController = parent->gameObject()->getComponent<SettingController>();
+        displaySettingController = parent->gameObject()->getComponent<DisplaySettingController>();
+    }
     if (!handle) {
         engine::Log::error("ToggleController {}: no handle set in the scene", name());
         return;
@@ -27,7 +31,35 @@ void ToggleController::awake() {
     if (handleImage) handleDefaultColor = handleImage->color();
 }
 
+void ToggleController::takeThemeColours(bool night) {
+    const Theme& theme = Theme::of(night);
+    backgroundActiveColor = theme[UiRole::Accent];
+    handleActiveColor = theme[UiRole::OnAccent];
+    backgroundDefaultColor = theme[UiRole::Track];
+    handleDefaultColor = theme[UiRole::Handle];
+}
+
+void ToggleController::displaySettingsChanged(const DisplaySettings& settings) {
+    if (!followsTheme) return;
+    takeThemeColours(settings.nightMode);
+    // The new colours at once (a fade under way would end in the old look).
+    const bool on = toggle && toggle->isOn();
+    if (backgroundImage) {
+        engine::Tweens::kill(backgroundImage.get());
+        backgroundImage->setColor(on ? backgroundActiveColor : backgroundDefaultColor);
+    }
+    if (handleImage) {
+        engine::Tweens::kill(handleImage.get());
+        handleImage->setColor(on ? handleActiveColor : handleDefaultColor);
+    }
+}
+
 void ToggleController::start() {
+    if (followsTheme) {
+        takeThemeColours(Theme::current().night);
+        if (backgroundImage) backgroundImage->setColor(backgroundDefaultColor);
+        if (handleImage) handleImage->setColor(handleDefaultColor);
+    }
     if (toggle) {
         listener_ = toggle->onValueChanged.addListener([this](bool on) { onSwitch(on); });
         if (toggle->isOn()) onSwitch(true);
@@ -41,17 +73,29 @@ void ToggleController::onDestroy() {
 }
 
 void ToggleController::onSwitch(bool isOn) {
+    // Reduced motion: the handle and the colours are where they end at once.
+    const float move = DisplaySettings::motionSeconds(kMoveSeconds);
+    const float fade = DisplaySettings::motionSeconds(kFadeSeconds);
     if (handle) {
         const engine::Vector2 target =
             isOn ? engine::Vector2{-handlePosition.x, -handlePosition.y} : handlePosition;
-        engine::Tweens::anchorPos(handle.get(), target, kMoveSeconds).setEase(engine::Ease::InOutBack);
+        engine::Tweens::kill(handle.get());
+        if (move > 0)
+            engine::Tweens::anchorPos(handle.get(), target, move).setEase(engine::Ease::InOutBack);
+        else
+            handle->setAnchoredPosition(target);
     }
-    if (backgroundImage)
-        engine::Tweens::color(backgroundImage.get(), isOn ? backgroundActiveColor : backgroundDefaultColor,
-                              kFadeSeconds);
-    if (handleImage)
-        engine::Tweens::color(handleImage.get(), isOn ? handleActiveColor : handleDefaultColor, kFadeSeconds);
+    auto colour = [fade](engine::Image* image, engine::Color to) {
+        engine::Tweens::kill(image);
+        if (fade > 0)
+            engine::Tweens::color(image, to, fade);
+        else
+            image->setColor(to);
+    };
+    if (backgroundImage) colour(backgroundImage.get(), isOn ? backgroundActiveColor : backgroundDefaultColor);
+    if (handleImage) colour(handleImage.get(), isOn ? handleActiveColor : handleDefaultColor);
     if (settingController) settingController->setSetting(name(), isOn);
+    if (displaySettingController) displaySettingController->setSetting(name(), isOn);
 }
 
 void ToggleController::setUpUI() {

@@ -1,10 +1,13 @@
 #pragma once
 // One animated settings switch: the handle slides to its mirrored position (in-out back, 0.4 s) and
-// the background and handle fade to the on or off colours (0.6 s); every change is saved at once.
+// the background and handle fade to the on or off colours (0.6 s); every change is saved at once, by
+// the panel it sits on (the "Settings" file's, or the display options'). With reduced motion it jumps;
+// a switch that follows the theme takes its four colours from it, live.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "game/storage/DisplaySettings.h"
 
 namespace engine {
 class Image;
@@ -14,9 +17,10 @@ class Toggle;
 
 namespace hueworks {
 
+class DisplaySettingController;
 class SettingController;
 
-class ToggleController : public engine::Behaviour {
+class ToggleController : public engine::Behaviour, public DisplaySettingsListener {
 public:
     static constexpr float kMoveSeconds = 0.4f;
     static constexpr float kFadeSeconds = 0.6f;
@@ -34,9 +38,13 @@ public:
     engine::Ref<engine::Image> handleImage;
     engine::Ref<engine::Toggle> toggle;
     engine::Ref<SettingController> settingController;
+    engine::Ref<DisplaySettingController> displaySettingController;  // the other kind of panel
+    // On: the colours are the theme's accent, its text on the accent, its track and its handle.
+    bool followsTheme = false;
 
     void onSwitch(bool isOn);
     void setUpUI();
+    void displaySettingsChanged(const DisplaySettings& settings) override;
 
 protected:
     void awake() override;
@@ -44,6 +52,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void takeThemeColours(bool night);
     int listener_ = 0;
 };
 

@@ -30,6 +30,8 @@
 #include "menu/LibraryHeaderLocation.h"
 #include "menu/LibraryPrefabs.h"
 #include "menu/LoadingScreen.h"
+#include "game/Theme.h"
+#include "game/ThemeColor.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuFrame.h"
 #include "menu/MenuUIController.h"
@@ -56,7 +58,7 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, engine::Co
     auto* text = r->gameObject()->addComponent<engine::Text>();
     text->setText(s);
     text->setFontSize(size);
-    text->setColor(color);
+    text->setColor(color);  // fixed, or bound to a role by the caller
     text->setAlignment(engine::TextAnchor::MiddleCenter);
     text->setWrap(false);
     text->setRaycastTarget(false);
@@ -105,7 +107,7 @@ void buildTabStrip(RectTransform* libraryRoot, Library* library) {
     auto* strip = ui("LibraryHeaderLocation", libraryRoot);
     strip->setAnchors({0, 1}, {1, 1});
     strip->setPivot({0, 1});
-    strip->gameObject()->addComponent<engine::Image>()->setColor({1, 1, 1, 0.96f});
+    ThemeColor::bind(strip->gameObject()->addComponent<engine::Image>(), {UiRole::Surface, 0.96f});
     auto* viewport = ui("Viewport", strip);
     viewport->stretchToParent();
     viewport->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
@@ -125,7 +127,7 @@ void buildLibraryScreen(engine::Canvas* canvas) {
     auto* root = static_cast<RectTransform*>(canvas->transform());
     auto* background = ui("Background", root);
     background->stretchToParent();
-    background->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kBackground);
+    ThemeColor::bind(background->gameObject()->addComponent<engine::Image>(), UiRole::Background);
     auto* pages = ui("PageContainer", root);
     pages->stretchToParent();
     auto* library = root->gameObject()->addComponent<Library>();
@@ -162,7 +164,7 @@ void buildBadge(RectTransform* button, LibraryFooter* footer) {
 // The tab bar: along the bottom in portrait, a rail down the left side in landscape (LibraryFooter).
 void buildFooter(RectTransform* menu, MenuUIController* tabs) {
     auto* footer = ui("LibraryFooter", menu);
-    footer->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kFooter);
+    ThemeColor::bind(footer->gameObject()->addComponent<engine::Image>(), UiRole::Bar);
     auto* footerLayout = footer->gameObject()->addComponent<LibraryFooter>();
     const FooterTab footerTabs[] = {
         {"libraryBtn", "libraryIcon", "libraryText", 0xE40A, "Library"},
@@ -182,8 +184,9 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
         *buttons[i] = b->gameObject()->addComponent<engine::Button>();
         auto* icon = ui(footerTabs[i].icon, b);
         icon->setAnchoredPosition({0, 0.012f * kH});
+        // MenuUIController colours the icons and captions with the selection.
         auto* glyph = label(icon, MenuArt::icon(footerTabs[i].glyph), static_cast<int>(kW / 15),
-                            engine::Color::white());
+                            Theme::current()[UiRole::OnBar]);
         glyph->setFontId(MenuArt::kIconFont);
         *icons[i] = glyph;
         auto* caption = ui(footerTabs[i].label, b);
@@ -191,7 +194,8 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
         caption->setPivot({0.5f, 0});
         caption->setSizeDelta({-10, 0.04f * kH});
         caption->setAnchoredPosition({0, 0.008f * kH});
-        *labels[i] = label(caption, footerTabs[i].caption, static_cast<int>(kW / 24), engine::Color::white());
+        *labels[i] = label(caption, footerTabs[i].caption, static_cast<int>(kW / 24),
+                           Theme::current()[UiRole::OnBar]);
         auto* layout = b->gameObject()->addComponent<LibraryFooterBtnSetting>();
         layout->icon = icon;
         layout->label = static_cast<engine::Text*>(labels[i]->get());
@@ -208,21 +212,24 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
     loading->menuCanvas = menuRoot;
     auto* background = ui("Background", root);
     background->stretchToParent();
-    background->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kTabSelectedBackground);
+    ThemeColor::bind(background->gameObject()->addComponent<engine::Image>(), UiRole::SurfaceSoft);
     const float d = kW / 3;
     auto* disc = ui("Disc", root);
     disc->setSizeDelta({d, d});
     disc->setAnchoredPosition({0, 0.08f * kH});
-    disc->gameObject()->addComponent<engine::Image>()->setSprite(
-        MenuArt::disc(static_cast<int>(d), {255, 255, 255, 255}));
+    auto* discImage = disc->gameObject()->addComponent<engine::Image>();
+    discImage->setSprite(MenuArt::disc(static_cast<int>(d), {255, 255, 255, 255}));
+    ThemeColor::bind(discImage, UiRole::Surface);
     auto* icon = ui("Icon", disc);
     icon->stretchToParent();
-    label(icon, MenuArt::icon(0xE40A), static_cast<int>(d / 2), MenuArt::kSelected)
+    ThemeColor::bind(label(icon, MenuArt::icon(0xE40A), static_cast<int>(d / 2), engine::Color::white()),
+                     UiRole::Accent)
         ->setFontId(MenuArt::kIconFont);
     auto* text = ui("text", root);
     text->setSizeDelta({kW, 0.08f * kH});
     text->setAnchoredPosition({0, -0.06f * kH});
-    loading->text = label(text, "Loading...", LoadingScreen::kFontSize, MenuArt::kInk);
+    loading->text =
+        ThemeColor::bind(label(text, "Loading...", LoadingScreen::kFontSize, engine::Color::white()), UiRole::Ink);
     auto* dots = ui("Dots", root);
     dots->setSizeDelta({kW / 3, kW / 24});
     dots->setAnchoredPosition({0, -0.13f * kH});

@@ -8,10 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/ThemeColor.h"
 #include "game/storage/GameManager.h"
 #include "menu/MenuArt.h"
 #include "menu/SafeArea.h"
 #include "menu/ScreenKit.h"
+#include "menu/SettingPanelsLayout.h"
 #include "menu/SettingScreen.h"
 
 namespace hueworks {
@@ -24,16 +26,15 @@ void buildTitleBar(engine::Transform* root, float height) {
     auto* bar = place("TitleBar", root, {0.5f, 1}, {0.5f, 1}, {0, 0}, {W(), height});
     bar->setAnchors({0, 1}, {1, 1});
     bar->setSizeDelta({0, height});
-    bar->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
-    label("Title", bar, {0.6f * W(), height}, "Settings", font(W() / 18), MenuArt::kInk,
+    ThemeColor::bind(bar->gameObject()->addComponent<engine::Image>(), UiRole::Surface);
+    label("Title", bar, {0.6f * W(), height}, "Settings", font(W() / 18), UiRole::Ink,
           engine::TextAnchor::MiddleCenter, true);
     const float side = 0.7f * height;
     auto* back = place("backBtn", bar, {0, 0.5f}, {0, 0.5f}, {0.03f * W(), 0}, {side, side});
-    auto* disc = back->gameObject()->addComponent<engine::Image>();
-    disc->setSprite(MenuArt::disc(static_cast<int>(side), {250, 235, 230, 255}));
+    disc(back, UiRole::SurfaceSoft)->setRaycastTarget(true);
     back->gameObject()->addComponent<engine::Button>()->onClick.addListener(
         [] { engine::Engine::current().scenes().loadScene("GameMenu"); });
-    icon("Icon", back, 0xE5C4, 0.8f * side, MenuArt::kSelected)->rectTransform()->stretchToParent();
+    icon("Icon", back, 0xE5C4, 0.8f * side, UiRole::Accent)->rectTransform()->stretchToParent();
 }
 
 }  // namespace
@@ -44,10 +45,14 @@ void buildSettingScene(engine::Scene&) {
     engine::Canvas* canvas = engine::Ui::canvas("SettingCanvas");
     canvas->gameObject()->addComponent<SafeArea>();
     engine::Transform* root = canvas->transform();
-    fill("Background", root)->gameObject()->addComponent<engine::Image>()->setColor(MenuArt::kBackground);
+    ThemeColor::bind(fill("Background", root)->gameObject()->addComponent<engine::Image>(), UiRole::Background);
     const float bar = 0.1f * H();
     buildTitleBar(root, bar);
-    buildSettingPanel(root, bar + 0.04f * H());
+    SettingPanelsLayout* panels = buildSettingPanels(root, bar + SettingPanelsLayout::kTop);
+    engine::Ref<SettingPanelsLayout> layout(panels);
+    engine::Ui::onLayout(canvas, [layout](engine::Vector2 size) {
+        if (layout) layout->arrange(size.x, size.x > size.y);
+    });
     buildAppVersionLabel(root);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/ThemeColor.h"
 #include "menu/MenuArt.h"
 #include "sdk/AnalyticsLogger.h"
 #include "sdk/AttributionLogger.h"
@@ -42,7 +43,7 @@ void buildSplashCanvas() {
 
     auto* background = uiObject("Background", canvasGo->transform());
     stretch(background);
-    background->addComponent<engine::Image>()->setColor({0.98f, 0.96f, 0.92f, 1});
+    hueworks::ThemeColor::bind(background->addComponent<engine::Image>(), hueworks::UiRole::Background);
 
     auto* title = uiObject("Title", canvasGo->transform());
     rect(title)->setSizeDelta({900, 200});
@@ -52,7 +53,7 @@ void buildSplashCanvas() {
     text->setFontSize(120);
     text->setFontStyle(engine::FontStyle::Bold);
     text->setAlignment(engine::TextAnchor::MiddleCenter);
-    text->setColor({0.20f, 0.22f, 0.30f, 1});
+    hueworks::ThemeColor::bind(text, hueworks::UiRole::Ink);
 
     auto* dots = uiObject("LoadingDots", canvasGo->transform());
     rect(dots)->setSizeDelta({400, 60});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Ui.h"
 #include "game/Player.h"
 #include "game/SkillController.h"
+#include "game/ThemeColor.h"
 #include "game/ZoomInZoomOut.h"
 #include "menu/TutorialPlay.h"
 #include "platform/skeletal/FrameSkeletonAnimation.h"
@@ -34,9 +36,7 @@ using Clip = platform::FrameSkeletonAnimation::Clip;
 
 constexpr int kGuideSortingOrder = 15;     // over the play canvas (10), under the end screen (20)
 constexpr float kHandColoringScale = 160;  // skeleton units; the "Draw" step scales it to 200
-constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};
-constexpr engine::Color kInk{0.22f, 0.2f, 0.28f, 1};
-constexpr engine::Color kAccent{0.87058824f, 0.52156866f, 0.87058824f, 1};
+constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};  // the guide's frame: dark in both looks
 constexpr engine::Color kHandOutline{0.16f, 0.14f, 0.24f, 1};
 constexpr engine::Color kHandShadow{0, 0, 0, 0.3f};
 const char* const kTouchGlyph = "\xEE\xA4\x93";  // the icon font's pointing hand (U+E913)
@@ -49,11 +49,16 @@ float H() {
     return static_cast<float>(engine::Screen::height());
 }
 
-engine::Text* text(RectTransform* r, const std::string& s, int size, engine::Color color, bool bold = false) {
+// A text in a fixed colour, or in a theme role.
+engine::Text* text(RectTransform* r, const std::string& s, int size, std::variant<engine::Color, Paint> color,
+                   bool bold = false) {
     auto* t = r->gameObject()->addComponent<engine::Text>();
     t->setText(s);
     t->setFontSize(std::max(1, size));
-    t->setColor(color);
+    if (const auto* fixed = std::get_if<engine::Color>(&color))
+        t->setColor(*fixed);
+    else
+        ThemeColor::bind(t, std::get<Paint>(color));
     t->setAlignment(engine::TextAnchor::MiddleCenter);
     t->setRaycastTarget(false);
     if (bold) t->setFontStyle(engine::FontStyle::Bold);
@@ -85,11 +90,11 @@ RectTransform* panel(const std::string& name, RectTransform* parent, bool top, f
 engine::GameObject* instruction(const std::string& name, RectTransform* root, const std::string& s, float y) {
     RectTransform* r = engine::Ui::rect(name, root, {900, 170});
     auto* card = r->gameObject()->addComponent<engine::Image>();
-    card->setColor({1, 1, 1, 0.94f});
+    ThemeColor::bind(card, {UiRole::Surface, 0.94f});
     card->setRaycastTarget(false);  // a drag that starts on the card still pans the picture
     RectTransform* label = engine::Ui::rect("Text", r);
     label->stretchToParent();
-    text(label, s, 52, kInk, true)->setWrap(true);
+    text(label, s, 52, Paint(UiRole::Ink), true)->setWrap(true);
     r->setPosition({2 * W(), y, 0});
     return r->gameObject();
 }
@@ -210,20 +215,20 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
     dim->stretchToParent();
     dim->gameObject()->addComponent<engine::Image>()->setColor({0, 0, 0, 0.35f});
     RectTransform* card = engine::Ui::rect("startCard", root, {900, 560});
-    card->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::white());
+    ThemeColor::bind(card->gameObject()->addComponent<engine::Image>(), UiRole::Surface);
     RectTransform* title = engine::Ui::rect("Title", card, {820, 120});
     title->setAnchoredPosition({0, 170});
-    text(title, "Your first picture", 64, kInk, true);
+    text(title, "Your first picture", 64, Paint(UiRole::Ink), true);
     RectTransform* message = engine::Ui::rect("Message", card, {820, 200});
     message->setAnchoredPosition({0, 20});
-    text(message, "A hand will show you how to move, zoom, paint and use the boosters.", 44, kInk);
+    text(message, "A hand will show you how to move, zoom, paint and use the boosters.", 44, Paint(UiRole::Ink));
     RectTransform* start = engine::Ui::rect("startBtn", card, {420, 130});
     start->setAnchoredPosition({0, -170});
-    start->gameObject()->addComponent<engine::Image>()->setColor(kAccent);
+    ThemeColor::bind(start->gameObject()->addComponent<engine::Image>(), UiRole::AccentFill);
     auto* button = start->gameObject()->addComponent<engine::Button>();
     RectTransform* caption = engine::Ui::rect("Text", start);
     caption->stretchToParent();
-    text(caption, "Start", 56, engine::Color::white(), true);
+    text(caption, "Start", 56, Paint(UiRole::OnAccent), true);
     engine::Ref<TutorialPlay> self(guide);
     engine::Ref<engine::GameObject> cardObject(card->gameObject()), dimObject(dim->gameObject());
     button->onClick.addListener([self, cardObject, dimObject] {
@@ -242,10 +247,10 @@ engine::GameObject* buildPraise() {
     card->setPivot({0.5f, 1});
     card->setAnchoredPosition({0, -200});
     auto* image = card->gameObject()->addComponent<engine::Image>();
-    image->setColor({1, 1, 1, 0.96f});
+    ThemeColor::bind(image, {UiRole::Surface, 0.96f});
     image->setRaycastTarget(false);
     RectTransform* label = engine::Ui::rect("Text", card, {840, 170});
-    text(label, TutorialPlay::kPraise, 44, kInk, true)->setWrap(true);
+    text(label, TutorialPlay::kPraise, 44, Paint(UiRole::Ink), true)->setWrap(true);
     card->gameObject()->setActive(false);
     return card->gameObject();
 }

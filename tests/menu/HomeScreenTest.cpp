@@ -12,6 +12,7 @@
 #include "menu/LibraryHeaderBtn.h"
 #include "menu/LibraryHeaderLocation.h"
 #include "menu/LoadingScreen.h"
+#include "game/Theme.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuUIController.h"
 #include "tests/menu/MenuFixture.h"
@@ -161,7 +162,7 @@ TEST_F(HomeScreenTest, BottomTabsShowTheirScreenAndAskForAnAdEachTime) {
         EXPECT_FALSE(tabs->LibraryCanvas->enabled());
         EXPECT_FALSE(tabs->MyWorkCanvas->enabled());
         EXPECT_FALSE(tabs->SettingCanvas->enabled());
-        EXPECT_EQ(tabs->achievementIcon->color(), hueworks::MenuArt::kSelected);
+        EXPECT_EQ(tabs->achievementIcon->color(), hueworks::Theme::day()[hueworks::UiRole::Accent]);
         EXPECT_EQ(tabs->libraryText->color(), engine::Color::white());
     }
 }
@@ -173,14 +174,14 @@ TEST_F(HomeScreenTest, CategoryTabShowsItsPageAndTurnsPink) {
     EXPECT_TRUE(lib->libraryContentList[2]->gameObject()->activeSelf());
     EXPECT_FALSE(lib->libraryContentList[0]->gameObject()->activeSelf());
     EXPECT_EQ(Tamber::AdsState::get().currentPlacement, "Animal_Home");
-    EXPECT_EQ(lib->buttonList[2]->text->color(), hueworks::MenuArt::kSelected);
+    EXPECT_EQ(lib->buttonList[2]->text->color(), hueworks::Theme::day()[hueworks::UiRole::Accent]);
     EXPECT_TRUE(lib->buttonList[2]->text->bold());
-    EXPECT_EQ(lib->buttonList[0]->text->color(), hueworks::MenuArt::kTabLabel);
+    EXPECT_EQ(lib->buttonList[0]->text->color(), hueworks::Theme::day()[hueworks::UiRole::TabLabel]);
     EXPECT_EQ(lib->buttonList[0]->image->color(), engine::Color::white());
     // The hidden Tutorial page has no tab; asking for it shows the page and selects no tab.
     lib->OnHeaderBtnClick(8);
     EXPECT_TRUE(lib->libraryContentList[8]->gameObject()->activeSelf());
-    for (auto& tab : lib->buttonList) EXPECT_EQ(tab->text->color(), hueworks::MenuArt::kTabLabel);
+    for (auto& tab : lib->buttonList) EXPECT_EQ(tab->text->color(), hueworks::Theme::day()[hueworks::UiRole::TabLabel]);
 }
 
 TEST_F(HomeScreenTest, APageScrollsWithTheWheelAndWithADrag) {
