@@ -16,6 +16,7 @@
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/ZoomInZoomOut.h"
+#include "game/storage/DisplaySettings.h"
 
 namespace hueworks {
 
@@ -91,12 +92,17 @@ int CellHint::showHint() {
     if (ZoomInZoomOut* zoom = player->zoomInZoomOut.get()) toSize_ = std::max(toSize_, zoom->minSize());
     flightTime_ = 0;
     flying_ = true;
+    // Reduced motion: the camera is where the flight ends at once.
+    if (DisplaySettings::current().reducedMotion) {
+        flightTime_ = kFlightSeconds;
+        fly();
+    }
     if (marks) marks->pulse(cell, kPulseSeconds);
     return cell;
 }
 
 void CellHint::fly() {
-    flightTime_ += engine::Time::unscaledDeltaTime();
+    if (flightTime_ < kFlightSeconds) flightTime_ += engine::Time::unscaledDeltaTime();
     const float t = std::min(1.f, flightTime_ / kFlightSeconds);
     const float e = 1 - (1 - t) * (1 - t) * (1 - t);  // out-cubic: quick, then settling
     const engine::Vector3 at = from_ + (to_ - from_) * e;

@@ -92,9 +92,10 @@ void CellMarks::draw(engine::DrawList& out, const engine::WorldView& view) const
         engine::Rect r = onScreen(m.cell);
         if (m.flash) {
             const float left = 1 - age / m.seconds;
-            // Three quick swings, dying out.
-            r.x += std::sin(age / m.seconds * 6 * std::numbers::pi_v<float>) * std::max(3.f, cell * 0.12f) *
-                   left;
+            // Three quick swings, dying out (none with reduced motion).
+            if (!still_)
+                r.x += std::sin(age / m.seconds * 6 * std::numbers::pi_v<float>) *
+                       std::max(3.f, cell * 0.12f) * left;
             out.add(engine::DrawQuad::fromRect(r, flashColor.withAlpha(0.45f * left)));
             ring(out, r, line, flashColor.withAlpha(left));
             continue;
@@ -103,6 +104,7 @@ void CellMarks::draw(engine::DrawList& out, const engine::WorldView& view) const
         const float bold = std::max(3.f, cell / 8);
         ring(out, {r.x - 1, r.y - 1, r.width + 2, r.height + 2}, bold + 2, engine::Color::white());
         ring(out, r, bold, pulseColor);
+        if (still_) continue;
         const float phase = std::fmod(age, kPulsePeriod) / kPulsePeriod;
         const float grow = std::max(cell, 12.f) * 0.8f * phase;
         const engine::Rect wide{r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};

@@ -1,16 +1,18 @@
 #pragma once
 // Marks over single cells, drawn above every cell: the ring on the cell under the mouse, the hint's
 // pulse on the cell it found, and the red shake of a tap on a cell of another colour. Each is sized to
-// the cell on screen; timed marks end by themselves.
+// the cell on screen; timed marks end by themselves. With reduced motion the flash stays in place and
+// the pulse's ring does not grow.
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/WorldComponent.h"
+#include "game/storage/DisplaySettings.h"
 
 namespace hueworks {
 
-class CellMarks : public engine::WorldComponent {
+class CellMarks : public engine::WorldComponent, public DisplaySettingsListener {
 public:
     static constexpr float kFlashSeconds = 0.45f;
     static constexpr float kPulsePeriod = 0.7f;  // one ring growing out of the cell
@@ -31,8 +33,12 @@ public:
     bool flashing(int cell) const;
     bool pulsing(int cell) const;
 
+    void displaySettingsChanged(const DisplaySettings& settings) override { still_ = settings.reducedMotion; }
     bool drawBounds(engine::Rect& worldBounds) const override;
     void draw(engine::DrawList& out, const engine::WorldView& view) const override;
+
+protected:
+    void awake() override { still_ = DisplaySettings::current().reducedMotion; }
 
 private:
     struct Timed {
@@ -46,6 +52,7 @@ private:
 
     int width_ = 0, height_ = 0;
     int hover_ = -1;
+    bool still_ = false;  // reduced motion
     std::vector<Timed> timed_;
 };
 

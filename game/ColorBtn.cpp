@@ -12,7 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ColorBtnProgress.h"
+#include "game/ColorPatterns.h"
 #include "game/Player.h"
+#include "game/Theme.h"
+#include "game/ThemeColor.h"
 
 namespace hueworks {
 
@@ -26,9 +29,9 @@ constexpr int kSwatch = 104;  // the swatch's diameter: with its ring, raised, i
 constexpr float kSwatchY = 8;
 constexpr int kRingSize = 124;
 const Color kDarkInk = Color::black();  // with white, some ink reads at 4.5:1 on any colour
-const Color kRing(0.16f, 0.18f, 0.26f, 1);
 const Color kAccent(0.96f, 0.45f, 0.18f, 1);
-constexpr const char* kLocatorGlyph = "\xEE\xA2\xB6";  // the hint button's magnifier (U+E8B6)
+constexpr float kPatternY = kSwatchY - 30, kNumberRaised = 10;  // the glyph under a raised number
+constexpr const char* kLocatorGlyph = "\xEE\xA2\xB6";           // the hint button's magnifier (U+E8B6)
 constexpr int kIconFont = 1;
 
 RectTransform* part(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 at) {
@@ -74,7 +77,28 @@ void ColorBtn::setColorBtn(Color c, int i) {
         const bool dark = engine::contrastRatio(swatch, kDarkInk.toBytes()) >=
                           engine::contrastRatio(swatch, Color::white().toBytes());
         colorNumberTxt->setColor(dark ? kDarkInk : Color::white());
+        if (pattern) {
+            pattern->setText(ColorPatterns::glyphText(i));
+            pattern->setColor(colorNumberTxt->color());
+        }
     }
+    showPattern(DisplaySettings::current().colorBlindHelp);
+}
+
+void ColorBtn::showPattern(bool shown) {
+    if (!pattern) return;
+    pattern->gameObject()->setActive(shown);
+    if (auto* number = colorNumberTxt ? colorNumberTxt->rectTransform() : nullptr)
+        number->setAnchoredPosition({0, kSwatchY + (shown ? kNumberRaised : 0)});
+}
+
+bool ColorBtn::patternShown() const {
+    return pattern && pattern->gameObject()->activeSelf();
+}
+
+void ColorBtn::displaySettingsChanged(const DisplaySettings& settings) {
+    showPattern(settings.colorBlindHelp);
+    setLook(look_);  // the ring in the theme's ink
 }
 
 void ColorBtn::setLook(Look look) {
@@ -85,7 +109,7 @@ void ColorBtn::setLook(Look look) {
     if (ring) {
         ring->setActive(look != Look::Normal);
         if (auto* img = ring->getComponent<engine::Image>())
-            img->setColor(kRing.withAlpha(look == Look::Held ? 0.35f : 1.f));
+            img->setColor(Theme::current()[UiRole::Ink].withAlpha(look == Look::Held ? 0.35f : 1.f));
     }
     if (shadow) shadow->setActive(look == Look::Selected);
     if (face && !pulsing_) face->setLocalScale({restingScale(), restingScale(), 1});
@@ -106,14 +130,18 @@ void ColorBtn::pulse() {
     const float rest = restingScale();
     face->setLocalScale({rest, rest, 1});
     engine::Ref<ColorBtn> self = this;
-    engine::Tweens::scale(face.get(), rest * 1.25f, 0.14f)
-        .setLoops(4, engine::LoopType::Yoyo)
-        .setEase(engine::Ease::OutQuad)
-        .onKill([self] {
-            if (!self) return;
-            self->pulsing_ = false;
-            if (self->face) self->face->setLocalScale({self->restingScale(), self->restingScale(), 1});
-        });
+    if (DisplaySettings::current().reducedMotion) {
+        pulsing_ = false;  // reduced motion: no swelling, the ring's flash alone draws the eye
+    } else {
+        engine::Tweens::scale(face.get(), rest * 1.25f, 0.14f)
+            .setLoops(4, engine::LoopType::Yoyo)
+            .setEase(engine::Ease::OutQuad)
+            .onKill([self] {
+                if (!self) return;
+                self->pulsing_ = false;
+                if (self->face) self->face->setLocalScale({self->restingScale(), self->restingScale(), 1});
+            });
+    }
     if (flash) {
         flash->setActive(true);
         auto* img = flash->getComponent<engine::Image>();
@@ -165,11 +193,13 @@ engine::GameObject* ColorBtn::buildTemplate(engine::Transform* parent) {
                                     Shapes::disc(kSwatch, {255, 255, 255, 255}));
     button->setTargetGraphic(swatch);
     RectTransform* ringRect = part("ring", face, {kRingSize, kRingSize}, {0, kSwatchY});
-    picture(ringRect, Shapes::ring(kRingSize, 6, {255, 255, 255, 255}), kRing);
+    picture(ringRect, Shapes::ring(kRingSize, 6, {255, 255, 255, 255}));  // tinted by the look
     RectTransform* flashRect = part("flash", face, {kRingSize + 8, kRingSize + 8}, {0, kSwatchY});
     picture(flashRect, Shapes::ring(kRingSize + 8, 8, {255, 255, 255, 255}), kAccent);
 
-    picture(part("track", face, {84, 10}, {0, -58}), Shapes::roundedRect(84, 10, 5, {222, 224, 230, 255}));
+    ThemeColor::bind(picture(part("track", face, {84, 10}, {0, -58}),
+                             Shapes::roundedRect(84, 10, 5, {255, 255, 255, 255})),
+                     UiRole::Gauge);
     RectTransform* gaugeRect = part("Progress", face, {84, 10}, {0, -58});
     engine::Image* gauge = picture(gaugeRect, Shapes::roundedRect(84, 10, 5, {255, 255, 255, 255}),
                                    Color(0.22f, 0.68f, 0.36f, 1));
@@ -183,6 +213,15 @@ engine::GameObject* ColorBtn::buildTemplate(engine::Transform* parent) {
     number->setAlignment(engine::TextAnchor::MiddleCenter);
     number->setWrap(false);
     number->setRaycastTarget(false);
+
+    RectTransform* patternRect = part("pattern", face, {40, 34}, {0, kPatternY});
+    auto* glyphMark = patternRect->gameObject()->addComponent<engine::Text>();
+    glyphMark->setFontId(kIconFont);
+    glyphMark->setFontSize(28);
+    glyphMark->setAlignment(engine::TextAnchor::MiddleCenter);
+    glyphMark->setWrap(false);
+    glyphMark->setRaycastTarget(false);
+    patternRect->gameObject()->setActive(false);
 
     RectTransform* mark = part("locator", face, {48, 48}, {42, kSwatchY + 42});
     picture(mark, Shapes::disc(48, {255, 255, 255, 255}));
@@ -207,6 +246,7 @@ engine::GameObject* ColorBtn::buildTemplate(engine::Transform* parent) {
     btn->ring = ringRect->gameObject();
     btn->flash = flashRect->gameObject();
     btn->locator = mark->gameObject();
+    btn->pattern = glyphMark;
     btn->setLook(Look::Normal);
     btn->flash->setActive(false);
     btn->locator->setActive(false);

@@ -1,11 +1,13 @@
 #pragma once
 // One palette button: a round swatch of its colour with its number and a gauge of how much of the
 // colour is painted; pressing it selects the colour. The selected swatch is ringed and raised, its
-// number bold; numbers are drawn in whichever ink reads best on the swatch. Destroyed when its colour
-// is used up; the bar then lays itself out again (ColorsBoard).
+// number bold; numbers are drawn in whichever ink reads best on the swatch. With colour-blind help the
+// colour's glyph shows under its number. Destroyed when its colour is used up; the bar then lays itself
+// out again (ColorsBoard).
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "game/storage/DisplaySettings.h"
 
 namespace engine {
 class GameObject;
@@ -20,7 +22,7 @@ namespace hueworks {
 class ColorBtnProgress;
 class Player;
 
-class ColorBtn : public engine::Behaviour {
+class ColorBtn : public engine::Behaviour, public DisplaySettingsListener {
 public:
     // Selected: ringed and raised. Held: the colour a booster put aside, to come back once it is used.
     enum class Look { Normal, Selected, Held };
@@ -37,6 +39,7 @@ public:
     // when few cells of the colour are left, and the flash of a pulse.
     engine::Ref<engine::RectTransform> face;
     engine::Ref<engine::GameObject> shadow, ring, locator, flash;
+    engine::Ref<engine::Text> pattern;  // the colour-blind help's glyph
 
     void setColorBtn(engine::Color c, int i);
     void selectColorID();
@@ -49,6 +52,10 @@ public:
     // Draws the eye to the swatch: it swells twice and a ring flashes around it.
     void pulse();
     bool pulsing() const { return pulsing_; }
+    // The glyph under the number (colour-blind help), or not.
+    void showPattern(bool shown);
+    bool patternShown() const;
+    void displaySettingsChanged(const DisplaySettings& settings) override;
 
     void describe(nlohmann::json& out) const override;
 

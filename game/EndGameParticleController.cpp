@@ -2,12 +2,13 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "game/Confetti.h"
+#include "game/storage/DisplaySettings.h"
 
 namespace hueworks {
 
 void EndGameParticleController::playEndGamePartical() {
     if (oneTimePS) oneTimePS->play();
-    if (confetti) confetti->play();
+    if (confetti && !DisplaySettings::current().reducedMotion) confetti->play();  // the whole window falls
     invoke(kLeftDelay, [this] { fireLeftPS(); });
     invoke(kRightDelay, [this] { fireRightPS(); });
 }

@@ -29,6 +29,7 @@
 #include "game/BoardLook.h"
 #include "game/BoardTheme.h"
 #include "game/CellMarks.h"
+#include "game/CellPatterns.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/ColorsBoard.h"
@@ -38,6 +39,7 @@
 #include "game/ProgressBar.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
+#include "game/storage/DisplaySettings.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
 #include "menu/LoadingScreen.h"
@@ -217,6 +219,7 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
     if (picture) {
         if (boardGrid) boardGrid->setBoard(picture->width(), picture->height());
         if (cellMarks) cellMarks->setBoard(picture->width(), picture->height());
+        if (cellPatterns) cellPatterns->setBoard(picture->width(), picture->height());
         setBGZoomSize(picture->width(), picture->height());
         setBGMapSize(picture->width(), picture->height());
     }
@@ -468,7 +471,13 @@ void Player::showEndgameCanvas() {
 
 void Player::movePictureEndgame() {
     if (!pictureObj || !mainCamera) return;
-    engine::Tweens::moveY(pictureObj->transform(), 2 * mainCamera->orthographicSize() / 5.8f, 0.5f);
+    const float y = 2 * mainCamera->orthographicSize() / 5.8f;
+    if (DisplaySettings::current().reducedMotion) {  // the picture is where the move ends, at once
+        const engine::Vector3 at = pictureObj->transform()->position();
+        pictureObj->transform()->setPosition({at.x, y, at.z});
+        return;
+    }
+    engine::Tweens::moveY(pictureObj->transform(), y, 0.5f);
 }
 
 void Player::openFreeToolCanvas() {

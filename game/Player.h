@@ -27,6 +27,7 @@ class BoardFrame;
 class BoardGrid;
 class BoardTheme;
 class CellMarks;
+class CellPatterns;
 class ColorsBoard;
 class Importer;
 class Pixel;
@@ -68,8 +69,9 @@ public:
     engine::Ref<engine::SpriteRenderer> bg_zoom;
     // Draws the veil: the picture's greyscale preview over the whole board, at the veil's opacity.
     engine::Ref<engine::SpriteRenderer> veilPreview;
-    engine::Ref<BoardGrid> boardGrid;  // the lines between unpainted cells
-    engine::Ref<CellMarks> cellMarks;  // hover, hint and wrong-tap marks on cells
+    engine::Ref<BoardGrid> boardGrid;        // the lines between unpainted cells
+    engine::Ref<CellMarks> cellMarks;        // hover, hint and wrong-tap marks on cells
+    engine::Ref<CellPatterns> cellPatterns;  // the colour-blind help's glyphs on cells
     engine::Ref<engine::SpriteRenderer> bg_map;
     engine::Ref<engine::Transform> pictureBorder_rect;
     engine::Ref<engine::GameObject> GamePlayCanvas;

@@ -15,6 +15,7 @@
 #include "game/Player.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
+#include "game/storage/DisplaySettings.h"
 #include "platform/skeletal/ISkeletonAnimation.h"
 
 namespace hueworks {
@@ -60,7 +61,8 @@ void TutorialPlay::onDisable() {
 void TutorialPlay::holdCamera() {
     if (!cam) return;
     hold_.kill();  // one hold at a time; each frame's restarts the 0.5 s move
-    hold_ = engine::Tweens::move(cam->transform(), kCameraHome, kCameraHoldSeconds);
+    hold_ = engine::Tweens::move(cam->transform(), kCameraHome,
+                                 DisplaySettings::motionSeconds(kCameraHoldSeconds));
 }
 
 void TutorialPlay::checkPanAndZoom() {
@@ -271,7 +273,9 @@ void TutorialPlay::placeHand(const engine::Ref<engine::GameObject>& hand,
 
 void TutorialPlay::moveHand(const engine::Ref<engine::GameObject>& hand,
                             const engine::GameObject* target) const {
-    if (hand && target) engine::Tweens::move(hand->transform(), pointOf(target), kHandSeconds);
+    if (hand && target)
+        engine::Tweens::move(hand->transform(), pointOf(target),
+                             DisplaySettings::motionSeconds(kHandSeconds));
 }
 
 void TutorialPlay::show(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -287,11 +291,11 @@ void TutorialPlay::setHeight(const engine::Ref<engine::RectTransform>& panel, fl
 }
 
 void TutorialPlay::slideX(const engine::Ref<engine::GameObject>& go, float x) {
-    if (go) engine::Tweens::moveX(go->transform(), x, kSlideSeconds, true);
+    if (go) engine::Tweens::moveX(go->transform(), x, DisplaySettings::motionSeconds(kSlideSeconds), true);
 }
 
 void TutorialPlay::slideY(const engine::Ref<engine::RectTransform>& panel, float y) {
-    if (panel) engine::Tweens::moveY(panel.get(), y, kSlideSeconds, true);
+    if (panel) engine::Tweens::moveY(panel.get(), y, DisplaySettings::motionSeconds(kSlideSeconds), true);
 }
 
 float TutorialPlay::canvasHeight() const {

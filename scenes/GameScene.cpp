@@ -31,7 +31,9 @@
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
 #include "game/CellMarks.h"
+#include "game/CellPatterns.h"
 #include "game/ColorBarSlider.h"
+#include "game/ColorNameTip.h"
 #include "game/ColorsBoard.h"
 #include "game/Congratulation_UIAnouncement.h"
 #include "game/DropToImport.h"
@@ -111,6 +113,7 @@ struct World {
     engine::SpriteRenderer* preview;
     BoardGrid* grid;
     CellMarks* marks;
+    CellPatterns* patterns;
     engine::SpriteRenderer* panArea;
     engine::GameObject* frame;
     engine::GameObject* protector;
@@ -139,6 +142,8 @@ World buildWorld() {
     w.grid->setSortingOrder(BoardLook::kGridOrder);  // after the veil: drawn over it
     w.marks = engine::GameObject::create("cellMarks", game->transform())->addComponent<CellMarks>();
     w.marks->setSortingOrder(BoardLook::kMarkOrder);
+    w.patterns = engine::GameObject::create("cellPatterns", game->transform())->addComponent<CellPatterns>();
+    w.patterns->setSortingOrder(BoardLook::kNumberOrder);
     w.frame = engine::GameObject::create("pictureBorder", game->transform());
 
     // A screen overlay: its world coordinates are screen pixels (the layout keeps it on the window).
@@ -271,6 +276,8 @@ void buildGameScene(engine::Scene&) {
     player->veilPreview = world.preview;
     player->boardGrid = world.grid;
     player->cellMarks = world.marks;
+    player->cellPatterns = world.patterns;
+    world.patterns->player = player;
     player->bg_map = world.panArea;
     player->pictureBorder_rect = world.frame->transform();
     player->GamePlayCanvas = playing->gameObject();
@@ -290,6 +297,7 @@ void buildGameScene(engine::Scene&) {
     // Gestures, boosters, end-screen buttons and the free booster offer, found by the names above.
     buildColoringTools();
     importer->problemText = buildProblemCard(playRoot);
+    ColorNameTip::build(playRoot, board);  // last: drawn over the palette and the tools
     layoutColoringScreens(playing, end, *world.frame_);
 }
 

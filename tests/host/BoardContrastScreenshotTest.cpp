@@ -1,7 +1,8 @@
 // The numbers' contrast measured where the player sees it: the real coloring scene drawn by the
 // off-screen pixel renderer with the shipped fonts, the veil at its strongest, and every unpainted cell
 // in view read from the screenshot (unpainted, selected and hovered): the number's ink against the
-// cell's fill is 4.5:1 or more.
+// cell's fill is 4.5:1 or more, by day and by night (switched on live, the board open), with the
+// colour-blind help's marks on the selected cells.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,10 +12,13 @@
 #include "engine/math/Contrast.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/BoardLook.h"
 #include "game/CellMarks.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
+#include "game/Theme.h"
+#include "game/storage/DisplaySettings.h"
 #include "host/Screenshot.h"
 #include "host/sdl/SdlServices.h"
 #include "tests/game/support/ColoringSceneFixture.h"
@@ -24,7 +28,8 @@ using namespace hueworks;
 
 namespace {
 
-class BoardContrastScreenshotTest : public hueworks_test::ColoringSceneTest {
+class BoardContrastScreenshotTest : public hueworks_test::ColoringSceneTest,
+                                    public testing::WithParamInterface<bool> {
 protected:
     void TearDown() override {
         // The renderer and the metrics point into the SDL services: they go first.
@@ -66,12 +71,15 @@ CellReading readCell(const engine::PngCodec::Image& shot, engine::Rect cell) {
     return r;
 }
 
-TEST_F(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOnItsCell) {
+TEST_P(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOnItsCell) {
+    const bool night = GetParam();
     resize(1080, 1920);
     sdl = std::make_unique<host::SdlServices>(false, HUEWORKS_SOURCE_DIR "/assets");
     ASSERT_TRUE(sdl->ok()) << sdl->error();
     ASSERT_TRUE(sdl->installOffscreenRenderer(engine));
+    hueworks::DisplaySettings::setColorBlindHelp(true);
     openPicture("Alphabet", "1_26");  // 64 cells across: the veil is at its strongest here
+    hueworks::DisplaySettings::setNightMode(night);
     engine.input().queueMouseMove(camera()->pixelRect().center());
     frames(1);
     for (int notch = 0; notch < 2; ++notch) {
@@ -85,7 +93,10 @@ TEST_F(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOn
     auto* marks = engine::GameObject::find("cellMarks")->getComponent<CellMarks>();
     ASSERT_GE(marks->hover(), 0) << "the mouse rings the cell under it";
 
-    const std::string path = ::testing::TempDir() + "board-contrast.png";
+    const BoardColours& look = Theme::of(night).board;
+    ASSERT_EQ(player()->cellAt(player()->listPixelColor.back())->numberText->color.toBytes(), look.numberInk);
+    const std::string path =
+        ::testing::TempDir() + (night ? "board-contrast-night.png" : "board-contrast.png");
     std::string error;
     ASSERT_TRUE(host::saveScreenshot(engine, path, &error)) << error;
     const auto bytes = engine::FileSystem::readAllBytes(path);
@@ -118,5 +129,8 @@ TEST_F(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOn
     EXPECT_EQ(measured["hovered"], 1);
     EXPECT_TRUE(faint.empty()) << testing::PrintToString(faint);
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, BoardContrastScreenshotTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Night" : "Day"; });
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "game/CellPatterns.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldView.h"
+#include "game/BoardTheme.h"
+#include "game/ColorPatterns.h"
+#include "game/Importer.h"
+#include "game/Pixel.h"
+#include "game/PixelGrid.h"
+#include "game/Player.h"
+
+namespace hueworks {
+
+void CellPatterns::setBoard(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    boundsChanged();
+}
+
+engine::Rect CellPatterns::boardInWorld() const {
+    engine::Rect board = PixelGrid::boardRect(width_, height_);
+    if (player && player->pictureObj) {
+        const engine::Vector3 root = player->pictureObj->transform()->position();
+        board.x += root.x;
+        board.y += root.y;
+    }
+    return board;
+}
+
+bool CellPatterns::drawBounds(engine::Rect& worldBounds) const {
+    if (width_ == 0 || height_ == 0) return false;
+    worldBounds = boardInWorld();
+    return true;
+}
+
+std::vector<int> CellPatterns::markedCells(const engine::WorldView& view) const {
+    std::vector<int> cells;
+    const Player* p = player.get();
+    if (!shown_ || !p || width_ == 0 || p->selectedColorID < 1 || !p->colouring() || !p->importer)
+        return cells;
+    if (0.1f * view.pixelsPerUnitY < kFromPixels) return cells;
+    const PixelGrid& grid = p->importer->grid();
+    if (grid.width != width_ || grid.height != height_) return cells;
+    const engine::Rect board = boardInWorld(), &v = view.worldRect;
+    const int c0 = std::max(0, static_cast<int>(std::floor((v.xMin() - board.xMin()) / 0.1f)));
+    const int c1 = std::min(width_ - 1, static_cast<int>(std::floor((v.xMax() - board.xMin()) / 0.1f)));
+    const int r0 = std::max(0, static_cast<int>(std::floor((board.yMax() - v.yMax()) / 0.1f)));
+    const int r1 = std::min(height_ - 1, static_cast<int>(std::floor((board.yMax() - v.yMin()) / 0.1f)));
+    for (int row = r0; row <= r1; ++row)
+        for (int col = c0; col <= c1; ++col) {
+            const int index = row * width_ + (width_ - 1 - col);  // columns count from the right
+            if (grid.colorIds[index] != p->selectedColorID) continue;
+            const Pixel* cell = p->cellAt(index);
+            if (cell && !cell->isColored) cells.push_back(index);
+        }
+    return cells;
+}
+
+void CellPatterns::draw(engine::DrawList& out, const engine::WorldView& view) const {
+    const std::vector<int> cells = markedCells(view);
+    if (cells.empty()) return;
+    const std::string glyph = ColorPatterns::glyphText(player->selectedColorID);
+    const BoardTheme* look = player->boardTheme();
+    const engine::Color ink = engine::Color::fromBytes(look ? look->colours().numberOnSelected
+                                                            : Theme::day().board.numberOnSelected)
+                                  .withAlpha(0.85f);
+    const engine::Rect board = boardInWorld();
+    const float cell = 0.1f * view.pixelsPerUnitY, side = kGlyphShare * cell, inset = 0.04f * cell;
+    for (int index : cells) {
+        const int col = width_ - 1 - index % width_, row = index / width_;
+        // The cell's top-left corner on screen.
+        const engine::Vector2 corner = view.toScreen({board.xMin() + 0.1f * col, board.yMax() - 0.1f * row});
+        engine::DrawText text;
+        text.text = glyph;
+        text.fontId = ColorPatterns::kIconFont;
+        text.fontSize = side;
+        text.color = ink;
+        text.box = {corner.x + inset, corner.y - inset - side, side, side};
+        text.alignment = engine::TextAnchor::MiddleCenter;
+        out.add(std::move(text));
+    }
+}
+
+}  // namespace hueworks
