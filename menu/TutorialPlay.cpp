@@ -199,9 +199,12 @@ void TutorialPlay::ZoomTutorialEnd() {
 
 void TutorialPlay::ColoringTutorialStart() {
     show(ColoringTutorialBG, true);
-    setHeight(coloringTransparentBG_1, canvasHeight() - 450);
-    setHeight(coloringTransparentBG_2, 150);
-    setHeight(coloringTransparentBG_3, 600);
+    // The palette between the two dims (the phone design's 450 and 150 where the layout is not known);
+    // while a cell is painted, everything under the board.
+    const Frame f = frame();
+    setHeight(coloringTransparentBG_1, canvasHeight() - f.paletteTop);
+    setHeight(coloringTransparentBG_2, f.paletteBottom);
+    setHeight(coloringTransparentBG_3, f.boardBottom);
     tutorialState = Tutorial::coloring1;
     isWaiting = true;
     show(handColoring, true);
@@ -218,9 +221,11 @@ void TutorialPlay::UsingItemsTutorialStart() {
     show(handUsingItems, true);
     tutorialState = Tutorial::usingItems1;
     show(UsingItemsTutorialBG, true);
-    setHeight(usingItemsBG1, canvasHeight() - 600);
-    setHeight(usingItemsBG2, 450);
-    setHeight(usingItemsBG3, 600);
+    // The tools' row between the board and the palette left clear.
+    const Frame f = frame();
+    setHeight(usingItemsBG1, canvasHeight() - f.boardBottom);
+    setHeight(usingItemsBG2, f.paletteTop);
+    setHeight(usingItemsBG3, f.boardBottom);
     show(usingItemsBG1, true);
     show(usingItemsBG2, true);
     show(usingItemsBG3, false);
@@ -296,6 +301,21 @@ void TutorialPlay::slideX(const engine::Ref<engine::GameObject>& go, float x) {
 
 void TutorialPlay::slideY(const engine::Ref<engine::RectTransform>& panel, float y) {
     if (panel) engine::Tweens::moveY(panel.get(), y, DisplaySettings::motionSeconds(kSlideSeconds), true);
+}
+
+TutorialPlay::Frame TutorialPlay::frame() const {
+    Frame f;  // the phone design's heights
+    const float h = screenH(), units = h > 0 ? canvasHeight() / h : 0;
+    auto* palette = ColorBoardMask && ColorBoardMask->transform()->parent()
+                        ? dynamic_cast<engine::RectTransform*>(ColorBoardMask->transform()->parent())
+                        : nullptr;
+    if (palette && units > 0) {
+        const engine::Rect r = palette->worldRect();  // screen pixels, from the bottom
+        f.paletteTop = r.yMax() * units;
+        f.paletteBottom = r.yMin() * units;
+    }
+    if (cam && units > 0) f.boardBottom = cam->pixelRect().yMin() * units;
+    return f;
 }
 
 float TutorialPlay::canvasHeight() const {

@@ -97,6 +97,11 @@ private:
     static void slideX(const engine::Ref<engine::GameObject>& go, float x);
     static void slideY(const engine::Ref<engine::RectTransform>& panel, float y);
     float canvasHeight() const;
+    // Where the palette and the board's bottom are, in the guide canvas's units from its bottom.
+    struct Frame {
+        float paletteTop = 450, paletteBottom = 150, boardBottom = 600;
+    };
+    Frame frame() const;
 
     engine::Tween hold_;
 };

@@ -72,6 +72,13 @@ void registerPointerCommands(Driver& driver) {
         d.engine().input().queueMouseMove(d.pointer());
         d.frames(1);
     });
+    // The mouse over the object's centre, no button held: hover looks (a tooltip, a ring).
+    driver.registerCommand("hover", "PATH", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.setPointer(placeOf(d, l.args[0]));
+        d.engine().input().queueMouseMove(d.pointer());
+        d.frames(1);
+    });
     driver.registerCommand("up", "", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 0, 0);
         d.engine().input().queueMouseUp(0, d.pointer());

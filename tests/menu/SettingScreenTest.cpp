@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/Theme.h"
+#include "game/storage/DisplaySettings.h"
 #include "menu/AnnouncementUpdateController.h"
 #include "menu/MenuArt.h"
 #include "menu/SettingController.h"
@@ -180,6 +182,40 @@ TEST_F(VersionPopupTest, WithoutAStoreAddressTheAppKeepsRunning) {
     EXPECT_TRUE(popup->activeSelf());
 }
 
+// The display panel beside the four switches: each object edits its preference, the number size row
+// steps on when clicked and picks a size from its segments, the night switch recolours every switch at
+// once, and the "Settings" file keeps its four lines.
+TEST_F(SettingScreenTest, DisplayOptionsEditThePreferenceStoreAndNotTheSettingsFile) {
+    TempFolder::write(user("Settings"), "False\nTrue\nTrue\nTrue\n");
+    makeManager(false);
+    engine.beginDeferAwake();
+    hueworks::buildSettingPanels(makeCanvas()->transform(), 0);
+    engine.endDeferAwake();
+    frames(60);
+    using hueworks::DisplaySettings;
+    using hueworks::NumberSize;
+    click("nightModeToggle");
+    click("colorBlindToggle");
+    click("reducedMotionToggle");
+    EXPECT_EQ(DisplaySettings::current(), (DisplaySettings{true, true, NumberSize::Normal, true}));
+    click("numberSizeToggle");  // the row itself: the next size
+    EXPECT_EQ(DisplaySettings::current().numberSize, NumberSize::Large);
+    click("numberSizeToggle");
+    EXPECT_EQ(DisplaySettings::current().numberSize, NumberSize::Small);
+    click("numberSizeToggle/Sizes/normal");
+    EXPECT_EQ(DisplaySettings::current().numberSize, NumberSize::Normal);
+    EXPECT_EQ(settingsFile(), "False\nTrue\nTrue\nTrue\n");
+    const hueworks::Theme& night = hueworks::Theme::nightTheme();
+    for (const char* name : {"MusicToggle", "HideFinishedToggle", "nightModeToggle"}) {
+        auto* c = component<ToggleController>(name);
+        EXPECT_EQ(c->backgroundImage->color(),
+                  c->toggle->isOn() ? night[hueworks::UiRole::Accent] : night[hueworks::UiRole::Track])
+            << name;
+    }
+    click("colorBlindToggle");
+    EXPECT_FALSE(DisplaySettings::current().colorBlindHelp);
+}
+
 TEST_F(SettingScreenTest, SettingSceneEditsTheSameSettingsAndGoesBack) {
     int menuLoads = 0;
     engine.scenes().registerScene("GameMenu", 1, [&](engine::Scene&) { ++menuLoads; });
@@ -190,6 +226,8 @@ TEST_F(SettingScreenTest, SettingSceneEditsTheSameSettingsAndGoesBack) {
     ASSERT_TRUE(GameManager::instance);
     click("VibrationToggle");
     EXPECT_EQ(settingsFile(), "False\nTrue\nTrue\nFalse\n");
+    click("nightModeToggle");
+    EXPECT_TRUE(hueworks::DisplaySettings::current().nightMode);
     click("backBtn");
     frames(1);
     EXPECT_EQ(menuLoads, 1);
