@@ -19,6 +19,7 @@
 #include "game/GridTexture.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
+#include "game/storage/DisplaySettings.h"
 #include "game/storage/PictureOpener.h"
 #include "host/sdl/SdlServices.h"
 #include "scenes/GameScene.h"
@@ -152,6 +153,17 @@ TEST_F(GridTextureTest, CellsPaintedWhileZoomedOutAndAVeilOffTheCellEdgesLookThe
     frames(1);
     EXPECT_TRUE(underLayer()->enabled());
     EXPECT_EQ(differingPixels("veil off the cell edges"), 0);
+}
+
+// Night mode switched on with the board zoomed out: the textures take the night look with the cells.
+TEST_F(GridTextureTest, NightModeSwitchedWhileZoomedOutLooksTheSame) {
+    look(sizeForNumbers(0.99f), {0.3f, -0.2f});
+    ASSERT_TRUE(view->active());
+    DisplaySettings::setNightMode(true);
+    frames(1);
+    EXPECT_EQ(differingPixels("night, just under the readable size"), 0);
+    look(sizeForNumbers(0.3f), {0.013f, 0.027f});
+    EXPECT_EQ(differingPixels("night, zoomed out"), 0);
 }
 
 }  // namespace
