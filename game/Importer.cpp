@@ -81,6 +81,7 @@ void Importer::getPixel() {
         if (!look) look = picture->addComponent<BoardTheme>();
         look->player = player;
         numberLine_ = BoardLook::numberLine(look->numberSize());
+        colours_ = &look->colours();
     }
     auto& prefabs = engine::Engine::current().prefabs();
     if (!prefabs.has(pixel))
@@ -125,7 +126,7 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
     if (!p) return;
     p->setIndex(i);   // first: the look changes below are reported by index
     p->setNumber(k);  // before the fill: white cells (palette index 0) take the board's white
-    p->setColorDefault();
+    p->setColorDefault(*colours_);
     cell->setName(cell->name() + std::to_string(i));
     p->color = roundedColor;
     if (numberLine_ != BoardLook::kNumberLine) p->setNumberLine(numberLine_);

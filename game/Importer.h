@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "game/PixelGrid.h"
+#include "game/Theme.h"
 
 namespace engine {
 class Camera;
@@ -60,6 +61,7 @@ private:
     void showProblem(const std::string& why);
     PixelGrid grid_;
     float numberLine_ = 0.6f;  // the cells' number size, as the display settings ask
+    const BoardColours* colours_ = &Theme::day().board;  // the board's look while building
 };
 
 }  // namespace hueworks

@@ -30,7 +30,14 @@ void Pixel::lookChanged() {
 }
 
 void Pixel::setColorDefault() {
-    const BoardColours& look = BoardTheme::coloursOf(*this);
+    setColorDefault(BoardTheme::coloursOf(*this));
+}
+
+void Pixel::setColorSelected() {
+    setColorSelected(BoardTheme::coloursOf(*this));
+}
+
+void Pixel::setColorDefault(const BoardColours& look) {
     // The picture's white cells are never painted by the player: they keep the board's white.
     if (spriteRenderer)
         spriteRenderer->color = Color::fromBytes(colorID == 0 ? look.whiteCell : look.unpainted);
@@ -38,8 +45,7 @@ void Pixel::setColorDefault() {
     lookChanged();
 }
 
-void Pixel::setColorSelected() {
-    const BoardColours& look = BoardTheme::coloursOf(*this);
+void Pixel::setColorSelected(const BoardColours& look) {
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(look.selected);
     if (numberText) numberText->color = Color::fromBytes(look.numberOnSelected);
     lookChanged();

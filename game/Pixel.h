@@ -17,6 +17,8 @@ class Transform;
 
 namespace hueworks {
 
+struct BoardColours;
+
 // A plain component, not a behaviour: a grid holds up to hundreds of thousands of cells and none of
 // them has per-frame work.
 class Pixel : public engine::Component {
@@ -38,6 +40,9 @@ public:
     void setNumber(int id);
     void setColorDefault();
     void setColorSelected();
+    // The same with the board's colours at hand (a pass over every cell looks them up once).
+    void setColorDefault(const BoardColours& look);
+    void setColorSelected(const BoardColours& look);
     void setTrueColor();
     void setTransparentColor(float a);
     void setInactivePixel();

@@ -393,24 +393,28 @@ void Player::moveSelectionFrom(int p) {
 
 void Player::changeSelectedPixelColor() {
     if (!importer) return;
+    BoardTheme* theme = boardTheme();
+    const BoardColours& look = theme ? theme->colours() : Theme::day().board;
     for (const auto& ref : importer->listPixel) {
         Pixel* cell = ref.get();
         if (!cell || cell->isColored) continue;
         if (cell->colorID == selectedColorID)
-            cell->setColorSelected();
+            cell->setColorSelected(look);
         else
-            cell->setColorDefault();
+            cell->setColorDefault(look);
     }
-    if (BoardTheme* look = boardTheme()) look->selectionChanged(selectedColorID);
+    if (theme) theme->selectionChanged(selectedColorID);
 }
 
 void Player::changeUnSelectedPixelColor() {
     if (!importer) return;
+    BoardTheme* theme = boardTheme();
+    const BoardColours& look = theme ? theme->colours() : Theme::day().board;
     for (const auto& ref : importer->listPixel) {
         Pixel* cell = ref.get();
-        if (cell && !cell->isColored && cell->colorID == selectedColorID) cell->setColorDefault();
+        if (cell && !cell->isColored && cell->colorID == selectedColorID) cell->setColorDefault(look);
     }
-    if (BoardTheme* look = boardTheme()) look->selectionChanged(-1);
+    if (theme) theme->selectionChanged(-1);
 }
 
 BoardTheme* Player::boardTheme() const {
