@@ -120,7 +120,7 @@ TEST_F(DisplayOptionsBoardTest, NumberSizeResizesEveryNumberAtOnce) {
 }
 
 TEST_F(DisplayOptionsBoardTest, ColourBlindHelpMarksSwatchesAndCellsAndNamesTheColourUnderTheMouse) {
-    openPicture("Animal", "4_1");  // many colours
+    openPicture("Animal", "1_1");  // seven colours
     ColorsBoard* board = player()->colorsBoard.get();
     auto* patterns = engine::GameObject::find("cellPatterns")->getComponent<CellPatterns>();
     auto* tip = engine::GameObject::find("GamePlayCanvas")->getComponent<ColorNameTip>();
