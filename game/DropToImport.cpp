@@ -4,6 +4,7 @@
 #include "engine/input/InputState.h"
 #include "engine/io/Log.h"
 #include "game/Player.h"
+#include "game/SceneNumbers.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -14,7 +15,7 @@ void DropToImport::update() {
     GameManager::instance->pendingImport = drops.back();
     if (player) player->saveProgress();
     engine::Log::info("import: {} dropped while colouring; going home to import it", drops.back());
-    engine::Engine::current().scenes().loadScene(kHomeScene);
+    engine::Engine::current().scenes().loadScene(kGameMenuSceneName);
 }
 
 }  // namespace hueworks

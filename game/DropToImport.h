@@ -10,7 +10,6 @@ class Player;
 
 class DropToImport : public engine::Behaviour {
 public:
-    static constexpr const char* kHomeScene = "GameMenu";
     engine::Ref<Player> player;
 
 protected:

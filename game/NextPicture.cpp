@@ -13,14 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/PictureHolder.h"
 #include "game/ThemeColor.h"
+#include "game/catalogue/CategoryList.h"
 #include "game/storage/DisplaySettings.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
-#include "menu/CategoryList.h"
-#include "menu/MenuArt.h"
-#include "menu/PictureHolderBtn.h"
-#include "menu/PictureTile.h"
 
 namespace hueworks {
 
@@ -69,7 +67,7 @@ void NextPicture::start() {
     listCategory.clear();
     for (std::string& entry : CategoryList::split(CategoryList::current()))
         // Entries come from remote configuration: only plain folder names may become paths.
-        if (entry != "Tutorial" && CategoryList::isPlainName(entry)) listCategory.push_back(std::move(entry));
+        if (entry != "Tutorial" && FileSystem::isPlainName(entry)) listCategory.push_back(std::move(entry));
     if (!GameManager::instance) {
         engine::Log::error("Next picture: no game manager; no suggestions");
         gameObject()->setActive(false);
@@ -106,7 +104,7 @@ void NextPicture::randomCategory() {
 }
 
 void NextPicture::getImageList(const std::string& category) {
-    std::vector<std::string> listImg = CategoryList::isPlainName(category)
+    std::vector<std::string> listImg = FileSystem::isPlainName(category)
                                            ? pictureNames(defaultFolder(category))
                                            : std::vector<std::string>{};
     if (listImg.size() > 1) {
@@ -146,7 +144,7 @@ void NextPicture::readLockedData(const std::string& category) {
 void NextPicture::createBtn(const std::string& name, const std::string& category) {
     readLockedData(category);
     engine::GameObject* tile = pictureBtn && contentGroup ? pictureBtn(contentGroup.get()) : nullptr;
-    auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
+    auto* holder = tile ? tile->getComponent<PictureHolder>() : nullptr;
     if (!holder || tile->transform()->childCount() < 4) {
         engine::Log::error("Next picture: the tile template lacks its tile component or children");
         removeCategory(category);
@@ -156,7 +154,7 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
     place(*tile);
     const std::string path = defaultFolder(category) + "/" + name + ".png";
     if (auto texture = PictureFile::load(path, name)) {
-        engine::GameObject* picture = holder->child(PictureHolderBtn::ImageChild);
+        engine::GameObject* picture = holder->child(PictureHolder::ImageChild);
         if (auto* image = picture->getComponent<engine::Image>())
             image->setSprite(engine::Sprite::create(
                 texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
@@ -170,12 +168,11 @@ void NextPicture::createBtn(const std::string& name, const std::string& category
     holder->buttonName = name;
     holder->category = category;
     removeCategory(category);
-    for (auto which :
-         {PictureHolderBtn::TagChild, PictureHolderBtn::OptionsChild, PictureHolderBtn::LockChild})
+    for (auto which : {PictureHolder::TagChild, PictureHolder::OptionsChild, PictureHolder::LockChild})
         holder->child(which)->setActive(false);
     if (!contains(listLocked, name)) return;
     holder->isLocked = true;
-    engine::GameObject* lock = holder->child(PictureHolderBtn::LockChild);
+    engine::GameObject* lock = holder->child(PictureHolder::LockChild);
     lock->setActive(true);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(lock->transform())) rect->setSizeDelta({30, 24});
     colorBlink(*tile);
@@ -191,7 +188,7 @@ void NextPicture::place(engine::GameObject& tile) const {
     rect->setAnchoredPosition({0.5f * static_cast<float>(kTileSide) + step * static_cast<float>(index), 0});
 }
 
-NextPicture* NextPicture::build(engine::Transform* parent) {
+NextPicture* NextPicture::build(engine::Transform* parent, engine::PrefabFactory tileTemplate) {
     auto make = [](const char* name, engine::Transform* p) {
         auto* go = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), name, p);
         return static_cast<engine::RectTransform*>(go->transform());
@@ -221,10 +218,7 @@ NextPicture* NextPicture::build(engine::Transform* parent) {
     group->setAnchoredPosition({220, 0});
     auto* next = root->gameObject()->addComponent<NextPicture>();
     next->contentGroup = group;
-    // Tiles stand on the coloring scene's backdrop; their corners round into its colour.
-    next->pictureBtn = [](engine::Transform* p) {
-        return PictureTile::build(p, kTileSide, UiRole::Backdrop);
-    };
+    next->pictureBtn = std::move(tileTemplate);
     return next;
 }
 

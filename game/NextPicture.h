@@ -24,8 +24,8 @@ public:
     static constexpr float kStripBottom = 530;
 
     // The suggestion strip of an end screen: an "Up next" caption and the two tiles' group, along the
-    // bottom of parent, wired to the library tile template.
-    static NextPicture* build(engine::Transform* parent);
+    // bottom of parent, wired to the library tile template (tiles kTileSide square).
+    static NextPicture* build(engine::Transform* parent, engine::PrefabFactory tileTemplate);
 
     engine::Ref<engine::Transform> contentGroup;
     engine::PrefabFactory pictureBtn;  // the library tile template

@@ -35,6 +35,7 @@
 #include "game/ColorsBoard.h"
 #include "game/EndGameParticleController.h"
 #include "game/Importer.h"
+#include "game/LoadingScreen.h"
 #include "game/Pixel.h"
 #include "game/ProgressBar.h"
 #include "game/SkillController.h"
@@ -42,7 +43,6 @@
 #include "game/storage/DisplaySettings.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
-#include "menu/LoadingScreen.h"
 #include "sdk/RemoteConfig.h"
 
 namespace hueworks {

@@ -3,8 +3,8 @@
 // turned into line breaks. Hidden on start unless the version check already asked for it.
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/storage/UpdateAnnouncer.h"
 
 namespace engine {
 class GameObject;
@@ -13,13 +13,13 @@ class RectTransform;
 
 namespace hueworks {
 
-class AnnouncementUpdateController : public engine::Behaviour {
+class AnnouncementUpdateController : public UpdateAnnouncer {
 public:
     engine::Ref<engine::GameObject> announcementUpdate;
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::GameObject> veil;  // optional: a dim shown and hidden with the panel
 
-    void showAnnouncementUpdate();
+    void showAnnouncementUpdate() override;
     void onBackBtn();
     // Every backslash followed by "n" becomes a line break.
     static std::string withLineBreaks(const std::string& text);

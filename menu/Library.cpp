@@ -7,9 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/CategoryList.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
-#include "menu/CategoryList.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
 

@@ -11,22 +11,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/catalogue/CategoryList.h"
+#include "game/catalogue/ShippedPictures.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
 #include "game/storage/PictureFile.h"
-#include "menu/CategoryList.h"
 #include "menu/Library.h"
 #include "menu/LibraryHeaderLocation.h"
 #include "menu/MenuArt.h"
 #include "menu/PictureHolderBtn.h"
 #include "menu/PictureOrder.h"
-#include "menu/ShippedPictures.h"
 #include "menu/TileGrid.h"
-
-#if __has_include("menu/TutorialChecker.h")
 #include "menu/TutorialChecker.h"
-#define HUEWORKS_HAS_TUTORIAL_CHECKER 1
-#endif
 
 namespace hueworks {
 
@@ -61,7 +57,7 @@ void LibraryCategoriesControl::loadCategory() {
     library = gameObject()->getComponentInParent<Library>();
     layOut(MenuFrame::of(*this));
     GameManager* gm = GameManager::instance.get();
-    if (!gm || !CategoryList::isPlainName(pathCategory)) {
+    if (!gm || !FileSystem::isPlainName(pathCategory)) {
         engine::Log::error("Category page '{}': no game manager or not a plain category name; left empty",
                            pathCategory);
         if (library) library->CallbackInitTab();
@@ -142,13 +138,11 @@ void LibraryCategoriesControl::firstSeen() {
     takeShippedLockList();
     writeLockedData();
     readLockedData();
-#ifdef HUEWORKS_HAS_TUTORIAL_CHECKER
     if (GameManager::instance)
         if (auto* checker = GameManager::instance->gameObject()->getComponent<TutorialChecker>()) {
             checker->isNew += 1;
             checker->ShowTutorialPopop();
         }
-#endif
 }
 
 void LibraryCategoriesControl::readPictureDoneData() {

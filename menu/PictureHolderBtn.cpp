@@ -5,7 +5,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "game/storage/GameManager.h"
-#include "menu/LoadingScreen.h"
+#include "game/storage/PictureOpener.h"
 
 namespace hueworks {
 
@@ -16,11 +16,6 @@ std::function<void(engine::GameObject&, PictureHolderBtn&)> PictureHolderBtn::op
 void PictureHolderBtn::start() {
     if (!GameManager::pictureSelectionPopup && GameManager::instance)
         GameManager::instance->findPictureSelectionPopup();
-}
-
-engine::GameObject* PictureHolderBtn::child(Child which) const {
-    auto* t = transform();
-    return which < t->childCount() ? t->getChild(which)->gameObject() : nullptr;
 }
 
 void PictureHolderBtn::OnBtnClick() {
@@ -45,13 +40,7 @@ void PictureHolderBtn::OnBtnClick() {
 }
 
 void PictureHolderBtn::loadGameplay() {
-    LoadingScreen* loading = LoadingScreen::instance.get();
-    if (loading) loading->gameObject()->setActive(true);
-    if (GameManager::instance) GameManager::instance->setCurrentPicture(category, buttonName);
-    if (loading)
-        loading->loading(kColoringScene);
-    else
-        engine::Log::error("No loading screen: picture {}/{} cannot open", category, buttonName);
+    PictureOpener::open(category, buttonName);
 }
 
 void PictureHolderBtn::popup() {

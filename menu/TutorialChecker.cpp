@@ -2,9 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "game/LoadingScreen.h"
+#include "game/SceneNumbers.h"
 #include "game/storage/GameManager.h"
 #include "menu/Library.h"
-#include "menu/LoadingScreen.h"
 
 namespace hueworks {
 

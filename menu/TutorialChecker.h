@@ -15,8 +15,6 @@ class LoadingScreen;
 
 class TutorialChecker : public engine::Behaviour {
 public:
-    static constexpr int kTutorialBuildIndex = 3;
-
     int isNew = 0;  // category pages of this home-scene load that found no progress folder
     engine::Ref<Library> library;
     engine::Ref<LoadingScreen> loadingScreen;

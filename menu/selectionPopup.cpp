@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
-#include "menu/LoadingScreen.h"
+#include "game/storage/PictureOpener.h"
 #include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
 
@@ -69,19 +69,8 @@ void selectionPopup::RestartBtnClick() {
     if (AdsController::instance) AdsController::instance->showAdsMyWork("Restart");
     const bool picked = !buttonName.empty();
     deleteBtnclick();
-    if (!picked) return;
-    GameManager* gm = GameManager::instance.get();
-    if (!gm) return;
-    gm->pictureName = buttonName;
-    gm->category = category;
-    gm->pathPictureDefault = pathDefault;
-    gm->pathPictureProgress = pathProgress;
-    gm->pathFolderColoredData = pathColoredData;
-    LoadingScreen* loading = LoadingScreen::instance.get();
-    if (loading)
-        loading->loading(kColoringScene);
-    else
-        engine::Log::error("selectionPopup: no loading screen; {}/{} cannot open", category, buttonName);
+    // The popup's folders are the category's own, so the opener sets the same five fields.
+    if (picked) PictureOpener::open(category, buttonName);
 }
 
 void selectionPopup::deleteBtnclick() {

@@ -20,8 +20,6 @@ class PictureHolderBtn;
 
 class selectionPopup : public engine::Behaviour {
 public:
-    static constexpr int kColoringScene = 2;
-
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> popupWindow;
     engine::Ref<engine::RectTransform> popupTitle;

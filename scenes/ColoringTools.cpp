@@ -45,6 +45,7 @@
 #include "game/ThemeColor.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/tutorialControl.h"
+#include "menu/PictureTile.h"
 #include "platform/ads/AdOverlayView.h"
 #include "scenes/ColoringWidgets.h"
 
@@ -310,7 +311,11 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     changer->replayBtn = replay;
     onClick(shape, changer, [](BtnChangeShape& c) { c.OnBtnClick(); });
     buildShapeBoard(root, *changer, player);
-    NextPicture::build(root);  // the two next-picture suggestions along the bottom
+    // The two next-picture suggestions along the bottom: library tiles standing on the coloring scene's
+    // backdrop, their corners rounded into its colour.
+    NextPicture::build(root, [](engine::Transform* parent) {
+        return PictureTile::build(parent, NextPicture::kTileSide, UiRole::Backdrop);
+    });
 }
 
 // The offer panel: the booster picture is its fourth child.

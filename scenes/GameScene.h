@@ -1,13 +1,13 @@
 #pragma once
 // The coloring scene "GameScene" (build index 2): the grid, the palette bar, the progress bar, the
 // veil, the pan area, the restore protector, the hint hand and the (hidden) end screen.
+#include "game/SceneNumbers.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace hueworks {
-
-constexpr int kGameSceneBuildIndex = 2;
 
 void buildGameScene(engine::Scene& scene);
 

@@ -16,11 +16,11 @@ namespace hueworks {
 
 void registerScenes(engine::Engine& engine) {
     auto& scenes = engine.scenes();
-    scenes.registerScene("Splash", 0, buildSplashScene);
-    scenes.registerScene("GameMenu", kGameMenuBuildIndex, buildGameMenuScene);
-    scenes.registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
-    scenes.registerScene("TutorialScene", kTutorialBuildIndex, buildTutorialScene);
-    scenes.registerScene("SettingScene", 4, buildSettingScene);
+    scenes.registerScene(kSplashSceneName, kSplashBuildIndex, buildSplashScene);
+    scenes.registerScene(kGameMenuSceneName, kGameMenuBuildIndex, buildGameMenuScene);
+    scenes.registerScene(kGameSceneName, kGameSceneBuildIndex, buildGameScene);
+    scenes.registerScene(kTutorialSceneName, kTutorialBuildIndex, buildTutorialScene);
+    scenes.registerScene(kSettingSceneName, kSettingSceneBuildIndex, buildSettingScene);
     // The engine's own demo, kept for the host's tests.
     scenes.registerScene("Demo", 90, buildDemoScene);
     scenes.registerScene("DemoPlay", 91, buildDemoPlayScene);

@@ -1,14 +1,13 @@
 #pragma once
 // The separate settings scene (build index 4, "SettingScene"): the same switch panel as the home
 // screen's Settings tab, under a title bar whose back button returns to "GameMenu".
+#include "game/SceneNumbers.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace hueworks {
-
-constexpr int kSettingSceneBuildIndex = 4;
-constexpr const char* kSettingSceneName = "SettingScene";
 
 void buildSettingScene(engine::Scene& scene);
 

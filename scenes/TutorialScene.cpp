@@ -20,11 +20,8 @@
 #include "game/ZoomInZoomOut.h"
 #include "menu/TutorialPlay.h"
 #include "platform/skeletal/FrameSkeletonAnimation.h"
-#include "scenes/GameScene.h"
-#if __has_include("scenes/ColoringTools.h")
 #include "scenes/ColoringTools.h"
-#define HUEWORKS_HAS_COLORING_TOOLS 1
-#endif
+#include "scenes/GameScene.h"
 
 namespace hueworks {
 
@@ -273,11 +270,9 @@ TutorialPlay* buildTutorialGuide() {
 
 void buildTutorialScene(engine::Scene& scene) {
     buildGameScene(scene);
-#ifdef HUEWORKS_HAS_COLORING_TOOLS
     // The gestures and boosters the guide watches, unless the coloring scene's builder added them.
     engine::GameObject* camera = engine::GameObject::findIn("Main Camera", false);
     if (camera && !camera->getComponent<ZoomInZoomOut>()) buildColoringTools();
-#endif
     buildTutorialGuide();
 }
 

@@ -82,7 +82,8 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantDirecto
 
 }  // namespace
 
-bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                               Durability durability) {
     if (path.empty()) {
         Log::error("write refused: empty path");
         return false;
@@ -95,7 +96,8 @@ bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uin
     }
     bool ok = writeFully(fd, bytes.data(), bytes.size());
     int savedErrno = errno;
-    if (ok && ::fsync(fd) != 0) ok = false, savedErrno = errno;
+    const bool flush = durability == Durability::Flushed;
+    if (ok && flush && ::fsync(fd) != 0) ok = false, savedErrno = errno;
     if (::close(fd) != 0 && ok) ok = false, savedErrno = errno;
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, savedErrno = errno;
     if (!ok) {
@@ -104,7 +106,7 @@ bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uin
                    std::strerror(savedErrno));
         return false;
     }
-    syncFolder(parentOf(path));
+    if (flush) syncFolder(parentOf(path));
     return true;
 }
 
@@ -236,6 +238,11 @@ std::string FileSystem::combine(std::string_view a, std::string_view b) {
     if (out.back() != '/') out.push_back('/');
     out.append(b.front() == '/' ? b.substr(1) : b);
     return out;
+}
+
+bool FileSystem::isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 bool FileSystem::isTempName(std::string_view fileName) {

@@ -13,8 +13,14 @@ namespace engine {
 
 class FileSystem {
 public:
+    // Flushed: the file and its folder reach the disk before the write returns, so even a power cut
+    // leaves the old file or the new one. Replaceable: renamed into place whole but not flushed, for
+    // copies the program can make again (a power cut may leave one empty; no reader sees half a file).
+    enum class Durability { Flushed, Replaceable };
+
     // Writes fail (false + an error line) when the folder is missing; they never create folders.
-    static bool writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes);
+    static bool writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                              Durability durability = Durability::Flushed);
     static bool writeAllText(const std::string& path, std::string_view text);
     // Each line followed by "\n".
     static bool writeAllLines(const std::string& path, const std::vector<std::string>& lines);
@@ -44,6 +50,9 @@ public:
 
     // "a" + "/" + "b" without doubling the slash.
     static std::string combine(std::string_view a, std::string_view b);
+    // One path component, safe to join onto a folder whatever its source: not empty, not "." or "..",
+    // no "/", "\\" or NUL. Names from files, settings or the command line are checked with it.
+    static bool isPlainName(std::string_view name);
     // True for the names writeAllBytes uses for its temp files.
     static bool isTempName(std::string_view fileName);
     // Removes the temp files that interrupted writes left in folder (and below it when recursive): only

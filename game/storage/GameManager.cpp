@@ -5,13 +5,10 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "game/SceneNumbers.h"
 #include "game/storage/DecimalText.h"
+#include "game/storage/UpdateAnnouncer.h"
 #include "sdk/RemoteConfig.h"
-
-#if __has_include("menu/AnnouncementUpdateController.h")
-#include "menu/AnnouncementUpdateController.h"
-#define HUEWORKS_HAS_ANNOUNCEMENT 1
-#endif
 
 namespace hueworks {
 
@@ -119,16 +116,16 @@ void GameManager::isUpdated() {
 }
 
 void GameManager::showAnnouncementUpdate() {
-#ifdef HUEWORKS_HAS_ANNOUNCEMENT
     if (announcementUpdateController) {
         announcementUpdateController->showAnnouncementUpdate();
         return;
     }
-#endif
     engine::Log::info("Update announcement: no announcement controller in this scene");
 }
 
-void GameManager::loadSceneSetting() { engine::Engine::current().scenes().loadScene("SettingScene"); }
+void GameManager::loadSceneSetting() {
+    engine::Engine::current().scenes().loadScene(kSettingSceneName);
+}
 
 void GameManager::findPictureSelectionPopup() { pictureSelectionPopup = engine::GameObject::findIn("selectionPopup", false); }
 

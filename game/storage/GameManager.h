@@ -13,7 +13,7 @@ class GameObject;
 
 namespace hueworks {
 
-class AnnouncementUpdateController;
+class UpdateAnnouncer;
 
 class GameManager : public engine::Behaviour {
 public:
@@ -39,7 +39,7 @@ public:
     bool isUpdatedAchievement = false;
     int notifyAchievement = 0;
     engine::Ref<engine::GameObject> versionPopup;
-    engine::Ref<AnnouncementUpdateController> announcementUpdateController;
+    engine::Ref<UpdateAnnouncer> announcementUpdateController;  // the home scene's announcement panel
 
     void setUpUserLocalPath(const std::string& username);
     void addSettingList();

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Importer.h"
+#include "game/LoadingScreen.h"
 #include "game/Player.h"
 #include "menu/LibraryHeaderBtn.h"
-#include "menu/LoadingScreen.h"
 #include "tests/menu/MenuFixture.h"
 
 using hueworks::GameManager;

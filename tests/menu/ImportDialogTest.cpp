@@ -72,7 +72,7 @@ TEST_F(ImportDialogTest, ADroppedPhotoBecomesAPictureWithTheChosenSettings) {
     dialog->createBtn->press();
     EXPECT_EQ(dialog->createdName(), "0001_1");
     EXPECT_FALSE(dialog->isOpen());
-    frames(1);
+    frames(2);  // opened as a tile opens it: behind the loading screen, in the background
     EXPECT_EQ(activeScene(), "GameScene");
     auto* gm = hueworks::GameManager::instance.get();
     EXPECT_EQ(gm->category, "MyPictures");

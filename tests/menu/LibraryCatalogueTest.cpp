@@ -3,8 +3,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/CategoryList.h"
 #include "game/storage/GameManager.h"
-#include "menu/CategoryList.h"
 #include "menu/LibraryHeaderBtn.h"
 #include "menu/PictureOrder.h"
 #include "tests/menu/MenuFixture.h"

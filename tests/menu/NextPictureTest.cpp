@@ -161,13 +161,15 @@ TEST_F(NextPictureTest, TheEndScreenStripShowsBothTilesSideBySideAndTheyOpenThei
     makeManager(false);
     GameManager::instance->setCurrentPicture("A", "1_1");
     auto* canvas = engine::Ui::pixelCanvas("GameEndCanvas");
-    NextPicture* next = NextPicture::build(canvas->transform());
+    NextPicture* next = NextPicture::build(canvas->transform(), [](engine::Transform* parent) {
+        return hueworks::PictureTile::build(parent, NextPicture::kTileSide);
+    });
     frames(1);
     ASSERT_EQ(shown(next).size(), 2u);
     const float x0 = tileAt(next, 0)->transform()->position().x,
                 x1 = tileAt(next, 1)->transform()->position().x;
     EXPECT_FLOAT_EQ(x1 - x0, NextPicture::kTileSide + NextPicture::kTileGap);
-    tileAt(next, 1)->OnBtnClick();  // no loading screen here: the choice is still written
+    tileAt(next, 1)->OnBtnClick();  // no coloring scene here: the choice is still written
     EXPECT_EQ(GameManager::instance->category, "B");
     EXPECT_EQ(GameManager::instance->pictureName, tileAt(next, 1)->buttonName);
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/LoadingScreen.h"
 #include "menu/Library.h"
-#include "menu/LoadingScreen.h"
 #include "menu/TutorialChecker.h"
 #include "tests/game/support/GameFixture.h"
 

@@ -5,9 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/LoadingScreen.h"
 #include "game/storage/GameManager.h"
 #include "menu/CalendarManager.h"
-#include "menu/LoadingScreen.h"
 #include "menu/TutorialChecker.h"
 #include "tests/menu/MenuFixture.h"
 

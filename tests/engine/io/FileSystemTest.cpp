@@ -93,18 +93,21 @@ const FailingWrite failingWrites[] = {
 };
 
 TEST(FileSystem, AFailedWriteLeavesTheOldFileIntact) {
-    for (const auto& c : failingWrites) {
-        SCOPED_TRACE(c.what);
-        TempFolder dir;
-        ASSERT_TRUE(FileSystem::writeAllText(dir / "target", "old content"));
-        if (!c.arrange(dir)) continue;
-        bool wrote = FileSystem::writeAllBytes(dir / "target", std::vector<std::uint8_t>(64 * 1024, 'n'));
-        c.restore(dir);
-        EXPECT_FALSE(wrote);
-        EXPECT_EQ(FileSystem::readAllText(dir / "target"), "old content");
-        EXPECT_EQ(FileSystem::listFiles(dir.path()), std::vector<std::string>{"target"});
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-    }
+    using D = FileSystem::Durability;
+    for (const auto& c : failingWrites)
+        for (D durability : {D::Flushed, D::Replaceable}) {
+            SCOPED_TRACE(c.what);
+            TempFolder dir;
+            ASSERT_TRUE(FileSystem::writeAllText(dir / "target", "old content"));
+            if (!c.arrange(dir)) continue;
+            bool wrote = FileSystem::writeAllBytes(dir / "target", std::vector<std::uint8_t>(64 * 1024, 'n'),
+                                                   durability);
+            c.restore(dir);
+            EXPECT_FALSE(wrote);
+            EXPECT_EQ(FileSystem::readAllText(dir / "target"), "old content");
+            EXPECT_EQ(FileSystem::listFiles(dir.path()), std::vector<std::string>{"target"});
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+        }
 }
 
 TEST(FileSystem, WriteOverAFolderFailsAndKeepsTheFolder) {
@@ -195,6 +198,15 @@ TEST(FileSystem, CombineJoinsWithOneSlash) {
     EXPECT_EQ(FileSystem::combine("a/", "/b"), "a/b");
     EXPECT_EQ(FileSystem::combine("", "b"), "b");
     EXPECT_EQ(FileSystem::combine("a", ""), "a");
+}
+
+TEST(FileSystem, PlainNamesAreOnePathComponent) {
+    for (const char* good : {"Animal", "1_1", "My Pictures", "a..b", ".hidden", "x:y"})
+        EXPECT_TRUE(FileSystem::isPlainName(good)) << good;
+    for (std::string_view bad : {std::string_view(""), std::string_view("."), std::string_view(".."),
+                                 std::string_view("../x"), std::string_view("a/b"), std::string_view("/abs"),
+                                 std::string_view("a\\b"), std::string_view("a\0b", 3)})
+        EXPECT_FALSE(FileSystem::isPlainName(bad)) << bad;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-#include "game/storage/PictureOpener.h"
-
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/render/PngCodec.h"
+#include "game/LoadingScreen.h"
+#include "game/storage/PictureOpener.h"
 #include "tests/game/support/GameFixture.h"
 
 using hueworks::GameManager;
@@ -33,7 +34,7 @@ TEST_F(PictureOpenerTest, OpensLikeALibraryTileAndCopiesTheCategoryFirst) {
     EXPECT_EQ(gm.category, "Animal");
     EXPECT_EQ(gm.pictureName, "1_1");
     EXPECT_EQ(gm.pathFolderColoredData, user("ProgressArts/Animal/ColoredData/"));
-    frames(1);
+    frames(2);  // loaded in the background, as from a tile
     EXPECT_EQ(engine.scenes().activeScene()->name(), "GameScene");
 }
 
@@ -44,4 +45,23 @@ TEST_F(PictureOpenerTest, RefusesNamesThatLeaveTheirFolderAndMissingPictures) {
         EXPECT_FALSE(PictureOpener::open(category, name)) << category << "/" << name;
     }
     EXPECT_TRUE(GameManager::instance->category.empty());
+}
+
+TEST_F(PictureOpenerTest, GoesThroughTheLoadingScreenWhichStepsAsideWhenNoSceneCanLoad) {
+    auto* menu = engine::GameObject::create("MenuCanvas");
+    auto* loading = engine::GameObject::create("LoadingScreen")->addComponent<hueworks::LoadingScreen>();
+    loading->menuCanvas = menu;
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
+    EXPECT_TRUE(loading->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->activeSelf());
+    frames(2);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+
+    // A coloring scene that is not there: the cover goes away again and the home screen stays usable.
+    menu = engine::GameObject::create("MenuCanvas");
+    loading->menuCanvas = menu;
+    loading->gameObject()->setActive(false);
+    EXPECT_FALSE(loading->loading(99));
+    EXPECT_FALSE(loading->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->activeSelf());
 }

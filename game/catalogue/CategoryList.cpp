@@ -1,5 +1,6 @@
-#include "menu/CategoryList.h"
+#include "game/catalogue/CategoryList.h"
 
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/io/Resources.h"
 #include "sdk/RemoteConfig.h"
@@ -31,14 +32,8 @@ std::vector<std::string> CategoryList::split(std::string_view list) {
     }
 }
 
-bool CategoryList::isPlainName(std::string_view entry) {
-    return !entry.empty() && entry != "." && entry.find('/') == std::string_view::npos &&
-           entry.find('\\') == std::string_view::npos && entry.find("..") == std::string_view::npos &&
-           entry.find(':') == std::string_view::npos && entry.find('\0') == std::string_view::npos;
-}
-
 bool CategoryList::exists(const std::string& entry) {
-    if (!isPlainName(entry)) {
+    if (!engine::FileSystem::isPlainName(entry)) {
         if (!entry.empty()) engine::Log::warning("Category '{}' is not a plain folder name; skipped", entry);
         return false;
     }

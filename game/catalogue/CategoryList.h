@@ -1,7 +1,7 @@
 #pragma once
 // The category list of the library: the remote "libraryCategory" string (or the built-in default,
 // stored back so every later reader sees the same list), its split, and which entries name a shipped
-// category folder. Entries come from outside, so only plain folder names are ever used as paths.
+// category folder. Entries come from outside, so only plain names (FileSystem::isPlainName) become paths.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +17,6 @@ public:
     static std::string current();
     // Trimmed as a whole, split on ","; empty entries stay and entries keep their own blanks.
     static std::vector<std::string> split(std::string_view list);
-    // A plain folder name: not empty, not ".", not absolute, without "/", "\\", ":" or "..".
-    static bool isPlainName(std::string_view entry);
     // A plain name whose shipped image entry + "/1_1" exists.
     static bool exists(const std::string& entry);
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The loading screen: one object for the whole run that covers the home screen and loads the
-// coloring (2) or tutorial (3) scene in the background. The coloring scene hides it when it starts.
+// coloring or tutorial scene (by number) in the background. The coloring scene hides it when it starts.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -19,8 +19,8 @@ public:
     engine::Ref<engine::GameObject> menuCanvas;  // the home screen's root; may be absent
     engine::Ref<engine::Text> text;
 
-    // Shows the screen and starts loading scene number sceneID.
-    void loading(int sceneID);
+    // Shows the screen and starts loading scene number sceneID; false (logged) for an unknown number.
+    bool loading(int sceneID);
 
 protected:
     void awake() override;

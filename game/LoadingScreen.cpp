@@ -1,4 +1,4 @@
-#include "menu/LoadingScreen.h"
+#include "game/LoadingScreen.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,12 +26,15 @@ void LoadingScreen::start() {
     if (text) text->setFontSize(kFontSize);
 }
 
-void LoadingScreen::loading(int sceneID) {
+bool LoadingScreen::loading(int sceneID) {
     gameObject()->setActive(true);
-    if (!engine::Engine::current().scenes().loadSceneAsync(sceneID))
+    if (!engine::Engine::current().scenes().loadSceneAsync(sceneID)) {
         engine::Log::error("Loading screen: scene number {} could not be loaded", sceneID);
-    gameObject()->setActive(true);
+        gameObject()->setActive(false);  // nothing is coming: the home screen stays usable
+        return false;
+    }
     if (menuCanvas) menuCanvas->setActive(false);
+    return true;
 }
 
 }  // namespace hueworks
