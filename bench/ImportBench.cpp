@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "bench/support/BenchPicture.h"
 #include "engine/math/Color32.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/ProgressFiles.h"
-#include "bench/support/BenchPicture.h"
 
 namespace {
 

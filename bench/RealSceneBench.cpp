@@ -21,8 +21,8 @@
 #include "engine/render/WorldView.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/PixelGrid.h"
 #include "game/Player.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ProgressFiles.h"
 

@@ -5,8 +5,8 @@
 
 #include "bench/support/BenchPicture.h"
 #include "engine/render/PngCodec.h"
-#include "game/PixelGrid.h"
 #include "game/TimeLapseGif.h"
+#include "game/picture/PixelGrid.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/ProgressFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

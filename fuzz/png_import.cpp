@@ -2,7 +2,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/PictureFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
 #include "game/BoardLook.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 

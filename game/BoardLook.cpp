@@ -6,7 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 

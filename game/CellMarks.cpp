@@ -8,7 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
 #include "engine/time/Time.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 

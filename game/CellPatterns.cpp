@@ -11,8 +11,8 @@
 #include "game/ColorPatterns.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/PixelGrid.h"
 #include "game/Player.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 

@@ -15,7 +15,7 @@
 #include "engine/render/TileLayer.h"
 #include "game/BoardLook.h"
 #include "game/Pixel.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 

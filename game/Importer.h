@@ -8,8 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
-#include "game/PixelGrid.h"
 #include "game/Theme.h"
+#include "game/picture/PixelGrid.h"
 
 namespace engine {
 class Camera;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <set>
 
-#include "game/picture/CellGrid.h"
 #include "game/picture/GridColor.h"
+#include "game/picture/PixelGrid.h"
 
 namespace hueworks {
 
@@ -46,12 +46,13 @@ std::vector<std::string> checkPicture(const PixelImage& image) {
     }
     if (offGrid) errors.push_back(fmt::format("{} pixels are off the 11-level grid", offGrid));
     if (translucent) errors.push_back(fmt::format("{} pixels are not fully opaque", translucent));
-    const CellGrid grid = CellGrid::fromImage(image);
-    if (!isGridWhite(grid.palette[0])) errors.push_back("the top-right pixel is not white");
-    if (grid.palette.size() > static_cast<std::size_t>(kMaxPaletteEntries))
+    // The palette as the game numbers it: white first even when the top-right pixel is not.
+    const PixelGrid grid = PixelGrid::fromImage(image);
+    if (!isGridWhite(image.at(image.width() - 1, 0))) errors.push_back("the top-right pixel is not white");
+    if (grid.listColor.size() > static_cast<std::size_t>(kMaxPaletteEntries))
         errors.push_back(
-            fmt::format("{} palette entries, at most {}", grid.palette.size(), kMaxPaletteEntries));
-    if (grid.palette.size() < 2) errors.push_back("nothing to paint: one colour only");
+            fmt::format("{} palette entries, at most {}", grid.listColor.size(), kMaxPaletteEntries));
+    if (grid.listPixelColor.empty()) errors.push_back("nothing to paint: every cell is white");
     return errors;
 }
 
@@ -129,13 +130,14 @@ std::vector<std::string> checkTutorialPicture(const PixelImage& image) {
         errors.push_back("fewer than 735 cells");
         return errors;
     }
-    const CellGrid grid = CellGrid::fromImage(image);
-    if (grid.palette.size() < 6) errors.push_back("fewer than five colours besides white");
-    if (grid.cellColor[734] != 5)
-        errors.push_back(fmt::format("cell 734 has palette index {}, not 5", grid.cellColor[734]));
-    const int bombed = grid.cellColor[434];
-    if (isGridWhite(grid.palette[bombed])) errors.push_back("cell 434 is white");
-    if (grid.cellCount[bombed] < 80) errors.push_back("the colour of cell 434 has fewer than 80 cells");
+    const PixelGrid grid = PixelGrid::fromImage(image);
+    if (grid.listColor.size() < 6) errors.push_back("fewer than five colours besides white");
+    if (grid.colorIds[734] != 5)
+        errors.push_back(fmt::format("cell 734 has palette index {}, not 5", grid.colorIds[734]));
+    const int bombed = grid.colorIds[434];
+    if (grid.isWhiteCell(434)) errors.push_back("cell 434 is white");
+    if (grid.listColorRemaining[bombed] < 80)
+        errors.push_back("the colour of cell 434 has fewer than 80 cells");
     if (grid.patchSize(434) < 40) errors.push_back("cell 434 is not inside a patch of 40 cells or more");
     return errors;
 }

@@ -5,7 +5,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/DecimalText.h"
 
 namespace hueworks {

@@ -13,9 +13,9 @@
 #include "engine/render/Texture2D.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
-#include "game/PixelGrid.h"
 #include "game/Theme.h"
 #include "game/picture/LabColor.h"
+#include "game/picture/PixelGrid.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::Color32;

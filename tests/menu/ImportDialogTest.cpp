@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/picture/CellGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/MyPictures.h"
 #include "menu/ImportDialog.h"
 #include "menu/ImportDialogScreen.h"
@@ -83,7 +83,7 @@ TEST_F(ImportDialogTest, ADroppedPhotoBecomesAPictureWithTheChosenSettings) {
     EXPECT_EQ(decoded->width, 32);
     hueworks::PixelImage saved(decoded->width, decoded->height);
     saved.pixels() = decoded->pixels;
-    EXPECT_LE(hueworks::CellGrid::fromImage(saved).palette.size(), 4u);
+    EXPECT_LE(hueworks::PixelGrid::fromImage(saved).listColor.size(), 4u);
 }
 
 TEST_F(ImportDialogTest, AFileThatIsNoImageSaysSoAndCannotBeCreated) {

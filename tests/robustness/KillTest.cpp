@@ -16,7 +16,7 @@
 #include "engine/io/BoundedJson.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/DecimalText.h"
 #include "game/storage/ProgressFiles.h"
 #include "tests/game/support/TempFolder.h"

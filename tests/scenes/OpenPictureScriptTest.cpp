@@ -9,7 +9,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/integration/RunProgram.h"
 

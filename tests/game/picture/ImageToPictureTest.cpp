@@ -5,10 +5,10 @@
 #include <random>
 #include <set>
 
-#include "game/picture/CellGrid.h"
 #include "game/picture/GridColor.h"
 #include "game/picture/ImageToPicture.h"
 #include "game/picture/PictureRules.h"
+#include "game/picture/PixelGrid.h"
 
 using namespace hueworks;
 
@@ -141,8 +141,8 @@ TEST(ImageToPicture, ColoursAreGroupedAsTheEyeSeesThem) {
                        byte(155 + (x + y) % 20), 255};
     });
     const PixelImage pic = ImageToPicture::convert(source, {60, 4}).picture;
-    const CellGrid grid = CellGrid::fromImage(pic);
-    EXPECT_EQ(grid.palette.size(), 4u);  // white (the frame), grey, red, blue
+    const PixelGrid grid = PixelGrid::fromImage(pic);
+    EXPECT_EQ(grid.listColor.size(), 4u);  // white (the frame), grey, red, blue
     const Color32 eye = pic.at(11, 11), blue = pic.at(41, 41), grey = pic.at(30, 20);
     EXPECT_GT(eye.r, 150);
     EXPECT_LT(eye.g, 80);

@@ -5,8 +5,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/render/GifEncoder.h"
 #include "engine/render/PngCodec.h"
-#include "game/picture/CellGrid.h"
 #include "game/picture/PictureRules.h"
+#include "game/picture/PixelGrid.h"
 #include "game/storage/ImageImport.h"
 #include "game/storage/MyPictures.h"
 #include "tests/game/support/GameFixture.h"
@@ -77,7 +77,7 @@ TEST_F(ImageImportTest, EachFormatBecomesAPictureThatFollowsTheRules) {
         EXPECT_EQ(pic.width(), c.width);
         EXPECT_EQ(pic.height(), c.height);
         EXPECT_TRUE(hueworks::checkPicture(pic).empty());
-        EXPECT_LE(hueworks::CellGrid::fromImage(pic).palette.size(),
+        EXPECT_LE(hueworks::PixelGrid::fromImage(pic).listColor.size(),
                   static_cast<std::size_t>(c.settings.colours));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"0001_1", "0002_1", "0003_1", "0004_1"}));

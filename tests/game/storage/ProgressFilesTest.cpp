@@ -1,11 +1,10 @@
-#include "game/storage/ProgressFiles.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
+#include "game/storage/ProgressFiles.h"
 #include "tests/game/support/TempFolder.h"
 
 using engine::Color32;

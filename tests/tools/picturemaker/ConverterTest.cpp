@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "game/picture/CellGrid.h"
 #include "game/picture/GridColor.h"
 #include "game/picture/PaletteReducer.h"
 #include "game/picture/PictureRules.h"
+#include "game/picture/PixelGrid.h"
 #include "tools/picturemaker/MonsterArt.h"
 #include "tools/picturemaker/PictureBuilder.h"
 #include "tools/picturemaker/PictureConverter.h"
@@ -134,7 +134,7 @@ TEST(PicturemakerArt, GeneratedArtIsDeterministicAndValid) {
         auto d = ShapeArt::drawDinosaur(dino, 32, 32, o, error);
         ASSERT_TRUE(d) << dino;
         EXPECT_TRUE(checkPicture(*d).empty()) << dino;
-        EXPECT_GE(CellGrid::fromImage(*d).palette.size(), 5u) << dino;
+        EXPECT_GE(PixelGrid::fromImage(*d).listColor.size(), 5u) << dino;
     }
     EXPECT_FALSE(ShapeArt::drawDinosaur("unicorn", 32, 32, o, error));
 }

@@ -4,8 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/Texture2D.h"
-#include "game/PixelGrid.h"
-#include "game/picture/CellGrid.h"
+#include "game/picture/PixelGrid.h"
 #include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/ShippedPictures.h"
 #include "tools/picturemaker/SvgRaster.h"
@@ -42,9 +41,10 @@ TEST(ShippedAssets, GameImportAgreesWithTheToolOnEveryPicture) {
             ASSERT_TRUE(texture.loadImage(bytesOf(file))) << file;
             const auto game = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(),
                                                                      texture.height());
-            const CellGrid tool = CellGrid::fromImage(*readPng(file));
-            EXPECT_EQ(game.listColor, tool.palette) << file;
-            EXPECT_EQ(game.colorIds, tool.cellColor) << file;
+            // The tool reads the file as an image (rows top to bottom), the game as a texture.
+            const PixelGrid tool = PixelGrid::fromImage(*readPng(file));
+            EXPECT_EQ(game.listColor, tool.listColor) << file;
+            EXPECT_EQ(game.colorIds, tool.colorIds) << file;
             EXPECT_LE(game.listColor.size(), 24u) << file;
             EXPECT_TRUE(hueworks::PixelGrid::isWhite(game.listColor[0])) << file;
             EXPECT_FALSE(game.listPixelColor.empty()) << file;
@@ -67,8 +67,7 @@ TEST(ShippedAssets, TutorialPictureGuidesAsDesigned) {
     EXPECT_EQ(game.colorIds[734], 5);
     EXPECT_GE(game.listColor.size(), 6u);
     EXPECT_GE(game.listColorRemaining[game.colorIds[434]], 100);
-    const CellGrid tool = CellGrid::fromImage(*readPng(kAssets + "/pictures/Tutorial/1_1.png"));
-    EXPECT_GE(tool.patchSize(434), 100);
+    EXPECT_GE(game.patchSize(434), 100);
 }
 
 TEST(ShippedAssets, SoundEffectsAreShortAndMusicLoopsCleanly) {

@@ -1,4 +1,4 @@
-#include "game/PixelGrid.h"
+#include "game/picture/PixelGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +25,39 @@ const std::array<std::uint8_t, 256>& quantizeTable() {
 
 std::uint32_t key(Color32 c) {
     return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// Numbers width x height cells, pixelOf(i) giving cell i's source colour.
+template <typename PixelOf>
+PixelGrid numbered(int width, int height, PixelOf pixelOf) {
+    PixelGrid grid;
+    grid.width = width;
+    grid.height = height;
+    const int n = width * height;
+    grid.colorIds.resize(n);
+    // Palette index 0 stays white even for a picture whose top-right pixel is not: white has no palette
+    // button, so a colour there could never be painted and the picture never finished.
+    const Color32 white{255, 255, 255, 255};
+    std::unordered_map<std::uint32_t, int> lookup;
+    if (!PixelGrid::isWhite(PixelGrid::quantize(pixelOf(0)))) {
+        engine::Log::warning("PixelGrid: the top-right pixel is not white; white keeps palette index 0");
+        grid.listColor.push_back(white);
+        grid.listColorRemaining.push_back(0);
+        lookup.emplace(key(white), 0);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Color32 c = PixelGrid::quantize(pixelOf(i));
+        if (!PixelGrid::isWhite(c)) grid.listPixelColor.push_back(i);
+        auto [it, added] = lookup.emplace(key(c), static_cast<int>(grid.listColor.size()));
+        if (added) {
+            grid.listColor.push_back(c);
+            grid.listColorRemaining.push_back(0);
+        }
+        grid.colorIds[i] = it->second;
+        ++grid.listColorRemaining[it->second];
+    }
+    grid.listColorRemaining[0] = 0;
+    return grid;
 }
 
 }  // namespace
@@ -76,40 +109,45 @@ int PixelGrid::cellIndexAt(float x, float y, int width, int height) {
 }
 
 PixelGrid PixelGrid::fromTexturePixels(std::span<const Color32> enginePixels, int width, int height) {
-    PixelGrid grid;
     if (width <= 0 || height <= 0 || enginePixels.size() != static_cast<std::size_t>(width) * height) {
         engine::Log::warning("PixelGrid: {} pixels do not make a {}x{} picture", enginePixels.size(), width,
                              height);
-        return grid;
+        return {};
     }
-    grid.width = width;
-    grid.height = height;
+    // The texture's rows run bottom to top, so cell i is the pixel counted i from the end.
     const int n = width * height;
-    grid.colorIds.resize(n);
-    // Palette index 0 stays white even for a picture whose top-right pixel is not: white has no palette
-    // button, so a colour there could never be painted and the picture never finished.
-    const Color32 white{255, 255, 255, 255};
-    std::unordered_map<std::uint32_t, int> lookup;
-    const Color32 first = quantize(enginePixels[n - 1]);
-    if (!isWhite(first)) {
-        engine::Log::warning("PixelGrid: the top-right pixel is not white; white keeps palette index 0");
-        grid.listColor.push_back(white);
-        grid.listColorRemaining.push_back(0);
-        lookup.emplace(key(white), 0);
-    }
-    for (int i = 0; i < n; ++i) {
-        const Color32 c = quantize(enginePixels[n - 1 - i]);
-        if (!isWhite(c)) grid.listPixelColor.push_back(i);
-        auto [it, added] = lookup.emplace(key(c), static_cast<int>(grid.listColor.size()));
-        if (added) {
-            grid.listColor.push_back(c);
-            grid.listColorRemaining.push_back(0);
+    return numbered(width, height, [&](int i) { return enginePixels[n - 1 - i]; });
+}
+
+PixelGrid PixelGrid::fromImage(const PixelImage& image) {
+    if (image.empty()) return {};
+    const int w = image.width();
+    return numbered(w, image.height(), [&](int i) { return image.at(w - 1 - i % w, i / w); });
+}
+
+int PixelGrid::patchSize(int start) const {
+    if (start < 0 || start >= cellCount()) return 0;
+    const int colour = colorIds[start];
+    std::vector<char> seen(colorIds.size(), 0);
+    std::vector<int> stack{start};
+    seen[start] = 1;
+    int size = 0;
+    while (!stack.empty()) {
+        const int cell = stack.back();
+        stack.pop_back();
+        ++size;
+        const int col = columnOf(cell), row = rowOf(cell);
+        const int next[4][2] = {{col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}};
+        for (const auto& n : next) {
+            if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
+            const int other = cellAt(n[0], n[1]);
+            if (!seen[other] && colorIds[other] == colour) {
+                seen[other] = 1;
+                stack.push_back(other);
+            }
         }
-        grid.colorIds[i] = it->second;
-        ++grid.listColorRemaining[it->second];
     }
-    grid.listColorRemaining[0] = 0;
-    return grid;
+    return size;
 }
 
 }  // namespace hueworks

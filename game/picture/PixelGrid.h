@@ -1,7 +1,8 @@
 #pragma once
 // The pure half of picture import: colours reduced to 11 levels per channel, the palette in order of
 // first appearance by cell index, each cell's palette index, the cells to paint and the per-colour
-// counts. The Importer turns this into scene objects; benchmarks and tests use it directly.
+// counts. The Importer turns this into scene objects; the picture rules, the content tool, benchmarks
+// and tests use the same numbering.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "game/picture/PixelImage.h"
 
 namespace hueworks {
 
@@ -26,6 +28,15 @@ struct PixelGrid {
 
     // enginePixels: rows bottom to top, each left to right (the texture's order), width·height entries.
     static PixelGrid fromTexturePixels(std::span<const engine::Color32> enginePixels, int width, int height);
+    // The same numbering of an image kept top to bottom (a decoded PNG, a made picture).
+    static PixelGrid fromImage(const PixelImage& image);
+
+    // Image column (from the left) and row (from the top) of a cell index, and back.
+    int columnOf(int cell) const { return width - 1 - cell % width; }
+    int rowOf(int cell) const { return cell / width; }
+    int cellAt(int column, int row) const { return row * width + (width - 1 - column); }
+    // Cells of the same palette index reachable from a cell through edge neighbours (0 off the grid).
+    int patchSize(int cell) const;
 
     // Level 0..10 → channel value (ties to even in single precision); anything else gives 0.
     static int levelToChannel(int level);
