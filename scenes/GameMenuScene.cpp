@@ -3,12 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "achievements/AchievementManager.h"
-#include "ads/AdsController.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,7 +13,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "framework/AudioManager.h"
 #include "game/LoadingScreen.h"
 #include "game/Theme.h"
 #include "game/ThemeColor.h"
@@ -41,6 +35,7 @@
 #include "menu/TutorialChecker.h"
 #include "menu/TutorialOffer.h"
 #include "scenes/AchievementRows.h"
+#include "scenes/Managers.h"
 #include "sdk/SplashPulse.h"
 
 namespace hueworks {
@@ -79,28 +74,6 @@ engine::Canvas* screenCanvas(const std::string& name, engine::Transform* menu, b
     auto* canvas = r->gameObject()->addComponent<engine::Canvas>();
     canvas->setEnabled(shown);
     return canvas;
-}
-
-// A shipped sound: the host's mixer decodes the file; the length keeps time without a mixer.
-std::shared_ptr<engine::AudioClip> shippedSound(const std::string& file, double seconds) {
-    auto clip = engine::AudioClip::withLength(file, seconds);
-    clip->path = engine::Resources::root() + "/sounds/" + file;
-    return clip;
-}
-
-GameManager* buildManagers() {
-    auto* managerObject = engine::GameObject::create("GameManager");
-    auto* manager = managerObject->addComponent<GameManager>();
-    managerObject->addComponent<AchievementManager>();
-    engine::GameObject::create("AdsController")->addComponent<AdsController>();
-    // Music from the first home screen on; the coloring scene's copy destroys itself.
-    auto* audioObject = engine::GameObject::create("AudioManager");
-    auto* audio = audioObject->addComponent<AudioManager>();
-    audio->listAudioSources = {audioObject->addComponent<engine::AudioSource>(),
-                               audioObject->addComponent<engine::AudioSource>()};
-    audio->listBackgroundMusic = {shippedSound("music_1.ogg", 57), shippedSound("music_2.ogg", 69),
-                                  shippedSound("music_3.ogg", 55)};
-    return manager;
 }
 
 void buildTabStrip(RectTransform* libraryRoot, Library* library) {

@@ -4,13 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "achievements/AchievementManager.h"
-#include "ads/AdsController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
 #include "engine/io/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -26,7 +22,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "framework/AudioManager.h"
 #include "game/BoardFrame.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
@@ -47,6 +42,7 @@
 #include "scenes/ColoringLayout.h"
 #include "scenes/ColoringTools.h"
 #include "scenes/ColoringWidgets.h"
+#include "scenes/Managers.h"
 
 namespace hueworks {
 
@@ -83,27 +79,6 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, Color colo
     text->setWrap(false);
     text->setRaycastTarget(false);
     return text;
-}
-
-// A shipped sound: the host's mixer decodes the file; the length keeps time without a mixer.
-std::shared_ptr<engine::AudioClip> sound(const std::string& file, double seconds) {
-    auto clip = engine::AudioClip::withLength(file, seconds);
-    clip->path = engine::Resources::root() + "/sounds/" + file;
-    return clip;
-}
-
-// The long-lived managers; a copy made by a later visit destroys itself.
-void buildManagers() {
-    auto* managerObject = engine::GameObject::create("GameManager");
-    managerObject->addComponent<GameManager>();
-    managerObject->addComponent<AchievementManager>();
-    engine::GameObject::create("AdsController")->addComponent<AdsController>();
-    auto* audioObject = engine::GameObject::create("AudioManager");
-    auto* audio = audioObject->addComponent<AudioManager>();
-    audio->listAudioSources = {audioObject->addComponent<engine::AudioSource>(),
-                               audioObject->addComponent<engine::AudioSource>()};
-    audio->listBackgroundMusic = {sound("music_1.ogg", 57), sound("music_2.ogg", 69),
-                                  sound("music_3.ogg", 55)};
 }
 
 struct World {
@@ -284,9 +259,9 @@ void buildGameScene(engine::Scene&) {
     player->GameEndCanvas = end->gameObject();
     player->boardFrame = world.frame_;
     world.frame_->playScreen = playing->gameObject();
-    player->destroyColorBtnSoundEffect = sound("color_done.wav", 0.8);
-    player->endgameSoundEffect = sound("picture_done.wav", 2.1);
-    progress->congratulationSoundEffect = sound("celebrate.wav", 1.4);
+    player->destroyColorBtnSoundEffect = shippedSound("color_done.wav", 0.8);
+    player->endgameSoundEffect = shippedSound("picture_done.wav", 2.1);
+    progress->congratulationSoundEffect = shippedSound("celebrate.wav", 1.4);
     importer->player = player;
     importer->colorsBoard = board;
     importer->mainCamera = world.camera;
