@@ -2,7 +2,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "game/storage/DecimalText.h"
+#include "engine/io/NumberText.h"
 
 namespace hueworks {
 
@@ -19,7 +19,7 @@ AchievementRecord::Loaded AchievementRecord::read(const std::string& path) {
     }
     for (std::size_t i = 0; i < lines->size(); ++i) {
         int value = 0;
-        if (!DecimalText::parseInt((*lines)[i], value)) {
+        if (!engine::parseNumber((*lines)[i], value)) {
             engine::Log::warning("Achievement record {}: line {} is not a number; the file is left as it is", path,
                                  i + 1);
             out.values.clear();

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 #include "engine/io/Prefs.h"
 #include "framework/TripleDesCipher.h"
 
@@ -14,19 +15,10 @@ std::string storageKey(const std::string& key) {
 }
 
 template <typename N>
-bool parseNumber(std::string_view text, N& out) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
-template <typename N>
 N getNumber(const std::string& key, N def, const char* kind) {
     const std::string text = AntiCheatPref::GetString(key, std::to_string(def));
     N value{};
-    if (parseNumber(text, value)) return value;
+    if (engine::parseNumber(text, value)) return value;
     engine::Log::error("AntiCheatPref: value of \"{}\" is not {} (\"{:.40}\"); using the default", key, kind,
                        text);
     return def;
@@ -73,7 +65,7 @@ float AntiCheatPref::GetFloat(const std::string& key, float def) {
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, def);
     const std::string text = GetString(key, std::string(buf, ec == std::errc() ? end : buf));
     float value = 0;
-    if (parseNumber(text, value)) return value;
+    if (engine::parseNumber(text, value)) return value;
     engine::Log::error("AntiCheatPref: value of \"{}\" is not a number (\"{:.40}\"); using the default", key,
                        text);
     return def;

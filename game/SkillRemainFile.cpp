@@ -4,7 +4,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
-#include "game/storage/DecimalText.h"
+#include "engine/io/NumberText.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -21,7 +21,7 @@ std::optional<SkillRemainFile::Counts> SkillRemainFile::read(const std::string& 
     Counts counts{kDefaultCount, kDefaultCount};
     for (std::size_t i = 0; i < counts.size(); ++i) {
         int value = 0;
-        if (i < lines->size() && DecimalText::parseInt((*lines)[i], value))
+        if (i < lines->size() && engine::parseNumber((*lines)[i], value))
             counts[i] = value;
         else
             engine::Log::warning("{}: line {} is not a booster count; using {}", path, i + 1, kDefaultCount);

@@ -1,10 +1,10 @@
 #include "host/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 
 #include "BuildConfig.h"
+#include "engine/io/NumberText.h"
 
 namespace hueworks::host {
 namespace {
@@ -14,8 +14,7 @@ bool parseScreen(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     auto num = [](std::string_view s, int& out) {
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return ec == std::errc() && end == s.data() + s.size() && out > 0 && out <= 8192;
+        return engine::parseNumber(s, out) && out > 0 && out <= 8192;
     };
     return num(std::string_view(text).substr(0, x), w) && num(std::string_view(text).substr(x + 1), h);
 }

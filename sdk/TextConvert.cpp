@@ -1,9 +1,8 @@
 #include "sdk/TextConvert.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <limits>
+
+#include "engine/io/NumberText.h"
 
 namespace Tamber {
 
@@ -29,35 +28,8 @@ std::string_view trimBlank(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-bool parseInt64(std::string_view text, std::int64_t& out) {
-    text = trimBlank(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    std::int64_t v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return false;
-    out = v;
-    return true;
-}
-
-bool parseDouble(std::string_view text, double& out) {
-    text = trimBlank(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    double v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
 bool convertText(std::string_view text, std::int32_t& out) {
-    std::int64_t v = 0;
-    if (!parseInt64(text, v) || v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
-        return false;
-    out = static_cast<std::int32_t>(v);
-    return true;
+    return engine::parseNumber(text, out);
 }
 
 bool convertText(std::string_view text, bool& out) {
@@ -75,10 +47,7 @@ bool convertText(std::string_view text, bool& out) {
 }
 
 bool convertText(std::string_view text, float& out) {
-    double v = 0;
-    if (!parseDouble(text, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(v);
-    return true;
+    return engine::parseNumber(text, out);
 }
 
 bool convertText(std::string_view text, std::string& out) {

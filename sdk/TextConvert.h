@@ -17,12 +17,10 @@ std::vector<std::string_view> splitKeep(std::string_view text, char separator);
 std::string_view trimBlank(std::string_view text);
 
 // False when the text is not a value of the type; the field is then unchanged.
-bool convertText(std::string_view text, std::int32_t& out);  // decimal, optional sign
+bool convertText(std::string_view text, std::int32_t& out);  // engine::parseNumber
 bool convertText(std::string_view text, bool& out);          // true/false, any case
-bool convertText(std::string_view text, float& out);         // decimal number, "." as the point
+bool convertText(std::string_view text, float& out);         // engine::parseNumber
 bool convertText(std::string_view text, std::string& out);   // always
-bool parseInt64(std::string_view text, std::int64_t& out);
-bool parseDouble(std::string_view text, double& out);
 
 // Sets each field of a record that `values` names, converting its text; forEachField(record, f) calls
 // f(name, field) for every field. False (with *error naming the value) at the first that does not convert.

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
+#include "engine/io/NumberText.h"
 #include "game/picture/GridColor.h"
 #include "game/picture/PixelGrid.h"
 
@@ -13,10 +13,11 @@ namespace hueworks {
 
 namespace {
 
+// A part of a picture name: one to three digits, no sign or blank, above 0.
 bool parseNumber(const std::string& text, int& out) {
-    if (text.empty() || text.size() > 3) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size() && out > 0;
+    const bool digits = !text.empty() && text.size() <= 3 &&
+                        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && engine::parseNumber(text, out) && out > 0;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {

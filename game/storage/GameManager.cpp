@@ -5,8 +5,8 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 #include "game/SceneNumbers.h"
-#include "game/storage/DecimalText.h"
 #include "game/storage/UpdateAnnouncer.h"
 #include "sdk/RemoteConfig.h"
 
@@ -89,7 +89,7 @@ void GameManager::checkIfUpdated() {
     int minor = 0;
     const std::string field =
         dot == std::string::npos ? "" : running.substr(dot + 1, running.find('.', dot + 1) - dot - 1);
-    if (DecimalText::parseInt(field, minor)) {
+    if (engine::parseNumber(field, minor)) {
         if (minor <= 18 && FileSystem::isDirectory(pathStorageFolderUserLocal)) {
             engine::Log::info("Version {} wipes the user folder {}", running, pathStorageFolderUserLocal);
             FileSystem::deleteDirectory(pathStorageFolderUserLocal);

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 #include "engine/render/PngCodec.h"
 #include "game/storage/GameManager.h"
 
@@ -19,10 +19,11 @@ namespace {
 
 // The group number a file name starts with ("0007_1.png" → 7), 0 for anything else.
 int groupOf(const std::string& fileName) {
+    const std::string_view head = std::string_view(fileName).substr(0, fileName.find('_'));
+    const bool digits = head.size() < fileName.size() && !head.empty() &&
+                        std::all_of(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; });
     int group = 0;
-    const auto end = fileName.data() + fileName.size();
-    const auto [stop, ec] = std::from_chars(fileName.data(), end, group);
-    return ec == std::errc{} && stop != end && *stop == '_' ? group : 0;
+    return digits && engine::parseNumber(head, group) ? group : 0;
 }
 
 int highestGroup(const std::string& folder) {

@@ -4,9 +4,9 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"
-#include "game/storage/DecimalText.h"
 
 namespace hueworks {
 
@@ -18,7 +18,7 @@ ProgressFiles::ColoringOrder ProgressFiles::parseColoringOrder(const std::vector
     order.entries.reserve(lines.size());
     for (const std::string& line : lines) {
         int value = 0;
-        if (DecimalText::parseInt(line, value))
+        if (engine::parseNumber(line, value))
             order.entries.push_back(value);
         else
             order.rejectedLines.push_back(line);

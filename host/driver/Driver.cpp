@@ -1,12 +1,10 @@
 #include "host/driver/Driver.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 
 namespace hueworks::host {
 
@@ -97,16 +95,13 @@ void Driver::expectArgs(const ScriptLine& line, std::size_t min, std::size_t max
 
 double Driver::number(const std::string& word, const char* what) {
     double v = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
-        fail(std::string(what) + " must be a number, not '" + word + "'");
+    if (!engine::parseNumber(word, v)) fail(std::string(what) + " must be a number, not '" + word + "'");
     return v;
 }
 
 int Driver::integer(const std::string& word, const char* what) {
     int v = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size())
+    if (!engine::parseNumber(word, v))
         fail(std::string(what) + " must be a whole number, not '" + word + "'");
     return v;
 }

@@ -1,18 +1,8 @@
 #include "platform/ads/AdNetworkSettings.h"
 
-#include <charconv>
-#include <cmath>
+#include "engine/io/NumberText.h"
 
 namespace platform {
-
-namespace {
-
-bool toDouble(std::string_view text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
-}  // namespace
 
 bool AdNetworkSettings::parse(std::string_view text, std::string* error) {
     AdNetworkSettings next = *this;
@@ -23,7 +13,7 @@ bool AdNetworkSettings::parse(std::string_view text, std::string* error) {
         std::size_t eq = item.find('=');
         std::string_view key = item.substr(0, eq);
         double v = 0;
-        if (eq == std::string_view::npos || !toDouble(item.substr(eq + 1), v) || v < 0) {
+        if (eq == std::string_view::npos || !engine::parseNumber(item.substr(eq + 1), v) || v < 0) {
             if (error) *error = "bad ad network setting '" + std::string(item) + "'";
             return false;
         }

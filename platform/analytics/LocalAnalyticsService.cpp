@@ -1,12 +1,11 @@
 #include "platform/analytics/LocalAnalyticsService.h"
 
+#include <cctype>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
-
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 
 namespace platform {
 
@@ -106,8 +105,7 @@ std::optional<std::int64_t> LocalAnalyticsService::getInt64(const std::string& k
     auto text = activeText(key);
     if (!text) return std::nullopt;
     std::int64_t v = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-    if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
+    if (!engine::parseNumber(*text, v)) return std::nullopt;
     return v;
 }
 
@@ -125,8 +123,7 @@ std::optional<double> LocalAnalyticsService::getDouble(const std::string& key) c
     auto text = activeText(key);
     if (!text) return std::nullopt;
     double v = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
-    if (ec != std::errc() || end != text->data() + text->size() || !std::isfinite(v)) return std::nullopt;
+    if (!engine::parseNumber(*text, v)) return std::nullopt;
     return v;
 }
 

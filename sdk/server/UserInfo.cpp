@@ -1,6 +1,7 @@
 #include "sdk/server/UserInfo.h"
 
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
 #include "sdk/TextConvert.h"
 
 namespace com::tamber::sdk::message {
@@ -27,7 +28,7 @@ float UserInfo::GetFloatProperty(const std::string& key, float def) const {
 double UserInfo::GetDoubleProperty(const std::string& key, double def) const {
     double value = 0;
     const std::string* text = find(key);
-    return text && Tamber::parseDouble(*text, value) ? value : def;
+    return text && engine::parseNumber(*text, value) ? value : def;
 }
 
 bool UserInfo::GetBooleanProperty(const std::string& key, bool def) const {

@@ -15,9 +15,9 @@
 
 #include "engine/io/BoundedJson.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/NumberText.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"
-#include "game/storage/DecimalText.h"
 #include "game/storage/ProgressFiles.h"
 #include "tests/game/support/TempFolder.h"
 #include "tests/integration/RunProgram.h"
@@ -68,7 +68,7 @@ void expectEveryFileParses(const std::string& data) {
             EXPECT_TRUE(text.empty() || text.back() == '\n') << path << ": torn last line";
             for (const auto& line : FileSystem::splitLines(text)) {
                 int v = 0;
-                EXPECT_TRUE(hueworks::DecimalText::parseInt(line, v)) << path << ": '" << line << "'";
+                EXPECT_TRUE(engine::parseNumber(line, v)) << path << ": '" << line << "'";
             }
         }
     }
