@@ -1,28 +1,26 @@
 #include "platform/socketio/SocketIoUrl.h"
 
+#include <curl/curl.h>
+
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 namespace {
 
-std::optional<SocketIoUrl> fail(std::string* why, const char* reason) {
-    if (why) *why = reason;
+std::optional<SocketIoUrl> fail(std::string* why, std::string reason) {
+    if (why) *why = std::move(reason);
     return std::nullopt;
 }
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+// One part of a parsed address; nullopt when the address has none.
+std::optional<std::string> part(CURLU* url, CURLUPart which) {
+    char* text = nullptr;
+    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    std::string out(text);
+    curl_free(text);
     return out;
-}
-
-bool validPort(std::string_view p) {
-    if (p.empty() || p.size() > 5) return false;
-    for (char c : p)
-        if (c < '0' || c > '9') return false;
-    const int v = std::stoi(std::string(p));
-    return v > 0 && v < 65536;
 }
 
 }  // namespace
@@ -43,47 +41,34 @@ std::string encodeUriComponent(std::string_view text) {
 }
 
 std::optional<SocketIoUrl> SocketIoUrl::parse(std::string_view address, std::string* why) {
-    const auto schemeEnd = address.find("://");
-    if (schemeEnd == std::string_view::npos) return fail(why, "address has no scheme");
-    const std::string scheme = lower(address.substr(0, schemeEnd));
-    SocketIoUrl url;
+    // libcurl's parser: it refuses blanks, control characters and malformed hosts and ports itself.
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (!url) return fail(why, "out of memory");
+    const std::string text(address);
+    if (text.find('\0') != std::string::npos) return fail(why, "address has a control character");
+    if (CURLUcode rc = curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME))
+        return fail(why, std::string("address is not a URL: ") + curl_url_strerror(rc));
+    SocketIoUrl out;
+    const std::string scheme = part(url.get(), CURLUPART_SCHEME).value_or("");
     if (scheme == "ws" || scheme == "http")
-        url.secure = false;
+        out.secure = false;
     else if (scheme == "wss" || scheme == "https")
-        url.secure = true;
+        out.secure = true;
     else
         return fail(why, "address scheme is not ws, wss, http or https");
-    std::string_view rest = address.substr(schemeEnd + 3);
-    const auto hash = rest.find('#');
-    if (hash != std::string_view::npos) rest = rest.substr(0, hash);
-    const auto pathStart = rest.find_first_of("/?");
-    std::string_view authority = rest.substr(0, pathStart);
-    std::string_view tail = pathStart == std::string_view::npos ? std::string_view{} : rest.substr(pathStart);
-    if (authority.find('@') != std::string_view::npos) return fail(why, "address may not carry user info");
-    std::string_view port;
-    if (!authority.empty() && authority.front() == '[') {
-        const auto close = authority.find(']');
-        if (close == std::string_view::npos) return fail(why, "unclosed IPv6 bracket");
-        url.host = std::string(authority.substr(1, close - 1));
-        const auto after = authority.substr(close + 1);
-        if (!after.empty() && after.front() != ':') return fail(why, "junk after IPv6 address");
-        if (!after.empty()) port = after.substr(1);
-    } else {
-        const auto colon = authority.rfind(':');
-        url.host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos) port = authority.substr(colon + 1);
-    }
-    if (url.host.empty()) return fail(why, "address has no host");
-    if (!port.empty() && !validPort(port)) return fail(why, "address has a bad port");
-    url.port = port.empty() ? (url.secure ? "443" : "80") : std::string(port);
-    const auto q = tail.find('?');
-    const std::string_view path = tail.substr(0, q);
-    if (!path.empty() && path != "/") url.path = std::string(path);
-    if (q != std::string_view::npos) url.query = std::string(tail.substr(q + 1));
-    for (char c : url.path + url.query)
-        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
-            return fail(why, "address has a control character");
-    return url;
+    if (part(url.get(), CURLUPART_USER) || part(url.get(), CURLUPART_PASSWORD))
+        return fail(why, "address may not carry user info");
+    out.host = part(url.get(), CURLUPART_HOST).value_or("");
+    if (out.host.size() > 2 && out.host.front() == '[' && out.host.back() == ']')
+        out.host = out.host.substr(1, out.host.size() - 2);
+    if (out.host.empty()) return fail(why, "address has no host");
+    const std::optional<std::string> port = part(url.get(), CURLUPART_PORT);
+    if (port && *port == "0") return fail(why, "address has a bad port");
+    out.port = port.value_or(out.secure ? "443" : "80");
+    const std::string path = part(url.get(), CURLUPART_PATH).value_or("/");
+    if (path != "/") out.path = path;
+    out.query = part(url.get(), CURLUPART_QUERY).value_or("");
+    return out;
 }
 
 std::string SocketIoUrl::handshakeTarget(const QueryParameters& params) const {

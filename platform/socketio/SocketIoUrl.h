@@ -1,6 +1,6 @@
 #pragma once
-// The parts of a Socket.IO endpoint address ("http://127.0.0.1:8888/socket.io/", ws, wss, https)
-// and the WebSocket handshake target built from it with the live query parameters.
+// The parts of a Socket.IO endpoint address ("http://127.0.0.1:8888/socket.io/", ws, wss, https), as
+// libcurl's URL parser reads it, and the WebSocket handshake target built with the live query parameters.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -187,9 +187,9 @@ TEST(SocketIoUrl, ParsesAddressesAndBuildsTheHandshakeTarget) {
     }
     EXPECT_EQ(SocketIoUrl::parse("http://[::1]:8888/")->hostHeader(), "[::1]:8888");
     EXPECT_EQ(SocketIoUrl::parse("https://h/")->hostHeader(), "h");
-    for (const char* bad :
-         {"", "127.0.0.1:8888", "ftp://h/", "http://", "http://:80/", "http://h:0/", "http://h:99999/",
-          "http://h:8a/", "http://user:pw@h/", "http://[::1/", "http://h/a b", "http://h/\r\nX: y"}) {
+    for (const char* bad : {"", "127.0.0.1:8888", "ftp://h/", "http://", "http://:80/", "http://h:0/",
+                            "http://h:99999/", "http://h:8a/", "http://user:pw@h/", "http://:pw@h/",
+                            "http://[::1/", "http://h/a b", "http://h/\r\nX: y", "http://h/\x01"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(SocketIoUrl::parse(bad));
     }
