@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 
 namespace fuzz {
@@ -56,9 +56,8 @@ void ensureEngine() {
 
 std::string scratchFile(const std::uint8_t* data, std::size_t size, const std::string& name) {
     const std::string path = dataFolder() + "/" + name;
-    // A plain write: the atomic one syncs to disk, which would cap the runs per second.
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    // Not flushed: a sync per input would cap the runs per second, and the file is only read back.
+    engine::FileSystem::writeAllBytes(path, {data, size}, engine::FileSystem::Durability::Replaceable);
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/io/FileSystem.h"
 #include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/PngFiles.h"
 
@@ -58,7 +59,7 @@ std::vector<std::string> checkShippedPictures(const std::string& root) {
             continue;
         }
         report(category, checkCategory(listing.pictures));
-        const auto locked = readText((fs::path(root) / category / "Locked").string());
+        const auto locked = engine::FileSystem::readAllText((fs::path(root) / category / "Locked").string());
         if (!locked)
             problems.push_back(category + ": no Locked list");
         else

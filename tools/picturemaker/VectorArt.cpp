@@ -6,6 +6,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/FileSystem.h"
 #include "tools/picturemaker/PngFiles.h"
 
 namespace hueworks::picturemaker {
@@ -45,18 +46,18 @@ std::optional<std::string> VectorArt::svgFile(const std::string& code, std::stri
         error = "bad SVG code '" + code + "'";
         return std::nullopt;
     }
-    if (auto text = readText(inputs_.svgFolder + "/" + code + ".svg")) return text;
+    if (auto text = engine::FileSystem::readAllText(inputs_.svgFolder + "/" + code + ".svg")) return text;
     const std::string bare =
         code.size() > 5 && code.ends_with("-fe0f") ? code.substr(0, code.size() - 5) : "";
     if (!bare.empty())
-        if (auto text = readText(inputs_.svgFolder + "/" + bare + ".svg")) return text;
+        if (auto text = engine::FileSystem::readAllText(inputs_.svgFolder + "/" + bare + ".svg")) return text;
     error = "no " + code + ".svg in " + inputs_.svgFolder;
     return std::nullopt;
 }
 
 bool VectorArt::loadIconSet(std::string& error) const {
     if (iconSetLoaded_) return true;
-    const auto text = readText(inputs_.iconSetPath);
+    const auto text = engine::FileSystem::readAllText(inputs_.iconSetPath);
     if (!text) {
         error = "cannot read the icon set " + inputs_.iconSetPath;
         return false;

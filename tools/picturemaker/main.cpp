@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/io/FileSystem.h"
 #include "engine/io/Log.h"
 #include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/AppIcon.h"
@@ -29,8 +30,8 @@ int printProblems(const std::vector<std::string>& problems) {
 
 int buildPictures(const std::string& listPath, const std::string& scenesPath, BuildInputs inputs,
                   const std::string& outRoot) {
-    const auto text = readText(listPath);
-    const auto scenesText = readText(scenesPath);
+    const auto text = engine::FileSystem::readAllText(listPath);
+    const auto scenesText = engine::FileSystem::readAllText(scenesPath);
     if (!text || !scenesText) return printProblems({"cannot read " + (text ? scenesPath : listPath)});
     std::vector<std::string> problems, sceneProblems;
     const auto entries = parsePictureList(*text, problems);
@@ -63,7 +64,7 @@ int buildPictures(const std::string& listPath, const std::string& scenesPath, Bu
     for (const auto& [category, names] : locked) {
         if (category == "Tutorial") continue;
         const std::string path = (fs::path(outRoot) / category / "Locked").string();
-        writeFileAtomic(path, names.data(), names.size());
+        writeFile(path, names);
     }
     fmt::print("{} of {} pictures written to {}\n", written, entries.size(), outRoot);
     return printProblems(problems);
@@ -72,7 +73,8 @@ int buildPictures(const std::string& listPath, const std::string& scenesPath, Bu
 int buildSheets(const std::string& root, const std::string& fontPath, const std::string& outDir) {
     for (const std::string& category : kCategories) {
         const CategoryListing listing = listCategory(root, category);
-        const std::string lockedText = readText((fs::path(root) / category / "Locked").string()).value_or("");
+        const std::string lockedText =
+            engine::FileSystem::readAllText((fs::path(root) / category / "Locked").string()).value_or("");
         std::vector<SheetItem> items;
         for (std::size_t i = 0; i < listing.files.size(); ++i) {
             auto image = readPng(listing.files[i]);

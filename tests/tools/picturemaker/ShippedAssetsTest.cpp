@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/io/FileSystem.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"
 #include "tools/picturemaker/PngFiles.h"
@@ -20,8 +21,7 @@ namespace {
 const std::string kAssets = std::string(HUEWORKS_TESTS_DIR) + "/../assets";
 
 std::vector<std::uint8_t> bytesOf(const std::string& path) {
-    const auto text = readText(path);
-    return text ? std::vector<std::uint8_t>(text->begin(), text->end()) : std::vector<std::uint8_t>{};
+    return engine::FileSystem::readAllBytes(path).value_or(std::vector<std::uint8_t>{});
 }
 
 }  // namespace

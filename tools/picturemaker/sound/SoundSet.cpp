@@ -152,7 +152,7 @@ bool writeSoundSet(const std::string& folder) {
         const bool ogg = n.file.ends_with(".ogg");
         const auto bytes = ogg ? encodeOgg(n.sound, 0.1f) : encodeWav(n.sound);
         const std::string path = (std::filesystem::path(folder) / n.file).string();
-        if (bytes.empty() || !writeFileAtomic(path, bytes.data(), bytes.size())) {
+        if (bytes.empty() || !writeFile(path, bytes)) {
             engine::Log::error("cannot write {}", path);
             ok = false;
         }
