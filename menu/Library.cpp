@@ -12,6 +12,7 @@
 #include "game/storage/MyPictures.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
+#include "menu/LibraryHeaderLocation.h"
 
 namespace hueworks {
 
@@ -73,7 +74,35 @@ std::vector<std::string> Library::pictureCategories() const {
     return all;
 }
 
+void Library::removePage(const std::string& category) {
+    const auto page = std::find_if(libraryContentList.begin(), libraryContentList.end(),
+                                   [&](const auto& p) { return p && p->pathCategory == category; });
+    if (page == libraryContentList.end()) return;
+    const int at = static_cast<int>(page - libraryContentList.begin());
+    const bool shown = (*page)->gameObject()->activeSelf();
+    engine::Object::destroy((*page)->gameObject());
+    libraryContentList.erase(page);
+    std::erase_if(buttonList, [at](const auto& tab) {
+        if (!tab || tab->index != at) return !tab;
+        engine::Object::destroy(tab->gameObject());
+        return true;
+    });
+    for (auto& tab : buttonList)
+        if (tab->index > at) --tab->index;
+    if (tabContainer)
+        if (auto* strip = tabContainer->gameObject()->getComponentInParent<LibraryHeaderLocation>())
+            strip->layOut(MenuFrame::of(*strip));
+    if (shown) showPage(0);
+}
+
 void Library::OnHeaderBtnClick(int n) {
+    showPage(n);
+    if (n < 0 || n >= static_cast<int>(libraryContentList.size()) || !libraryContentList[n]) return;
+    if (AdsController::instance)
+        AdsController::instance->showAdsHome(libraryContentList[n]->name() + "_Home");
+}
+
+void Library::showPage(int n) {
     for (auto& page : libraryContentList)
         if (page) page->gameObject()->setActive(false);
     for (auto& tab : buttonList)
@@ -81,8 +110,6 @@ void Library::OnHeaderBtnClick(int n) {
     if (n >= 0 && n < static_cast<int>(buttonList.size()) && buttonList[n]) buttonList[n]->changeToPink();
     if (n < 0 || n >= static_cast<int>(libraryContentList.size()) || !libraryContentList[n]) return;
     libraryContentList[n]->gameObject()->setActive(true);
-    if (AdsController::instance)
-        AdsController::instance->showAdsHome(libraryContentList[n]->name() + "_Home");
 }
 
 void Library::CallbackInitTab() {

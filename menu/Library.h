@@ -40,11 +40,15 @@ public:
     void buildLibrary();
     // Every category a picture of the player may be in: the list's and the player's own.
     std::vector<std::string> pictureCategories() const;
+    // Takes a page and its tab away (the player's own pictures, once the last is removed); page 0 is
+    // shown instead when it was the one on screen.
+    void removePage(const std::string& category);
 
 protected:
     void awake() override;
 
 private:
+    void showPage(int n);
     // A page for the category at position `at` of the pages; its tab (when asked for) goes last.
     void addPage(const std::string& category, const std::string& title, std::size_t at, bool withTab);
 };

@@ -239,7 +239,8 @@ void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D
     holder->buttonName = entry->name;
     holder->texture = entry;
     holder->category = gameObject()->name();
-    holder->child(PictureHolderBtn::OptionsChild)->setActive(false);
+    // The player's own pictures have options (Remove among them) right in the library.
+    holder->child(PictureHolderBtn::OptionsChild)->setActive(MyPictures::isCategory(pathCategory));
     holder->isLocked = isLocked(entry->name);
     holder->child(PictureHolderBtn::LockChild)->setActive(holder->isLocked);
     setTag(*tile, entry->name, *entry);

@@ -1,6 +1,7 @@
 #include "menu/LibraryHeaderLocation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,12 @@ void LibraryHeaderLocation::layOut(const MenuFrame& frame) {
     strip->setSizeDelta({0, height});
     strip->setAnchoredPosition({0, 0});
     if (!content) return;
-    const int tabs = content->childCount();
+    // A tab queued for destruction (its page was taken away) no longer counts.
+    std::vector<engine::RectTransform*> shown;
+    for (int i = 0; i < content->childCount(); ++i)
+        if (auto* tab = dynamic_cast<engine::RectTransform*>(content->getChild(i)))
+            if (tab->gameObject()->activeSelf() && !tab->gameObject()->destroyQueued()) shown.push_back(tab);
+    const int tabs = static_cast<int>(shown.size());
     const float stripWidth = strip->size().x;
     const float width = contentWidth(stripWidth, tabs);
     // Left edge at the strip's left less the scroll so far, kept inside the new range.
@@ -36,13 +42,12 @@ void LibraryHeaderLocation::layOut(const MenuFrame& frame) {
     content->setAnchoredPosition({-scrolled, 0});
     // Tabs share the content's width evenly, left to right in list order.
     const float tabWidth = tabs > 0 ? width / static_cast<float>(tabs) : width;
-    for (int i = 0; i < tabs; ++i)
-        if (auto* tab = dynamic_cast<engine::RectTransform*>(content->getChild(i))) {
-            tab->setAnchors({0, 0}, {0, 1});
-            tab->setPivot({0, 0.5f});
-            tab->setSizeDelta({tabWidth, 0});
-            tab->setAnchoredPosition({tabWidth * static_cast<float>(i), 0});
-        }
+    for (int i = 0; i < tabs; ++i) {
+        shown[i]->setAnchors({0, 0}, {0, 1});
+        shown[i]->setPivot({0, 0.5f});
+        shown[i]->setSizeDelta({tabWidth, 0});
+        shown[i]->setAnchoredPosition({tabWidth * static_cast<float>(i), 0});
+    }
 }
 
 }  // namespace hueworks

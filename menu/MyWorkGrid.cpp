@@ -12,20 +12,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/ThemeColor.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 #include "menu/Library.h"
 #include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
 #include "menu/TileGrid.h"
-#include "game/ThemeColor.h"
 
 namespace hueworks {
 
 using engine::FileSystem;
 
 namespace {
-
 
 std::string stem(const std::string& fileName) {
     const auto dot = fileName.rfind('.');
@@ -87,6 +86,20 @@ void MyWorkGrid::scanCategory(const std::string& entry) {
     }
 }
 
+void MyWorkGrid::dropTile(const std::string& category, const std::string& name) {
+    if (!gridContent) return;
+    for (int i = 0; i < gridContent->childCount(); ++i) {
+        engine::GameObject* tile = gridContent->getChild(i)->gameObject();
+        auto* holder = tile->getComponent<PictureHolderBtn>();
+        if (!holder || tile->destroyQueued() || holder->category != category || holder->buttonName != name)
+            continue;
+        engine::Object::destroy(tile);
+        --count_;
+        sizeContent();
+        return;
+    }
+}
+
 void MyWorkGrid::sizeContent() {
     if (emptyHint) emptyHint->setActive(count_ == 0);
     if (!gridContent) return;
@@ -128,7 +141,8 @@ void MyWorkGrid::createBtns() {
             engine::Ui::anchor(rt, {0, 1}, {0, 1}, {0.01f * w, -0.01f * w}, {0.1f * w, 0.1f * w});
         // Over the picture's corner the button needs its own colour to be seen.
         if (auto* disc = options->getComponent<engine::Image>()) ThemeColor::bind(disc, {UiRole::Bar, 0.8f});
-        if (auto* glyph = options->getComponentInChildren<engine::Text>()) ThemeColor::bind(glyph, UiRole::OnBar);
+        if (auto* glyph = options->getComponentInChildren<engine::Text>())
+            ThemeColor::bind(glyph, UiRole::OnBar);
         if (holder->image)
             holder->image->setSprite(engine::Sprite::create(
                 image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())},

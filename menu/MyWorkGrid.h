@@ -39,6 +39,9 @@ public:
     void createBtns();
     static std::vector<std::string> readPictureDoneData(const std::string& path);
 
+    // Takes away the tile of a picture removed for good (the empty hint comes back with the last).
+    void dropTile(const std::string& category, const std::string& name);
+
     bool built() const { return built_; }
     int tileCount() const { return count_; }
     // Content height for n tiles in a grid `width` wide: on a phone rows of ((W - 60) div 2 + 15),

@@ -77,8 +77,7 @@ void buildSection(engine::Transform* body, const Section& s, MyWorkGrid* grid, L
 }
 
 engine::Button* popupButton(const char* name, engine::Transform* window, float y, const char* caption,
-                            unsigned glyph, Paint fillColor, Paint ink,
-                            std::function<void()> fn) {
+                            unsigned glyph, Paint fillColor, Paint ink, std::function<void()> fn) {
     engine::Button* b =
         pillButton(name, window, {0.55f * W(), 0.12f * W()}, caption, fillColor, ink, std::move(fn));
     auto* rt = static_cast<engine::RectTransform*>(b->transform());
@@ -87,6 +86,32 @@ engine::Button* popupButton(const char* name, engine::Transform* window, float y
     if (glyph)
         icon("Icon", rt, glyph, 0.08f * W(), ink)->rectTransform()->setAnchoredPosition({-0.2f * W(), 0});
     return b;
+}
+
+// The question Remove asks before a picture of the player's own goes for good.
+void buildRemoveConfirm(engine::RectTransform* root, selectionPopup* popup) {
+    engine::Ref<selectionPopup> self(popup);
+    auto* confirm =
+        place("removeConfirm", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0.6f * W(), 0.6f * W()});
+    card(confirm, UiRole::Surface, 0.05f * W());
+    engine::Text* title = label("Title", confirm, {0.55f * W(), 0.14f * W()}, "Remove this picture?",
+                                font(W() / 24), UiRole::Ink, engine::TextAnchor::MiddleCenter, true);
+    title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+    title->rectTransform()->setAnchoredPosition({0, -0.09f * W()});
+    engine::Text* message = label("Message", confirm, {0.52f * W(), 0.16f * W()}, "", font(W() / 32),
+                                  UiRole::MutedInk, engine::TextAnchor::MiddleCenter);
+    message->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+    message->rectTransform()->setAnchoredPosition({0, -0.23f * W()});
+    popup->removeMessage = message;
+    popupButton("confirmRemoveBtn", confirm, -0.385f * W(), "Remove", 0xE92B, UiRole::Danger,
+                UiRole::OnAccent, [self] {
+                    if (self) self->confirmRemoveClick();
+                });
+    popupButton("keepBtn", confirm, -0.52f * W(), "Keep", 0, UiRole::Quiet, UiRole::Ink, [self] {
+        if (self) self->keepBtnClick();
+    });
+    popup->removeConfirm = confirm->gameObject();
+    confirm->gameObject()->setActive(false);
 }
 
 }  // namespace
@@ -109,22 +134,29 @@ engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameO
     title->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
     title->rectTransform()->setAnchoredPosition({0, -0.1f * W()});
     popup->popupTitle = title->rectTransform();
-    const float step = 0.135f;
-    auto* restart = popupButton("RestartBtn", window, -0.25f * W(), "Restart", 0xE5D5, UiRole::AccentFill,
+    const float first = selectionPopup::kFirstButton, step = selectionPopup::kButtonStep;
+    auto* restart = popupButton("RestartBtn", window, -first * W(), "Restart", 0xE5D5, UiRole::AccentFill,
                                 UiRole::OnAccent, [self] {
                                     if (self) self->RestartBtnClick();
                                 });
-    auto* remove = popupButton("DeleteBtn", window, -(0.25f + step) * W(), "Delete", 0xE872,
-                               UiRole::Danger, UiRole::OnAccent, [self] {
+    auto* remove = popupButton("DeleteBtn", window, -(first + step) * W(), "Delete", 0xE872, UiRole::Danger,
+                               UiRole::OnAccent, [self] {
                                    if (self) self->deleteBtnclick();
                                });
-    auto* cancel = popupButton("cancelBtn", window, -(0.25f + 2 * step) * W(), "Cancel", 0,
-                               UiRole::Quiet, UiRole::Ink, [self] {
+    auto* forGood = popupButton("RemoveBtn", window, -(first + 2 * step) * W(), "Remove", 0xE92B,
+                                UiRole::Danger, UiRole::OnAccent, [self] {
+                                    if (self) self->removeBtnClick();
+                                });
+    // Where the Cancel button sits depends on whether Remove is shown (the popup places it).
+    auto* cancel = popupButton("cancelBtn", window, -(first + 2 * step) * W(), "Cancel", 0, UiRole::Quiet,
+                               UiRole::Ink, [self] {
                                    if (self) self->cancelBtnClick();
                                });
     popup->RestartBtn = static_cast<engine::RectTransform*>(restart->transform());
     popup->DeleteBtn = static_cast<engine::RectTransform*>(remove->transform());
+    popup->RemoveBtn = static_cast<engine::RectTransform*>(forGood->transform());
     popup->cancelBtn = static_cast<engine::RectTransform*>(cancel->transform());
+    buildRemoveConfirm(root, popup);
     return root->gameObject();
 }
 
@@ -147,7 +179,8 @@ void buildMyWorkScreen(engine::Transform* canvas, engine::GameObject* libraryCan
     buildSection(parts.body, started, inProgress, library, sizes);
     buildSection(parts.body, finished, done, library, sizes);
     sizes->layOut(MenuFrame::of(*sizes));
-    buildSelectionPopup(popups ? popups : canvas, libraryCanvas);
+    engine::GameObject* popup = buildSelectionPopup(popups ? popups : canvas, libraryCanvas);
+    popup->getComponent<selectionPopup>()->myWorkGrids = {inProgress, done};
     // Bringing in one's own picture: the note on how (drop a file on the window, or --import).
     engine::Button* import = pillButton("importBtn", parts.root, {0.2f * W(), 0.08f * W()}, "Import",
                                         UiRole::AccentFill, UiRole::OnAccent, [] { showImportHelp(); });

@@ -12,10 +12,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/MyPictures.h"
 #include "game/storage/PictureFile.h"
 #include "game/storage/PictureOpener.h"
+#include "menu/Library.h"
 #include "menu/MenuFrame.h"
+#include "menu/MyWorkGrid.h"
 #include "menu/PictureHolderBtn.h"
 
 namespace hueworks {
@@ -35,7 +39,20 @@ void selectionPopup::start() {
     if (popupTitle) popupTitle->setSizeDelta({0.55f * w, 0.18f * w});
     for (auto* b : {RestartBtn.get(), DeleteBtn.get(), cancelBtn.get()})
         if (b) b->setSizeDelta({0.55f * w, 0.12f * w});
+    showOptions(false);
     hide();
+}
+
+void selectionPopup::showOptions(bool removable) {
+    constexpr float w = MenuFrame::kW;
+    const float steps = removable ? 3 : 2;
+    if (popupWindow) {
+        popupWindow->gameObject()->setActive(true);
+        popupWindow->setSizeDelta({0.6f * w, (0.6f + (steps - 2) * kButtonStep) * w});
+    }
+    if (RemoveBtn) RemoveBtn->gameObject()->setActive(removable);
+    if (cancelBtn) cancelBtn->setAnchoredPosition({0, -(kFirstButton + steps * kButtonStep) * w});
+    if (removeConfirm) removeConfirm->setActive(false);
 }
 
 void selectionPopup::takeTile(hueworks::PictureHolderBtn& tile) {
@@ -50,6 +67,7 @@ void selectionPopup::takeTile(hueworks::PictureHolderBtn& tile) {
     category = tile.category;
     buttonName = tile.buttonName;
     PictureHolderBtn = &tile;
+    showOptions(MyPictures::isCategory(category));
     if (canvas) canvas->setEnabled(true);
 }
 
@@ -82,9 +100,45 @@ void selectionPopup::deleteBtnclick() {
         resetImageProgress();
         updateImgInLibrary();
     }
-    if (PictureHolderBtn) engine::Object::destroy(PictureHolderBtn->gameObject());
+    // A My Pictures page's own tile stays in the library, showing the picture uncoloured again.
+    if (PictureHolderBtn && PictureHolderBtn->gameObject() != libraryTile())
+        engine::Object::destroy(PictureHolderBtn->gameObject());
     PictureHolderBtn = nullptr;
     hide();
+}
+
+void selectionPopup::removeBtnClick() {
+    if (!MyPictures::isCategory(category)) return;
+    if (removeMessage)
+        removeMessage->setText("The picture and its progress are deleted. This cannot be undone.");
+    if (popupWindow) popupWindow->gameObject()->setActive(false);
+    if (removeConfirm) removeConfirm->setActive(true);
+}
+
+void selectionPopup::keepBtnClick() {
+    showOptions(MyPictures::isCategory(category));
+}
+
+void selectionPopup::confirmRemoveClick() {
+    if (!MyPictures::isCategory(category) || !MyPictures::remove(buttonName)) {
+        // Nothing was lost: the picture stays where it was, and the player is told.
+        if (removeMessage) removeMessage->setText("This picture could not be removed.");
+        return;
+    }
+    for (auto& grid : myWorkGrids)
+        if (grid) grid->dropTile(category, buttonName);
+    dropFromLibrary();
+    PictureHolderBtn = nullptr;
+    buttonName.clear();
+    hide();
+}
+
+void selectionPopup::dropFromLibrary() {
+    Library* library = libraryCanvas ? libraryCanvas->getComponent<Library>() : nullptr;
+    if (library && !MyPictures::hasPictures())
+        library->removePage(category);
+    else if (engine::GameObject* tile = libraryTile())
+        engine::Object::destroy(tile);
 }
 
 void selectionPopup::resetImageProgress() {

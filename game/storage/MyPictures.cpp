@@ -75,4 +75,28 @@ std::string MyPictures::add(const PixelImage& picture, const Roots& roots) {
     return name;
 }
 
+bool MyPictures::remove(const std::string& name, const Roots& roots) {
+    const std::string picture = roots.pictureDefault + "/" + kCategory + "/" + name + ".png";
+    if (!FileSystem::isPlainName(name) || !FileSystem::isFile(picture)) {
+        engine::Log::warning("My Pictures: '{}' is not a picture of {}/{}; nothing removed", name,
+                             roots.pictureDefault, kCategory);
+        return false;
+    }
+    const std::string progress = roots.pictureProgress + "/" + kCategory;
+    const std::string done = progress + "/DoneData/PictureDoneData";
+    bool ok = FileSystem::deleteFile(progress + "/ColoredData/" + name) &&
+              FileSystem::deleteFile(progress + "/" + name + ".png");
+    if (ok && FileSystem::isFile(done)) {
+        auto lines = FileSystem::readAllLines(done).value_or(std::vector<std::string>{});
+        if (std::erase(lines, name) > 0) ok = FileSystem::writeAllLines(done, lines);
+    }
+    // The picture goes last: while any of its progress is left, it stays to be removed again.
+    if (!ok || !FileSystem::deleteFile(picture)) {
+        engine::Log::error("My Pictures: {} could not be removed whole; it stays", picture);
+        return false;
+    }
+    engine::Log::info("My Pictures: removed {}", picture);
+    return true;
+}
+
 }  // namespace hueworks

@@ -28,6 +28,10 @@ public:
     // Writes the picture (atomically) under a new name and prepares its progress folder; the name,
     // or "" with the reason logged.
     static std::string add(const PixelImage& picture, const Roots& roots = Roots::current());
+    // Removes the picture for good: its coloring order, progress image and finished records first,
+    // then the picture itself, so an interruption leaves at worst an untouched picture. Only a plain
+    // name of a picture in the category's folder is removed; false (logged) for anything else.
+    static bool remove(const std::string& name, const Roots& roots = Roots::current());
 };
 
 }  // namespace hueworks

@@ -13,11 +13,13 @@
 #include "engine/ui/UiModule.h"
 #include "game/LoadingScreen.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/MyPictures.h"
 #include "menu/AnnouncementUpdateController.h"
 #include "menu/LibraryFooter.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuUIController.h"
 #include "menu/TutorialChecker.h"
+#include "menu/selectionPopup.h"
 #include "scenes/SettingScene.h"
 #include "scenes/SplashScene.h"
 #include "sdk/RemoteConfig.h"
@@ -87,13 +89,20 @@ protected:
         }
         return small;
     }
-    // Three pictures in My Work: two started, one finished.
+    // Three pictures in My Work: two started, one finished; and one of the player's own.
     void progressPicture() {
+        hueworks::PixelImage own(6, 6, {255, 255, 255, 255});
+        own.set(2, 3, {204, 0, 0, 255});
+        ownPicture = hueworks::MyPictures::add(own);
         for (const char* name : {"1_1", "1_2", "1_3"})
             TempFolder::write(user(std::string("ProgressArts/Animal/") + name + ".png"),
                               png(8, 8, {40, 160, 90, 255}));
         TempFolder::write(user("ProgressArts/Animal/DoneData/PictureDoneData"), "1_3\n");
     }
+    void openOwnPictureOptions() {
+        tile(hueworks::MyPictures::kCategory, ownPicture)->popup();
+    }
+    std::string ownPicture;
 };
 
 struct ScreenState {
@@ -119,6 +128,12 @@ TEST_F(HomeLayoutTest, EveryScreenAndPopupFitsEveryWindow) {
          [] {
              tabs()->MyWorkSelected();
              enableCanvas("selectionPopup");
+         }},
+        {"own picture's options", [this] { openOwnPictureOptions(); }},
+        {"remove confirmation",
+         [this] {
+             openOwnPictureOptions();
+             engine::findObjectOfType<hueworks::selectionPopup>()->removeBtnClick();
          }},
         {"settings", [] { tabs()->SettingSelected(); }},
         {"update popup", [this] { object("versionPopup")->setActive(true); }},

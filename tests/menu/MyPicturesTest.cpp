@@ -1,10 +1,12 @@
 // The player's own pictures in the home scene: a page and tab once there are any, after the shipped
-// tabs and before the tab-less page, and My Work listing and deleting them like shipped ones.
+// tabs and before the tab-less page, My Work listing and deleting them like shipped ones, and Remove
+// taking one away for good.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/storage/MyPictures.h"
+#include "menu/DoneController.h"
 #include "menu/InProgressControl.h"
 #include "menu/LibraryHeaderBtn.h"
 #include "menu/MenuUIController.h"
@@ -83,4 +85,109 @@ TEST_F(MyPicturesTest, MyWorkListsAStartedPictureAndDeleteClearsItsProgress) {
     EXPECT_EQ(TempFolder::read(user("ProgressArts/MyPictures/ColoredData/" + name)), "");
     EXPECT_TRUE(engine::FileSystem::isFile(user("DefaultArts/MyPictures/" + name + ".png")))
         << "the picture stays";
+}
+
+namespace {
+
+engine::GameObject* popupPart(const std::string& path) {
+    return engine::GameObject::findIn("selectionPopup/" + path, false);
+}
+
+void pressPopup(const std::string& path) {
+    engine::GameObject* go = popupPart(path);
+    ASSERT_NE(go, nullptr) << path;
+    ASSERT_TRUE(go->activeInHierarchy()) << path;
+    go->getComponent<engine::Button>()->press();
+}
+
+}  // namespace
+
+TEST_F(MyPicturesTest, RemoveTakesAPictureAwayForGoodAndThePageGoesWithTheLast) {
+    const std::string finished = MyPictures::add(smallPicture());
+    const std::string fresh = MyPictures::add(smallPicture());
+    TempFolder::write(user("ProgressArts/MyPictures/" + finished + ".png"), png(6, 6, {204, 0, 0, 255}));
+    TempFolder::write(user("ProgressArts/MyPictures/ColoredData/" + finished), "21\n");
+    TempFolder::write(user("ProgressArts/MyPictures/DoneData/PictureDoneData"),
+                      finished + "\n" + fresh + "x\n" + finished + "\n");
+    loadMenu();
+    hueworks::MenuUIController::instance->myWorkBtn->press();
+    frames(2);
+    auto* grid = engine::findObjectOfType<hueworks::DoneController>();
+    ASSERT_EQ(grid->tileCount(), 1);
+    grid->gridContent->getChild(0)->gameObject()->getComponent<hueworks::PictureHolderBtn>()->popup();
+    auto* popup = engine::findObjectOfType<hueworks::selectionPopup>();
+    ASSERT_TRUE(popup->shown());
+    // Remove asks first; Keep goes back to the options with nothing touched.
+    pressPopup("popupWindow/RemoveBtn");
+    EXPECT_FALSE(popupPart("popupWindow")->activeSelf());
+    pressPopup("removeConfirm/keepBtn");
+    EXPECT_TRUE(popupPart("popupWindow")->activeSelf());
+    EXPECT_TRUE(engine::FileSystem::isFile(user("DefaultArts/MyPictures/" + finished + ".png")));
+    pressPopup("popupWindow/RemoveBtn");
+    pressPopup("removeConfirm/confirmRemoveBtn");
+    frames(1);
+    EXPECT_FALSE(popup->shown());
+    for (const std::string& gone :
+         {"DefaultArts/MyPictures/" + finished + ".png", "ProgressArts/MyPictures/" + finished + ".png",
+          "ProgressArts/MyPictures/ColoredData/" + finished})
+        EXPECT_FALSE(engine::FileSystem::exists(user(gone))) << gone;
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/MyPictures/DoneData/PictureDoneData")), fresh + "x\n")
+        << "every finished record of it goes, the others stay";
+    EXPECT_EQ(grid->tileCount(), 0);
+    EXPECT_TRUE(grid->emptyHint->activeSelf());
+    EXPECT_EQ(tileNames("MyPictures"), (std::vector<std::string>{fresh}));
+
+    // The library tile of a picture not started has the options too; Delete keeps that tile.
+    library()->buttonList[1]->button->press();
+    hueworks::PictureHolderBtn* own = tile("MyPictures", fresh);
+    ASSERT_TRUE(own->child(hueworks::PictureHolderBtn::OptionsChild)->activeSelf());
+    own->popup();
+    pressPopup("popupWindow/DeleteBtn");
+    frames(1);
+    EXPECT_EQ(tileNames("MyPictures"), (std::vector<std::string>{fresh}));
+    tile("MyPictures", fresh)->popup();
+    pressPopup("popupWindow/RemoveBtn");
+    pressPopup("removeConfirm/confirmRemoveBtn");
+    frames(1);
+    EXPECT_EQ(pageNames(), (std::vector<std::string>{"A", "B"})) << "the last picture takes its page along";
+    ASSERT_EQ(library()->buttonList.size(), 1u);
+    EXPECT_EQ(library()->tabContainer->childCount(), 1);
+    EXPECT_TRUE(page("A")->gameObject()->activeSelf()) << "the first page shows instead";
+    EXPECT_FALSE(engine::FileSystem::exists(user("DefaultArts/MyPictures/" + fresh + ".png")));
+    loadMenu();
+    EXPECT_EQ(pageNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(MyPicturesTest, AShippedPictureHasNoRemoveAndCannotBeRemoved) {
+    TempFolder::write(user("ProgressArts/A/1_1.png"), png(4, 4, {200, 40, 40, 255}));
+    loadMenu();
+    hueworks::MenuUIController::instance->myWorkBtn->press();
+    frames(2);
+    auto* grid = engine::findObjectOfType<hueworks::InProgressControl>();
+    ASSERT_EQ(grid->tileCount(), 1);
+    grid->gridContent->getChild(0)->gameObject()->getComponent<hueworks::PictureHolderBtn>()->popup();
+    EXPECT_FALSE(popupPart("popupWindow/RemoveBtn")->activeSelf());
+    EXPECT_FALSE(tile("A", "1_1")->child(hueworks::PictureHolderBtn::OptionsChild)->activeSelf());
+    auto* popup = engine::findObjectOfType<hueworks::selectionPopup>();
+    popup->confirmRemoveClick();
+    EXPECT_TRUE(popup->shown()) << "nothing was removed, so the popup says so and stays";
+    EXPECT_EQ(popup->removeMessage->text(), "This picture could not be removed.");
+    EXPECT_TRUE(engine::FileSystem::isFile(user("DefaultArts/A/1_1.png")));
+    EXPECT_TRUE(engine::FileSystem::isFile(user("ProgressArts/A/1_1.png")));
+}
+
+TEST_F(MyPicturesTest, RemoveTouchesOnlyAPictureOfItsOwnFolder) {
+    const std::string own = MyPictures::add(smallPicture());
+    TempFolder::write(user("DefaultArts/A/1_1.png"), png(4, 4, {200, 40, 40, 255}));
+    TempFolder::write(user("ProgressArts/A/1_1.png"), png(4, 4, {200, 40, 40, 255}));
+    engine::FileSystem::createDirectory(user("DefaultArts/MyPictures/folder.png"));
+    const MyPictures::Roots roots{user("DefaultArts"), user("ProgressArts")};
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "../A/1_1", "..\\A\\1_1", "0099_1", "folder", own + ".png"})
+        EXPECT_FALSE(MyPictures::remove(name, roots)) << name;
+    EXPECT_TRUE(engine::FileSystem::isFile(user("DefaultArts/A/1_1.png")));
+    EXPECT_TRUE(engine::FileSystem::isFile(user("ProgressArts/A/1_1.png")));
+    EXPECT_TRUE(engine::FileSystem::isDirectory(user("DefaultArts/MyPictures/folder.png")));
+    EXPECT_TRUE(MyPictures::remove(own, roots));
+    EXPECT_FALSE(MyPictures::hasPictures(roots));
 }
