@@ -6,7 +6,7 @@
 #include "achievements/AchievementRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/storage/GameManager.h"
 

@@ -1,7 +1,7 @@
 #include "achievements/AchievementRecord.h"
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 
 namespace hueworks {

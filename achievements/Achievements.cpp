@@ -11,7 +11,7 @@
 #include "achievements/Star.h"
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

@@ -2,7 +2,7 @@
 
 #include "achievements/Achievements.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

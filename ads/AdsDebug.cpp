@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace Tamber {
 

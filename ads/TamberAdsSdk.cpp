@@ -5,7 +5,7 @@
 #include "ads/AppUtils.h"
 #include "ads/TamberAppOpenManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "platform/ServiceSettings.h"
 #include "platform/ads/LocalAdNetwork.h"

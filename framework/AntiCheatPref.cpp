@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 #include "engine/io/Prefs.h"
 #include "framework/TripleDesCipher.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/io/BoundedJson.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "framework/EncryptUtils.h"
 #include "framework/Pref.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/io/BoundedJson.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "framework/AntiCheatPref.h"
 #include "framework/DataAttribute.h"
 #include "framework/TypeName.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/input/InputState.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace TamberCommon {

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "framework/EventComponent.h"
 #include "framework/TemplateAttribute.h"
 #include "framework/TypeName.h"

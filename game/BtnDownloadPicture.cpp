@@ -3,7 +3,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"

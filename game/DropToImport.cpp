@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "game/Player.h"
 #include "game/SceneNumbers.h"
 #include "game/storage/GameManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"

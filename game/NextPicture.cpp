@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"

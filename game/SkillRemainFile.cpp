@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 #include "game/storage/GameManager.h"
 

@@ -9,7 +9,7 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/ResourceStore.h"
 #include "engine/io/Screen.h"

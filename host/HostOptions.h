@@ -2,7 +2,7 @@
 // What the command line chose: which host, its time step, folders, screen, first scene and script.
 #include <string>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "scenes/SceneRegistry.h"
 
 namespace hueworks::host {

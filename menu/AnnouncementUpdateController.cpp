@@ -1,7 +1,7 @@
 #include "menu/AnnouncementUpdateController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/RemoteConfig.h"

@@ -5,7 +5,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/CategoryList.h"
 #include "game/storage/GameManager.h"

@@ -3,7 +3,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureOpener.h"
 

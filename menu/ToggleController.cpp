@@ -1,7 +1,7 @@
 #include "menu/ToggleController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

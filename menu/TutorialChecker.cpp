@@ -1,7 +1,7 @@
 #include "menu/TutorialChecker.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "game/LoadingScreen.h"
 #include "game/SceneNumbers.h"
 #include "game/storage/GameManager.h"

@@ -6,7 +6,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "sdk/TamberConfig.h"
 
 namespace hueworks {

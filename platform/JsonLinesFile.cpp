@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/FileSystem.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"

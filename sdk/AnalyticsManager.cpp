@@ -3,7 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "platform/ServiceSettings.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "platform/analytics/RemoteConfigSources.h"

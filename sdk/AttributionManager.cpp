@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "platform/ServiceSettings.h"
 #include "platform/attribution/LocalAttributionService.h"

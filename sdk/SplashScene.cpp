@@ -1,6 +1,6 @@
 #include "sdk/SplashScene.h"
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "sdk/SceneManager.h"
 #include "sdk/SdkState.h"
 #include "sdk/TamberSdk.h"

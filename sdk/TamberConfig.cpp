@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildConfig.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "sdk/SdkState.h"
 #include "sdk/ResourceText.h"
 #include "sdk/TextConvert.h"

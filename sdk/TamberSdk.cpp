@@ -4,7 +4,7 @@
 
 #include "ads/AppUtils.h"
 #include "ads/TamberAdsSdk.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/time/Time.h"
 #include "sdk/AnalyticsManager.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/ResourceStore.h"
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

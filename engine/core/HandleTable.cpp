@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine::handles {
 namespace {

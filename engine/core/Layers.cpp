@@ -1,7 +1,7 @@
 #include "engine/core/Layers.h"
 
 #include "engine/core/Engine.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

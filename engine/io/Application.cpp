@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/ResourceStore.h"
 
 namespace engine {

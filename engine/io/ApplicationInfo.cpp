@@ -13,7 +13,7 @@
 #include "BuildConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Prefs.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;

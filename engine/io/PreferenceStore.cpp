@@ -7,7 +7,7 @@
 
 #include "engine/io/BoundedJson.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/PreferenceStore.h"
 
 namespace engine {

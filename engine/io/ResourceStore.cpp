@@ -4,7 +4,7 @@
 
 #include "BuildConfig.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/io/Resources.h"
 
 #include "engine/core/Engine.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/ResourceStore.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderModule.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

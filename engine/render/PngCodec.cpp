@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 // libpng reports errors by longjmp. Every function below that calls setjmp keeps only plain data
 // alive in its own frame, so the jump skips no destructor; buffers belong to the callers.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/ScreenInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldDrawable.h"

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/WorldView.h"

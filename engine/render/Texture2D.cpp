@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngCodec.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/time/MainThreadQueue.h"
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

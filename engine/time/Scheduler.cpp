@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

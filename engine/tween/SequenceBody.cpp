@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

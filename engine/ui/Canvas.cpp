@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 

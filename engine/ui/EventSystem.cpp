@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiModule.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

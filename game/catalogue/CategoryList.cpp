@@ -1,7 +1,7 @@
 #include "game/catalogue/CategoryList.h"
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Resources.h"
 #include "sdk/RemoteConfig.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture2D.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "game/picture/GridColor.h"
 
 namespace hueworks {

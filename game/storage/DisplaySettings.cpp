@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 
 namespace hueworks {

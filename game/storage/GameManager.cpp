@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 #include "game/SceneNumbers.h"
 #include "game/storage/UpdateAnnouncer.h"

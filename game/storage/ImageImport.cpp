@@ -1,7 +1,7 @@
 #include "game/storage/ImageImport.h"
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/ImageDecoder.h"
 #include "game/storage/MyPictures.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "game/LoadingScreen.h"
 #include "game/SceneNumbers.h"
 #include "game/catalogue/CategoryList.h"

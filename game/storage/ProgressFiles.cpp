@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "host/driver/Driver.h"
 #include "host/driver/SceneDump.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace hueworks::host {
 namespace {

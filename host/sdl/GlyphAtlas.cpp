@@ -1,6 +1,6 @@
 #include "host/sdl/GlyphAtlas.h"
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace hueworks::host {
 

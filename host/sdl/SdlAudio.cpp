@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "host/sdl/SdlMixer.h"
 
 namespace hueworks::host {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "host/sdl/Occlusion.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/RenderModule.h"
 #include "host/sdl/SdlRenderer.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
 #include "engine/render/RenderModule.h"

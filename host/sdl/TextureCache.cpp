@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 
 namespace hueworks::host {

@@ -1,7 +1,7 @@
 #include "platform/ads/LocalAdNetwork.h"
 
 #include "engine/core/Engine.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "platform/ServiceSettings.h"
 #include "platform/ads/AdOverlayView.h"
 

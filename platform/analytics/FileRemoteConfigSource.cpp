@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "platform/analytics/RemoteValuesJson.h"
 
 namespace platform {

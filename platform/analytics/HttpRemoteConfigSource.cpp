@@ -4,7 +4,7 @@
 
 #include <mutex>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "platform/analytics/RemoteValuesJson.h"
 
 namespace platform {

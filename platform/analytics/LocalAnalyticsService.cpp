@@ -4,7 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/BoundedJson.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 

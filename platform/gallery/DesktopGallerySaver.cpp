@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
 

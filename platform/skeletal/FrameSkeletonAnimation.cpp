@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 namespace platform {

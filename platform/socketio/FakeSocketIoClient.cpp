@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "platform/socketio/SocketIoPacket.h"
 
 namespace platform {

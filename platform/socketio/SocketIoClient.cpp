@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 

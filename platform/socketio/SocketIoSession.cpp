@@ -1,6 +1,6 @@
 #include "platform/socketio/SocketIoSession.h"
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 

@@ -19,7 +19,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "framework/TypeName.h"
 #include "platform/socketio/ISocketIoClient.h"
 #include "sdk/server/CallbackInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "framework/TypeName.h"
 #include "sdk/server/CallbackInfo.h"
 #include "sdk/server/ConnectionEvents.h"

@@ -1,6 +1,6 @@
 #include "sdk/server/TamberSdkServer.h"
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "sdk/TamberSdk.h"
 #include "sdk/server/ServerLogger.h"
 

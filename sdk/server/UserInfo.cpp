@@ -1,6 +1,6 @@
 #include "sdk/server/UserInfo.h"
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 #include "sdk/TextConvert.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "framework/AntiCheatPref.h"
 #include "framework/DataBase.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ads/AppUtils.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "platform/attribution/FakeAttributionService.h"
 #include "sdk/ILogger.h"

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/AppIcon.h"
 #include "tools/picturemaker/ContactSheet.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Signal.h"
 #include "tests/support/EngineFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "game/storage/DisplaySettings.h"
 #include "tests/game/support/GameFixture.h"

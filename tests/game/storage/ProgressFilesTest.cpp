@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"
 #include "game/storage/ProgressFiles.h"

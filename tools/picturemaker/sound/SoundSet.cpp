@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 #include "tools/picturemaker/PngFiles.h"
 #include "tools/picturemaker/sound/Synth.h"
 

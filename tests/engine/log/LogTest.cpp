@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/FileSystem.h"
-#include "engine/io/Log.h"
-#include "engine/io/Utf8.h"
+#include "engine/log/Log.h"
+#include "engine/log/Utf8.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::Log;

@@ -1,4 +1,4 @@
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 #include <atomic>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "engine/io/Utf8.h"
+#include "engine/log/Utf8.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/io/Utf8.h"
+#include "engine/log/Utf8.h"
 
 namespace engine {
 namespace {
