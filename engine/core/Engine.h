@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputState.h"
 #include "engine/time/MainThreadQueue.h"
-#include "engine/time/Scheduler.h"
+#include "engine/core/Scheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -1,7 +1,5 @@
 #include "engine/input/InputState.h"
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
 void InputState::queueMouseDown(int button, Vector2 p) {
@@ -128,49 +126,6 @@ void InputState::applyTouches(const std::vector<TouchPoint>& fingers) {
 
 void InputState::clear() {
     *this = InputState();
-}
-
-namespace {
-InputState& in() {
-    return Engine::current().input();
-}
-}  // namespace
-
-bool Input::getMouseButtonDown(int b) {
-    return in().getMouseButtonDown(b);
-}
-bool Input::getMouseButton(int b) {
-    return in().getMouseButton(b);
-}
-bool Input::getMouseButtonUp(int b) {
-    return in().getMouseButtonUp(b);
-}
-Vector3 Input::mousePosition() {
-    return in().mousePosition();
-}
-Vector2 Input::mouseScrollDelta() {
-    return in().mouseScrollDelta();
-}
-int Input::touchCount() {
-    return in().touchCount();
-}
-Touch Input::getTouch(int i) {
-    return in().getTouch(i);
-}
-bool Input::getKeyDown(const std::string& k) {
-    return in().getKeyDown(k);
-}
-bool Input::getKey(const std::string& k) {
-    return in().getKey(k);
-}
-bool Input::getKeyUp(const std::string& k) {
-    return in().getKeyUp(k);
-}
-Vector3 Input::acceleration() {
-    return in().acceleration();
-}
-const std::vector<std::string>& Input::droppedFiles() {
-    return in().droppedFiles();
 }
 
 }  // namespace engine

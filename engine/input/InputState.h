@@ -74,6 +74,7 @@ private:
     Vector3 acceleration_{0, -1, 0};  // no sensor: gravity straight down
 };
 
+// The current engine's input; defined in core (core/Facades.cpp), which owns the engine.
 struct Input {
     static bool getMouseButtonDown(int button);
     static bool getMouseButton(int button);

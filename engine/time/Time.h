@@ -21,6 +21,7 @@ struct TimeState {
     void advance(double dt);
 };
 
+// Defined in core (core/Facades.cpp), which owns the engine whose state they read.
 struct Time {
     static float deltaTime();
     static float unscaledDeltaTime();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 using engine::Scheduler;
 using engine::TimeClock;
