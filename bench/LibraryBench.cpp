@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/io/Screen.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/RectTransform.h"

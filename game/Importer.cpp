@@ -7,7 +7,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"

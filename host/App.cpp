@@ -5,13 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "BuildConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
-#include "engine/io/ResourceStore.h"
 #include "engine/io/Screen.h"
 #include "engine/render/RenderModule.h"
 #include "game/storage/ImageImport.h"
@@ -26,6 +26,15 @@
 
 namespace hueworks::host {
 namespace {
+
+constexpr const char* kAppName = "hueworks";  // the data folder's name
+
+// --assets, else "assets" beside the program (an installed copy), else the source tree's.
+std::string assetsFolder(const HostOptions& options) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
+    std::string beside = engine::ApplicationInfo::assetsBesideProgram();
+    return engine::FileSystem::isDirectory(beside) ? beside : std::string(HUEWORKS_SOURCE_DIR "/assets");
+}
 
 // --open CATEGORY/NAME: the home scene sets up the managers, then the picture opens as from a tile.
 bool openPictureAtStart(engine::Engine& engine, const std::string& what) {
@@ -74,14 +83,16 @@ bool openFirstScene(engine::Engine& engine, const HostOptions& options) {
     return true;
 }
 
-// Data folder, assets, screen and URL policy, before any scene is built.
+// The program's name, version and folders, screen and URL policy, before any scene is built.
 bool configureEngine(engine::Engine& engine, const HostOptions& options, const std::string& assets) {
-    std::string data = engine::DataPaths::resolve(options.dataDir);
+    std::string data = engine::DataPaths::resolve(kAppName, options.dataDir);
     if (!engine::FileSystem::isDirectory(data) && !engine::FileSystem::createDirectory(data)) {
         std::fprintf(stderr, "--data-dir: cannot create '%s'\n", data.c_str());
         return false;
     }
     auto& app = engine.get<engine::ApplicationInfo>();
+    app.name = kAppName;
+    app.version = HUEWORKS_VERSION;
     app.setPersistentDataPath(data);
     // A write cut short by a kill leaves its temp file; the data folder's own files and the user folder only.
     engine::FileSystem::removeStaleTempFiles(data, false);
@@ -91,7 +102,7 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
     if (app.targetFrameRate <= 0) app.targetFrameRate = 60;
     if (!engine::FileSystem::isDirectory(assets))
         engine::Log::warning("assets folder '{}' does not exist", assets);
-    engine.get<engine::ResourceStore>().setRoot(assets);
+    app.setAssetsFolder(assets);
     int w = options.screenGiven() ? options.screenWidth
             : options.headless    ? 1080
                                   : SdlWindowHost::kDefaultWidth;
@@ -121,8 +132,7 @@ int drive(DriverHost& host, const std::optional<Script>& script, const std::func
 }
 
 int runHosts(const HostOptions& options, const std::optional<Script>& script) {
-    const std::string assets =
-        options.assetsDir.empty() ? engine::ResourceStore::defaultRoot() : options.assetsDir;
+    const std::string assets = assetsFolder(options);
     SdlServices sdl(!options.headless, assets);  // before the engine: torn down after it
 
     engine::Engine engine;

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeSprites.h"

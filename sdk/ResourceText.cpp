@@ -1,6 +1,6 @@
 #include "sdk/ResourceText.h"
 
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 
 namespace Tamber {
 

@@ -12,7 +12,7 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/io/ResourceStore.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"

@@ -1,10 +1,8 @@
 #include "engine/io/Application.h"
 
-#include "BuildConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/log/Log.h"
-#include "engine/io/ResourceStore.h"
 
 namespace engine {
 namespace {
@@ -25,13 +23,13 @@ std::string Application::persistentDataPath() {
 }
 
 std::string Application::dataPath() {
-    if (!Engine::hasCurrent()) return ResourceStore::defaultRoot();
-    return Engine::current().get<ResourceStore>().root();
+    auto* a = Engine::hasCurrent() ? info() : nullptr;
+    return a ? a->assetsFolder() : ApplicationInfo::assetsBesideProgram();
 }
 
 std::string Application::version() {
     auto* a = Engine::hasCurrent() ? info() : nullptr;
-    return a ? a->version : std::string(HUEWORKS_VERSION);
+    return a ? a->version : std::string();
 }
 
 std::string Application::platform() {

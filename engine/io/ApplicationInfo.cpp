@@ -10,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "BuildConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
@@ -48,7 +47,7 @@ pid_t spawnBrowser(const std::string& url) {
 
 }  // namespace
 
-ApplicationInfo::ApplicationInfo() : version(HUEWORKS_VERSION), platform("Linux") {}
+ApplicationInfo::ApplicationInfo() : platform("Linux") {}
 
 ApplicationInfo::~ApplicationInfo() {
     reapChildren();
@@ -58,7 +57,7 @@ ApplicationInfo::~ApplicationInfo() {
 const std::string& ApplicationInfo::persistentDataPath() {
     if (persistentDataPath_.empty()) {
         std::error_code ec;
-        std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / "hueworks-data-XXXXXX";
+        std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / (name + "-data-XXXXXX");
         std::string pattern = folder.string();
         if (::mkdtemp(pattern.data())) {
             persistentDataPath_.assign(pattern.c_str());
@@ -82,6 +81,21 @@ void ApplicationInfo::setPersistentDataPath(std::string path) {
     if (Engine::hasCurrent() && Engine::current().find<ApplicationInfo>() == this)
         if (auto* prefs = Engine::current().find<PreferenceStore>(); prefs && prefs->followsDataFolder)
             prefs->open(FileSystem::combine(persistentDataPath_, Prefs::kFileName));
+}
+
+const std::string& ApplicationInfo::assetsFolder() {
+    if (assetsFolder_.empty()) assetsFolder_ = assetsBesideProgram();
+    return assetsFolder_;
+}
+
+void ApplicationInfo::setAssetsFolder(std::string folder) {
+    assetsFolder_ = std::move(folder);
+}
+
+std::string ApplicationInfo::assetsBesideProgram() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
 }
 
 bool ApplicationInfo::isWebUrl(const std::string& url) {

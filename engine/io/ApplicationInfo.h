@@ -1,6 +1,7 @@
 #pragma once
-// What the program knows about itself: data folder, version, platform, frame-rate wish, and how
-// it opens web links. Held by the engine as a module; game code reads it through Application.
+// What the program knows about itself: its name, version and folders (given by the program at start-up),
+// platform, frame-rate wish, and how it opens web links. Held by the engine as a module; game code reads
+// it through Application.
 #include <sys/types.h>
 
 #include <chrono>
@@ -29,7 +30,10 @@ public:
     const std::string& persistentDataPath();
     void setPersistentDataPath(std::string path);
 
-    std::string version;       // HUEWORKS_VERSION
+    // The program's name (its data and temp folders are named after it) and version: the program
+    // gives them at start-up; an engine nobody told is "app", version "".
+    std::string name = "app";
+    std::string version;
     std::string platform;      // "Linux" unless the host says otherwise
     int targetFrameRate = -1;  // -1: the host's default pace
     UrlOpening urlOpening = UrlOpening::LogOnly;
@@ -37,6 +41,12 @@ public:
     // asked by long work inside a frame through Application::quitPending.
     std::function<bool()> quitProbe;
     std::chrono::steady_clock::time_point lastQuitProbe{};
+
+    // The packaged assets (the Resources root): the program's choice, else "assets" beside the running
+    // program.
+    const std::string& assetsFolder();
+    void setAssetsFolder(std::string folder);
+    static std::string assetsBesideProgram();
 
     // Opens http and https links only (others are refused and logged). Returns whether it was accepted.
     bool openURL(const std::string& url);
@@ -52,6 +62,7 @@ private:
 
     std::string persistentDataPath_;
     std::string ownedTempFolder_;
+    std::string assetsFolder_;
     std::string lastOpenedUrl_;
     std::vector<pid_t> children_;
 };

@@ -19,16 +19,16 @@ std::string homeFolder() {
 
 }  // namespace
 
-std::string DataPaths::resolve(std::string_view cliDir) {
+std::string DataPaths::resolve(std::string_view appFolder, std::string_view cliDir) {
     if (!cliDir.empty()) return std::string(cliDir);
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return FileSystem::combine(xdg, kAppFolder);
+        return FileSystem::combine(xdg, appFolder);
     std::string home = homeFolder();
     if (home.empty()) {
-        Log::warning("no home folder known; keeping data in ./{}", kAppFolder);
-        return std::string(kAppFolder);
+        Log::warning("no home folder known; keeping data in ./{}", appFolder);
+        return std::string(appFolder);
     }
-    return FileSystem::combine(FileSystem::combine(home, ".local/share"), kAppFolder);
+    return FileSystem::combine(FileSystem::combine(home, ".local/share"), appFolder);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// Where the player's data lives: the command line's folder, else $XDG_DATA_HOME/hueworks, else
-// ~/.local/share/hueworks.
+// Where the player's data lives: the command line's folder, else $XDG_DATA_HOME/<app>, else
+// ~/.local/share/<app>, the folder named after the program.
 #include <string>
 #include <string_view>
 
@@ -8,10 +8,8 @@ namespace engine {
 
 class DataPaths {
 public:
-    static constexpr std::string_view kAppFolder = "hueworks";
-
     // cliDir wins when not empty. A relative $XDG_DATA_HOME is ignored, as the XDG rules say.
-    static std::string resolve(std::string_view cliDir = {});
+    static std::string resolve(std::string_view appFolder, std::string_view cliDir = {});
 };
 
 }  // namespace engine

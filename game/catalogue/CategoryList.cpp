@@ -2,7 +2,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "sdk/RemoteConfig.h"
 
 namespace hueworks {

@@ -4,7 +4,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Texture2D.h"
 
 namespace hueworks {

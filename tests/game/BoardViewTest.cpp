@@ -7,7 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"

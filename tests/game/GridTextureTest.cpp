@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/ResourceStore.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PngCodec.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextMesh.h"

@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "ads/AdsState.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/ApplicationInfo.h"
 #include "platform/ads/FakeMediationSdk.h"
 #include "scenes/SplashScene.h"
 #include "sdk/SplashScene.h"
@@ -18,6 +19,7 @@ namespace {
 class SplashSceneBuilderTest : public sdk_test::SdkTest {};
 
 TEST_F(SplashSceneBuilderTest, BuildsStartsAndMovesOn) {
+    engine.get<engine::ApplicationInfo>().version = "1.20";  // as the program gives it (the server checks it)
     Tamber::AdsState::get().mediationSdk = std::make_shared<platform::FakeMediationSdk>();
     engine.get<Tamber::ServerSettings>().clientFactory = [] { return std::make_unique<platform::FakeSocketIoClient>(); };
     engine.scenes().registerScene("Splash", 0, hueworks::buildSplashScene);

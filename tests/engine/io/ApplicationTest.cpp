@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "BuildConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
@@ -97,9 +96,22 @@ TEST(Prefs, UnsavedValuesNeverRecreateARemovedTemporaryFolder) {
     EXPECT_FALSE(FileSystem::exists(temp));
 }
 
+TEST(Application, TheProgramNamesItselfItsVersionAndItsAssets) {
+    engine::Engine engine;
+    auto& app = engine.get<ApplicationInfo>();
+    EXPECT_EQ(Application::version(), "");  // nobody said
+    EXPECT_EQ(Application::dataPath(), ApplicationInfo::assetsBesideProgram());
+    app.name = "painter";
+    app.version = "2.5";
+    app.setAssetsFolder("/opt/painter/assets");
+    EXPECT_EQ(Application::version(), "2.5");
+    EXPECT_EQ(Application::dataPath(), "/opt/painter/assets");
+    const std::string temp = Application::persistentDataPath();
+    EXPECT_EQ(temp.find("painter-data-"), temp.rfind('/') + 1) << temp;
+}
+
 TEST(Application, FactsAndRequests) {
     engine::Engine engine;
-    EXPECT_EQ(Application::version(), HUEWORKS_VERSION);
     EXPECT_EQ(Application::platform(), "Linux");
     EXPECT_EQ(Application::targetFrameRate(), -1);
     Application::setTargetFrameRate(30);
@@ -189,7 +201,7 @@ TEST(DataPaths, CommandLineThenXdgThenHome) {
     for (const auto& c : cases) {
         ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(engine::DataPaths::resolve(c.cli), c.expected)
+        EXPECT_EQ(engine::DataPaths::resolve("hueworks", c.cli), c.expected)
             << c.cli << " | " << (c.xdg ? c.xdg : "(unset)");
     }
 }

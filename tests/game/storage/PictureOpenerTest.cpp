@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/PngCodec.h"
 #include "game/LoadingScreen.h"
 #include "game/storage/PictureOpener.h"

@@ -1,8 +1,7 @@
-#include "engine/io/ResourceStore.h"
+#include "engine/resources/ResourceStore.h"
 
-#include <filesystem>
-
-#include "BuildConfig.h"
+#include "engine/core/Engine.h"
+#include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 
@@ -23,21 +22,14 @@ std::string stemOf(const std::string& file) {
 
 }  // namespace
 
-ResourceStore::ResourceStore() : root_(defaultRoot()) {}
-ResourceStore::ResourceStore(std::string root) : root_(std::move(root)) {}
+ResourceStore::ResourceStore() : app_(Engine::current().get<ApplicationInfo>()) {}
 
-std::string ResourceStore::defaultRoot() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::string beside = (exe.parent_path() / "assets").string();
-        if (FileSystem::isDirectory(beside)) return beside;
-    }
-    return std::string(HUEWORKS_SOURCE_DIR) + "/assets";
+const std::string& ResourceStore::root() const {
+    return app_.assetsFolder();
 }
 
 void ResourceStore::setRoot(std::string root) {
-    root_ = std::move(root);
+    app_.setAssetsFolder(std::move(root));
     textures_.clear();
 }
 
@@ -55,16 +47,16 @@ bool ResourceStore::isSafePath(std::string_view path, bool allowEmpty) {
 }
 
 std::optional<std::string> ResourceStore::textFile(const std::string& path) const {
-    const std::string base = FileSystem::combine(root_, path);
+    const std::string base = FileSystem::combine(root(), path);
     for (const char* ext : {"", ".txt", ".json"})
         if (FileSystem::isFile(base + ext)) return base + ext;
     return std::nullopt;
 }
 
 std::optional<std::string> ResourceStore::textureFile(const std::string& path) const {
-    std::vector<std::string> candidates = {FileSystem::combine(root_, "pictures/" + path + ".png"),
-                                           FileSystem::combine(root_, path + ".png")};
-    if (endsWith(path, kPng)) candidates.push_back(FileSystem::combine(root_, path));
+    std::vector<std::string> candidates = {FileSystem::combine(root(), "pictures/" + path + ".png"),
+                                           FileSystem::combine(root(), path + ".png")};
+    if (endsWith(path, kPng)) candidates.push_back(FileSystem::combine(root(), path));
     for (const auto& file : candidates)
         if (FileSystem::isFile(file)) return file;
     return std::nullopt;
@@ -77,7 +69,7 @@ std::optional<std::string> ResourceStore::loadText(const std::string& path) cons
     }
     auto file = textFile(path);
     if (!file) {
-        Log::debug("text resource '{}' not found under {}", path, root_);
+        Log::debug("text resource '{}' not found under {}", path, root());
         return std::nullopt;
     }
     return FileSystem::readAllText(*file);
@@ -90,7 +82,7 @@ std::shared_ptr<Texture2D> ResourceStore::loadTexture(const std::string& path) {
     }
     auto file = textureFile(path);
     if (!file) {
-        Log::warning("texture '{}' not found under {}", path, root_);
+        Log::warning("texture '{}' not found under {}", path, root());
         return nullptr;
     }
     return loadTextureFile(*file);
@@ -115,8 +107,8 @@ std::vector<std::shared_ptr<Texture2D>> ResourceStore::loadAllTextures(const std
         Log::warning("resource folder '{}' refused: it must stay inside the assets folder", folder);
         return out;
     }
-    std::string dir = FileSystem::combine(root_, FileSystem::combine("pictures", folder));
-    if (!FileSystem::isDirectory(dir)) dir = FileSystem::combine(root_, folder);
+    std::string dir = FileSystem::combine(root(), FileSystem::combine("pictures", folder));
+    if (!FileSystem::isDirectory(dir)) dir = FileSystem::combine(root(), folder);
     for (const auto& name : FileSystem::listFiles(dir))
         if (endsWith(name, kPng))
             if (auto texture = loadTextureFile(FileSystem::combine(dir, name)))

@@ -1,8 +1,8 @@
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/io/ResourceStore.h"
+#include "engine/resources/ResourceStore.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ ResourceStore* store() {
 
 std::string Resources::root() {
     auto* s = store();
-    return s ? s->root() : ResourceStore::defaultRoot();
+    return s ? s->root() : std::string();
 }
 
 void Resources::setRoot(const std::string& root) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
-#include "engine/io/ResourceStore.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/resources/Resources.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::FileSystem;

@@ -1,7 +1,8 @@
 #pragma once
-// Packaged, read-only assets under one root folder: text assets and PNG textures found by a path
-// relative to the root. Textures are cached, so every load of a file shares one Texture2D.
-// Paths that are absolute or climb out with ".." are refused.
+// Packaged, read-only assets under one root folder (the program's assets folder, kept by
+// ApplicationInfo): text assets and PNG textures found by a path relative to the root. Textures are
+// cached, so every load of a file shares one Texture2D. Paths that are absolute or climb out with ".."
+// are refused.
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,15 +15,14 @@
 
 namespace engine {
 
+class ApplicationInfo;
+
 class ResourceStore : public EngineModule {
 public:
     ResourceStore();
-    explicit ResourceStore(std::string root);
 
-    // "assets" beside the running program when present, else the source tree's "assets".
-    static std::string defaultRoot();
-    const std::string& root() const { return root_; }
-    // Changes the root and forgets the cache.
+    const std::string& root() const;
+    // Changes the program's assets folder and forgets the cache.
     void setRoot(std::string root);
 
     // <root>/<path>, <root>/<path>.txt or <root>/<path>.json, the first that exists.
@@ -44,7 +44,7 @@ private:
     std::optional<std::string> textureFile(const std::string& path) const;
     std::shared_ptr<Texture2D> loadTextureFile(const std::string& file);
 
-    std::string root_;
+    ApplicationInfo& app_;  // an earlier module: it outlives this one
     std::map<std::string, std::shared_ptr<Texture2D>> textures_;  // by resolved file path
 };
 
