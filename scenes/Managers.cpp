@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
+#include "engine/resources/Resources.h"
 #include "framework/AudioManager.h"
 #include "game/storage/GameManager.h"
 
