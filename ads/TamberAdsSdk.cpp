@@ -2,7 +2,7 @@
 
 #include "ads/AdsMediation.h"
 #include "ads/AdsState.h"
-#include "ads/AppUtils.h"
+#include "sdk/AppUtils.h"
 #include "ads/TamberAppOpenManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"

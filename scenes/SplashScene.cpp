@@ -1,6 +1,7 @@
 #include "scenes/SplashScene.h"
 
 #include "ads/AdsController.h"
+#include "ads/TamberAdsSdk.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "sdk/SplashPulse.h"
 #include "sdk/SplashScene.h"
 #include "sdk/TamberLogger.h"
+#include "sdk/TamberSdk.h"
 #include "sdk/server/ServerLogger.h"
 
 namespace hueworks {
@@ -75,6 +77,8 @@ void buildSplashCanvas() {
 }
 
 void buildSplashScene(engine::Scene&) {
+    // The splash starts the SDK's services; the ads come last among them.
+    Tamber::TamberSdk::setAdsInit(&Tamber::TamberAdsSdk::InitAds);
     buildSplashCanvas();
     engine::GameObject::create("SceneManager")->addComponent<Tamber::SceneManager>();
     // The session server logger survives scene loads and joins the fan-out when it starts.

@@ -42,6 +42,8 @@ public:
     bool splashCreated = false;
     // The session-server logger's start-up (joins later); throws when it fails.
     std::function<void()> serverLoggerInit;
+    // The ads' start-up, handed over by the game's start-up (the SDK sits below the ads).
+    std::function<void()> adsInit;
 
     // AnalyticsManager: set from the service's worker thread, hence atomic.
     std::atomic<bool> analyticsInitialized{false};

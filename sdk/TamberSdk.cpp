@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include "ads/AppUtils.h"
-#include "ads/TamberAdsSdk.h"
+#include "sdk/AppUtils.h"
 #include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/time/Time.h"
@@ -30,6 +29,9 @@ void TamberSdk::SetAbTestId(std::int32_t id) {
 void TamberSdk::setServerLoggerInit(std::function<void()> init) {
     SdkState::get().serverLoggerInit = std::move(init);
 }
+void TamberSdk::setAdsInit(std::function<void()> init) {
+    SdkState::get().adsInit = std::move(init);
+}
 
 // Stored as a double so the whole seconds come back exact; the key and its float reading stay as before.
 std::int64_t TamberSdk::readInstallTime() {
@@ -54,7 +56,7 @@ void TamberSdk::startServices() {
         if (state.serverLoggerInit) state.serverLoggerInit();
         AttributionManager::Init();
         AnalyticsManager::Init();
-        TamberAdsSdk::InitAds();
+        if (state.adsInit) state.adsInit();
         state.isInitialized = true;
     } catch (const std::exception& e) {
         // The splash still moves on, so the game stays playable without these services.

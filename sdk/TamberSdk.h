@@ -27,6 +27,8 @@ public:
     static void RuntimeInit();
     // The session-server logger's start-up, set by that logger's module; it may throw.
     static void setServerLoggerInit(std::function<void()> init);
+    // The ads' start-up, the last service; the game's start-up sets it (none: no ads start).
+    static void setAdsInit(std::function<void()> init);
 
     static void LogPlay(GameLoggerLevelPlayState state, const ParamList& keyValues = {});
     static void LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, const std::string& placement,

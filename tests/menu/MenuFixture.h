@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/AdsState.h"
-#include "ads/AppUtils.h"
+#include "sdk/AppUtils.h"
 #include "ads/TamberAdsSdk.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"

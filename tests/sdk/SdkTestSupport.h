@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AppUtils.h"
+#include "sdk/AppUtils.h"
 #include "engine/log/Log.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "platform/attribution/FakeAttributionService.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ads/AppUtils.h"
+#include "sdk/AppUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
 #include "sdk/AnalyticsLogger.h"

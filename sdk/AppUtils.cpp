@@ -1,4 +1,4 @@
-#include "ads/AppUtils.h"
+#include "sdk/AppUtils.h"
 
 #include <chrono>
 
