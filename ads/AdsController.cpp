@@ -2,7 +2,6 @@
 
 #include "ads/TamberAdsSdk.h"
 #include "engine/core/GameObject.h"
-#include "game/storage/GameManager.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/TamberSdk.h"
 
@@ -16,11 +15,9 @@ void AdsController::awake() {
     engine::GameObject::dontDestroyOnLoad(gameObject());
 }
 
-void AdsController::start() { gm = GameManager::instance; }
-
-std::string AdsController::currentPictureId() const {
-    GameManager* g = gm ? gm.get() : GameManager::instance.get();
-    return g ? g->category + "_" + g->pictureName : std::string();
+std::string AdsController::currentPictureId() {
+    if (!playedPicture) playedPicture = engine::InterfaceRef<PlayedPicture>::find();
+    return playedPicture ? playedPicture->playedPictureId() : std::string();
 }
 
 void AdsController::showAdsInterInGame(const std::string& posEvent) {

@@ -4,21 +4,21 @@
 #include <functional>
 #include <string>
 
+#include "ads/PlayedPicture.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "sdk/GameLoggerLevelPlayState.h"
 #include "sdk/ParamList.h"
 
 namespace hueworks {
 
-class GameManager;
-
 class AdsController : public engine::Behaviour {
 public:
     static engine::Ref<AdsController> instance;
 
     bool isShowAds = true;
-    engine::Ref<GameManager> gm;
+    engine::InterfaceRef<PlayedPicture> playedPicture;  // looked for while there is none
     float maxRangeClaimPercent = 100;
 
     void showAdsInterInGame(const std::string& posEvent);
@@ -35,12 +35,11 @@ public:
     bool isInterTimeOKToShow();
     void setIsShowAds(bool isShow) { isShowAds = isShow; }
 
-    // category + "_" + pictureName of the game manager ("" without one).
-    std::string currentPictureId() const;
+    // category + "_" + pictureName of the picture being played ("" without a game manager).
+    std::string currentPictureId();
 
 protected:
     void awake() override;
-    void start() override;
 };
 
 }  // namespace hueworks

@@ -1,25 +1,29 @@
 #include "framework/AudioManager.h"
 
-#include <optional>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/storage/GameManager.h"
 
 namespace hueworks {
 
 engine::Ref<AudioManager> AudioManager::instance;
 
-namespace {
-// The settings switch, or nullopt while no settings manager exists.
-std::optional<bool> settingOn(GameManager::Setting which) {
-    if (!GameManager::instance) return std::nullopt;
-    return GameManager::instance->setting(which);
+const SoundSwitches* AudioManager::switches() {
+    if (!switches_) switches_ = engine::InterfaceRef<SoundSwitches>::find();
+    return switches_.get();
 }
-}  // namespace
+
+bool AudioManager::musicOn() {
+    const SoundSwitches* s = switches();
+    return s && s->musicOn();
+}
+
+bool AudioManager::soundEffectsOn() {
+    const SoundSwitches* s = switches();
+    return s && s->soundEffectsOn();
+}
 
 void AudioManager::awake() {
     if (instance) {
@@ -40,7 +44,7 @@ void AudioManager::start() {
         if (music) music->clip = listBackgroundMusic[indexBGMusic];
         lengthMusic = static_cast<float>(listBackgroundMusic[indexBGMusic]->length());
     }
-    if (music && music->clip && settingOn(GameManager::Music).value_or(false)) music->play();
+    if (music && music->clip && musicOn()) music->play();
 }
 
 void AudioManager::update() {
@@ -50,9 +54,9 @@ void AudioManager::update() {
 }
 
 void AudioManager::applySwitches() {
-    if (!GameManager::instance) return;
+    if (!switches()) return;
     if (engine::AudioSource* music = channel(0)) {
-        if (GameManager::instance->setting(GameManager::Music)) {
+        if (musicOn()) {
             music->setMute(false);
             if (!music->isPlaying() && music->clip) music->play();
         } else {
@@ -62,7 +66,7 @@ void AudioManager::applySwitches() {
         }
     }
     if (engine::AudioSource* effects = channel(1)) {
-        const bool on = GameManager::instance->setting(GameManager::SoundEffects);
+        const bool on = soundEffectsOn();
         effects->setMute(!on);
         if (!on) effects->stop();
     }
@@ -71,7 +75,7 @@ void AudioManager::applySwitches() {
 void AudioManager::advancePlaylist() {
     engine::AudioSource* music = channel(0);
     if (!music || listBackgroundMusic.empty() || !engine::Engine::current().applicationFocused()) return;
-    if (!settingOn(GameManager::Music).value_or(false) || lengthMusic - currentLength >= kTrackTail) return;
+    if (!musicOn() || lengthMusic - currentLength >= kTrackTail) return;
     indexBGMusic = indexBGMusic + 1 < static_cast<int>(listBackgroundMusic.size()) ? indexBGMusic + 1 : 0;
     music->clip = listBackgroundMusic[indexBGMusic];
     lengthMusic = static_cast<float>(music->clip->length());
@@ -81,13 +85,13 @@ void AudioManager::advancePlaylist() {
 
 void AudioManager::playOneShot(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
     engine::AudioSource* effects = channel(1);
-    if (!effects || !clip || !settingOn(GameManager::SoundEffects).value_or(false)) return;
+    if (!effects || !clip || !soundEffectsOn()) return;
     effects->playOneShot(clip, volume);
 }
 
 void AudioManager::playSoundEffect(const std::shared_ptr<engine::AudioClip>& clip) {
     engine::AudioSource* effects = channel(1);
-    if (!effects || !clip || !settingOn(GameManager::SoundEffects).value_or(false)) return;
+    if (!effects || !clip || !soundEffectsOn()) return;
     if (effects->isPlaying()) effects->stop();
     effects->clip = clip;
     effects->play();

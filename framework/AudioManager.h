@@ -1,11 +1,13 @@
 #pragma once
 // The game's music and sound-effect player: follows the music and effects settings of the settings
-// manager, rotates through the playlist, and plays the effects gameplay asks for.
+// keeper (SoundSwitches), rotates through the playlist, and plays the effects gameplay asks for.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
+#include "framework/SoundSwitches.h"
 
 namespace engine {
 class AudioClip;
@@ -37,8 +39,14 @@ protected:
 
 private:
     engine::AudioSource* channel(int i) const;
+    // The settings' keeper, looked for again while there is none.
+    const SoundSwitches* switches();
+    bool musicOn();
+    bool soundEffectsOn();
     void applySwitches();
     void advancePlaylist();
+
+    engine::InterfaceRef<SoundSwitches> switches_;
 };
 
 }  // namespace hueworks

@@ -1,11 +1,14 @@
 #pragma once
 // The game's one long-lived manager: the user folder and its paths, the current picture, the four
-// settings and their file, and the version check at start-up. Reached through its static instance.
+// settings and their file, and the version check at start-up. Reached through its static instance;
+// the sound player and the ads read it through the interfaces of their layers.
 #include <string>
 #include <vector>
 
+#include "ads/PlayedPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/SoundSwitches.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +18,7 @@ namespace hueworks {
 
 class UpdateAnnouncer;
 
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public SoundSwitches, public PlayedPicture {
 public:
     static engine::Ref<GameManager> instance;
     static engine::Ref<engine::GameObject> pictureSelectionPopup;
@@ -55,6 +58,9 @@ public:
     bool setting(Setting which) const {
         return which < static_cast<int>(listSetting.size()) && listSetting[which];
     }
+    bool musicOn() const override { return setting(Music); }
+    bool soundEffectsOn() const override { return setting(SoundEffects); }
+    std::string playedPictureId() const override { return category + "_" + pictureName; }
     std::string settingsFilePath() const { return pathStorageFolderUserLocal + "/Settings"; }
     static std::string versionFilePath();
 

@@ -2,6 +2,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineFixture.h"
@@ -11,6 +12,15 @@ using namespace engine;
 namespace {
 
 class Tag : public Component {};
+
+struct Named {
+    virtual ~Named() = default;
+    virtual const char* label() const = 0;
+};
+class NamedTag : public Component, public Named {
+public:
+    const char* label() const override { return "named"; }
+};
 
 class RefLifetime : public testing_support::EngineTest {};
 
@@ -93,6 +103,28 @@ TEST(RefThreads, ObjectsOnSeveralThreadsKeepTheirRefsApart) {
         survivors[t].reset();
         EXPECT_FALSE(survivorRefs[t]);
     }
+}
+
+// A lower layer's view of a component: found by its interface among the active ones, empty once it dies.
+TEST_F(RefLifetime, InterfaceRefFindsAnActiveImplementerAndEmptiesWhenItDies) {
+    GameObject::create("plain")->addComponent<Tag>();
+    EXPECT_FALSE(InterfaceRef<Named>::find());
+    auto* hidden = GameObject::create("hidden");
+    hidden->addComponent<NamedTag>();
+    hidden->setActive(false);
+    EXPECT_FALSE(InterfaceRef<Named>::find());
+
+    auto* shown = GameObject::create("shown")->addComponent<NamedTag>();
+    InterfaceRef<Named> found = InterfaceRef<Named>::find();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.get(), static_cast<Named*>(shown));
+    EXPECT_STREQ(found->label(), "named");
+    InterfaceRef<Named> given(shown);
+    Object::destroy(shown->gameObject());
+    frames(1);
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(given);
+    EXPECT_FALSE(InterfaceRef<Named>());
 }
 
 }  // namespace
