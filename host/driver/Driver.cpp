@@ -17,7 +17,6 @@ void Driver::registerBuiltins() {
     registerExpectCommands(*this);
     registerOutputCommands(*this);
     registerEngineLocators(*this);
-    registerGameCommands(*this);
 }
 
 void Driver::registerCommand(const std::string& name, std::string usage, CommandHandler handler) {

@@ -1,7 +1,7 @@
 #pragma once
 // The scripted driver: a QA tool that runs a script of commands against a host, one command at a
-// time, and stops at the first one that fails. Commands live in a table; game code adds its own
-// with registerCommand (e.g. `open CATEGORY NAME`).
+// time, and stops at the first one that fails. Commands live in a table of built-ins; the program
+// adds the game's own with registerCommand (e.g. `open CATEGORY NAME`).
 #include <functional>
 #include <map>
 #include <optional>
@@ -84,7 +84,5 @@ void registerExpectCommands(Driver& driver);
 void registerOutputCommands(Driver& driver);
 // Screen places and visibility from the engine's own kinds of object (world objects, UI rectangles).
 void registerEngineLocators(Driver& driver);
-// The game's own commands (host/driver/GameCommands.cpp; the host may include game headers).
-void registerGameCommands(Driver& driver);
 
 }  // namespace hueworks::host

@@ -11,12 +11,12 @@
 
 namespace hueworks::host {
 
-HeadlessHost::HeadlessHost(engine::Engine& engine, const HostOptions& options)
+HeadlessHost::HeadlessHost(engine::Engine& engine, const HostSettings& settings)
     : engine_(engine),
-      dt_(options.fixedDt),
-      size_(options.screenGiven() ? engine::Vector2(static_cast<float>(options.screenWidth),
-                                                    static_cast<float>(options.screenHeight))
-                                  : engine::Vector2(1080, 1920)) {
+      dt_(settings.fixedDt),
+      size_(settings.screenGiven() ? engine::Vector2(static_cast<float>(settings.screenWidth),
+                                                     static_cast<float>(settings.screenHeight))
+                                   : engine::Vector2(1080, 1920)) {
     engine.get<engine::RenderModule>().setScreenSize(static_cast<int>(size_.x), static_cast<int>(size_.y));
     engine.get<engine::ApplicationInfo>().quitProbe = [] { return quitSignalled(); };
 }

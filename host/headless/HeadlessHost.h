@@ -4,14 +4,14 @@
 #include <functional>
 #include <memory>
 
-#include "host/HostOptions.h"
+#include "host/HostSettings.h"
 #include "host/driver/DriverHost.h"
 
 namespace hueworks::host {
 
 class HeadlessHost : public DriverHost {
 public:
-    HeadlessHost(engine::Engine& engine, const HostOptions& options);
+    HeadlessHost(engine::Engine& engine, const HostSettings& settings);
 
     engine::Engine& engine() override { return engine_; }
     void runFrame() override;

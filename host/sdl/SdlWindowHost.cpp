@@ -33,14 +33,14 @@ bool onSomeDisplay(const SDL_Rect& window) {
 
 }  // namespace
 
-SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostOptions& options,
+SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostSettings& settings,
                              std::shared_ptr<FontLibrary> fonts)
     : engine_(engine), overlay_(engine) {
-    int w = options.screenGiven() ? options.screenWidth : engine::Prefs::getInt(kPrefW, kDefaultWidth);
-    int h = options.screenGiven() ? options.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
+    int w = settings.screenGiven() ? settings.screenWidth : engine::Prefs::getInt(kPrefW, kDefaultWidth);
+    int h = settings.screenGiven() ? settings.screenHeight : engine::Prefs::getInt(kPrefH, kDefaultHeight);
     // A remembered size never exceeds the display (a smaller monitor, an edited preference file).
     SDL_Rect usable{0, 0, 8192, 8192};
-    if (!options.screenGiven()) SDL_GetDisplayUsableBounds(0, &usable);
+    if (!settings.screenGiven()) SDL_GetDisplayUsableBounds(0, &usable);
     w = std::clamp(w, 64, std::max(64, usable.w));
     h = std::clamp(h, 64, std::max(64, usable.h));
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;

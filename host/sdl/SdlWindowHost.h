@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/FrameOverlay.h"
-#include "host/HostOptions.h"
+#include "host/HostSettings.h"
 #include "host/driver/DriverHost.h"
 #include "host/sdl/FontLibrary.h"
 #include "host/sdl/SdlInputMapper.h"
@@ -20,7 +20,7 @@ class SdlWindowHost : public DriverHost {
 public:
     static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 
-    SdlWindowHost(engine::Engine& engine, const HostOptions& options, std::shared_ptr<FontLibrary> fonts);
+    SdlWindowHost(engine::Engine& engine, const HostSettings& settings, std::shared_ptr<FontLibrary> fonts);
     ~SdlWindowHost() override;
 
     bool ok() const { return renderer_ != nullptr; }

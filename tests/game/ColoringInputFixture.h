@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/driver/GameCommands.h"
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/Camera.h"
@@ -78,6 +79,7 @@ protected:
         auto device = std::make_unique<platform::FakeHaptics>();
         haptics = device.get();
         engine.get<platform::Haptics>().setDevice(std::move(device));
+        hueworks::app::registerGameCommands(driver);
     }
 
     void writePicture(int w, int h, const Painter& colour) {

@@ -3,6 +3,7 @@
 // change the shape, save the picture and go home.
 #include <gtest/gtest.h>
 
+#include "app/driver/GameCommands.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -42,6 +43,7 @@ protected:
         engine.get<platform::Gallery>().setSaver(std::move(fake));
         engine.scenes().loadSceneNow("GameMenu");
         makeManager(false);
+        app::registerGameCommands(driver);
     }
     Player* player() const { return engine::GameObject::find("Player")->getComponent<Player>(); }
     void drive(const std::string& text) {

@@ -71,10 +71,9 @@ TEST(OffscreenScene, ScreenshotShowsTintOrderMaskAndText) {
     hueworks::host::SdlServices sdl(false, HUEWORKS_SOURCE_DIR "/assets");
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     Engine engine;
-    hueworks::host::HostOptions options;
-    options.headless = true;
-    options.screenWidth = options.screenHeight = 200;
-    hueworks::host::HeadlessHost host(engine, options);
+    hueworks::host::HostSettings settings;
+    settings.screenWidth = settings.screenHeight = 200;
+    hueworks::host::HeadlessHost host(engine, settings);
     ASSERT_TRUE(sdl.installOffscreenRenderer(engine));
     engine.scenes().registerScene("Known", 0, [](Scene&) { buildKnownScene(); });
     engine.scenes().loadSceneNow("Known");

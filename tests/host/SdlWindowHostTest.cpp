@@ -86,10 +86,10 @@ protected:
         std::unique_ptr<hueworks::host::SdlWindowHost> host;
         hueworks::host::SdlWindowHost& open() {
             engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
-            hueworks::host::HostOptions options;
-            options.screenWidth = 540;
-            options.screenHeight = 960;
-            host = std::make_unique<hueworks::host::SdlWindowHost>(engine, options, sdl.fonts());
+            hueworks::host::HostSettings settings;
+            settings.screenWidth = 540;
+            settings.screenHeight = 960;
+            host = std::make_unique<hueworks::host::SdlWindowHost>(engine, settings, sdl.fonts());
             return *host;
         }
     };
@@ -104,10 +104,10 @@ TEST_F(SdlWindowHostTest, WindowEventsReachTheGameAndClosingEndsTheLoop) {
     engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
     std::vector<std::string> log;
     engine::GameObject::create("Events")->addComponent<AppEvents>()->log = &log;
-    hueworks::host::HostOptions options;
-    options.screenWidth = 300;
-    options.screenHeight = 400;
-    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    hueworks::host::HostSettings settings;
+    settings.screenWidth = 300;
+    settings.screenHeight = 400;
+    hueworks::host::SdlWindowHost host(engine, settings, sdl.fonts());
     ASSERT_TRUE(host.ok()) << host.error();
     EXPECT_EQ(engine::Screen::width(), 300);
     EXPECT_EQ(engine::Screen::height(), 400);
@@ -154,9 +154,9 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
     engine.get<engine::ApplicationInfo>().setPersistentDataPath(::testing::TempDir());
     engine::Prefs::setInt("hueworks.window.width", 320);
     engine::Prefs::setInt("hueworks.window.height", 480);
-    hueworks::host::HostOptions options;
+    hueworks::host::HostSettings settings;
     {
-        hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+        hueworks::host::SdlWindowHost host(engine, settings, sdl.fonts());
         ASSERT_TRUE(host.ok()) << host.error();
         EXPECT_EQ(engine::Screen::width(), 320) << "size from the preferences";
         EXPECT_EQ(engine::Screen::height(), 480);
@@ -168,7 +168,7 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
     EXPECT_EQ(engine::Prefs::getInt("hueworks.window.width"), 350) << "written back when the window closes";
     EXPECT_EQ(engine::Prefs::getInt("hueworks.window.height"), 500);
     {
-        hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+        hueworks::host::SdlWindowHost host(engine, settings, sdl.fonts());
         ASSERT_TRUE(host.ok()) << host.error();
         SDL_Event f11{};
         f11.type = SDL_KEYDOWN;
@@ -183,7 +183,7 @@ TEST_F(SdlWindowHostTest, GeometryIsRememberedAndF11TogglesFullscreen) {
     engine::Prefs::setInt("hueworks.window.y", 100000);
     engine::Prefs::setInt("hueworks.window.width", 1 << 30);
     engine::Prefs::setInt("hueworks.window.height", -5);
-    hueworks::host::SdlWindowHost host(engine, options, sdl.fonts());
+    hueworks::host::SdlWindowHost host(engine, settings, sdl.fonts());
     ASSERT_TRUE(host.ok()) << host.error();
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(anyWindow(), &x, &y);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/driver/GameCommands.h"
 #include "engine/core/FindObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -19,10 +20,6 @@
 #include "scenes/TutorialScene.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/LayoutSweep.h"
-
-namespace hueworks::host {
-void registerColoringCommands(Driver& driver);
-}
 
 namespace {
 
@@ -53,7 +50,7 @@ protected:
         engine::RenderModule::current().setScreenSize(1080, 1920);
         engine.scenes().registerScene("TutorialScene", hueworks::kTutorialBuildIndex,
                                       hueworks::buildTutorialScene);
-        if (!driver.hasCommand("button-down")) hueworks::host::registerColoringCommands(driver);
+        hueworks::app::registerGameCommands(driver);
     }
     void drive(const std::string& text) {
         hueworks::host::Script script;

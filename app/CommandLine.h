@@ -2,9 +2,9 @@
 // The program's command line (CLI11). Exit codes: 0 done (--help, --version), 2 usage error.
 #include <optional>
 
-#include "host/HostOptions.h"
+#include "app/HostOptions.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
 
 // The options to run with, or the exit code when the program should stop now (help, version, error).
 struct ParsedCommandLine {
@@ -14,4 +14,4 @@ struct ParsedCommandLine {
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

@@ -13,7 +13,10 @@
 #include "game/storage/PictureOpener.h"
 #include "host/driver/Driver.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
+
+using host::Driver;
+using host::ScriptLine;
 
 void registerPictureCommands(Driver& driver);
 
@@ -108,4 +111,4 @@ void registerPictureCommands(Driver& driver) {
     });
 }
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

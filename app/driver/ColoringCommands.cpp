@@ -4,7 +4,10 @@
 #include "engine/core/Engine.h"
 #include "host/driver/Driver.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
+
+using host::Driver;
+using host::ScriptLine;
 
 void registerColoringCommands(Driver& driver);
 
@@ -54,4 +57,4 @@ void registerColoringCommands(Driver& driver) {
     });
 }
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

@@ -11,7 +11,10 @@
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/PictureHolderBtn.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
+
+using host::Driver;
+using host::ScriptLine;
 
 void registerMenuCommands(Driver& driver);
 
@@ -77,4 +80,4 @@ void registerMenuCommands(Driver& driver) {
                            });
 }
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

@@ -2,10 +2,10 @@
 // The program: builds the engine, registers the scenes, opens the first one, and runs the chosen
 // host, with the scripted driver when a script is given. Returns the process exit code
 // (0 ok, 1 a script command failed, 2 usage error).
-#include "host/HostOptions.h"
+#include "app/HostOptions.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
 
 int runApp(const HostOptions& options);
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

@@ -1,4 +1,4 @@
-#include "host/App.h"
+#include "app/App.h"
 
 #include <cstdio>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/storage/ImageImport.h"
 #include "game/storage/MyPictures.h"
+#include "app/driver/GameCommands.h"
 #include "game/storage/PictureOpener.h"
 #include "host/QuitSignal.h"
 #include "host/driver/Driver.h"
@@ -24,7 +25,7 @@
 #include "host/sdl/SdlWindowHost.h"
 #include "scenes/SceneRegistry.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
 namespace {
 
 constexpr const char* kAppName = "hueworks";  // the data folder's name
@@ -105,21 +106,23 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
     app.setAssetsFolder(assets);
     int w = options.screenGiven() ? options.screenWidth
             : options.headless    ? 1080
-                                  : SdlWindowHost::kDefaultWidth;
+                                  : host::SdlWindowHost::kDefaultWidth;
     int h = options.screenGiven() ? options.screenHeight
             : options.headless    ? 1920
-                                  : SdlWindowHost::kDefaultHeight;
+                                  : host::SdlWindowHost::kDefaultHeight;
     engine::Screen::setSize(w, h);
     engine.get<engine::RenderModule>().setScreenSize(w, h);
     return true;
 }
 
 // Runs the script (or the free loop) on a host and ends the game cleanly either way.
-int drive(DriverHost& host, const std::optional<Script>& script, const std::function<void()>& freeRun) {
+int drive(host::DriverHost& host, const std::optional<host::Script>& script,
+          const std::function<void()>& freeRun) {
     int code = 0;
     if (script) {
-        Driver driver(host);
-        DriverResult result = driver.run(*script);
+        host::Driver driver(host);
+        registerGameCommands(driver);
+        host::DriverResult result = driver.run(*script);
         if (!result.ok) {
             std::fprintf(stderr, "%s\n", result.message.c_str());
             code = 1;
@@ -131,9 +134,9 @@ int drive(DriverHost& host, const std::optional<Script>& script, const std::func
     return code;
 }
 
-int runHosts(const HostOptions& options, const std::optional<Script>& script) {
+int runHosts(const HostOptions& options, const std::optional<host::Script>& script) {
     const std::string assets = assetsFolder(options);
-    SdlServices sdl(!options.headless, assets);  // before the engine: torn down after it
+    host::SdlServices sdl(!options.headless, assets);  // before the engine: torn down after it
 
     engine::Engine engine;
     if (!configureEngine(engine, options, assets)) return 2;
@@ -150,7 +153,7 @@ int runHosts(const HostOptions& options, const std::optional<Script>& script) {
     int code = 0;
     if (options.headless) {
         sdl.installOffscreenRenderer(engine);
-        HeadlessHost host(engine, options);
+        host::HeadlessHost host(engine, options);
         host.setResizeHook([&] { sdl.installOffscreenRenderer(engine); });
         code = drive(host, script, [&] { host.runUntilQuit(); });
     } else {
@@ -158,7 +161,7 @@ int runHosts(const HostOptions& options, const std::optional<Script>& script) {
             std::fprintf(stderr, "cannot start SDL: %s (try --headless)\n", sdl.error().c_str());
             return 1;
         }
-        SdlWindowHost host(engine, options, sdl.fonts());
+        host::SdlWindowHost host(engine, options, sdl.fonts());
         if (!host.ok()) {
             std::fprintf(stderr, "%s (try --headless)\n", host.error().c_str());
             return 1;
@@ -173,18 +176,18 @@ int runHosts(const HostOptions& options, const std::optional<Script>& script) {
 
 int runApp(const HostOptions& options) {
     engine::Log::setLevel(options.logLevel);
-    std::optional<Script> script;
+    std::optional<host::Script> script;
     if (!options.script.empty()) {
         std::string error;
         bool unreadable = false;
-        script = Script::load(options.script, &error, &unreadable);
+        script = host::Script::load(options.script, &error, &unreadable);
         if (!script) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return unreadable ? 2 : 1;
         }
     }
-    installQuitSignals();
+    host::installQuitSignals();
     return runHosts(options, script);
 }
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

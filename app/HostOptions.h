@@ -3,17 +3,16 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "host/HostSettings.h"
 #include "scenes/SceneRegistry.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
 
-struct HostOptions {
+// The host's own settings (time step, screen) are passed to it as they are.
+struct HostOptions : host::HostSettings {
     bool headless = false;
-    double fixedDt = 1.0 / 60.0;
-    std::string dataDir;    // empty: the default data folder
-    std::string assetsDir;  // empty: the default assets folder
-    int screenWidth = 0;    // 0: 1080x1920 headless, 540x960 windowed
-    int screenHeight = 0;
+    std::string dataDir;     // empty: the default data folder
+    std::string assetsDir;   // empty: the default assets folder
     std::string scene;       // empty: build index 0
     std::string open;        // CATEGORY/NAME: open this picture as a library tile would
     std::string script;      // empty: no driver; "-" reads stdin
@@ -22,7 +21,6 @@ struct HostOptions {
     int importColours = 12;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     hueworks::GameOptions game;  // passed to the game's start-up as they are
-    bool screenGiven() const { return screenWidth > 0 && screenHeight > 0; }
 };
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app

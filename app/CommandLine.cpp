@@ -1,4 +1,4 @@
-#include "host/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "BuildConfig.h"
 #include "engine/io/NumberText.h"
 
-namespace hueworks::host {
+namespace hueworks::app {
 namespace {
 
 // "WxH" with both sides in 1..8192 (the headless pixel buffer is width x height x 4 bytes).
@@ -71,4 +71,4 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     return {o, 0};
 }
 
-}  // namespace hueworks::host
+}  // namespace hueworks::app
