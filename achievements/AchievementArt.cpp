@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <numbers>
 #include <vector>
 
+#include "engine/core/EngineCache.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -69,16 +68,11 @@ bool inDisc(float u, float v, float cx, float cy, float r) {
     return std::hypot(u - cx, v - cy) <= r;
 }
 
-using Key = std::pair<int, int>;
+using Pictures = engine::EngineCache<Layer, std::pair<int, int>, std::shared_ptr<engine::Sprite>>;
 
 std::shared_ptr<engine::Sprite> cached(int kind, int side,
                                        const std::function<std::vector<Layer>()>& layers) {
-    static std::mutex lock;
-    static std::map<Key, std::shared_ptr<engine::Sprite>> cache;
-    const std::lock_guard<std::mutex> guard(lock);
-    auto& slot = cache[{kind, side}];
-    if (!slot) slot = paint(side, layers());
-    return slot;
+    return Pictures::fetch({kind, side}, [&] { return paint(side, layers()); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/EngineCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -63,25 +64,31 @@ bool CellShapes::inside(CellShape shape, float x, float y) {
     return false;
 }
 
-std::shared_ptr<engine::Sprite> CellShapes::sprite(CellShape shape) {
-    static std::array<std::weak_ptr<engine::Sprite>, kAll.size()> cache;
-    auto& slot = cache[static_cast<std::size_t>(shape)];
-    if (auto s = slot.lock()) return s;
+namespace {
+
+std::shared_ptr<engine::Sprite> draw(CellShape shape) {
+    constexpr int kTexels = CellShapes::kTexels;
     auto texture = std::make_shared<engine::Texture2D>(kTexels, kTexels);
     std::vector<engine::Color32> pixels(kTexels * kTexels, engine::Color32{255, 255, 255, 0});
     for (int y = 0; y < kTexels; ++y)
         for (int x = 0; x < kTexels; ++x) {
             const float u = (x + 0.5f) / kTexels * 2 - 1, v = (y + 0.5f) / kTexels * 2 - 1;
-            if (inside(shape, u, v)) pixels[static_cast<std::size_t>(y * kTexels + x)].a = 255;
+            if (CellShapes::inside(shape, u, v)) pixels[static_cast<std::size_t>(y * kTexels + x)].a = 255;
         }
     texture->setPixels32(pixels);
     texture->filterMode = engine::FilterMode::Bilinear;
-    texture->name = std::string("Cell_") + std::string(name(shape));
+    texture->name = std::string("Cell_") + std::string(CellShapes::name(shape));
     // kTexels texels across one cell of 0.1 world units.
-    auto sprite =
-        engine::Sprite::create(texture, engine::Rect(0, 0, kTexels, kTexels), {0.5f, 0.5f}, kTexels / 0.1f);
-    slot = sprite;
-    return sprite;
+    return engine::Sprite::create(texture, engine::Rect(0, 0, kTexels, kTexels), {0.5f, 0.5f},
+                                  kTexels / 0.1f);
+}
+
+using Sprites = engine::EngineCache<CellShapes, CellShape, std::shared_ptr<engine::Sprite>>;
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> CellShapes::sprite(CellShape shape) {
+    return Sprites::fetch(shape, [shape] { return draw(shape); });
 }
 
 }  // namespace hueworks

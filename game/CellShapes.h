@@ -18,7 +18,7 @@ struct CellShapes {
     static constexpr std::array<CellShape, 5> kAll{CellShape::Square, CellShape::Circle, CellShape::Heart,
                                                    CellShape::Star, CellShape::Diamond};
     static std::string_view name(CellShape shape);
-    // One shared sprite per shape for the current run.
+    // One shared sprite per shape, made once per engine.
     static std::shared_ptr<engine::Sprite> sprite(CellShape shape);
     // Whether the point (x, y in -1..1, y up) is inside the shape.
     static bool inside(CellShape shape, float x, float y);

@@ -1,7 +1,7 @@
 #include "game/ColorPatterns.h"
 
+#include "engine/log/Utf8.h"
 #include "game/picture/PictureRules.h"
-#include "menu/MenuArt.h"
 
 namespace hueworks {
 
@@ -14,7 +14,7 @@ unsigned ColorPatterns::glyph(int colorID) {
 
 std::string ColorPatterns::glyphText(int colorID) {
     const unsigned cp = glyph(colorID);
-    return cp == 0 ? std::string() : MenuArt::icon(cp);
+    return cp == 0 ? std::string() : engine::encodeUtf8(cp);
 }
 
 }  // namespace hueworks

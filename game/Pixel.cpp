@@ -4,6 +4,7 @@
 
 #include "achievements/AchievementManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
@@ -131,15 +132,13 @@ int pixelLayer() {
 
 std::shared_ptr<engine::Sprite> cellSprite() {
     // One shared white 10×10 pixel square, 0.1 world units wide: the tint gives every cell its look.
-    static std::weak_ptr<engine::Sprite> cached;
-    if (auto s = cached.lock()) return s;
-    auto texture = std::make_shared<engine::Texture2D>(10, 10);
-    texture->setPixels32(std::vector<engine::Color32>(100, engine::Color32{255, 255, 255, 255}));
-    texture->filterMode = engine::FilterMode::Point;
-    texture->name = "PixelSquare";
-    auto sprite = engine::Sprite::create(texture);
-    cached = sprite;
-    return sprite;
+    return engine::EngineCache<Pixel, int, std::shared_ptr<engine::Sprite>>::fetch(0, [] {
+        auto texture = std::make_shared<engine::Texture2D>(10, 10);
+        texture->setPixels32(std::vector<engine::Color32>(100, engine::Color32{255, 255, 255, 255}));
+        texture->filterMode = engine::FilterMode::Point;
+        texture->name = "PixelSquare";
+        return engine::Sprite::create(texture);
+    });
 }
 
 }  // namespace

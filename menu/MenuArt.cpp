@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <tuple>
 
+#include "engine/core/EngineCache.h"
+#include "engine/log/Utf8.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -14,29 +14,14 @@ namespace hueworks {
 
 namespace {
 
-using Key = std::tuple<int, int, int, std::uint32_t>;
+using Key = std::tuple<int, int, std::uint32_t>;
+using Corners = engine::EngineCache<struct CornerTag, Key, std::shared_ptr<engine::Sprite>>;
 
 std::uint32_t packed(engine::Color32 c) {
     return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Sprite> MenuArt::roundedRect(int w, int h, int radius, engine::Color32 fill) {
-    return engine::ShapeSprites::roundedRect(w, h, radius, fill);
-}
-
-std::shared_ptr<engine::Sprite> MenuArt::disc(int diameter, engine::Color32 fill) {
-    return engine::ShapeSprites::disc(diameter, fill);
-}
-
-std::shared_ptr<engine::Sprite> MenuArt::cornerCover(int radius, engine::Color32 outside, int corner) {
-    static std::mutex lock;
-    static std::map<Key, std::shared_ptr<engine::Sprite>> cache;
-    radius = std::max(radius, 1);
-    const std::lock_guard<std::mutex> guard(lock);
-    auto& slot = cache[Key{radius, corner, -1, packed(outside)}];
-    if (slot) return slot;
+std::shared_ptr<engine::Sprite> drawCorner(int radius, engine::Color32 outside, int corner) {
     auto texture = std::make_shared<engine::Texture2D>(radius, radius);
     texture->name = "menu-corner";
     // The circle's centre sits at the piece's inner corner.
@@ -50,23 +35,27 @@ std::shared_ptr<engine::Sprite> MenuArt::cornerCover(int radius, engine::Color32
                 std::lround(outside.a * std::clamp(d - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f)));
             texture->setPixel(x, y, c);
         }
-    slot = engine::Sprite::create(texture);
-    return slot;
+    return engine::Sprite::create(texture);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> MenuArt::roundedRect(int w, int h, int radius, engine::Color32 fill) {
+    return engine::ShapeSprites::roundedRect(w, h, radius, fill);
+}
+
+std::shared_ptr<engine::Sprite> MenuArt::disc(int diameter, engine::Color32 fill) {
+    return engine::ShapeSprites::disc(diameter, fill);
+}
+
+std::shared_ptr<engine::Sprite> MenuArt::cornerCover(int radius, engine::Color32 outside, int corner) {
+    radius = std::max(radius, 1);
+    return Corners::fetch(Key{radius, corner, packed(outside)},
+                          [&] { return drawCorner(radius, outside, corner); });
 }
 
 std::string MenuArt::icon(unsigned cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
+    return engine::encodeUtf8(cp);
 }
 
 }  // namespace hueworks

@@ -1,6 +1,6 @@
 #pragma once
 // The home screens' artwork, drawn in code: rounded cards, pills and discs as sprites (made once
-// per size and colour) and the icon font's glyphs. Their colours are the theme's (game/Theme.h).
+// per engine, size and colour) and the icon font's glyphs. Their colours are the theme's (game/Theme.h).
 #include <memory>
 #include <string>
 

@@ -9,5 +9,7 @@ namespace engine {
 bool isValidUtf8(std::string_view bytes);
 // The same text with every byte that does not start a well-formed sequence replaced by U+FFFD.
 std::string toValidUtf8(std::string_view bytes);
+// The UTF-8 bytes of one code point; U+FFFD for a surrogate or a value past U+10FFFF.
+std::string encodeUtf8(unsigned codePoint);
 
 }  // namespace engine

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <mutex>
 #include <tuple>
 
+#include "engine/core/EngineCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -51,13 +50,11 @@ std::shared_ptr<Sprite> cached(Shape s) {
     s.h = std::max(s.h, 1);
     s.radius = std::clamp(s.radius, 0, std::min(s.w, s.h) / 2);
     s.blur = std::clamp(s.blur, 0, 256);
-    static std::mutex lock;
-    static std::map<decltype(s.key()), std::shared_ptr<Sprite>> cache;
-    const std::lock_guard<std::mutex> guard(lock);
-    auto& slot = cache[s.key()];
-    if (!slot) slot = draw(s);
-    return slot;
+    using Shapes = EngineCache<Shape, decltype(s.key()), std::shared_ptr<Sprite>>;
+    return Shapes::fetch(s.key(), [&] { return draw(s); });
 }
+
+struct CardTag;
 
 std::shared_ptr<Sprite> drawCard(int w, int h, int radius, int shadow, int drop, float shadowAlpha) {
     auto texture = std::make_shared<Texture2D>(w + 2 * shadow, h + 2 * shadow);
@@ -83,16 +80,13 @@ std::shared_ptr<Sprite> drawCard(int w, int h, int radius, int shadow, int drop,
 }  // namespace
 
 std::shared_ptr<Sprite> card(int w, int h, int radius, int shadow, int drop, float shadowAlpha) {
-    static std::mutex lock;
-    static std::map<std::tuple<int, int, int, int, int, int>, std::shared_ptr<Sprite>> cache;
     w = std::max(w, 1);
     h = std::max(h, 1);
     radius = std::clamp(radius, 0, std::min(w, h) / 2);
     shadow = std::clamp(shadow, 0, 256);
-    const std::lock_guard<std::mutex> guard(lock);
-    auto& slot = cache[{w, h, radius, shadow, drop, static_cast<int>(std::lround(shadowAlpha * 1000))}];
-    if (!slot) slot = drawCard(w, h, radius, shadow, drop, shadowAlpha);
-    return slot;
+    using Cards = EngineCache<CardTag, std::tuple<int, int, int, int, int, int>, std::shared_ptr<Sprite>>;
+    return Cards::fetch({w, h, radius, shadow, drop, static_cast<int>(std::lround(shadowAlpha * 1000))},
+                        [&] { return drawCard(w, h, radius, shadow, drop, shadowAlpha); });
 }
 
 std::shared_ptr<Sprite> roundedRect(int w, int h, int radius, Color32 fill) {

@@ -1,6 +1,6 @@
 #pragma once
 // Flat interface shapes drawn into sprites once and shared: rounded rectangles, discs, rings and soft
-// shadows, smoothed at the edges. A sprite is made once per shape and colour; tint it to recolour.
+// shadows, smoothed at the edges. A sprite is made once per engine, shape and colour; tint it to recolour.
 #include <memory>
 
 #include "engine/math/Color32.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 
@@ -13,6 +14,7 @@ std::uint8_t alphaAt(const std::shared_ptr<Sprite>& s, int x, int y) {
 
 // Where each shape is solid, clear and smoothed; the card's shadow falls below its face.
 TEST(ShapeSprites, ShapesCoverWhatTheyShouldAndSmoothTheirEdges) {
+    Engine engine;  // keeps the sprites it made
     const Color32 ink{10, 20, 30, 255};
     auto disc = ShapeSprites::disc(40, ink);
     EXPECT_EQ(alphaAt(disc, 20, 20), 255);
