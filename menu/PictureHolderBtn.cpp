@@ -6,12 +6,11 @@
 #include "engine/log/Log.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureOpener.h"
+#include "menu/selectionPopup.h"
 
 namespace hueworks {
 
 using engine::FileSystem;
-
-std::function<void(engine::GameObject&, PictureHolderBtn&)> PictureHolderBtn::openSelectionPopup;
 
 void PictureHolderBtn::start() {
     if (!GameManager::pictureSelectionPopup && GameManager::instance)
@@ -45,11 +44,12 @@ void PictureHolderBtn::loadGameplay() {
 
 void PictureHolderBtn::popup() {
     engine::GameObject* target = GameManager::pictureSelectionPopup.get();
-    if (!target || !openSelectionPopup) {
+    auto* actions = target ? target->getComponent<selectionPopup>() : nullptr;
+    if (!actions) {
         engine::Log::warning("No picture action popup in this scene");
         return;
     }
-    openSelectionPopup(*target, *this);
+    actions->takeTile(*this);
 }
 
 std::string PictureHolderBtn::unlockedFilePath() const {

@@ -1,7 +1,6 @@
 #pragma once
 // One picture tile: opens its picture for coloring, or (while locked) offers the rewarded ad that
 // unlocks it for good; in My Work its options button hands the picture to the action popup.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,9 +13,6 @@ public:
     static constexpr const char* kUnlockPlacement = "Unlock Picture";
 
     std::vector<std::string> listUnlocked;
-
-    // How the picture action popup takes a tile (set by the popup's own code; empty until it exists).
-    static std::function<void(engine::GameObject& popup, PictureHolderBtn& tile)> openSelectionPopup;
 
     void OnBtnClick();
     void loadGameplay();

@@ -26,13 +26,6 @@ namespace hueworks {
 
 using engine::FileSystem;
 
-void selectionPopup::awake() {
-    hueworks::PictureHolderBtn::openSelectionPopup = [](engine::GameObject& popup,
-                                                        hueworks::PictureHolderBtn& tile) {
-        if (auto* self = popup.getComponent<selectionPopup>()) self->takeTile(tile);
-    };
-}
-
 void selectionPopup::start() {
     constexpr float w = MenuFrame::kW;
     if (popupWindow) popupWindow->setSizeDelta({0.6f * w, 0.6f * w});

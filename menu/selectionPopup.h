@@ -63,7 +63,6 @@ public:
     bool shown() const;
 
 protected:
-    void awake() override;
     void start() override;
 
 private:
