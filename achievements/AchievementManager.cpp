@@ -8,6 +8,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "game/PlayEvents.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -29,6 +30,35 @@ void AchievementManager::awake() {
         return;
     }
     engine::GameObject::dontDestroyOnLoad(gameObject());
+    listen();
+}
+
+void AchievementManager::listen() {
+    events_ = &PlayEvents::get();
+    PlayEvents& events = *events_;
+    listeners_ = {events.cellPainted.addListener([this] { addPixelFanCount(); }),
+                  events.replayEnded.addListener([this] { clearPixelFanCount(); }),
+                  events.paintingSaved.addListener([this] { savePixelFanAchievement(); }),
+                  events.pictureFinished.addListener(
+                      [this](const std::string& name, const std::string& category) {
+                          saveEarnedPictureAchievement(name, category);
+                      })};
+}
+
+void AchievementManager::onDestroy() {
+    if (!events_) return;
+    PlayEvents& events = *events_;
+    events.cellPainted.removeListener(listeners_[0]);
+    events.replayEnded.removeListener(listeners_[1]);
+    events.paintingSaved.removeListener(listeners_[2]);
+    events.pictureFinished.removeListener(listeners_[3]);
+    listeners_.clear();
+    events_ = nullptr;
+}
+
+int AchievementManager::finishedPictureCount() const {
+    auto record = getDataAchievement("ColorMaster");
+    return record && !record->empty() ? (*record)[0] : 0;
 }
 
 void AchievementManager::start() {

@@ -1,12 +1,14 @@
 #pragma once
 // Keeps the achievement counters: painted cells counted in memory and added to "PixelFan", and
-// finished pictures recorded per category with the "ColorMaster" total. One live object for the app.
+// finished pictures recorded per category with the "ColorMaster" total. One live object for the app; it
+// hears the painting through the game's PlayEvents while it lives.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/FinishedPictures.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +16,9 @@ class GameObject;
 
 namespace hueworks {
 
-class AchievementManager : public engine::Behaviour {
+class PlayEvents;
+
+class AchievementManager : public engine::Behaviour, public FinishedPictures {
 public:
     static engine::Ref<AchievementManager> instance;
     static engine::Ref<engine::GameObject> specialRewardPopup;
@@ -35,6 +39,8 @@ public:
     void saveListEarnedByCategory(const std::string& category, const std::vector<std::string>& listdata) const;
     void saveListEarnedTotal() const;
     void findSpecialDealPopup();
+    // The "ColorMaster" total.
+    int finishedPictureCount() const override;
 
     // "<category without spaces>Master".
     static std::string keyOfCategory(const std::string& category);
@@ -44,8 +50,12 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onDestroy() override;
 
 private:
+    void listen();
+    PlayEvents* events_ = nullptr;  // its engine's, which outlives the scene objects
+    std::vector<int> listeners_;    // ids in the four signals, in their order
     // Falls back to the settings manager's folder when called before start().
     const std::string& folder() const;
     mutable std::string fallbackFolder_;

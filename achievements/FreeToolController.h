@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/FreeToolOffer.h"
 
 namespace engine {
 class Canvas;
@@ -16,7 +17,7 @@ class Sprite;
 
 namespace hueworks {
 
-class FreeToolController : public engine::Behaviour {
+class FreeToolController : public engine::Behaviour, public FreeToolOffer {
 public:
     static constexpr float kNoThanksDelay = 5.f;
     static constexpr int kClaimUses = 2;
@@ -26,7 +27,7 @@ public:
     int index = 0;
     std::vector<int> listSkillRemain;
 
-    void showFreeTool();
+    void showFreeTool() override;
     void showNoThankBtn();
     void onNoThankBtn();
     void onClaimBtn();

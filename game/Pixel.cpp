@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "achievements/AchievementManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineCache.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "game/BoardLook.h"
 #include "game/BoardTheme.h"
 #include "game/GridTexture.h"
+#include "game/PlayEvents.h"
 
 namespace hueworks {
 
@@ -67,7 +67,11 @@ void Pixel::setNumberLine(float line) {
 }
 
 void Pixel::setTrueColor() {
-    if (AchievementManager::instance) AchievementManager::instance->addPixelFanCount();
+    PlayEvents::get().cellPainted.invoke();
+    showTrueColor();
+}
+
+void Pixel::showTrueColor() {
     isColored = true;
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(color);
     setInactivePixel();  // reports the new look

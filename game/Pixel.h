@@ -43,7 +43,10 @@ public:
     // The same with the board's colours at hand (a pass over every cell looks them up once).
     void setColorDefault(const BoardColours& look);
     void setColorSelected(const BoardColours& look);
+    // Painted by the player: counted (PlayEvents::cellPainted), then shown.
     void setTrueColor();
+    // Painted by a replay of the saved order: shown only.
+    void showTrueColor();
     void setTransparentColor(float a);
     void setInactivePixel();
     // The painted look alone (number hidden, "Square" at the painted order), for callers that turn the

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <random>
 
-#include "achievements/AchievementManager.h"
-#include "achievements/FreeToolController.h"
 #include "ads/AdsController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
@@ -34,9 +31,11 @@
 #include "game/ColorBtnProgress.h"
 #include "game/ColorsBoard.h"
 #include "game/EndGameParticleController.h"
+#include "game/FinishedPictures.h"
 #include "game/Importer.h"
 #include "game/LoadingScreen.h"
 #include "game/Pixel.h"
+#include "game/PlayEvents.h"
 #include "game/ProgressBar.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
@@ -70,8 +69,6 @@ void Player::start() {
     if (GameEndCanvas) GameEndCanvas->setActive(false);
     timePlay = engine::Time::unscaledTime();
     skillController = getComponent<SkillController>();
-    if (auto* manager = engine::GameObject::find("GameManager"))
-        achievementManager = manager->getComponent<AchievementManager>();
     orderPath_ = orderFilePath();
     if (!orderPath_.empty()) {
         if (auto order = ProgressFiles::readColoringOrder(orderPath_)) {
@@ -272,7 +269,7 @@ Pixel* Player::cellAt(int index) const {
 void Player::applyOrderEntry(int p) {
     Pixel* cell = cellAt(listOrderColoring[p]);
     if (!cell) return;
-    cell->setTrueColor();
+    cell->showTrueColor();
     const int id = cell->colorID;
     if (id < 0 || id >= static_cast<int>(listColorRemaining.size())) return;
     listColorRemaining[id] -= 1;
@@ -302,7 +299,7 @@ void Player::reProgress() {
 void Player::restoreEnded() {
     isReprogress = false;
     time = 0;
-    if (AchievementManager::instance) AchievementManager::instance->clearPixelFanCount();
+    PlayEvents::get().replayEnded.invoke();
     if (disableProtector) disableProtector->setActive(false);
     setZoomEnabled(true);
     reselectAfterRestore();
@@ -327,8 +324,12 @@ void Player::reselectAfterRestore() {
 }
 
 void Player::reProgressStartSkip() {
+    applyRemainingOrder();
+    PlayEvents::get().replayEnded.invoke();
+}
+
+void Player::applyRemainingOrder() {
     for (int p = indexStartGame; p < static_cast<int>(listOrderColoring.size()); ++p) applyOrderEntry(p);
-    if (AchievementManager::instance) AchievementManager::instance->clearPixelFanCount();
 }
 
 void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
@@ -362,15 +363,11 @@ void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
         saveProgress();
         isDonePicture = true;
         isReprogress = false;
-        // The skip clears the pending cell count, which would lose the last touch's cells for
-        // "PixelFan": keep it for endGame's save.
-        const int pending = AchievementManager::instance ? AchievementManager::instance->pixelFanCount : 0;
-        reProgressStartSkip();
-        if (AchievementManager::instance) AchievementManager::instance->pixelFanCount = pending;
+        applyRemainingOrder();  // not a replay's end: this touch's cells are still endGame's to save
         endGame(false);
-        if (AchievementManager::instance && GameManager::instance)
-            AchievementManager::instance->saveEarnedPictureAchievement(GameManager::instance->pictureName,
-                                                                       GameManager::instance->category);
+        if (GameManager::instance)
+            PlayEvents::get().pictureFinished.invoke(GameManager::instance->pictureName,
+                                                     GameManager::instance->category);
     }
 }
 
@@ -447,7 +444,7 @@ void Player::endGame(bool isLogDev) {
             }
     }
     saveProgress();
-    if (AchievementManager::instance) AchievementManager::instance->savePixelFanAchievement();
+    PlayEvents::get().paintingSaved.invoke();
     isReprogress = true;
     if (AudioManager::instance && endgameSoundEffect)
         AudioManager::instance->playOneShot(endgameSoundEffect, 0.6f);
@@ -493,8 +490,8 @@ void Player::openFreeToolCanvas() {
     engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
     const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
     // Handed over by the scene builder; otherwise looked for (the panel stays active, its canvas off).
-    FreeToolController* freeTool =
-        freeToolController ? freeToolController.get() : engine::findObjectOfType<FreeToolController>();
+    FreeToolOffer* freeTool =
+        freeToolOffer ? freeToolOffer.get() : engine::InterfaceRef<FreeToolOffer>::find().get();
     if (percent >= static_cast<float>(a) && freeTool) {
         freeTool->showFreeTool();
         ads->maxRangeClaimPercent = 100;
@@ -506,10 +503,8 @@ void Player::openFreeToolCanvas() {
 void Player::logPlayDevData(bool isFinished) {
     if (!AdsController::instance || !GameManager::instance || !importer || !importer->sourceTexture) return;
     const auto& manager = *GameManager::instance;
-    int finished = 0;  // no "ColorMaster" record yet
-    if (AchievementManager::instance)
-        if (auto record = AchievementManager::instance->getDataAchievement("ColorMaster"))
-            finished = (*record)[0];
+    const auto done = engine::InterfaceRef<FinishedPictures>::find();
+    const int finished = done ? done->finishedPictureCount() : 0;
     const auto& tex = *importer->sourceTexture;
     AdsController::instance->showLogPlay(
         Tamber::GameLoggerLevelPlayState::WIN,

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
+#include "game/FreeToolOffer.h"
 
 namespace engine {
 class AudioClip;
@@ -21,8 +23,6 @@ class Transform;
 
 namespace hueworks {
 
-class AchievementManager;
-class FreeToolController;
 class BoardFrame;
 class BoardGrid;
 class BoardTheme;
@@ -46,7 +46,6 @@ public:
     engine::Ref<ZoomInZoomOut> zoomInZoomOut;
     engine::Ref<BoardFrame> boardFrame;  // frames the board in the free area (none: the whole screen)
     engine::Ref<SkillController> skillController;
-    engine::Ref<AchievementManager> achievementManager;
     std::vector<int> listColorRemaining;
     std::vector<int> listPixelColor;
     std::vector<int> listOrderColoring;
@@ -82,7 +81,7 @@ public:
     float timeFinished = -1;
     std::shared_ptr<engine::AudioClip> destroyColorBtnSoundEffect;
     std::shared_ptr<engine::AudioClip> endgameSoundEffect;
-    engine::Ref<FreeToolController> freeToolController;  // the free-booster offer; may be absent
+    engine::InterfaceRef<FreeToolOffer> freeToolOffer;  // the free-booster offer; may be absent
 
     void setUp(std::shared_ptr<engine::Texture2D> picture);
     void changeAlphaBGZoom(float cameraSizeReverse);
@@ -152,6 +151,7 @@ protected:
 
 private:
     void applyOrderEntry(int p);
+    void applyRemainingOrder();
     void moveSelectionFrom(int p);
     void restoreEnded();
     void reselectAfterRestore();

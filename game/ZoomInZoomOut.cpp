@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "achievements/AchievementManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/CheckIfUI.h"
 #include "game/Player.h"
+#include "game/PlayEvents.h"
 #include "game/RayCastControll.h"
 #include "game/SliderZoom.h"
 #include "game/storage/GameManager.h"
@@ -120,7 +120,7 @@ void ZoomInZoomOut::endTouch() {
     if (player && player->isColoredSomething) {
         player->isColoredSomething = false;
         player->saveProgress();
-        if (AchievementManager::instance) AchievementManager::instance->savePixelFanAchievement();
+        PlayEvents::get().paintingSaved.invoke();
     }
 }
 

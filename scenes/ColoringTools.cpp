@@ -393,7 +393,7 @@ void buildColoringTools() {
     buildPlayingScreen(*playing, *player, *skills, *zoom);
     buildHint(*hint, playing->transform());
     buildEndScreen(*end, *player);
-    player->freeToolController = buildFreeTool(*skills);
+    player->freeToolOffer = buildFreeTool(*skills);
     onUiLayer(playing->transform());
     onUiLayer(end->transform());
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "achievements/AchievementRecord.h"
+#include "engine/core/GameObject.h"
+#include "game/PlayEvents.h"
 #include "tests/game/support/GameFixture.h"
 
 using hueworks::AchievementManager;
@@ -79,4 +81,32 @@ TEST_F(AchievementManagerTest, CorruptRecordIsLeftAloneAndTheStepContinues) {
     EXPECT_EQ(am->getPixelFanCount(), 1);
     EXPECT_EQ(TempFolder::read(folder("EarnedPicture/AnimalMaster")), "1_1\n");
     EXPECT_EQ(AchievementRecord::read(folder("PixelFan")).status, AchievementRecord::Status::Corrupt);
+}
+
+// The game's events reach the one live manager; a second copy does not listen, and none is left
+// listening once the manager is gone.
+TEST_F(AchievementManagerTest, HearsThePlayEventsWhileItLives) {
+    hueworks::PlayEvents& events = hueworks::PlayEvents::get();
+    record("PixelFan", "5\n1\n");
+    record("ColorMaster", "0\n1\n");
+    for (int i = 0; i < 3; ++i) events.cellPainted.invoke();
+    EXPECT_EQ(am->getPixelFanCount(), 3);
+    events.replayEnded.invoke();
+    EXPECT_EQ(am->getPixelFanCount(), 0);
+    events.cellPainted.invoke();
+    events.paintingSaved.invoke();
+    EXPECT_EQ(TempFolder::read(folder("PixelFan")), "6\n1\n");
+    events.pictureFinished.invoke("1_1", "Animal");
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/AnimalMaster")), "1_1\n");
+    EXPECT_EQ(am->finishedPictureCount(), 1);
+
+    engine::GameObject::create("copy")->addComponent<AchievementManager>();
+    frames(1);
+    EXPECT_EQ(events.cellPainted.listenerCount(), 1u);
+    engine::Object::destroy(am->gameObject());
+    frames(1);
+    EXPECT_EQ(events.cellPainted.listenerCount() + events.replayEnded.listenerCount() +
+                  events.paintingSaved.listenerCount() + events.pictureFinished.listenerCount(),
+              0u);
+    events.cellPainted.invoke();
 }
