@@ -1,5 +1,6 @@
 #pragma once
 // The console log: levelled lines to stderr and optionally a file. Thread-safe.
+// Its level and sinks are the process's, not an engine's: lines come before an engine exists and after it.
 #include <fmt/format.h>
 
 #include <string>
