@@ -1,10 +1,9 @@
 #include "achievements/FreeToolController.h"
 
-#include <random>
-
 #include "ads/AdsController.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -18,8 +17,7 @@
 namespace hueworks {
 
 void FreeToolController::start() {
-    static std::mt19937 random{std::random_device{}()};
-    index = std::uniform_int_distribution<int>(0, 1)(random);
+    index = engine::Random::range(0, 2);
     auto* t = transform();
     if (t->childCount() > 3 && index < static_cast<int>(listSpriteSkill.size()))
         if (auto* image = t->getChild(3)->gameObject()->getComponent<engine::Image>())

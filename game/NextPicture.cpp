@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/Sprite.h"
@@ -25,12 +25,6 @@ namespace hueworks {
 using engine::FileSystem;
 
 namespace {
-
-int engineRandom(int min, int max) {
-    if (max <= min) return min;
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(min, max - 1)(generator);
-}
 
 // The picture names (file names without ".png") of a picture folder.
 std::vector<std::string> pictureNames(const std::string& folder) {
@@ -61,7 +55,7 @@ std::string progressFolder(const std::string& category) {
 
 }  // namespace
 
-std::function<int(int, int)> NextPicture::randomRange = engineRandom;
+std::function<int(int, int)> NextPicture::randomRange = engine::Random::range;
 
 void NextPicture::start() {
     listCategory.clear();

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "ads/AdsController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
 #include "engine/io/FileSystem.h"
@@ -484,9 +484,7 @@ void Player::movePictureEndgame() {
 void Player::openFreeToolCanvas() {
     AdsController* ads = AdsController::instance.get();
     if (!ads) return;
-    static std::mt19937 random{std::random_device{}()};
-    const int bound = static_cast<int>(ads->maxRangeClaimPercent);
-    const int a = bound > 0 ? std::uniform_int_distribution<int>(0, bound - 1)(random) : 0;
+    const int a = engine::Random::range(0, static_cast<int>(ads->maxRangeClaimPercent));
     engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
     const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
     // Handed over by the scene builder; otherwise looked for (the panel stays active, its canvas off).
