@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -90,3 +91,16 @@ static void BM_PointerOverQuery2000(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(EventSystem::current().raycastAll({540, 960}));
 }
 BENCHMARK(BM_PointerOverQuery2000)->Unit(benchmark::kMicrosecond);
+
+// A drawn shape asked for again (every card and button of a screen does): the cache's hit path.
+static void BM_ShapeSpriteCacheHit(benchmark::State& state) {
+    Engine eng;
+    const Color32 ink{40, 80, 120, 255};
+    for (int i = 0; i < 64; ++i) ShapeSprites::roundedRect(100 + i, 40, 12, ink);  // a screen's worth of sizes
+    int w = 100;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ShapeSprites::roundedRect(w, 40, 12, ink));
+        w = w == 163 ? 100 : w + 1;
+    }
+}
+BENCHMARK(BM_ShapeSpriteCacheHit);

@@ -39,6 +39,10 @@ bool Engine::hasCurrent() {
     return g_current != nullptr;
 }
 
+Engine* Engine::currentOrNull() {
+    return g_current;
+}
+
 std::size_t Engine::nextModuleSlot() {
     static std::atomic<std::size_t> next{0};
     return next++;

@@ -31,6 +31,8 @@ public:
 
     static Engine& current();
     static bool hasCurrent();
+    // The running engine, or nullptr when none runs.
+    static Engine* currentOrNull();
 
     TimeState& time() { return time_; }
     Scheduler& scheduler() { return scheduler_; }

@@ -15,8 +15,9 @@ public:
     // nothing is kept: every call makes a fresh value.
     template <typename Make>
     static Value fetch(const Key& key, Make&& make) {
-        if (!Engine::hasCurrent()) return make();
-        auto& values = Engine::current().get<EngineCache>().values_;
+        Engine* engine = Engine::currentOrNull();
+        if (!engine) return make();
+        auto& values = engine->get<EngineCache>().values_;
         auto it = values.find(key);
         if (it == values.end()) it = values.emplace(key, make()).first;
         return it->second;

@@ -15,7 +15,11 @@ namespace {
 struct Shape {
     int w, h, radius, thickness, blur;  // thickness 0: filled
     Color32 fill;
-    auto key() const { return std::tuple{w, h, radius, thickness, blur, fill.r, fill.g, fill.b, fill.a}; }
+    auto key() const {
+        const std::uint32_t rgba = (std::uint32_t{fill.r} << 24) | (std::uint32_t{fill.g} << 16) |
+                                   (std::uint32_t{fill.b} << 8) | fill.a;
+        return std::tuple{w, h, radius, thickness, blur, rgba};
+    }
 };
 
 // Signed distance from a point to the edge of a w x h rectangle with corners of radius r, measured
