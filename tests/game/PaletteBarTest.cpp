@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
 #include "engine/ui/RectTransform.h"
@@ -14,12 +13,12 @@
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 
 using engine::Color32;
 using namespace hueworks;
 
-class PaletteBarTest : public hueworks_test::GameTest {
+class PaletteBarTest : public hueworks_test::ColoringSceneTest {
 protected:
     Player* player = nullptr;
     Importer* importer = nullptr;
@@ -28,43 +27,19 @@ protected:
     engine::RectTransform* mask = nullptr;
     engine::Text* announcement = nullptr;
 
-    // Writes the picture (rows top to bottom), builds the scene's palette objects and starts it.
+    // Writes the picture (rows top to bottom), opens it in the coloring scene and lets the opening end.
     void open(const std::vector<Color32>& rows, int w, int h) {
-        makeManager(false);
-        GameManager::instance->setCurrentPicture("Animal", "1_1");
         const auto png = engine::PngCodec::encode(w, h, rows.data());
         engine::FileSystem::createDirectory(user("DefaultArts/Animal"));
         engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), png);
-        engine.scenes().registerScene("GameScene", 2, [this](engine::Scene&) {
-            auto* root = engine::GameObject::create("picture");
-            player = engine::GameObject::create("Player")->addComponent<Player>();
-            importer = engine::GameObject::create("Importer")->addComponent<Importer>();
-            auto* maskObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "ColorsBoardMask", nullptr);
-            mask = static_cast<engine::RectTransform*>(maskObj->transform());
-            board = maskObj->addComponent<ColorsBoard>();
-            auto* barObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "ProgressBar", nullptr);
-            auto* slider = barObj->addComponent<engine::Slider>();
-            progress = barObj->addComponent<ProgressBar>();
-            progress->progressBar = slider;
-            auto* textObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "Congratulation_Text", nullptr);
-            announcement = textObj->addComponent<engine::Text>();
-            auto* congr = textObj->addComponent<Congratulation_UIAnouncement>();
-            congr->Congratulation_Text = textObj->transform();
-            congr->text = announcement;
-            progress->congratulation_UIAnouncement = congr;
-            player->importer = importer;
-            player->pictureObj = root;
-            player->colorsBoard = board;
-            player->progressBar = progress;
-            importer->player = player;
-            importer->picture = root;
-            importer->colorsBoard = board;
-            board->importer = importer;
-            board->player = player;
-            board->colorsBoardMask = mask;
-        });
-        engine.scenes().loadSceneNow("GameScene");
-        frames(2);
+        openPicture("Animal", "1_1");
+        frames(150);
+        player = ColoringSceneTest::player();
+        importer = player->importer.get();
+        board = player->colorsBoard.get();
+        progress = player->progressBar.get();
+        mask = board->colorsBoardMask.get();
+        announcement = progress->congratulation_UIAnouncement->text.get();
     }
 
     void paintColour(int colorID, int count = 1 << 30) {
@@ -92,7 +67,8 @@ TEST_F(PaletteBarTest, OneButtonPerColourColourOneSelected) {
     for (int k = 1; k <= 5; ++k) {
         ColorBtn* btn = board->listColorBtn[k - 1].get();
         EXPECT_EQ(btn->gameObject()->name(), "ColorBtn_" + std::to_string(k));
-        EXPECT_FLOAT_EQ(btn->transform()->position().x - board->listColorBtn[0]->transform()->position().x, 150.f * (k - 1));
+        EXPECT_FLOAT_EQ(btn->transform()->localPosition().x - board->listColorBtn[0]->transform()->localPosition().x,
+                        150.f * (k - 1));
     }
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 750.f);  // as wide as its buttons
     EXPECT_EQ(player->selectedColorID, 1);
@@ -110,8 +86,8 @@ TEST_F(PaletteBarTest, UsedUpColourLeavesItsSlotAndTheRestCloseUp) {
     EXPECT_EQ(board->listColorBtn.size(), 5u);
     EXPECT_FALSE(board->listColorBtn[2]);
     EXPECT_EQ(player->selectedColorID, 4);  // walk right
-    const float first = board->listColorBtn[0]->transform()->position().x;
-    EXPECT_FLOAT_EQ(board->listColorBtn[3]->transform()->position().x - first, 300.f);  // colour 4 in 3's place
+    const float first = board->listColorBtn[0]->transform()->localPosition().x;
+    EXPECT_FLOAT_EQ(board->listColorBtn[3]->transform()->localPosition().x - first, 300.f);  // colour 4 in 3's place
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 600.f);
     player->selectedColorID = -1;  // a booster is chosen
     paintColour(5);                // its button goes silently, nothing gets selected
@@ -137,7 +113,7 @@ TEST_F(PaletteBarTest, CelebratesThirtyAndSixtyOnceWithRoundHalfEven) {
     announcement->setText("");
     paintColour(1, 2);  // 13: 6.5 → 6, not again
     EXPECT_EQ(announcement->text(), "");
-    EXPECT_EQ(progress->pixelText, nullptr);
+    EXPECT_EQ(progress->pixelText->text(), ProgressBar::progressText(13, 20));
 }
 
 TEST(ColorBarSliderMath, PositionsTheBar) {

@@ -1,5 +1,5 @@
 // The loop a player walks, in process on the shipped library: home → the Animal tab → a tile →
-// the coloring scene (the real controller and importer) → back → the tile shows the started tag.
+// the coloring scene (built as the program builds it) → back → the tile shows the started tag.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -8,6 +8,7 @@
 #include "game/LoadingScreen.h"
 #include "game/Player.h"
 #include "menu/LibraryHeaderBtn.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 #include "tests/menu/MenuFixture.h"
 
 using hueworks::GameManager;
@@ -15,22 +16,7 @@ using hueworks::PictureHolderBtn;
 
 class HomeLoopTest : public menu_test::MenuTest {
 protected:
-    HomeLoopTest() {
-        // The coloring scene's objects that open a picture and save it, wired as its builder does.
-        engine.scenes().registerScene("GameScene", 2, [this](engine::Scene&) {
-            auto* game = engine::GameObject::create("Game");
-            auto* root = engine::GameObject::create("picture", game->transform());
-            auto* p = engine::GameObject::create("Player")->addComponent<hueworks::Player>();
-            auto* imp = engine::GameObject::create("Importer")->addComponent<hueworks::Importer>();
-            p->importer = imp;
-            p->pictureObj = root;
-            p->disableProtector = engine::GameObject::create("disableProtector");
-            imp->player = p;
-            imp->picture = root;
-            player = p;
-        });
-    }
-    hueworks::Player* player = nullptr;
+    HomeLoopTest() { hueworks_test::registerColoringScene(engine); }
 };
 
 TEST_F(HomeLoopTest, OpeningAPictureAndComingBackShowsItStarted) {
@@ -54,6 +40,8 @@ TEST_F(HomeLoopTest, OpeningAPictureAndComingBackShowsItStarted) {
     EXPECT_EQ(GameManager::instance->category, "Animal");
     EXPECT_EQ(GameManager::instance->pictureName, name);
     frames(3);
+    hueworks::Player* player = hueworks_test::coloringPlayer();
+    ASSERT_NE(player, nullptr);
     ASSERT_TRUE(player->gridReady());
     player->saveProgress();  // what the back button does on its way home
     engine.scenes().loadScene("GameMenu");

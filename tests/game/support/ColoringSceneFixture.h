@@ -1,6 +1,7 @@
 #pragma once
 // The real coloring scene behind an empty home scene, with a fresh settings manager: open a shipped
-// picture the way a library tile does, resize the window, reach the controller and the camera.
+// picture the way a library tile does, resize the window, reach the controller and the camera. Tests
+// with a fixture of their own register the same scene through registerColoringScene.
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -14,12 +15,22 @@
 
 namespace hueworks_test {
 
+// "GameScene" built by the program's own builder, so tests never drift from what players get.
+inline void registerColoringScene(engine::Engine& engine) {
+    engine.scenes().registerScene("GameScene", hueworks::kGameSceneBuildIndex, hueworks::buildGameScene);
+}
+// The coloring controller of the loaded scene (nullptr when no coloring scene is loaded).
+inline hueworks::Player* coloringPlayer() {
+    engine::GameObject* go = engine::GameObject::find("Player");
+    return go ? go->getComponent<hueworks::Player>() : nullptr;
+}
+
 class ColoringSceneTest : public GameTest {
 protected:
     void SetUp() override {
         resize(540, 960);
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", hueworks::kGameSceneBuildIndex, hueworks::buildGameScene);
+        registerColoringScene(engine);
         engine.scenes().loadSceneNow("GameMenu");
         makeManager(false);
     }
@@ -36,9 +47,7 @@ protected:
         engine.scenes().loadSceneNow("GameMenu");
         frames(1);
     }
-    hueworks::Player* player() const {
-        return engine::GameObject::find("Player")->getComponent<hueworks::Player>();
-    }
+    hueworks::Player* player() const { return coloringPlayer(); }
     engine::Camera* camera() const { return engine::Camera::main(); }
 };
 
