@@ -10,7 +10,7 @@
 #include "game/Importer.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 
 using engine::Color32;
 using hueworks::GameManager;
@@ -43,23 +43,13 @@ protected:
         ASSERT_TRUE(engine::FileSystem::writeAllBytes(user("DefaultArts/Animal/1_1.png"), png));
     }
 
-    // The coloring scene's objects this half needs, built the way the scene builder does.
+    // The coloring scene as the program builds it; the controller and the importer of its grid.
     void openScene() {
-        engine.scenes().registerScene("GameScene", 2, [this](engine::Scene&) {
-            auto* game = engine::GameObject::create("Game");
-            auto* root = engine::GameObject::create("picture", game->transform());
-            auto* protector = engine::GameObject::create("disableProtector");
-            auto* p = engine::GameObject::create("Player")->addComponent<Player>();
-            auto* imp = engine::GameObject::create("Importer")->addComponent<Importer>();
-            p->importer = imp;
-            p->pictureObj = root;
-            p->disableProtector = protector;
-            imp->player = p;
-            imp->picture = root;
-            player = p;
-            importer = imp;
-        });
+        hueworks_test::registerColoringScene(engine);
         engine.scenes().loadSceneNow("GameScene");
+        player = hueworks_test::coloringPlayer();
+        ASSERT_NE(player, nullptr);
+        importer = player->importer.get();
     }
 
     void startGame() {
@@ -227,11 +217,10 @@ TEST_F(ImporterPlayerTest, FinishedPictureImageShowsEveryColour) {
 
 TEST_F(ImporterPlayerTest, FinishingRunsTheTimeLapseThenShowsTheEndScreen) {
     startGame();
-    auto* playing = engine::GameObject::create("GamePlayCanvas");
-    auto* end = engine::GameObject::create("GameEndCanvas");
-    end->setActive(false);
-    player->GamePlayCanvas = playing;
-    player->GameEndCanvas = end;
+    engine::GameObject* playing = player->GamePlayCanvas.get();
+    engine::GameObject* end = player->GameEndCanvas.get();
+    ASSERT_TRUE(playing && end);
+    ASSERT_FALSE(end->activeSelf());
     TempFolder::write(user("Achievement/PixelFan"), "0\n1\n");
     frames(2);
     for (int index : player->listPixelColor) paint(index);  // one long touch, never released
@@ -254,6 +243,9 @@ TEST_F(ImporterPlayerTest, FinishingRunsTheTimeLapseThenShowsTheEndScreen) {
 }
 
 TEST_F(ImporterPlayerTest, TouchInterstitialCounterDropsByThreeWhenRefused) {
+    Tamber::RemoteConfig rc;
+    rc.timeStartToShowInterstitial = 4e9f;  // longer than any time since install: refused
+    Tamber::RemoteConfig::setCONFIG(rc);
     startGame();
     frames(25 * 60);
     engine.input().queueMouseDown(0, {10, 10});
