@@ -20,6 +20,7 @@
 #include "scenes/GameScene.h"
 #include "sdk/RemoteConfig.h"
 #include "tests/game/ColoringInputFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 
 using namespace hueworks;
 using engine::Vector2;
@@ -37,7 +38,7 @@ protected:
         Tamber::RemoteConfig::setCONFIG(config);
         engine::RenderModule::current().setScreenSize(540, 960);
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
+        hueworks_test::registerColoringScene(engine);
         auto fake = std::make_unique<platform::FakeGallerySaver>();
         gallery = fake.get();
         engine.get<platform::Gallery>().setSaver(std::move(fake));
@@ -45,7 +46,7 @@ protected:
         makeManager(false);
         app::registerGameCommands(driver);
     }
-    Player* player() const { return engine::GameObject::find("Player")->getComponent<Player>(); }
+    Player* player() const { return hueworks_test::coloringPlayer(); }
     void drive(const std::string& text) {
         host::Script script;
         std::string error;

@@ -23,7 +23,7 @@
 #include "game/storage/PictureOpener.h"
 #include "host/sdl/SdlServices.h"
 #include "scenes/GameScene.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 
 using namespace hueworks;
 
@@ -57,14 +57,14 @@ protected:
         engine::RenderModule::current().setScreenSize(540, 960);
         ASSERT_TRUE(sdl.installOffscreenRenderer(engine));
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
+        hueworks_test::registerColoringScene(engine);
         engine.scenes().loadSceneNow("GameMenu");
         makeManager(false);
         engine::FileSystem::createDirectory(user("DefaultArts/Test"));
         engine::FileSystem::writeAllBytes(user("DefaultArts/Test/1_1.png"), bandedPicture(kSide));
         ASSERT_TRUE(PictureOpener::open("Test", "1_1"));
         frames(3);
-        player = engine::GameObject::find("Player")->getComponent<Player>();
+        player = hueworks_test::coloringPlayer();
         view = player->pictureObj->getComponent<GridTexture>();
         ASSERT_NE(view, nullptr);
         // Some cells painted, colour 2 selected: white, grey, painted and veiled cells side by side.

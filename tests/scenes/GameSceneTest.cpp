@@ -14,7 +14,7 @@
 #include "game/Player.h"
 #include "game/storage/PictureOpener.h"
 #include "scenes/GameScene.h"
-#include "tests/game/support/GameFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 
 using namespace hueworks;
 using hueworks_test::TempFolder;
@@ -24,11 +24,11 @@ protected:
     void SetUp() override {
         engine::RenderModule::current().setScreenSize(1080, 1920);
         engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
-        engine.scenes().registerScene("GameScene", kGameSceneBuildIndex, buildGameScene);
+        hueworks_test::registerColoringScene(engine);
         engine.scenes().loadSceneNow("GameMenu");
         makeManager(false);
     }
-    Player* player() const { return engine::GameObject::find("Player")->getComponent<Player>(); }
+    Player* player() const { return hueworks_test::coloringPlayer(); }
     void paintSome(std::initializer_list<int> positions) {
         Player* p = player();
         for (int k : positions) {
