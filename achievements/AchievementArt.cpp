@@ -1,9 +1,11 @@
 #include "achievements/AchievementArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineCache.h"
@@ -21,41 +23,81 @@ struct Layer {
     engine::Color32 color;
 };
 
+// The topmost layer covering (u, v), or -1 for none.
+int layerAt(const std::vector<Layer>& layers, float u, float v) {
+    for (int i = static_cast<int>(layers.size()) - 1; i >= 0; --i)
+        if (layers[static_cast<std::size_t>(i)].inside(u, v)) return i;
+    return -1;
+}
+
+// One pixel from 4x4 samples; colours are averaged over covered samples only, so edges fade in alpha,
+// not towards black.
+engine::Color32 sampled(const std::vector<Layer>& layers, int x, int y, int side) {
+    constexpr int kSub = 4;
+    float r = 0, g = 0, b = 0, covered = 0;
+    for (int sy = 0; sy < kSub; ++sy)
+        for (int sx = 0; sx < kSub; ++sx) {
+            const float u = (static_cast<float>(x) + (sx + 0.5f) / kSub) / static_cast<float>(side);
+            const float v = (static_cast<float>(y) + (sy + 0.5f) / kSub) / static_cast<float>(side);
+            const int at = layerAt(layers, u, v);
+            if (at < 0) continue;
+            const engine::Color32 c = layers[static_cast<std::size_t>(at)].color;
+            r += c.r, g += c.g, b += c.b, covered += 1;
+        }
+    auto channel = [&](float c) { return static_cast<std::uint8_t>(covered > 0 ? c / covered : 0); };
+    return {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(covered * 255 / (kSub * kSub))};
+}
+
+// From 32 px up a pixel whose four corners lie in the same layer is that layer's colour, and only the
+// pixels along edges are sampled: the pictures are drawn at every home load.
+constexpr int kCornerTestSide = 32;
+
 std::shared_ptr<engine::Sprite> paint(int side, const std::vector<Layer>& layers) {
     side = std::max(side, 4);
     auto texture = std::make_shared<engine::Texture2D>(side, side);
     texture->name = "achievement-art";
-    constexpr int kSub = 4;  // 4x4 samples per pixel smooth the edges
+    const int stride = side + 1;
+    std::vector<int> corners(static_cast<std::size_t>(stride) * stride);
+    if (side >= kCornerTestSide)
+        for (int y = 0; y <= side; ++y)
+            for (int x = 0; x <= side; ++x)
+                corners[static_cast<std::size_t>(y) * stride + x] = layerAt(
+                    layers, static_cast<float>(x) / static_cast<float>(side), static_cast<float>(y) / static_cast<float>(side));
+    auto corner = [&](int x, int y) { return corners[static_cast<std::size_t>(y) * stride + x]; };
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(side) * side);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = 0; sy < kSub; ++sy)
-                for (int sx = 0; sx < kSub; ++sx) {
-                    const float u = (static_cast<float>(x) + (sx + 0.5f) / kSub) / static_cast<float>(side);
-                    const float v = (static_cast<float>(y) + (sy + 0.5f) / kSub) / static_cast<float>(side);
-                    for (auto it = layers.rbegin(); it != layers.rend(); ++it)
-                        if (it->inside(u, v)) {
-                            r += it->color.r, g += it->color.g, b += it->color.b, a += 255;
-                            break;
-                        }
-                }
-            const float n = kSub * kSub;
-            // Colours are averaged over covered samples only, so edges fade in alpha, not towards black.
-            const float covered = a / 255.0f;
-            auto channel = [&](float c) { return static_cast<std::uint8_t>(covered > 0 ? c / covered : 0); };
-            texture->setPixel(x, y, {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(a / n)});
+            const int at = corner(x, y);
+            const bool plain = side >= kCornerTestSide && corner(x + 1, y) == at && corner(x, y + 1) == at &&
+                               corner(x + 1, y + 1) == at;
+            engine::Color32& pixel = pixels[static_cast<std::size_t>(y) * side + x];
+            if (!plain)
+                pixel = sampled(layers, x, y, side);
+            else if (at >= 0)
+                pixel = layers[static_cast<std::size_t>(at)].color, pixel.a = 255;
+            else
+                pixel = engine::Color32(0, 0, 0, 0);
         }
+    texture->setPixels32(pixels);
     return engine::Sprite::create(texture);
 }
 
 bool inStar(float u, float v, float cx, float cy, float outer, float inner) {
     // Ten corners, alternating tip and valley, the first tip pointing up; even-odd crossing test.
+    // The corners' directions are worked out once: this runs for every sample of every pixel.
+    static const std::array<std::pair<float, float>, 10> kDirections = [] {
+        std::array<std::pair<float, float>, 10> d{};
+        for (int i = 0; i < 10; ++i) {
+            const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+            d[i] = {std::cos(a), std::sin(a)};
+        }
+        return d;
+    }();
     float xs[10], ys[10];
     for (int i = 0; i < 10; ++i) {
-        const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
         const float r = i % 2 == 0 ? outer : inner;
-        xs[i] = cx + r * std::cos(a);
-        ys[i] = cy + r * std::sin(a);
+        xs[i] = cx + r * kDirections[i].first;
+        ys[i] = cy + r * kDirections[i].second;
     }
     bool in = false;
     for (int i = 0, j = 9; i < 10; j = i++)
@@ -65,7 +107,7 @@ bool inStar(float u, float v, float cx, float cy, float outer, float inner) {
 }
 
 bool inDisc(float u, float v, float cx, float cy, float r) {
-    return std::hypot(u - cx, v - cy) <= r;
+    return (u - cx) * (u - cx) + (v - cy) * (v - cy) <= r * r;
 }
 
 using Pictures = engine::EngineCache<Layer, std::pair<int, int>, std::shared_ptr<engine::Sprite>>;
@@ -101,7 +143,7 @@ std::shared_ptr<engine::Sprite> AchievementArt::bomb(int side) {
              },
              cap},
             {[](float u, float v) {
-                 const float d = std::hypot(u - 0.9f, v - 0.66f);
+                 const float d = std::sqrt((u - 0.9f) * (u - 0.9f) + (v - 0.66f) * (v - 0.66f));
                  return d > 0.17f && d < 0.21f && u < 0.86f && v > 0.7f;
              },
              fuse},
@@ -121,13 +163,17 @@ std::shared_ptr<engine::Sprite> AchievementArt::paintBucket(int side) {
         };
         return std::vector<Layer>{
             {[](float u, float v) {
-                 const float d = std::hypot(u - 0.5f, (v - 0.7f) * 1.15f);
+                 const float dv = (v - 0.7f) * 1.15f;
+                 const float d = std::sqrt((u - 0.5f) * (u - 0.5f) + dv * dv);
                  return v > 0.7f && d > 0.26f && d < 0.32f;
              },
              handle},
             {inBody, can},
             {[inBody](float u, float v) { return inBody(u, v) && u > 0.62f; }, canShade},
-            {[](float u, float v) { return std::hypot((u - 0.5f) / 0.31f, (v - 0.7f) / 0.07f) <= 1; },
+            {[](float u, float v) {
+                 const float du = (u - 0.5f) / 0.31f, dv = (v - 0.7f) / 0.07f;
+                 return du * du + dv * dv <= 1;
+             },
              paintTop},
             {[](float u, float v) {
                  return (u > 0.27f && u < 0.35f && v > 0.45f && v < 0.7f) ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <tuple>
 
 #include "engine/core/EngineCache.h"
@@ -27,14 +28,14 @@ std::shared_ptr<engine::Sprite> drawCorner(int radius, engine::Color32 outside, 
     // The circle's centre sits at the piece's inner corner.
     const float cx = (corner == 2 || corner == 3) ? 0.0f : static_cast<float>(radius);
     const float cy = (corner == 0 || corner == 3) ? static_cast<float>(radius) : 0.0f;
+    std::vector<engine::Color32> pixels(static_cast<std::size_t>(radius) * radius, outside);
     for (int y = 0; y < radius; ++y)
         for (int x = 0; x < radius; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
-            engine::Color32 c = outside;
-            c.a = static_cast<std::uint8_t>(
-                std::lround(outside.a * std::clamp(d - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f)));
-            texture->setPixel(x, y, c);
+            const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            const float share = std::clamp(std::sqrt(dx * dx + dy * dy) - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(y) * radius + x].a = static_cast<std::uint8_t>(outside.a * share + 0.5f);
         }
+    texture->setPixels32(pixels);
     return engine::Sprite::create(texture);
 }
 

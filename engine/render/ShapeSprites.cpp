@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/EngineCache.h"
 #include "engine/render/Sprite.h"
@@ -22,11 +23,31 @@ struct Shape {
     }
 };
 
+// A byte of 0..255 from a share in 0..1, rounded to nearest (lround is a library call per pixel).
+std::uint8_t byteOf(float share) {
+    return static_cast<std::uint8_t>(share * 255.0f + 0.5f);
+}
+
 // Signed distance from a point to the edge of a w x h rectangle with corners of radius r, measured
 // from its lower-left corner (negative inside).
 float distance(float px, float py, float w, float h, float r) {
     const float qx = std::fabs(px - w / 2) - (w / 2 - r), qy = std::fabs(py - h / 2) - (h / 2 - r);
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+// Runs fn(x, y) over the lower-left quarter of a w x h texture (the middle row and column included)
+// and copies each result to its three mirror images: the shapes are symmetric about both centre lines.
+template <class Fn>
+std::vector<Color32> mirrored(int w, int h, Fn fn) {
+    std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
+    auto at = [&](int x, int y) -> Color32& { return pixels[static_cast<std::size_t>(y) * w + x]; };
+    for (int y = 0; y < (h + 1) / 2; ++y)
+        for (int x = 0; x < (w + 1) / 2; ++x) {
+            const Color32 c = fn(x, y);
+            at(x, y) = at(w - 1 - x, y) = at(x, h - 1 - y) = at(w - 1 - x, h - 1 - y) = c;
+        }
+    return pixels;
 }
 
 std::shared_ptr<Sprite> draw(const Shape& s) {
@@ -35,17 +56,15 @@ std::shared_ptr<Sprite> draw(const Shape& s) {
     texture->name = "shape";
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h), r = static_cast<float>(s.radius);
     const float soft = std::max(1.0f, static_cast<float>(s.blur) * 2);  // the width of the faded edge
-    for (int y = 0; y < texture->height(); ++y)
-        for (int x = 0; x < texture->width(); ++x) {
-            const float d =
-                distance(static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f, w, h, r);
-            float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
-            if (s.thickness > 0)
-                cover = std::min(cover, std::clamp(d + static_cast<float>(s.thickness) + 0.5f, 0.0f, 1.0f));
-            Color32 c = s.fill;
-            c.a = static_cast<std::uint8_t>(std::lround(s.fill.a * cover));
-            texture->setPixel(x, y, c);
-        }
+    texture->setPixels32(mirrored(texture->width(), texture->height(), [&](int x, int y) {
+        const float d = distance(static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f, w, h, r);
+        float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
+        if (s.thickness > 0)
+            cover = std::min(cover, std::clamp(d + static_cast<float>(s.thickness) + 0.5f, 0.0f, 1.0f));
+        Color32 c = s.fill;
+        c.a = byteOf(s.fill.a / 255.0f * cover);
+        return c;
+    }));
     return Sprite::create(texture);
 }
 
@@ -65,6 +84,7 @@ std::shared_ptr<Sprite> drawCard(int w, int h, int radius, int shadow, int drop,
     texture->name = "card";
     const float fw = static_cast<float>(w), fh = static_cast<float>(h), r = static_cast<float>(radius);
     const float soft = std::max(1.0f, static_cast<float>(shadow));
+    std::vector<Color32> pixels(static_cast<std::size_t>(texture->width()) * texture->height());
     for (int y = 0; y < texture->height(); ++y)
         for (int x = 0; x < texture->width(); ++x) {
             const float px = static_cast<float>(x - shadow) + 0.5f,
@@ -74,10 +94,10 @@ std::shared_ptr<Sprite> drawCard(int w, int h, int radius, int shadow, int drop,
                 shadowAlpha *
                 std::clamp(0.5f - distance(px, py + static_cast<float>(drop), fw, fh, r) / soft, 0.0f, 1.0f);
             const float alpha = face + below * (1 - face);
-            const auto white = static_cast<std::uint8_t>(alpha > 0 ? std::lround(255 * face / alpha) : 0);
-            texture->setPixel(x, y,
-                              {white, white, white, static_cast<std::uint8_t>(std::lround(255 * alpha))});
+            const std::uint8_t white = alpha > 0 ? byteOf(face / alpha) : 0;
+            pixels[static_cast<std::size_t>(y) * texture->width() + x] = {white, white, white, byteOf(alpha)};
         }
+    texture->setPixels32(pixels);
     return Sprite::create(texture);
 }
 
