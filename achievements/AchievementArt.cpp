@@ -61,8 +61,9 @@ std::shared_ptr<engine::Sprite> paint(int side, const std::vector<Layer>& layers
     if (side >= kCornerTestSide)
         for (int y = 0; y <= side; ++y)
             for (int x = 0; x <= side; ++x)
-                corners[static_cast<std::size_t>(y) * stride + x] = layerAt(
-                    layers, static_cast<float>(x) / static_cast<float>(side), static_cast<float>(y) / static_cast<float>(side));
+                corners[static_cast<std::size_t>(y) * stride + x] =
+                    layerAt(layers, static_cast<float>(x) / static_cast<float>(side),
+                            static_cast<float>(y) / static_cast<float>(side));
     auto corner = [&](int x, int y) { return corners[static_cast<std::size_t>(y) * stride + x]; };
     std::vector<engine::Color32> pixels(static_cast<std::size_t>(side) * side);
     for (int y = 0; y < side; ++y)
@@ -88,7 +89,8 @@ bool inStar(float u, float v, float cx, float cy, float outer, float inner) {
     static const std::array<std::pair<float, float>, 10> kDirections = [] {
         std::array<std::pair<float, float>, 10> d{};
         for (int i = 0; i < 10; ++i) {
-            const float a = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+            const float a =
+                std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
             d[i] = {std::cos(a), std::sin(a)};
         }
         return d;

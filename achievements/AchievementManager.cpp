@@ -36,13 +36,13 @@ void AchievementManager::awake() {
 void AchievementManager::listen() {
     events_ = &PlayEvents::get();
     PlayEvents& events = *events_;
-    listeners_ = {events.cellPainted.addListener([this] { addPixelFanCount(); }),
-                  events.replayEnded.addListener([this] { clearPixelFanCount(); }),
-                  events.paintingSaved.addListener([this] { savePixelFanAchievement(); }),
-                  events.pictureFinished.addListener(
-                      [this](const std::string& name, const std::string& category) {
-                          saveEarnedPictureAchievement(name, category);
-                      })};
+    listeners_ = {
+        events.cellPainted.addListener([this] { addPixelFanCount(); }),
+        events.replayEnded.addListener([this] { clearPixelFanCount(); }),
+        events.paintingSaved.addListener([this] { savePixelFanAchievement(); }),
+        events.pictureFinished.addListener([this](const std::string& name, const std::string& category) {
+            saveEarnedPictureAchievement(name, category);
+        })};
 }
 
 void AchievementManager::onDestroy() {

@@ -36,7 +36,8 @@ public:
     void savePixelFanAchievement();
     void saveEarnedPictureAchievement(const std::string& name, const std::string& category);
     std::vector<std::string> getListEarnedByCategory(const std::string& category) const;
-    void saveListEarnedByCategory(const std::string& category, const std::vector<std::string>& listdata) const;
+    void saveListEarnedByCategory(const std::string& category,
+                                  const std::vector<std::string>& listdata) const;
     void saveListEarnedTotal() const;
     void findSpecialDealPopup();
     // The "ColorMaster" total.

@@ -1,8 +1,8 @@
 #include "achievements/AchievementRecord.h"
 
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 
 namespace hueworks {
 
@@ -20,8 +20,8 @@ AchievementRecord::Loaded AchievementRecord::read(const std::string& path) {
     for (std::size_t i = 0; i < lines->size(); ++i) {
         int value = 0;
         if (!engine::parseNumber((*lines)[i], value)) {
-            engine::Log::warning("Achievement record {}: line {} is not a number; the file is left as it is", path,
-                                 i + 1);
+            engine::Log::warning("Achievement record {}: line {} is not a number; the file is left as it is",
+                                 path, i + 1);
             out.values.clear();
             return out;
         }

@@ -10,8 +10,10 @@ namespace hueworks {
 engine::Ref<AdsController> AdsController::instance;
 
 void AdsController::awake() {
-    if (!instance) instance = this;
-    else engine::Object::destroy(gameObject());
+    if (!instance)
+        instance = this;
+    else
+        engine::Object::destroy(gameObject());
     engine::GameObject::dontDestroyOnLoad(gameObject());
 }
 
@@ -21,7 +23,8 @@ std::string AdsController::currentPictureId() {
 }
 
 void AdsController::showAdsInterInGame(const std::string& posEvent) {
-    if (isShowAds) Tamber::TamberAdsSdk::ShowInterstitial(posEvent, {std::string("Picture"), currentPictureId()});
+    if (isShowAds)
+        Tamber::TamberAdsSdk::ShowInterstitial(posEvent, {std::string("Picture"), currentPictureId()});
 }
 
 void AdsController::showAdsInterInGameTouch(const std::string& posEvent) {
@@ -30,11 +33,14 @@ void AdsController::showAdsInterInGameTouch(const std::string& posEvent) {
 }
 
 void AdsController::showAdsGameEnd(const std::string& posEvent) {
-    if (isShowAds) Tamber::TamberAdsSdk::ShowInterstitial(posEvent, {std::string("GameEnd"), currentPictureId()});
+    if (isShowAds)
+        Tamber::TamberAdsSdk::ShowInterstitial(posEvent, {std::string("GameEnd"), currentPictureId()});
 }
 
 void AdsController::showAdsMyWork(const std::string& posEvent) {
-    if (isShowAds) Tamber::TamberAdsSdk::ShowInterstitial(posEvent, {std::string("MyWork"), std::string("PopupProgress")});
+    if (isShowAds)
+        Tamber::TamberAdsSdk::ShowInterstitial(posEvent,
+                                               {std::string("MyWork"), std::string("PopupProgress")});
 }
 
 void AdsController::showAdsHome(const std::string& posEvent) {
@@ -56,14 +62,18 @@ void AdsController::hideBanner() {
 
 void AdsController::showReward(std::function<void(bool)> onReward, const std::string& placement,
                                const Tamber::ParamList& parameters) {
-    if (isShowAds) Tamber::TamberAdsSdk::ShowRewarded(std::move(onReward), placement, parameters);
-    else if (onReward) onReward(true);
+    if (isShowAds)
+        Tamber::TamberAdsSdk::ShowRewarded(std::move(onReward), placement, parameters);
+    else if (onReward)
+        onReward(true);
 }
 
 void AdsController::showLogPlay(Tamber::GameLoggerLevelPlayState state, const Tamber::ParamList& keyValues) {
     Tamber::TamberSdk::LogPlay(state, keyValues);
 }
 
-bool AdsController::isInterTimeOKToShow() { return Tamber::TamberAdsSdk::IsInterstitialOKToShow(); }
+bool AdsController::isInterTimeOKToShow() {
+    return Tamber::TamberAdsSdk::IsInterstitialOKToShow();
+}
 
 }  // namespace hueworks

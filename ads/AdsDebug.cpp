@@ -6,7 +6,9 @@
 
 namespace Tamber {
 
-void AdsDebug::ShowAppOpen(std::function<void()>) { throw std::logic_error("AdsDebug: ShowAppOpen is not implemented"); }
+void AdsDebug::ShowAppOpen(std::function<void()>) {
+    throw std::logic_error("AdsDebug: ShowAppOpen is not implemented");
+}
 
 void AdsDebug::ShowInterstitial(std::function<void()> onClosed) {
     engine::Log::info("Ads: Show interstitial called");
@@ -18,7 +20,11 @@ void AdsDebug::ShowRewarded(std::function<void(bool)> onRewarded) {
     if (onRewarded) onRewarded(true);
 }
 
-void AdsDebug::ShowBanner() { engine::Log::info("Ads: Show banner called"); }
-void AdsDebug::HideBanner() { engine::Log::info("Ads: Hide banner called"); }
+void AdsDebug::ShowBanner() {
+    engine::Log::info("Ads: Show banner called");
+}
+void AdsDebug::HideBanner() {
+    engine::Log::info("Ads: Hide banner called");
+}
 
 }  // namespace Tamber

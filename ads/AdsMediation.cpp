@@ -14,16 +14,22 @@
 namespace Tamber {
 
 namespace {
-const TamberConfig& config() { return TamberConfig::CONFIG(); }
+const TamberConfig& config() {
+    return TamberConfig::CONFIG();
+}
 }  // namespace
 
-double AdsMediation::retryDelay(int attempt) { return std::pow(2.0, std::min(6, attempt)); }
+double AdsMediation::retryDelay(int attempt) {
+    return std::pow(2.0, std::min(6, attempt));
+}
 
 AdsMediation::AdsMediation(platform::IMediationSdk& sdk) : sdk_(sdk) {
     hasTopBanner = !config().mediationBannerTop.empty();
     hasBottomBanner = !config().mediationBannerBottom.empty();
     sdk_.sdkInitialized.add([this] { OnSdkInitialized(); });
-    auto paid = [this](const std::string& id, const platform::MediationAdInfo& info) { OnAdRevenuePaidEvent(id, info); };
+    auto paid = [this](const std::string& id, const platform::MediationAdInfo& info) {
+        OnAdRevenuePaidEvent(id, info);
+    };
     sdk_.interstitial.revenuePaid.add(paid);
     sdk_.rewarded.revenuePaid.add(paid);
     sdk_.banner.revenuePaid.add(paid);
@@ -45,22 +51,27 @@ void AdsMediation::scheduleRetry(int& attempt, engine::TimerHandle& pending, con
                                  platform::MediationErrorCode code, void (AdsMediation::*load)()) {
     ++attempt;
     double delay = retryDelay(attempt);
-    engine::Log::info("AdsMediation: {} failed to load ({}); retrying in {}s", format, platform::toText(code), delay);
+    engine::Log::info("AdsMediation: {} failed to load ({}); retrying in {}s", format, platform::toText(code),
+                      delay);
     pending.cancel();
-    pending = engine::Engine::current().scheduler().after(delay, [this, load] { (this->*load)(); },
-                                                            engine::TimeClock::Unscaled);
+    pending = engine::Engine::current().scheduler().after(
+        delay, [this, load] { (this->*load)(); }, engine::TimeClock::Unscaled);
 }
 
 void AdsMediation::InitializeInterstitial() {
     auto& ev = sdk_.interstitial;
-    ev.loaded.add([this](const std::string&, const platform::MediationAdInfo&) { _interstitialRetryAttempt = 0; });
+    ev.loaded.add(
+        [this](const std::string&, const platform::MediationAdInfo&) { _interstitialRetryAttempt = 0; });
     ev.loadFailed.add([this](const std::string&, const platform::MediationErrorInfo& e) {
-        scheduleRetry(_interstitialRetryAttempt, _tweenInterstitial, "Interstitial", e.code, &AdsMediation::LoadInterstitial);
+        scheduleRetry(_interstitialRetryAttempt, _tweenInterstitial, "Interstitial", e.code,
+                      &AdsMediation::LoadInterstitial);
     });
-    ev.displayFailed.add([this](const std::string&, const platform::MediationErrorInfo& e, const platform::MediationAdInfo&) {
-        engine::Log::info("AdsMediation: Interstitial failed to display ({}); loading the next", platform::toText(e.code));
-        LoadInterstitial();
-    });
+    ev.displayFailed.add(
+        [this](const std::string&, const platform::MediationErrorInfo& e, const platform::MediationAdInfo&) {
+            engine::Log::info("AdsMediation: Interstitial failed to display ({}); loading the next",
+                              platform::toText(e.code));
+            LoadInterstitial();
+        });
     ev.hidden.add([this](const std::string&, const platform::MediationAdInfo&) {
         engine::Log::info("AdsMediation: Interstitial hidden");
         if (_onInterstitialClosed) _onInterstitialClosed();
@@ -81,25 +92,34 @@ void AdsMediation::ShowInterstitial(std::function<void()> onClosed) {
 
 void AdsMediation::InitializeRewarded() {
     auto& ev = sdk_.rewarded;
-    ev.loaded.add([this](const std::string&, const platform::MediationAdInfo&) { _rewardedRetryAttempt = 0; });
+    ev.loaded.add(
+        [this](const std::string&, const platform::MediationAdInfo&) { _rewardedRetryAttempt = 0; });
     ev.loadFailed.add([this](const std::string&, const platform::MediationErrorInfo& e) {
-        scheduleRetry(_rewardedRetryAttempt, _tweenRewardedVideo, "Rewarded", e.code, &AdsMediation::LoadRewarded);
+        scheduleRetry(_rewardedRetryAttempt, _tweenRewardedVideo, "Rewarded", e.code,
+                      &AdsMediation::LoadRewarded);
     });
-    ev.displayFailed.add([this](const std::string&, const platform::MediationErrorInfo& e, const platform::MediationAdInfo&) {
-        engine::Log::info("AdsMediation: Rewarded failed to display ({}); loading the next", platform::toText(e.code));
-        LoadRewarded();
+    ev.displayFailed.add(
+        [this](const std::string&, const platform::MediationErrorInfo& e, const platform::MediationAdInfo&) {
+            engine::Log::info("AdsMediation: Rewarded failed to display ({}); loading the next",
+                              platform::toText(e.code));
+            LoadRewarded();
+        });
+    ev.displayed.add([](const std::string&, const platform::MediationAdInfo&) {
+        engine::Log::info("AdsMediation: Rewarded displayed");
     });
-    ev.displayed.add([](const std::string&, const platform::MediationAdInfo&) { engine::Log::info("AdsMediation: Rewarded displayed"); });
-    ev.clicked.add([](const std::string&, const platform::MediationAdInfo&) { engine::Log::info("AdsMediation: Rewarded clicked"); });
+    ev.clicked.add([](const std::string&, const platform::MediationAdInfo&) {
+        engine::Log::info("AdsMediation: Rewarded clicked");
+    });
     ev.hidden.add([this](const std::string&, const platform::MediationAdInfo&) {
         engine::Log::info("AdsMediation: Rewarded hidden");
         if (_onRewardedClosed) _onRewardedClosed(_rewarded);
         LoadRewarded();
     });
-    ev.receivedReward.add([this](const std::string&, const platform::MediationReward&, const platform::MediationAdInfo&) {
-        engine::Log::info("Rewarded Video received reward");
-        _rewarded = true;
-    });
+    ev.receivedReward.add(
+        [this](const std::string&, const platform::MediationReward&, const platform::MediationAdInfo&) {
+            engine::Log::info("Rewarded Video received reward");
+            _rewarded = true;
+        });
     LoadRewarded();
 }
 
@@ -123,7 +143,9 @@ void AdsMediation::InitializeBanner() {
     ev.loadFailed.add([](const std::string&, const platform::MediationErrorInfo& e) {
         engine::Log::info("AdsMediation: banner failed to load ({})", platform::toText(e.code));
     });
-    ev.clicked.add([](const std::string&, const platform::MediationAdInfo&) { engine::Log::info("AdsMediation: banner clicked"); });
+    ev.clicked.add([](const std::string&, const platform::MediationAdInfo&) {
+        engine::Log::info("AdsMediation: banner clicked");
+    });
     const std::string& bottom = config().mediationBannerBottom;
     const std::string& top = config().mediationBannerTop;
     if (hasBottomBanner) sdk_.createBanner(bottom, platform::MediationBannerPosition::BottomCenter);
@@ -136,15 +158,27 @@ void AdsMediation::InitializeBanner() {
 }
 
 void AdsMediation::SetBannerPosition(AdsBannerPosition position) {
-    if (position == AdsBannerPosition::Top) _bannerID = config().mediationBannerTop;
-    else if (position == AdsBannerPosition::Bottom) _bannerID = config().mediationBannerBottom;
+    if (position == AdsBannerPosition::Top)
+        _bannerID = config().mediationBannerTop;
+    else if (position == AdsBannerPosition::Bottom)
+        _bannerID = config().mediationBannerBottom;
 }
 
-void AdsMediation::ShowBanner() { sdk_.showBanner(_bannerID); }
-void AdsMediation::HideBanner() { sdk_.hideBanner(_bannerID); }
-bool AdsMediation::IsRewardedReady() { return sdk_.isRewardedReady(config().mediationRewarded); }
-bool AdsMediation::IsInterstitialReady() { return sdk_.isInterstitialReady(config().mediationInterstitial); }
-engine::Vector2 AdsMediation::GetBannerSize() { return sdk_.isTablet() ? engine::Vector2{728, 90} : engine::Vector2{320, 50}; }
+void AdsMediation::ShowBanner() {
+    sdk_.showBanner(_bannerID);
+}
+void AdsMediation::HideBanner() {
+    sdk_.hideBanner(_bannerID);
+}
+bool AdsMediation::IsRewardedReady() {
+    return sdk_.isRewardedReady(config().mediationRewarded);
+}
+bool AdsMediation::IsInterstitialReady() {
+    return sdk_.isInterstitialReady(config().mediationInterstitial);
+}
+engine::Vector2 AdsMediation::GetBannerSize() {
+    return sdk_.isTablet() ? engine::Vector2{728, 90} : engine::Vector2{320, 50};
+}
 
 void AdsMediation::InitializeAppOpen() {
     const std::string& id = config().mediationAppOpen;

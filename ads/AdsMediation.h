@@ -18,7 +18,9 @@ public:
     explicit AdsMediation(platform::IMediationSdk& sdk);
 
     void ConstructPaidCallback(std::function<void(std::int64_t, std::string)>) override {}
-    void ConstructBannerLoadedCallback(std::function<void()> onLoaded) override { _onBannerLoaded = std::move(onLoaded); }
+    void ConstructBannerLoadedCallback(std::function<void()> onLoaded) override {
+        _onBannerLoaded = std::move(onLoaded);
+    }
     void ShowAppOpen(std::function<void()> onClosed) override;
     void ShowInterstitial(std::function<void()> onClosed) override;
     void ShowRewarded(std::function<void(bool)> onRewarded) override;
@@ -48,8 +50,8 @@ private:
     void InitializeBanner();
     void InitializeAppOpen();
     void OnAdRevenuePaidEvent(const std::string& adUnitId, const platform::MediationAdInfo& info);
-    void scheduleRetry(int& attempt, engine::TimerHandle& pending, const char* format, platform::MediationErrorCode code,
-                       void (AdsMediation::*load)());
+    void scheduleRetry(int& attempt, engine::TimerHandle& pending, const char* format,
+                       platform::MediationErrorCode code, void (AdsMediation::*load)());
 
     platform::IMediationSdk& sdk_;
     int _interstitialRetryAttempt = 0;

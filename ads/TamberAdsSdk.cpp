@@ -2,13 +2,13 @@
 
 #include "ads/AdsMediation.h"
 #include "ads/AdsState.h"
-#include "sdk/AppUtils.h"
 #include "ads/TamberAppOpenManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "platform/ServiceSettings.h"
 #include "platform/ads/LocalAdNetwork.h"
+#include "sdk/AppUtils.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/TamberConfig.h"
 #include "sdk/TamberSdk.h"
@@ -25,18 +25,27 @@ IAdsManager* adapter(const char* operation) {
 }
 
 void logNotEnough(float elapsed) {
-    engine::Log::info("Interstitial not show: Time diff to last interstitial show time is not enough {}s", elapsed);
+    engine::Log::info("Interstitial not show: Time diff to last interstitial show time is not enough {}s",
+                      elapsed);
 }
 
 }  // namespace
 
-IAdsManager* TamberAdsSdk::adsManager() { return AdsState::get().s_adsManager.get(); }
-float TamberAdsSdk::lastTimeShowInter() { return AdsState::get().s_lastTimeShowInter; }
+IAdsManager* TamberAdsSdk::adsManager() {
+    return AdsState::get().s_adsManager.get();
+}
+float TamberAdsSdk::lastTimeShowInter() {
+    return AdsState::get().s_lastTimeShowInter;
+}
 float TamberAdsSdk::timeSinceInstall() {
     return static_cast<float>(AppUtils::CurrentTimeSeconds() - TamberSdk::timeInstall());
 }
-float TamberAdsSdk::timeSinceLastFullScreen() { return engine::Time::unscaledTime() - AdsState::get().s_lastTimeShowInter; }
-void TamberAdsSdk::markFullScreen() { AdsState::get().s_lastTimeShowInter = engine::Time::unscaledTime(); }
+float TamberAdsSdk::timeSinceLastFullScreen() {
+    return engine::Time::unscaledTime() - AdsState::get().s_lastTimeShowInter;
+}
+void TamberAdsSdk::markFullScreen() {
+    AdsState::get().s_lastTimeShowInter = engine::Time::unscaledTime();
+}
 
 void TamberAdsSdk::InitAds() {
     AdsState& state = AdsState::get();
@@ -49,7 +58,9 @@ void TamberAdsSdk::InitAds() {
     engine::GameObject::create("TamberAppOpen")->addComponent<TamberAppOpenManager>();
 }
 
-void TamberAdsSdk::SetRemoveAds(bool removeAds) { AdsState::get()._isRemoveAds = removeAds; }
+void TamberAdsSdk::SetRemoveAds(bool removeAds) {
+    AdsState::get()._isRemoveAds = removeAds;
+}
 
 bool TamberAdsSdk::ShowInterstitial(const std::string& placement, const ParamList& parameters) {
     if (TamberConfig::CONFIG().freeAds) return true;
@@ -100,8 +111,9 @@ void TamberAdsSdk::ShowRewarded(std::function<void(bool)> onReward, const std::s
     markFullScreen();
     AdsState::get().currentPlacement = placement;
     m->ShowRewarded([onReward, placement, parameters](bool success) {
-        TamberSdk::LogAds(GameLoggerAdsType::REWARDED, success ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL,
-                          placement, parameters);
+        TamberSdk::LogAds(GameLoggerAdsType::REWARDED,
+                          success ? GameLoggerAdsState::COMPLETE : GameLoggerAdsState::FAIL, placement,
+                          parameters);
         if (onReward) onReward(success);
         markFullScreen();
     });

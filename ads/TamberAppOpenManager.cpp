@@ -8,8 +8,10 @@ namespace Tamber {
 engine::Ref<TamberAppOpenManager> TamberAppOpenManager::INSTANCE;
 
 void TamberAppOpenManager::awake() {
-    if (!INSTANCE) INSTANCE = this;
-    else engine::Object::destroy(gameObject());
+    if (!INSTANCE)
+        INSTANCE = this;
+    else
+        engine::Object::destroy(gameObject());
     engine::GameObject::dontDestroyOnLoad(gameObject());
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchPicture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefabRegistry.h"
@@ -15,7 +16,6 @@
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"
-#include "bench/support/BenchPicture.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ struct Scene {
     explicit Scene(int n) {
         engine->scenes().registerScene("GameScene", 2, [&](engine::Scene&) {
             engine::GameObject::create("GameManager")->addComponent<hueworks::GameManager>();
-            auto* root = engine::GameObject::create("picture", engine::GameObject::create("Game")->transform());
+            auto* root =
+                engine::GameObject::create("picture", engine::GameObject::create("Game")->transform());
             player = engine::GameObject::create("Player")->addComponent<hueworks::Player>();
             importer = engine::GameObject::create("Importer")->addComponent<hueworks::Importer>();
             player->importer = importer;
@@ -45,7 +46,9 @@ struct Scene {
     }
 };
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 }  // namespace
 
@@ -136,10 +139,12 @@ static void BM_InstantiateCells(benchmark::State& state) {
         state.PauseTiming();
         auto engine = std::make_unique<engine::Engine>();
         auto* root = engine::GameObject::create("picture");
-        engine->prefabs().add("Prefabs/Pixel", [](engine::Transform* p) { return hueworks::Pixel::buildTemplate(p); });
+        engine->prefabs().add("Prefabs/Pixel",
+                              [](engine::Transform* p) { return hueworks::Pixel::buildTemplate(p); });
         state.ResumeTiming();
         for (int i = 0; i < n * n; ++i)
-            engine::instantiate("Prefabs/Pixel", hueworks::PixelGrid::cellPosition(i, n, n), root->transform());
+            engine::instantiate("Prefabs/Pixel", hueworks::PixelGrid::cellPosition(i, n, n),
+                                root->transform());
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();

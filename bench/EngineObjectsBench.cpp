@@ -18,4 +18,7 @@ static void BM_CreateObjects(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CreateObjects)->Arg(65536)->Unit(benchmark::kMillisecond)->Iterations(5);  // teardown of 65k roots is slow
+BENCHMARK(BM_CreateObjects)
+    ->Arg(65536)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);  // teardown of 65k roots is slow

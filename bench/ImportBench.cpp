@@ -22,7 +22,8 @@ static void BM_ImportPixelGrid(benchmark::State& state) {
     for (auto _ : state) {
         engine::Texture2D texture;
         texture.loadImage(png);
-        auto grid = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(), texture.height());
+        auto grid =
+            hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(), texture.height());
         benchmark::DoNotOptimize(grid.listColor.data());
     }
     state.SetLabel(std::to_string(n) + "x" + std::to_string(n));

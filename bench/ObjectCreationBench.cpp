@@ -33,7 +33,8 @@ void BM_CreateCellObjects(benchmark::State& state) {
         state.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             auto* go = engine::GameObject::create("12", root->transform());
-            go->transform()->setLocalPosition({static_cast<float>(i % side) * 0.1f, static_cast<float>(i / side) * 0.1f, 0});
+            go->transform()->setLocalPosition(
+                {static_cast<float>(i % side) * 0.1f, static_cast<float>(i / side) * 0.1f, 0});
             go->addComponent<engine::BoxCollider2D>()->setSize({0.1f, 0.1f});
             auto* renderer = go->addComponent<engine::SpriteRenderer>();
             renderer->setSprite(sprite);

@@ -96,7 +96,8 @@ BENCHMARK(BM_PointerOverQuery2000)->Unit(benchmark::kMicrosecond);
 static void BM_ShapeSpriteCacheHit(benchmark::State& state) {
     Engine eng;
     const Color32 ink{40, 80, 120, 255};
-    for (int i = 0; i < 64; ++i) ShapeSprites::roundedRect(100 + i, 40, 12, ink);  // a screen's worth of sizes
+    for (int i = 0; i < 64; ++i)
+        ShapeSprites::roundedRect(100 + i, 40, 12, ink);  // a screen's worth of sizes
     int w = 100;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ShapeSprites::roundedRect(w, 40, 12, ink));

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "framework/TripleDesCipher.h"
 
 namespace TamberCommon {

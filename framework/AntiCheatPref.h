@@ -11,7 +11,7 @@
 namespace TamberCommon {
 
 class AntiCheatPref {
-  public:
+public:
     inline static std::string key = HUEWORKS_ANTICHEAT_PASSPHRASE;
     static constexpr std::string_view prefix = "anticheat_";
 

@@ -39,7 +39,8 @@ void PopupBody::closeSteps(engine::Behaviour& self) {
     engine::Ref<engine::GameObject> popup(self.gameObject());
     if (body && advancedConfig.animScaleWhenClose) {
         body->transform()->setLocalScale({1, 1, 1});
-        tweenerClose = engine::Tweens::scale(body->transform(), engine::Vector3{0, 0, 0}, advancedConfig.timeAnimScaleClose)
+        tweenerClose = engine::Tweens::scale(body->transform(), engine::Vector3{0, 0, 0},
+                                             advancedConfig.timeAnimScaleClose)
                            .onComplete([popup] {
                                if (popup) engine::Object::destroy(popup.get());
                            });

@@ -47,7 +47,8 @@ class BasePopup : public SingletonTemplate<T>, public PopupBody {
 public:
     virtual void Show(std::initializer_list<std::pair<std::string, std::any>> datas = {}) {
         storeData(datas);
-        showSteps(*this, [this] { PopupShowBegin(); }, [this] { PopupShowComplete(); });
+        showSteps(
+            *this, [this] { PopupShowBegin(); }, [this] { PopupShowComplete(); });
     }
     virtual void Close() { closeSteps(*this); }
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/io/BoundedJson.h"
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "framework/EncryptUtils.h"
 #include "framework/Pref.h"
 #include "framework/TripleDesCipher.h"

@@ -8,9 +8,10 @@ namespace TamberCommon {
 
 void BtnOnOffSound::start() {
     btnClick = getComponent<engine::Button>();
-    if (btnClick) btnClick->onClick.addListener([ref = engine::Ref<BtnOnOffSound>(this)] {
-        if (ref) ref->onClick();
-    });
+    if (btnClick)
+        btnClick->onClick.addListener([ref = engine::Ref<BtnOnOffSound>(this)] {
+            if (ref) ref->onClick();
+        });
     showState();
 }
 

@@ -4,6 +4,8 @@
 
 namespace TamberCommon {
 
-void BtnSound::onPointerDown(engine::PointerEventData&) { SoundManager::Play(soundName); }
+void BtnSound::onPointerDown(engine::PointerEventData&) {
+    SoundManager::Play(soundName);
+}
 
 }  // namespace TamberCommon

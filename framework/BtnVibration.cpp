@@ -4,6 +4,8 @@
 
 namespace TamberCommon {
 
-void BtnVibration::onPointerDown(engine::PointerEventData&) { SoundManager::Vibrate(); }
+void BtnVibration::onPointerDown(engine::PointerEventData&) {
+    SoundManager::Vibrate();
+}
 
 }  // namespace TamberCommon

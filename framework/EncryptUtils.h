@@ -8,7 +8,7 @@
 namespace TamberCommon {
 
 class EncryptUtils {
-  public:
+public:
     static const std::string& Key();
     static void SetKey(std::string passPhrase);
     static bool IsNullOrEmpty(const std::optional<std::string>& str) { return !str || str->empty(); }

@@ -41,7 +41,8 @@ private:
         }
     }
     template <typename Self, typename... Args, std::size_t... I>
-    static void call(Self* self, void (Self::*method)(Args...), const EventArgs& datas, std::index_sequence<I...>) {
+    static void call(Self* self, void (Self::*method)(Args...), const EventArgs& datas,
+                     std::index_sequence<I...>) {
         (self->*method)(arg<Args>(datas[I])...);
     }
 };

@@ -38,11 +38,14 @@ void EventManager::Init() {
     for (const auto& [type, attrs] : declared())
         for (const auto& a : attrs) {
             if (!map.emplace(a.messageName, type).second && map.at(a.messageName) != type)
-                throw std::logic_error("An item with the same key has already been added. Key: " + a.messageName);
+                throw std::logic_error("An item with the same key has already been added. Key: " +
+                                       a.messageName);
         }
 }
 
-const std::map<std::string, std::type_index>& EventManager::eventMap() { return eventMapStorage(); }
+const std::map<std::string, std::type_index>& EventManager::eventMap() {
+    return eventMapStorage();
+}
 
 std::map<std::string, std::vector<EventManager::Subscription>>& EventManager::allEventDic() {
     static std::map<std::string, std::vector<Subscription>> dic;

@@ -64,6 +64,9 @@ struct EventClassRegistration {
 }  // namespace TamberCommon
 
 // Declares an event class and its message name, at namespace scope in the class's .cpp file.
-#define TAMBER_EVENT(Class, name, log)                                                     \
-    static const ::TamberCommon::detail::EventClassRegistration tamberEventRegistration_##Class{ \
-        typeid(Class), ::TamberCommon::EventAttribute{name, log}}
+#define TAMBER_EVENT(Class, name, log)                                                            \
+    static const ::TamberCommon::detail::EventClassRegistration tamberEventRegistration_##Class { \
+        typeid(Class), ::TamberCommon::EventAttribute {                                           \
+            name, log                                                                             \
+        }                                                                                         \
+    }

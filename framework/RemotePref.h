@@ -10,7 +10,7 @@
 namespace Tamber::Core::Pref {
 
 class RemotePref : public BasePref<RemotePref> {
-  public:
+public:
     static constexpr Pref prefAttribute{"remote_pref"};
 
     std::optional<std::string> AccessToken;

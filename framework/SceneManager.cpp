@@ -4,6 +4,8 @@
 
 namespace TamberCommon {
 
-void SceneManager::awake() { engine::GameObject::dontDestroyOnLoad(gameObject()); }
+void SceneManager::awake() {
+    engine::GameObject::dontDestroyOnLoad(gameObject());
+}
 
 }  // namespace TamberCommon

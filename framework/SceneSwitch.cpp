@@ -17,7 +17,9 @@ void SceneSwitch::BackScene(engine::Behaviour& owner) {
     ChangeScene(owner, oldScene);
 }
 
-void SceneSwitch::ReloadScene(engine::Behaviour& owner) { StartChangeScene(owner, currentScene); }
+void SceneSwitch::ReloadScene(engine::Behaviour& owner) {
+    StartChangeScene(owner, currentScene);
+}
 
 void SceneSwitch::StartChangeScene(engine::Behaviour& owner, const std::string& sceneName) {
     auto op = engine::Engine::current().scenes().loadSceneAsync(sceneName);

@@ -18,7 +18,9 @@ void ShakeDetector::WaitingShake(std::function<void()> action) {
     lastAngle = 0;
 }
 
-engine::Vector3 ShakeDetector::GetAcceleration() const { return engine::Input::acceleration(); }
+engine::Vector3 ShakeDetector::GetAcceleration() const {
+    return engine::Input::acceleration();
+}
 
 float ShakeDetector::signedAngle(engine::Vector2 cur, engine::Vector2 last) {
     float lengths = cur.magnitude() * last.magnitude();

@@ -25,6 +25,8 @@ void Sound::SetVolumn(float volumn) {
     if (audioSound) audioSound->setVolume(volumn);
 }
 
-void Sound::ResetVolumn() { SetVolumn(startVolumn); }
+void Sound::ResetVolumn() {
+    SetVolumn(startVolumn);
+}
 
 }  // namespace TamberCommon

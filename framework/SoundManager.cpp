@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "framework/Sound.h"
 #include "platform/haptics/Haptics.h"
 

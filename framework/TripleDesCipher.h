@@ -9,12 +9,12 @@ namespace TamberCommon {
 
 // A stored text that is not strict Base64, or whose padding does not check out after decryption.
 class CipherError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 class TripleDesCipher {
-  public:
+public:
     static std::string encrypt(std::string_view passPhrase, std::string_view plain);
     // Throws CipherError on bad Base64, a length that is not whole blocks, or bad padding.
     static std::string decrypt(std::string_view passPhrase, std::string_view cipherText);

@@ -12,8 +12,8 @@ namespace TamberCommon {
 template <typename T>
 std::string fullTypeName() {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(T).name());
 }
 
@@ -24,9 +24,12 @@ std::string simpleTypeName() {
     int depth = 0;
     std::size_t cut = std::string::npos;
     for (std::size_t i = 0; i + 1 < full.size(); ++i) {
-        if (full[i] == '<') ++depth;
-        else if (full[i] == '>') --depth;
-        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':') cut = i + 2;
+        if (full[i] == '<')
+            ++depth;
+        else if (full[i] == '>')
+            --depth;
+        else if (depth == 0 && full[i] == ':' && full[i + 1] == ':')
+            cut = i + 2;
     }
     return cut == std::string::npos ? full : full.substr(cut);
 }

@@ -5,7 +5,8 @@
 namespace hueworks {
 
 void ColorBtnProgress::setProgressColorBtn(int remainPixel) {
-    // A colour with no cells (never the case for a shipped picture) shows a full gauge, not a division by zero.
+    // A colour with no cells (never the case for a shipped picture) shows a full gauge, not a division by
+    // zero.
     const float fill = maxPixel > 0 ? 1.f - static_cast<float>(remainPixel) / maxPixel : 1.f;
     if (progressImage) progressImage->setFillAmount(fill);
 }

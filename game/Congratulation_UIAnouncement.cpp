@@ -7,7 +7,9 @@
 
 namespace hueworks {
 
-void Congratulation_UIAnouncement::start() { build(); }
+void Congratulation_UIAnouncement::start() {
+    build();
+}
 
 void Congratulation_UIAnouncement::build() {
     if (built_ || !Congratulation_Text) return;
@@ -46,8 +48,12 @@ void Congratulation_UIAnouncement::SetEnabled(bool enabled) {
     }
 }
 
-void Congratulation_UIAnouncement::destroySequence() { _sequence.kill(); }
+void Congratulation_UIAnouncement::destroySequence() {
+    _sequence.kill();
+}
 
-bool Congratulation_UIAnouncement::playing() const { return _sequence.isPlaying(); }
+bool Congratulation_UIAnouncement::playing() const {
+    return _sequence.isPlaying();
+}
 
 }  // namespace hueworks

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {

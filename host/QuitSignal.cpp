@@ -5,7 +5,9 @@
 namespace hueworks::host {
 namespace {
 volatile std::sig_atomic_t g_quit = 0;
-extern "C" void onQuitSignal(int) { g_quit = 1; }
+extern "C" void onQuitSignal(int) {
+    g_quit = 1;
+}
 }  // namespace
 
 void installQuitSignals() {
@@ -13,6 +15,8 @@ void installQuitSignals() {
     std::signal(SIGTERM, onQuitSignal);
 }
 
-bool quitSignalled() { return g_quit != 0; }
+bool quitSignalled() {
+    return g_quit != 0;
+}
 
 }  // namespace hueworks::host

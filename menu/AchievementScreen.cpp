@@ -81,8 +81,8 @@ void buildEarnButton(engine::RectTransform* row, Achievements* a, AchievementUI*
     amountRect->setAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
     amountRect->setPivot({0, 0.5f});
     amount->setWrap(false);
-    engine::Text* caption = label("Caption", button, {bw, 0.4f * bh}, "Claim", font(W() / 34), UiRole::OnAccent,
-                                  engine::TextAnchor::MiddleCenter, true);
+    engine::Text* caption = label("Caption", button, {bw, 0.4f * bh}, "Claim", font(W() / 34),
+                                  UiRole::OnAccent, engine::TextAnchor::MiddleCenter, true);
     caption->rectTransform()->setAnchors({0.5f, 0.22f}, {0.5f, 0.22f});
     const float dot = 0.045f * W();
     auto* notify =
@@ -206,17 +206,16 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     auto* controller = root->gameObject()->addComponent<ClaimDialogController>();
     engine::Ref<ClaimDialogController> self(controller);
     const engine::Vector2 button{0.3f * W(), 0.11f * W()};
-    auto* once =
-        pillButton("ClaimBtn", window, button, "Claim", UiRole::Quiet, UiRole::Ink, [self] {
-            if (self) self->onClaimReward();
-        });
+    auto* once = pillButton("ClaimBtn", window, button, "Claim", UiRole::Quiet, UiRole::Ink, [self] {
+        if (self) self->onClaimReward();
+    });
     auto* onceRect = static_cast<engine::RectTransform*>(once->transform());
     onceRect->setAnchors({0.5f, 0}, {0.5f, 0});
     onceRect->setAnchoredPosition({-0.17f * W(), 0.1f * W()});
-    auto* twice = pillButton("ClaimX2Btn", window, button, "Claim x2", UiRole::AccentFill, UiRole::OnAccent,
-                             [self] {
-                                 if (self) self->onClaimRewardX2();
-                             });
+    auto* twice =
+        pillButton("ClaimX2Btn", window, button, "Claim x2", UiRole::AccentFill, UiRole::OnAccent, [self] {
+            if (self) self->onClaimRewardX2();
+        });
     auto* twiceRect = static_cast<engine::RectTransform*>(twice->transform());
     twiceRect->setAnchors({0.5f, 0}, {0.5f, 0});
     twiceRect->setAnchoredPosition({0.17f * W(), 0.1f * W()});

@@ -12,13 +12,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/ThemeColor.h"
 #include "menu/BodyManager.h"
 #include "menu/ButtonManager.h"
 #include "menu/CalendarManager.h"
 #include "menu/HeaderManager.h"
 #include "menu/ScreenKit.h"
 #include "menu/TailManager.h"
-#include "game/ThemeColor.h"
 
 namespace hueworks {
 
@@ -168,8 +168,8 @@ engine::GameObject* buildCalendarScreen() {
     buildHeader(root, calendar);
     buildMonth(root, calendar);
     buildTail(root, calendar);
-    engine::Button* close = button("closeBtn", root, {0.5f * kW, 0.12f * kW}, "Close", 0.05f * kW, UiRole::AccentFill,
-                                   UiRole::OnAccent);
+    engine::Button* close = button("closeBtn", root, {0.5f * kW, 0.12f * kW}, "Close", 0.05f * kW,
+                                   UiRole::AccentFill, UiRole::OnAccent);
     engine::Ref<engine::GameObject> screen(root->gameObject());
     close->onClick.addListener([screen] {
         if (screen) screen->setActive(false);

@@ -9,7 +9,8 @@
 namespace hueworks {
 
 static_assert(std::string_view(DisplaySettingController::kSwitches[0].key) == DisplaySettings::kNightModeKey);
-static_assert(std::string_view(DisplaySettingController::kSwitches[1].key) == DisplaySettings::kColorBlindKey);
+static_assert(std::string_view(DisplaySettingController::kSwitches[1].key) ==
+              DisplaySettings::kColorBlindKey);
 static_assert(std::string_view(DisplaySettingController::kSwitches[2].key) ==
               DisplaySettings::kReducedMotionKey);
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/Library.h"
 #include "game/Theme.h"
+#include "menu/Library.h"
 #include "menu/MenuFrame.h"
 
 namespace hueworks {

@@ -25,7 +25,9 @@ public:
 
     void changeToDefault();
     void changeToPink();
-    void displaySettingsChanged(const DisplaySettings&) override { selected_ ? changeToPink() : changeToDefault(); }
+    void displaySettingsChanged(const DisplaySettings&) override {
+        selected_ ? changeToPink() : changeToDefault();
+    }
 
 protected:
     void start() override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/EngineCache.h"
 #include "engine/log/Utf8.h"
@@ -32,8 +32,10 @@ std::shared_ptr<engine::Sprite> drawCorner(int radius, engine::Color32 outside, 
     for (int y = 0; y < radius; ++y)
         for (int x = 0; x < radius; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
-            const float share = std::clamp(std::sqrt(dx * dx + dy * dy) - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<std::size_t>(y) * radius + x].a = static_cast<std::uint8_t>(outside.a * share + 0.5f);
+            const float share =
+                std::clamp(std::sqrt(dx * dx + dy * dy) - static_cast<float>(radius) + 0.5f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(y) * radius + x].a =
+                static_cast<std::uint8_t>(outside.a * share + 0.5f);
         }
     texture->setPixels32(pixels);
     return engine::Sprite::create(texture);

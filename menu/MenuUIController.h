@@ -25,7 +25,9 @@ public:
 
     // Every icon and label in the bar's ink, then the given pair in the selected colour.
     void Selected(engine::Graphic* icon, engine::Graphic* label);
-    void displaySettingsChanged(const DisplaySettings&) override { Selected(selectedIcon_.get(), selectedLabel_.get()); }
+    void displaySettingsChanged(const DisplaySettings&) override {
+        Selected(selectedIcon_.get(), selectedLabel_.get());
+    }
     void LibrarySelected();
     void AchievementSelected();
     void MyWorkSelected();

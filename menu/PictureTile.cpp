@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ThemeColor.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
-#include "game/ThemeColor.h"
 #include "menu/PictureItemsLocation.h"
 
 namespace hueworks {

@@ -44,8 +44,7 @@ engine::RectTransform* fill(const std::string& name, engine::Transform* parent, 
 }
 
 engine::Text* label(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                    const std::string& text, int fontSize, Paint color, engine::TextAnchor align,
-                    bool bold) {
+                    const std::string& text, int fontSize, Paint color, engine::TextAnchor align, bool bold) {
     engine::RectTransform* rt = engine::Ui::rect(name, parent, size);
     auto* t = rt->gameObject()->addComponent<engine::Text>();
     t->setText(text);
@@ -85,8 +84,7 @@ engine::Image* disc(engine::RectTransform* rt, Paint color) {
 }
 
 engine::Button* pillButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                           const std::string& caption, Paint fillColor, Paint ink,
-                           std::function<void()> fn) {
+                           const std::string& caption, Paint fillColor, Paint ink, std::function<void()> fn) {
     engine::RectTransform* rt = engine::Ui::rect(name, parent, size);
     card(rt, fillColor, size.y / 2);
     auto* b = rt->gameObject()->addComponent<engine::Button>();

@@ -43,8 +43,7 @@ engine::Image* card(engine::RectTransform* rt, Paint color, float radius);
 engine::Image* disc(engine::RectTransform* rt, Paint color);
 // A rounded pill button with a centred caption; onClick runs fn.
 engine::Button* pillButton(const std::string& name, engine::Transform* parent, engine::Vector2 size,
-                           const std::string& caption, Paint fill, Paint ink,
-                           std::function<void()> fn);
+                           const std::string& caption, Paint fill, Paint ink, std::function<void()> fn);
 // Integer font size from a float, at least 1.
 int font(float size);
 

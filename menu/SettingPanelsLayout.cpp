@@ -38,7 +38,8 @@ void SettingPanelsLayout::placeRows(bool compact) {
                 continue;
             }
             for (int r = 0; r < panel->childCount(); ++r)
-                if (auto* row = dynamic_cast<engine::RectTransform*>(panel->getChild(r))) placeRow(*row, compact);
+                if (auto* row = dynamic_cast<engine::RectTransform*>(panel->getChild(r)))
+                    placeRow(*row, compact);
         }
 }
 

@@ -23,8 +23,8 @@
 #include "menu/SettingPanelsLayout.h"
 #include "menu/ShowAppVersion.h"
 #include "menu/TitledScreen.h"
-#include "menu/UIManager.h"
 #include "menu/ToggleController.h"
+#include "menu/UIManager.h"
 #include "menu/VersionChecker.h"
 
 namespace hueworks {
@@ -49,10 +49,10 @@ constexpr RowEntry kNumberSizeRow{"numberSizeToggle", "Number size", 0xE245};
 constexpr RowEntry kReducedMotionRow{"reducedMotionToggle", "Reduce motion", 0xE9C0};
 
 constexpr float kRowHeight = SettingPanelsLayout::kRowHeight, kRowGap = 3;
-constexpr float kEdge = 0.06f * MenuFrame::kW;         // the icon's and the control's margin
-constexpr float kIconSide = 0.1f * MenuFrame::kW;      // the icon's disc
+constexpr float kEdge = 0.06f * MenuFrame::kW;     // the icon's and the control's margin
+constexpr float kIconSide = 0.1f * MenuFrame::kW;  // the icon's disc
 constexpr float kTrackW = 0.15f * MenuFrame::kW, kTrackH = 0.075f * MenuFrame::kW;
-constexpr float kSegment = 88, kSegmentGap = 6;        // the number size's segments
+constexpr float kSegment = 88, kSegmentGap = 6;  // the number size's segments
 
 // A row of a panel: its surface, then (after the caller's child 0, the control at the right) the label
 // stretched between the icon and the control, and the icon in its disc (SettingPanelsLayout::placeRow).
@@ -87,7 +87,8 @@ void buildSwitch(engine::Transform* panel, const RowEntry& entry) {
                                                    static_cast<int>(kTrackH / 2), {255, 255, 255, 255}));
         trackImage->setColor(Theme::current()[UiRole::Track]);
         trackImage->setRaycastTarget(false);
-        handle = place("Handle", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {-(kTrackW - kTrackH) / 2, 0}, {knob, knob});
+        handle =
+            place("Handle", track, {0.5f, 0.5f}, {0.5f, 0.5f}, {-(kTrackW - kTrackH) / 2, 0}, {knob, knob});
         auto* handleImage = handle->gameObject()->addComponent<engine::Image>();
         handleImage->setSprite(MenuArt::disc(static_cast<int>(knob), {255, 255, 255, 255}));
         handleImage->setColor(Theme::current()[UiRole::Handle]);
@@ -122,8 +123,8 @@ void buildNumberSize(engine::Transform* panel) {
             segment->gameObject()->addComponent<engine::Button>()->onClick.addListener([self, size] {
                 if (self) self->choose(size);
             });
-            engine::Text* sample = label("Text", segment, {kSegment, kTrackH}, "12", kSampleFont[i], UiRole::Ink,
-                                         engine::TextAnchor::MiddleCenter, true);
+            engine::Text* sample = label("Text", segment, {kSegment, kTrackH}, "12", kSampleFont[i],
+                                         UiRole::Ink, engine::TextAnchor::MiddleCenter, true);
             sample->rectTransform()->stretchToParent();
             control->samples[i] = sample;
         }
@@ -134,15 +135,16 @@ void buildNumberSize(engine::Transform* panel) {
 engine::RectTransform* group(const char* name, engine::Transform* parent, const char* heading,
                              const char* panelName, int rows, engine::RectTransform** panelOut) {
     const float panelHeight = rows * kRowHeight + (rows - 1) * kRowGap;
-    auto* g = place(name, parent, {0.5f, 1}, {0.5f, 1}, {0, 0},
-                    {W(), SettingPanelsLayout::kHeading + panelHeight});
+    auto* g =
+        place(name, parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {W(), SettingPanelsLayout::kHeading + panelHeight});
     engine::Text* title = label("Heading", g, {0, SettingPanelsLayout::kHeading}, heading, font(W() / 30),
                                 UiRole::MutedInk, engine::TextAnchor::MiddleLeft, true);
     title->rectTransform()->setAnchors({0, 1}, {1, 1});
     title->rectTransform()->setPivot({0.5f, 1});
     title->rectTransform()->setOffsetMin({kEdge, -SettingPanelsLayout::kHeading});
     title->rectTransform()->setOffsetMax({-kEdge, 0});
-    auto* panel = place(panelName, g, {0.5f, 1}, {0.5f, 1}, {0, -SettingPanelsLayout::kHeading}, {0, panelHeight});
+    auto* panel =
+        place(panelName, g, {0.5f, 1}, {0.5f, 1}, {0, -SettingPanelsLayout::kHeading}, {0, panelHeight});
     panel->setAnchors({0, 1}, {1, 1});
     panel->setSizeDelta({0, panelHeight});
     auto* layout = panel->gameObject()->addComponent<engine::VerticalLayoutGroup>();
@@ -198,8 +200,7 @@ void buildAppVersionLabel(engine::Transform* parent) {
 }
 
 void buildSettingScreen(engine::Transform* canvas) {
-    const TitledScreenParts parts =
-        TitledScreen::build(canvas, "Settings", "Sound, display and more");
+    const TitledScreenParts parts = TitledScreen::build(canvas, "Settings", "Sound, display and more");
     buildSettingPanels(parts.body, SettingPanelsLayout::kTop)->layOut(MenuFrame::of(*parts.layout));
     buildAppVersionLabel(parts.root);
 }
@@ -224,10 +225,9 @@ engine::GameObject* buildVersionPopup(engine::Transform* popupCanvas) {
               "A new version of Hueworks is ready in the store.", font(W() / 28), UiRole::MutedInk);
     message->rectTransform()->setAnchoredPosition({0, 0.02f * W()});
     const engine::Vector2 button{0.32f * W(), 0.11f * W()};
-    auto* later =
-        pillButton("cancelBtn", window, button, "Later", UiRole::Quiet, UiRole::Ink, [self] {
-            if (self) self->cancelBtn();
-        });
+    auto* later = pillButton("cancelBtn", window, button, "Later", UiRole::Quiet, UiRole::Ink, [self] {
+        if (self) self->cancelBtn();
+    });
     auto* laterRect = static_cast<engine::RectTransform*>(later->transform());
     laterRect->setAnchors({0.5f, 0}, {0.5f, 0});
     laterRect->setAnchoredPosition({-0.18f * W(), 0.1f * W()});

@@ -24,9 +24,11 @@ struct TitledScreenParts {
 
 class TitledScreen {
 public:
-    static TitledScreenParts build(engine::Transform* parent, const std::string& title, const std::string& description);
+    static TitledScreenParts build(engine::Transform* parent, const std::string& title,
+                                   const std::string& description);
     // A centred icon and message in the body, for a list with nothing to show yet.
-    static void emptyState(const TitledScreenParts& parts, unsigned iconCodePoint, const std::string& message);
+    static void emptyState(const TitledScreenParts& parts, unsigned iconCodePoint,
+                           const std::string& message);
 };
 
 }  // namespace hueworks

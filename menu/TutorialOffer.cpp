@@ -53,8 +53,7 @@ engine::GameObject* buildTutorialPopup(engine::Transform* popupCanvas, TutorialC
                       if (offer) offer->loadTutorial();
                   }),
        -0.13f * w);
-    at(pillButton("declineBtn", card, {0.6f * w, 0.11f * w}, "No, thanks", UiRole::Quiet,
-                  UiRole::Ink,
+    at(pillButton("declineBtn", card, {0.6f * w, 0.11f * w}, "No, thanks", UiRole::Quiet, UiRole::Ink,
                   [self] {
                       if (self) self->setActive(false);
                   }),

@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/log/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 
-JsonLinesFile::JsonLinesFile(std::string path, std::size_t maxLines) : path_(std::move(path)), maxLines_(maxLines) {}
+JsonLinesFile::JsonLinesFile(std::string path, std::size_t maxLines)
+    : path_(std::move(path)), maxLines_(maxLines) {}
 
 void JsonLinesFile::loadOnce() {
     if (loaded_) return;

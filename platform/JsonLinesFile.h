@@ -1,10 +1,9 @@
 #pragma once
 // An append-only log of JSON lines that a person can read, kept whole and written atomically
 // (temp file + rename) on every append, so a crash never leaves half a line. Thread-safe.
-#include <nlohmann/json.hpp>
-
 #include <deque>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {

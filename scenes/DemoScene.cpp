@@ -1,7 +1,6 @@
 #include "scenes/DemoScene.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -39,8 +38,10 @@ protected:
         if (in.getMouseButtonDown(0)) ++presses_;
         if (next_ && (in.getKeyDown("Return") || in.getKeyDown("Space"))) e.scenes().loadScene(next_);
         if (in.getKeyDown("Escape")) {
-            if (back_) e.scenes().loadScene(back_);
-            else e.quit();
+            if (back_)
+                e.scenes().loadScene(back_);
+            else
+                e.quit();
         }
     }
 
@@ -50,8 +51,8 @@ private:
     int presses_ = 0;
 };
 
-const engine::Color kPalette[] = {{0.96f, 0.55f, 0.62f}, {0.99f, 0.85f, 0.42f}, {0.55f, 0.82f, 0.60f},
-                                  {0.45f, 0.67f, 0.93f}};
+const engine::Color kPalette[] = {
+    {0.96f, 0.55f, 0.62f}, {0.99f, 0.85f, 0.42f}, {0.55f, 0.82f, 0.60f}, {0.45f, 0.67f, 0.93f}};
 
 std::shared_ptr<engine::Sprite> whitePixel() {
     auto t = std::make_shared<engine::Texture2D>(1, 1);
@@ -66,8 +67,8 @@ void camera(float size) {
     cam->backgroundColor = {0.98f, 0.96f, 0.92f, 1};
 }
 
-engine::Text* label(const char* name, engine::Transform* parent, engine::Vector2 size, const std::string& text,
-                    int fontSize) {
+engine::Text* label(const char* name, engine::Transform* parent, engine::Vector2 size,
+                    const std::string& text, int fontSize) {
     auto* rt = engine::Ui::rect(name, parent, size);
     auto* t = rt->gameObject()->addComponent<engine::Text>();
     t->setText(text);
@@ -77,7 +78,9 @@ engine::Text* label(const char* name, engine::Transform* parent, engine::Vector2
 }
 
 // The canvas is in screen pixels: sizes follow the screen height.
-float px(float fractionOfHeight) { return fractionOfHeight * static_cast<float>(engine::Screen::height()); }
+float px(float fractionOfHeight) {
+    return fractionOfHeight * static_cast<float>(engine::Screen::height());
+}
 
 // A button anchored at the bottom centre that loads a scene.
 void sceneButton(const char* name, engine::Canvas* canvas, const char* caption, const char* scene) {
@@ -87,7 +90,8 @@ void sceneButton(const char* name, engine::Canvas* canvas, const char* caption, 
     rt->gameObject()->addComponent<engine::Image>()->setColor({0.45f, 0.67f, 0.93f, 1});
     rt->gameObject()->addComponent<engine::Button>()->onClick.addListener(
         [scene] { engine::Engine::current().scenes().loadScene(scene); });
-    label("Label", rt, {px(0.19f), px(0.06f)}, caption, static_cast<int>(px(0.03f)))->setColor(engine::Color::white());
+    label("Label", rt, {px(0.19f), px(0.06f)}, caption, static_cast<int>(px(0.03f)))
+        ->setColor(engine::Color::white());
 }
 
 }  // namespace
@@ -104,7 +108,8 @@ void buildDemoScene(engine::Scene&) {
         r->transform()->setLocalPosition({-1.65f + 1.1f * static_cast<float>(i), 0.5f, 0});
     }
     auto* canvas = engine::Ui::pixelCanvas("Canvas");
-    auto* title = label("Title", canvas->transform(), {px(0.5f), px(0.1f)}, "Hueworks", static_cast<int>(px(0.05f)));
+    auto* title =
+        label("Title", canvas->transform(), {px(0.5f), px(0.1f)}, "Hueworks", static_cast<int>(px(0.05f)));
     title->rectTransform()->setAnchors({0.5f, 0.8f}, {0.5f, 0.8f});
     sceneButton("PlayButton", canvas, "Play", "DemoPlay");
     engine::GameObject::create("DemoController")->addComponent<DemoController>("DemoPlay", nullptr);
@@ -117,7 +122,8 @@ void buildDemoPlayScene(engine::Scene&) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             auto* cell = engine::GameObject::create("Cell_" + std::to_string(y * 8 + x), board->transform());
-            cell->transform()->setLocalPosition({static_cast<float>(x) - 3.5f, static_cast<float>(y) - 3.5f, 0});
+            cell->transform()->setLocalPosition(
+                {static_cast<float>(x) - 3.5f, static_cast<float>(y) - 3.5f, 0});
             auto* r = cell->addComponent<engine::SpriteRenderer>();
             r->setSprite(pixel);
             int index = (x / 2 + y / 2) % 4;
@@ -130,7 +136,8 @@ void buildDemoPlayScene(engine::Scene&) {
         }
     auto* canvas = engine::Ui::pixelCanvas("Canvas");
     sceneButton("BackButton", canvas, "Back", "Demo");
-    engine::GameObject::create("DemoController", board->transform())->addComponent<DemoController>(nullptr, "Demo");
+    engine::GameObject::create("DemoController", board->transform())
+        ->addComponent<DemoController>(nullptr, "Demo");
 }
 
 }  // namespace hueworks

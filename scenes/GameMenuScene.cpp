@@ -167,8 +167,8 @@ void buildFooter(RectTransform* menu, MenuUIController* tabs) {
         caption->setPivot({0.5f, 0});
         caption->setSizeDelta({-10, 0.04f * kH});
         caption->setAnchoredPosition({0, 0.008f * kH});
-        *labels[i] = label(caption, footerTabs[i].caption, static_cast<int>(kW / 24),
-                           Theme::current()[UiRole::OnBar]);
+        *labels[i] =
+            label(caption, footerTabs[i].caption, static_cast<int>(kW / 24), Theme::current()[UiRole::OnBar]);
         auto* layout = b->gameObject()->addComponent<LibraryFooterBtnSetting>();
         layout->icon = icon;
         layout->label = static_cast<engine::Text*>(labels[i]->get());
@@ -201,8 +201,8 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
     auto* text = ui("text", root);
     text->setSizeDelta({kW, 0.08f * kH});
     text->setAnchoredPosition({0, -0.06f * kH});
-    loading->text =
-        ThemeColor::bind(label(text, "Loading...", LoadingScreen::kFontSize, engine::Color::white()), UiRole::Ink);
+    loading->text = ThemeColor::bind(
+        label(text, "Loading...", LoadingScreen::kFontSize, engine::Color::white()), UiRole::Ink);
     auto* dots = ui("Dots", root);
     dots->setSizeDelta({kW / 3, kW / 24});
     dots->setAnchoredPosition({0, -0.13f * kH});

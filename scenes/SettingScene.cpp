@@ -45,7 +45,8 @@ void buildSettingScene(engine::Scene&) {
     engine::Canvas* canvas = engine::Ui::canvas("SettingCanvas");
     canvas->gameObject()->addComponent<SafeArea>();
     engine::Transform* root = canvas->transform();
-    ThemeColor::bind(fill("Background", root)->gameObject()->addComponent<engine::Image>(), UiRole::Background);
+    ThemeColor::bind(fill("Background", root)->gameObject()->addComponent<engine::Image>(),
+                     UiRole::Background);
     const float bar = 0.1f * H();
     buildTitleBar(root, bar);
     SettingPanelsLayout* panels = buildSettingPanels(root, bar + SettingPanelsLayout::kTop);

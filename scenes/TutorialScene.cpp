@@ -5,8 +5,8 @@
 #include <variant>
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/io/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -218,7 +218,8 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
     text(title, "Your first picture", 64, Paint(UiRole::Ink), true);
     RectTransform* message = engine::Ui::rect("Message", card, {820, 200});
     message->setAnchoredPosition({0, 20});
-    text(message, "A hand will show you how to move, zoom, paint and use the boosters.", 44, Paint(UiRole::Ink));
+    text(message, "A hand will show you how to move, zoom, paint and use the boosters.", 44,
+         Paint(UiRole::Ink));
     RectTransform* start = engine::Ui::rect("startBtn", card, {420, 130});
     start->setAnchoredPosition({0, -170});
     ThemeColor::bind(start->gameObject()->addComponent<engine::Image>(), UiRole::AccentFill);

@@ -13,7 +13,8 @@ class AnalyticsLogger : public engine::Component, public ILogger {
 public:
     void Log(const std::string& eventName, const ParamList& parameters) override;
     void LogAdRevenue(const std::string&, double, const std::string&, const ParamList&) override {}
-    void LogIAP(const std::string&, double, const std::string&, const std::string&, const ParamList&) override {}
+    void LogIAP(const std::string&, double, const std::string&, const std::string&,
+                const ParamList&) override {}
 
     // The pairs of an even, non-empty list as typed parameters: integers stay integers, floats
     // become doubles, anything else its text.

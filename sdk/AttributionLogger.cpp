@@ -26,8 +26,8 @@ void AttributionLogger::Log(const std::string& eventName, const ParamList& param
     AttributionManager::service().trackEvent(event);
 }
 
-void AttributionLogger::LogAdRevenue(const std::string& source, double revenue, const std::string& currencyCode,
-                                     const ParamList& otherParameters) {
+void AttributionLogger::LogAdRevenue(const std::string& source, double revenue,
+                                     const std::string& currencyCode, const ParamList& otherParameters) {
     platform::AdRevenueRecord record(source);
     record.setRevenue(revenue, currencyCode);
     addPairs(record, otherParameters);

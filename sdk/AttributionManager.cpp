@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "platform/ServiceSettings.h"
 #include "platform/attribution/LocalAttributionService.h"
 #include "sdk/SdkState.h"
@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kDeviceIdPref = "attribution_device_id";
 
-void trackToken(const std::string& token) { AttributionManager::service().trackEvent(platform::AttributionEvent(token)); }
+void trackToken(const std::string& token) {
+    AttributionManager::service().trackEvent(platform::AttributionEvent(token));
+}
 
 }  // namespace
 
@@ -40,15 +42,23 @@ void AttributionManager::Init() {
     if (c.attributionAppToken.empty() || c.attributionEventShowInterstitial.empty() ||
         c.attributionEventShowRewarded.empty() || c.attributionEventCompleteRewarded.empty())
         throw std::runtime_error(
-            "AttributionManager: the attribution settings of TamberConfig must be filled in (attributionAppToken, "
-            "attributionEventShowInterstitial, attributionEventShowRewarded, attributionEventCompleteRewarded)");
+            "AttributionManager: the attribution settings of TamberConfig must be filled in "
+            "(attributionAppToken, "
+            "attributionEventShowInterstitial, attributionEventShowRewarded, "
+            "attributionEventCompleteRewarded)");
     service().start({c.attributionAppToken, platform::AttributionEnvironment::Production,
                      platform::AttributionLogLevel::Suppress});
 }
 
-void AttributionManager::ShowInterstitial() { trackToken(TamberConfig::CONFIG().attributionEventShowInterstitial); }
-void AttributionManager::ShowRewarded() { trackToken(TamberConfig::CONFIG().attributionEventShowRewarded); }
-void AttributionManager::CompleteRewarded() { trackToken(TamberConfig::CONFIG().attributionEventCompleteRewarded); }
+void AttributionManager::ShowInterstitial() {
+    trackToken(TamberConfig::CONFIG().attributionEventShowInterstitial);
+}
+void AttributionManager::ShowRewarded() {
+    trackToken(TamberConfig::CONFIG().attributionEventShowRewarded);
+}
+void AttributionManager::CompleteRewarded() {
+    trackToken(TamberConfig::CONFIG().attributionEventCompleteRewarded);
+}
 
 void AttributionManager::LogIAPRevenue(double localizedPrice, const std::string& isoCurrencyCode) {
     platform::AttributionEvent event(TamberConfig::CONFIG().attributionEventTokenIAP);

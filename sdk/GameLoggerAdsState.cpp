@@ -4,9 +4,12 @@ namespace Tamber {
 
 const char* toText(GameLoggerAdsState value) {
     switch (value) {
-        case GameLoggerAdsState::SHOW: return "SHOW";
-        case GameLoggerAdsState::COMPLETE: return "COMPLETE";
-        case GameLoggerAdsState::FAIL: return "FAIL";
+        case GameLoggerAdsState::SHOW:
+            return "SHOW";
+        case GameLoggerAdsState::COMPLETE:
+            return "COMPLETE";
+        case GameLoggerAdsState::FAIL:
+            return "FAIL";
     }
     return "Unknown";
 }

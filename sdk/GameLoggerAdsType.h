@@ -4,7 +4,12 @@
 
 namespace Tamber {
 
-enum class GameLoggerAdsType : std::int32_t { INTERSTITIAL = 0, REWARDED = 1, REWARDED_INTER = 2, OPEN_ADS = 3 };
+enum class GameLoggerAdsType : std::int32_t {
+    INTERSTITIAL = 0,
+    REWARDED = 1,
+    REWARDED_INTER = 2,
+    OPEN_ADS = 3
+};
 
 const char* toText(GameLoggerAdsType value);
 

@@ -10,9 +10,12 @@ std::string paramText(const ParamValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>) return v;
-            else if constexpr (std::is_same_v<T, bool>) return v ? "True" : "False";
-            else return fmt::format("{}", v);
+            if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? "True" : "False";
+            else
+                return fmt::format("{}", v);
         },
         value);
 }
@@ -24,8 +27,10 @@ nlohmann::json paramsToJson(const ParamList& list) {
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 // A float goes through its shortest text so 0.1f reads 0.1, not 0.10000000149011612.
-                if constexpr (std::is_same_v<T, float>) out.push_back(std::stod(fmt::format("{}", v)));
-                else out.push_back(v);
+                if constexpr (std::is_same_v<T, float>)
+                    out.push_back(std::stod(fmt::format("{}", v)));
+                else
+                    out.push_back(v);
             },
             value);
     }

@@ -1,9 +1,8 @@
 #pragma once
 // The flat parameter list of analytics and ad calls: key, value, key, value, ... Keys are turned
 // into text; values keep their type (32/64-bit integers, floats, doubles, booleans, text).
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,6 +19,8 @@ std::string paramText(const ParamValue& value);
 // The list as a JSON array, each value with its JSON type (console lines).
 nlohmann::json paramsToJson(const ParamList& list);
 // Even length and at least one pair: the rule by which loggers read key/value pairs.
-inline bool hasPairs(const ParamList& list) { return !list.empty() && list.size() % 2 == 0; }
+inline bool hasPairs(const ParamList& list) {
+    return !list.empty() && list.size() % 2 == 0;
+}
 
 }  // namespace Tamber

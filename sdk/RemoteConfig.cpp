@@ -32,7 +32,8 @@ void forEachField(C& c, F&& f) {
 std::optional<RemoteConfig> RemoteConfig::fromMap(const std::map<std::string, std::string>& values,
                                                   std::string* error) {
     RemoteConfig c;
-    if (!assignFromText(c, values, error, [](auto& record, auto f) { forEachField(record, f); })) return std::nullopt;
+    if (!assignFromText(c, values, error, [](auto& record, auto f) { forEachField(record, f); }))
+        return std::nullopt;
     return c;
 }
 
@@ -50,6 +51,8 @@ const RemoteConfig& RemoteConfig::CONFIG() {
     return SdkState::get().remote();
 }
 
-void RemoteConfig::setCONFIG(RemoteConfig config) { SdkState::get().setRemote(std::move(config)); }
+void RemoteConfig::setCONFIG(RemoteConfig config) {
+    SdkState::get().setRemote(std::move(config));
+}
 
 }  // namespace Tamber

@@ -1,9 +1,8 @@
 #pragma once
 // Remotely tuned values with built-in defaults. Readers read CONFIG() each time they need a value;
 // a load from the remote service replaces the whole record on the main thread.
-#include <nlohmann/json_fwd.hpp>
-
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -26,7 +25,8 @@ public:
 
     // Defaults overlaid with every key that names a field; nullopt (and *error) when a value does
     // not convert. Keys that name no field are ignored.
-    static std::optional<RemoteConfig> fromMap(const std::map<std::string, std::string>& values, std::string* error);
+    static std::optional<RemoteConfig> fromMap(const std::map<std::string, std::string>& values,
+                                               std::string* error);
     nlohmann::json toJson() const;
 
     // The current record of the running engine (the defaults when none runs).

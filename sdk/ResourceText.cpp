@@ -4,6 +4,8 @@
 
 namespace Tamber {
 
-std::optional<std::string> loadResourceText(const std::string& path) { return engine::Resources::loadText(path); }
+std::optional<std::string> loadResourceText(const std::string& path) {
+    return engine::Resources::loadText(path);
+}
 
 }  // namespace Tamber

@@ -7,7 +7,9 @@
 namespace Tamber {
 
 // The data folder's owner is made first, so it outlives this state and the services' last writes.
-SdkState::SdkState() : config_(TamberConfig::defaults()) { engine::Engine::current().get<engine::ApplicationInfo>(); }
+SdkState::SdkState() : config_(TamberConfig::defaults()) {
+    engine::Engine::current().get<engine::ApplicationInfo>();
+}
 
 // The analytics worker may still be calling back into this state: stop it before anything goes.
 SdkState::~SdkState() {

@@ -7,9 +7,13 @@
 
 namespace Tamber {
 
-bool SplashScene::isInitialized() { return SdkState::get().splashCreated; }
+bool SplashScene::isInitialized() {
+    return SdkState::get().splashCreated;
+}
 
-void SplashScene::awake() { SdkState::get().splashCreated = true; }
+void SplashScene::awake() {
+    SdkState::get().splashCreated = true;
+}
 
 void SplashScene::start() {
     TamberSdk::RuntimeInit();
@@ -21,8 +25,10 @@ void SplashScene::update() {
     if (!_loadingComplete || !_initComplete) return;
     _loadingComplete = false;
     _initComplete = false;
-    if (SceneManager::INSTANCE) SceneManager::INSTANCE->ChangeScene(nextScene);
-    else engine::Log::error("SplashScene: no Tamber::SceneManager in the scene; cannot load {}", nextScene);
+    if (SceneManager::INSTANCE)
+        SceneManager::INSTANCE->ChangeScene(nextScene);
+    else
+        engine::Log::error("SplashScene: no Tamber::SceneManager in the scene; cannot load {}", nextScene);
 }
 
 }  // namespace Tamber

@@ -4,8 +4,8 @@
 
 #include "BuildConfig.h"
 #include "engine/log/Log.h"
-#include "sdk/SdkState.h"
 #include "sdk/ResourceText.h"
+#include "sdk/SdkState.h"
 #include "sdk/TextConvert.h"
 
 namespace Tamber {
@@ -54,7 +54,8 @@ TamberConfig TamberConfig::defaults() {
 std::optional<TamberConfig> TamberConfig::fromMap(const std::map<std::string, std::string>& values,
                                                   std::string* error) {
     TamberConfig c = defaults();
-    if (!assignFromText(c, values, error, [](auto& record, auto f) { forEachField(record, f); })) return std::nullopt;
+    if (!assignFromText(c, values, error, [](auto& record, auto f) { forEachField(record, f); }))
+        return std::nullopt;
     return c;
 }
 
@@ -69,14 +70,15 @@ TamberConfig TamberConfig::parse(std::string_view text) {
         std::string key(trimBlank(pieces[0]));
         std::string value(trimBlank(pieces[1]));
         if (!pairs.emplace(key, value).second) {
-            engine::Log::error("TamberConfig: {} line {}: key '{}' is repeated; reading stops here", kResourcePath,
-                               lineNumber, key);
+            engine::Log::error("TamberConfig: {} line {}: key '{}' is repeated; reading stops here",
+                               kResourcePath, lineNumber, key);
             break;
         }
         std::string error;
         auto next = fromMap(pairs, &error);
         if (!next) {
-            engine::Log::error("TamberConfig: {} line {}: {}; reading stops here", kResourcePath, lineNumber, error);
+            engine::Log::error("TamberConfig: {} line {}: {}; reading stops here", kResourcePath, lineNumber,
+                               error);
             break;
         }
         current = std::move(*next);
@@ -92,9 +94,13 @@ const TamberConfig& TamberConfig::CONFIG() {
     return SdkState::get().config();
 }
 
-void TamberConfig::setCONFIG(TamberConfig config) { SdkState::get().setConfig(std::move(config)); }
+void TamberConfig::setCONFIG(TamberConfig config) {
+    SdkState::get().setConfig(std::move(config));
+}
 
-void TamberConfig::RuntimeInit() { RuntimeInit(loadResourceText(kResourcePath)); }
+void TamberConfig::RuntimeInit() {
+    RuntimeInit(loadResourceText(kResourcePath));
+}
 
 void TamberConfig::RuntimeInit(const std::optional<std::string>& resourceText) {
     if (!resourceText || resourceText->empty()) return;

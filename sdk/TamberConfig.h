@@ -2,10 +2,9 @@
 // Deployment values of the SDK layer (ad mediation key and ad units, attribution tokens, the
 // session-server app id, the free-ads switch). Built-in defaults come from the build settings;
 // the packaged resource "TamberSdk/tamber-service" (key=value lines) overlays them at start-up.
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +33,8 @@ public:
     static TamberConfig defaults();
     // Defaults overlaid with every entry that names a field; nullopt (and *error) when a value
     // does not convert to its field's type. Unknown keys are ignored.
-    static std::optional<TamberConfig> fromMap(const std::map<std::string, std::string>& values, std::string* error);
+    static std::optional<TamberConfig> fromMap(const std::map<std::string, std::string>& values,
+                                               std::string* error);
     // Reads resource text line by line as start-up does; a repeated key or a bad value ends the
     // reading with a log line, keeping the record of the lines before it.
     static TamberConfig parse(std::string_view text);

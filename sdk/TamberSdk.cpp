@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "sdk/AppUtils.h"
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "sdk/AnalyticsManager.h"
+#include "sdk/AppUtils.h"
 #include "sdk/AttributionManager.h"
 #include "sdk/SdkState.h"
 #include "sdk/SplashScene.h"

@@ -40,9 +40,12 @@ bool convertText(std::string_view text, bool& out) {
             if (std::tolower(static_cast<unsigned char>(text[i])) != word[i]) return false;
         return true;
     };
-    if (same("true")) out = true;
-    else if (same("false")) out = false;
-    else return false;
+    if (same("true"))
+        out = true;
+    else if (same("false"))
+        out = false;
+    else
+        return false;
     return true;
 }
 

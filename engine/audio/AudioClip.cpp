@@ -10,7 +10,8 @@ namespace {
 constexpr double kMaxSeconds = 24.0 * 3600;  // longer is certainly a bad value
 }
 
-std::shared_ptr<AudioClip> AudioClip::withLength(std::string name, double seconds, int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::withLength(std::string name, double seconds, int channels,
+                                                 int frequency) {
     auto clip = fromSamples(std::move(name), {}, channels, frequency);
     if (!std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds) {
         Log::warning("audio clip '{}': length {} s taken as 0", clip->name, seconds);
@@ -37,8 +38,12 @@ std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name, std::vector<
     return clip;
 }
 
-long long AudioClip::lengthSamples() const { return frames_; }
+long long AudioClip::lengthSamples() const {
+    return frames_;
+}
 
-double AudioClip::length() const { return static_cast<double>(frames_) / frequency; }
+double AudioClip::length() const {
+    return static_cast<double>(frames_) / frequency;
+}
 
 }  // namespace engine

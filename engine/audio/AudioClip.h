@@ -18,7 +18,8 @@ public:
     // A silent clip of the given length (seconds; negative or non-finite become 0).
     static std::shared_ptr<AudioClip> withLength(std::string name, double seconds, int channels = 1,
                                                  int frequency = 44100);
-    // A clip of these interleaved samples; bad channel counts or rates fall back to mono 44.1 kHz with a warning.
+    // A clip of these interleaved samples; bad channel counts or rates fall back to mono 44.1 kHz with a
+    // warning.
     static std::shared_ptr<AudioClip> fromSamples(std::string name, std::vector<float> samples, int channels,
                                                   int frequency);
 

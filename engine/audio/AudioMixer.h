@@ -14,7 +14,8 @@ class AudioMixer {
 public:
     virtual ~AudioMixer() = default;
     // Starts clip at startSeconds into it; 0 when nothing could be started.
-    virtual VoiceId play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, double startSeconds = 0) = 0;
+    virtual VoiceId play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
+                         double startSeconds = 0) = 0;
     virtual void stop(VoiceId voice) = 0;
     virtual void setVolume(VoiceId voice, float volume) = 0;
     virtual void setLoop(VoiceId voice, bool loop) = 0;

@@ -10,7 +10,9 @@ namespace engine {
 
 AudioModule::AudioModule() : mixer_(std::make_unique<NullMixer>()) {}
 
-AudioModule& AudioModule::current() { return Engine::current().get<AudioModule>(); }
+AudioModule& AudioModule::current() {
+    return Engine::current().get<AudioModule>();
+}
 
 void AudioModule::setMixer(std::unique_ptr<AudioMixer> mixer) {
     mixer_ = mixer ? std::move(mixer) : std::make_unique<NullMixer>();

@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float clampVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 void AudioSource::awake() {
@@ -79,7 +81,9 @@ bool AudioSource::isPlaying() const {
     return !oneShots_.empty();
 }
 
-double AudioSource::time() const { return main_ ? AudioModule::current().mixer().position(main_) : 0; }
+double AudioSource::time() const {
+    return main_ ? AudioModule::current().mixer().position(main_) : 0;
+}
 
 void AudioSource::setTime(double seconds) {
     AudioMixer& mixer = AudioModule::current().mixer();

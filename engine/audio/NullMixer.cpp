@@ -6,7 +6,8 @@
 
 namespace engine {
 
-VoiceId NullMixer::play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, double startSeconds) {
+VoiceId NullMixer::play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
+                        double startSeconds) {
     if (!clip) return 0;
     double length = clip->length();
     // An empty clip is over as soon as it starts, looping or not.

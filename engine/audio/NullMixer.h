@@ -8,7 +8,8 @@ namespace engine {
 
 class NullMixer final : public AudioMixer {
 public:
-    VoiceId play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, double startSeconds = 0) override;
+    VoiceId play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop,
+                 double startSeconds = 0) override;
     void stop(VoiceId voice) override { voices_.erase(voice); }
     void setVolume(VoiceId voice, float volume) override;
     void setLoop(VoiceId voice, bool loop) override;

@@ -10,9 +10,15 @@ Behaviour::~Behaviour() {
     if (Engine::hasCurrent()) Engine::current().unregisterBehaviour(this);
 }
 
-void Behaviour::update() { phases_ &= ~kUpdate; }
-void Behaviour::lateUpdate() { phases_ &= ~kLateUpdate; }
-void Behaviour::fixedUpdate() { phases_ &= ~kFixedUpdate; }
+void Behaviour::update() {
+    phases_ &= ~kUpdate;
+}
+void Behaviour::lateUpdate() {
+    phases_ &= ~kLateUpdate;
+}
+void Behaviour::fixedUpdate() {
+    phases_ &= ~kFixedUpdate;
+}
 
 TimerHandle Behaviour::invoke(float delay, std::function<void()> fn) {
     return Engine::current().scheduler().after(delay, std::move(fn), TimeClock::Scaled, this);
@@ -30,6 +36,8 @@ TimerHandle Behaviour::everyFixedStep(std::function<bool()> step) {
     return Engine::current().scheduler().everyFixedStep(std::move(step), this);
 }
 
-void Behaviour::cancelInvoke() { Engine::current().scheduler().cancelOwnedBy(this); }
+void Behaviour::cancelInvoke() {
+    Engine::current().scheduler().cancelOwnedBy(this);
+}
 
 }  // namespace engine

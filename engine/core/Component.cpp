@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -48,8 +50,10 @@ void Component::updateLiveState() {
     bool want = enabled_ && active && !gameObject_->destroyQueued();
     if (want == live_) return;
     live_ = want;
-    if (want) onEnable();
-    else onDisable();
+    if (want)
+        onEnable();
+    else
+        onDisable();
 }
 
 }  // namespace engine

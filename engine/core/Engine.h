@@ -10,9 +10,9 @@
 #include "engine/core/PrefabRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
 #include "engine/input/InputState.h"
 #include "engine/time/MainThreadQueue.h"
-#include "engine/core/Scheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {

@@ -8,7 +8,7 @@ enum class FramePhase {
     BeforeUpdate,    // after start(), before update(): the UI event system
     AfterScheduler,  // after delayed calls: tweens
     AfterLateUpdate,
-    EndOfFrame,      // after destruction and scene switches
+    EndOfFrame,  // after destruction and scene switches
 };
 
 class EngineModule {

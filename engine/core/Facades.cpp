@@ -9,19 +9,41 @@
 namespace engine {
 
 namespace {
-TimeState& ts() { return Engine::current().time(); }
-InputState& in() { return Engine::current().input(); }
+TimeState& ts() {
+    return Engine::current().time();
+}
+InputState& in() {
+    return Engine::current().input();
+}
 }  // namespace
 
-float Time::deltaTime() { return ts().deltaTime; }
-float Time::unscaledDeltaTime() { return ts().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(ts().time); }
-float Time::unscaledTime() { return static_cast<float>(ts().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(ts().realtimeSinceStartup); }
-float Time::timeScale() { return ts().timeScale; }
-void Time::setTimeScale(float scale) { ts().timeScale = std::max(0.0f, scale); }
-std::int64_t Time::frameCount() { return ts().frameCount; }
-float Time::fixedDeltaTime() { return ts().fixedDeltaTime; }
+float Time::deltaTime() {
+    return ts().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return ts().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(ts().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(ts().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(ts().realtimeSinceStartup);
+}
+float Time::timeScale() {
+    return ts().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    ts().timeScale = std::max(0.0f, scale);
+}
+std::int64_t Time::frameCount() {
+    return ts().frameCount;
+}
+float Time::fixedDeltaTime() {
+    return ts().fixedDeltaTime;
+}
 
 bool Input::getMouseButtonDown(int b) {
     return in().getMouseButtonDown(b);

@@ -13,7 +13,8 @@ std::vector<T*> findObjectsOfType(bool includeInactive = false) {
     for (Scene* scene : Engine::current().scenes().allScenes())
         for (GameObject* root : scene->rootObjects())
             for (T* t : root->getComponentsInChildren<T>(includeInactive))
-                if (includeInactive || t->isActiveAndEnabled() || !std::is_base_of_v<Component, T>) out.push_back(t);
+                if (includeInactive || t->isActiveAndEnabled() || !std::is_base_of_v<Component, T>)
+                    out.push_back(t);
     return out;
 }
 

@@ -25,7 +25,8 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
     return createWith(std::make_unique<Transform>(), std::move(name), parent);
 }
 
-GameObject* GameObject::createWith(std::unique_ptr<Transform> transform, std::string name, Transform* parent) {
+GameObject* GameObject::createWith(std::unique_ptr<Transform> transform, std::string name,
+                                   Transform* parent) {
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name), std::move(transform)));
     GameObject* raw = owned.get();
     if (parent && parent->gameObject()) {
@@ -47,12 +48,15 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     Engine& engine = Engine::current();
     if (auto* b = c->asBehaviour()) engine.registerBehaviour(b);
-    if (engine.awakeDeferred()) engine.queueAwake(c);
-    else c->updateLiveState();
+    if (engine.awakeDeferred())
+        engine.queueAwake(c);
+    else
+        c->updateLiveState();
 }
 
 void GameObject::removeComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](auto& c) { return c.get() == component; });
     if (it == components_.end()) return;
     auto owned = std::move(*it);  // keep alive until erased from the list
     components_.erase(it);
@@ -60,7 +64,8 @@ void GameObject::removeComponent(Component* component) {
 
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Log::warning("layer {} of '{}' is outside 0..31; it stays on {}", layer, name_, static_cast<int>(layer_));
+        Log::warning("layer {} of '{}' is outside 0..31; it stays on {}", layer, name_,
+                     static_cast<int>(layer_));
         return;
     }
     layer_ = static_cast<std::uint8_t>(layer);
@@ -95,7 +100,9 @@ Scene* GameObject::scene() const {
     return t->rootScene();
 }
 
-void GameObject::setScene(Scene* scene) { transform_->linkScene(scene); }
+void GameObject::setScene(Scene* scene) {
+    transform_->linkScene(scene);
+}
 
 namespace {
 // First object named `name` at any depth below (or at) `from`, in hierarchy order.
@@ -133,7 +140,9 @@ GameObject* GameObject::findIn(std::string_view path, bool activeOnly) {
     return nullptr;
 }
 
-GameObject* GameObject::find(std::string_view nameOrPath) { return findIn(nameOrPath, true); }
+GameObject* GameObject::find(std::string_view nameOrPath) {
+    return findIn(nameOrPath, true);
+}
 
 void GameObject::dontDestroyOnLoad(GameObject* object) {
     if (!object || !object->alive()) return;

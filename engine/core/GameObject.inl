@@ -44,7 +44,8 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = getComponent<T>()) return t;
     for (int i = 0; i < transform_->childCount(); ++i)
-        if (auto* t = transform_->getChild(i)->gameObject()->getComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = transform_->getChild(i)->gameObject()->getComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 

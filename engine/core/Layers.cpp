@@ -32,7 +32,9 @@ const std::string& LayerTable::layerToName(int layer) const {
     return layer >= 0 && layer < 32 ? names_[static_cast<std::size_t>(layer)] : none;
 }
 
-int LayerMask::nameToLayer(std::string_view name) { return Engine::current().layers().nameToLayer(name); }
+int LayerMask::nameToLayer(std::string_view name) {
+    return Engine::current().layers().nameToLayer(name);
+}
 
 int LayerMask::getMask(std::initializer_list<std::string_view> names) {
     int mask = 0;

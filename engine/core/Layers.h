@@ -22,7 +22,9 @@ struct LayerMask {
     static constexpr int kEverything = ~0;
     static int getMask(std::initializer_list<std::string_view> names);
     static int nameToLayer(std::string_view name);
-    static constexpr bool contains(int mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1; }
+    static constexpr bool contains(int mask, int layer) {
+        return layer >= 0 && layer < 32 && (mask >> layer) & 1;
+    }
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@ std::atomic<std::uint64_t> g_nextId{1};
 
 Object::Object() : id_(g_nextId++) {}
 
-Object::~Object() { handles::release(slot_); }
+Object::~Object() {
+    handles::release(slot_);
+}
 
 ObjectHandle Object::handle() {
     if (dead_) return {};

@@ -25,10 +25,10 @@ struct Slab {
     SizeClass* owner;
     Slab* prev;  // in the owner's list of slabs with room
     Slab* next;
-    FreeCell* free;       // cells given back
-    std::byte* bump;      // cells never handed out start here
-    std::uint32_t live;   // cells handed out and not given back
-    bool listed;          // in the list of slabs with room
+    FreeCell* free;      // cells given back
+    std::byte* bump;     // cells never handed out start here
+    std::uint32_t live;  // cells handed out and not given back
+    bool listed;         // in the list of slabs with room
 };
 constexpr std::size_t kHeader = (sizeof(Slab) + 15) / 16 * 16;
 
@@ -47,7 +47,8 @@ std::atomic<Mid*> g_map[kFanout];
 std::mutex g_mapLock;
 
 std::atomic<Slab*>* unitEntry(std::uintptr_t unit, bool make) {
-    const std::size_t a = (unit >> (2 * kLevelBits)) & (kFanout - 1), b = (unit >> kLevelBits) & (kFanout - 1);
+    const std::size_t a = (unit >> (2 * kLevelBits)) & (kFanout - 1),
+                      b = (unit >> kLevelBits) & (kFanout - 1);
     Mid* mid = g_map[a].load(std::memory_order_acquire);
     if (!mid) {
         if (!make) return nullptr;
@@ -83,7 +84,8 @@ Slab* slabOf(void* p) {
     std::atomic<Slab*>* pair = unitEntry(addr >> kUnitBits, false);
     for (int k = 0; k < 2; ++k) {
         Slab* s = pair[k].load(std::memory_order_acquire);
-        if (s && addr >= reinterpret_cast<std::uintptr_t>(s) && addr < reinterpret_cast<std::uintptr_t>(s) + kSlabBytes)
+        if (s && addr >= reinterpret_cast<std::uintptr_t>(s) &&
+            addr < reinterpret_cast<std::uintptr_t>(s) + kSlabBytes)
             return s;
     }
     return nullptr;  // not reached for a pointer the pool handed out
@@ -92,7 +94,7 @@ Slab* slabOf(void* p) {
 struct SizeClass {
     Pool* pool = nullptr;
     std::size_t cellBytes = 0;
-    Slab* room = nullptr;  // slabs with at least one free cell
+    Slab* room = nullptr;   // slabs with at least one free cell
     Slab* spare = nullptr;  // one empty slab kept back so a create/destroy loop does not thrash the heap
 
     std::byte* end(Slab* s) const {
@@ -106,8 +108,10 @@ struct SizeClass {
         s->listed = true;
     }
     void unlink(Slab* s) {
-        if (s->prev) s->prev->next = s->next;
-        else room = s->next;
+        if (s->prev)
+            s->prev->next = s->next;
+        else
+            room = s->next;
         if (s->next) s->next->prev = s->prev;
         s->listed = false;
     }

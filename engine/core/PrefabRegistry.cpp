@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void PrefabRegistry::add(const std::string& name, PrefabFactory factory) { factories_[name] = std::move(factory); }
+void PrefabRegistry::add(const std::string& name, PrefabFactory factory) {
+    factories_[name] = std::move(factory);
+}
 
 GameObject* PrefabRegistry::instantiate(const std::string& name, Transform* parent) {
     auto it = factories_.find(name);

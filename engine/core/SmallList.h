@@ -22,8 +22,10 @@ public:
     SmallList() { new (&one_) T(); }
     ~SmallList() {
         clear();
-        if (heap()) release(many_, cap_);
-        else one_.~T();
+        if (heap())
+            release(many_, cap_);
+        else
+            one_.~T();
     }
     SmallList(const SmallList&) = delete;
     SmallList& operator=(const SmallList&) = delete;
@@ -66,8 +68,10 @@ public:
         T* d = data();
         for (std::size_t i = at; i + 1 < size_; ++i) d[i] = std::move(d[i + 1]);
         --size_;
-        if (heap()) d[size_].~T();
-        else d[size_] = T();
+        if (heap())
+            d[size_].~T();
+        else
+            d[size_] = T();
         return d + at;
     }
 

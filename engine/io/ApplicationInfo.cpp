@@ -12,9 +12,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/PreferenceStore.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 
 extern char** environ;
 

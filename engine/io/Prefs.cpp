@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/PreferenceStore.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/log/Log.h"
 #include "engine/io/ScreenInfo.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {

@@ -24,13 +24,21 @@ public:
     static void write(LogLevel level, std::string_view message);
 
     template <typename... A>
-    static void debug(fmt::format_string<A...> f, A&&... a) { emit(LogLevel::Debug, f, std::forward<A>(a)...); }
+    static void debug(fmt::format_string<A...> f, A&&... a) {
+        emit(LogLevel::Debug, f, std::forward<A>(a)...);
+    }
     template <typename... A>
-    static void info(fmt::format_string<A...> f, A&&... a) { emit(LogLevel::Info, f, std::forward<A>(a)...); }
+    static void info(fmt::format_string<A...> f, A&&... a) {
+        emit(LogLevel::Info, f, std::forward<A>(a)...);
+    }
     template <typename... A>
-    static void warning(fmt::format_string<A...> f, A&&... a) { emit(LogLevel::Warning, f, std::forward<A>(a)...); }
+    static void warning(fmt::format_string<A...> f, A&&... a) {
+        emit(LogLevel::Warning, f, std::forward<A>(a)...);
+    }
     template <typename... A>
-    static void error(fmt::format_string<A...> f, A&&... a) { emit(LogLevel::Error, f, std::forward<A>(a)...); }
+    static void error(fmt::format_string<A...> f, A&&... a) {
+        emit(LogLevel::Error, f, std::forward<A>(a)...);
+    }
 
 private:
     template <typename... A>

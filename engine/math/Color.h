@@ -18,10 +18,14 @@ struct Color {
     static constexpr Color lerp(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
-    static constexpr Color fromBytes(Color32 c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+    static constexpr Color fromBytes(Color32 c) {
+        return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
+    }
     // Byte conversion rounds to nearest like the familiar engines (clamped).
     Color32 toBytes() const {
-        auto q = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+        auto q = [](float v) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+        };
         return {q(r), q(g), q(b), q(a)};
     }
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }

@@ -28,6 +28,8 @@ struct Vector2 {
     static constexpr Vector2 one() { return {1, 1}; }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 }  // namespace engine

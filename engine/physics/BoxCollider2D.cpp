@@ -54,7 +54,8 @@ bool BoxCollider2D::shapeOverlapsCircle(Vector2 center, float radius) const {
     return outside.sqrMagnitude() <= radius * radius;
 }
 
-bool BoxCollider2D::shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const {
+bool BoxCollider2D::shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance,
+                                 float& distance) const {
     Vector2 o = toBox(origin);
     Vector2 d{Vector2::dot(direction, axisU_), Vector2::dot(direction, axisV_)};
     float tEnter = 0, tExit = maxDistance;

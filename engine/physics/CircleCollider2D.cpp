@@ -39,7 +39,8 @@ bool CircleCollider2D::shapeOverlapsCircle(Vector2 center, float radius) const {
     return (center - center_).sqrMagnitude() <= reach * reach;
 }
 
-bool CircleCollider2D::shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const {
+bool CircleCollider2D::shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance,
+                                    float& distance) const {
     Vector2 m = origin - center_;
     float c = m.sqrMagnitude() - worldRadius_ * worldRadius_;
     if (c <= 0) {  // starts inside

@@ -14,7 +14,9 @@ void Collider2D::setOffset(Vector2 offset) {
     markShapeDirty();
 }
 
-int Collider2D::layer() const { return gameObject() ? gameObject()->layer() : 0; }
+int Collider2D::layer() const {
+    return gameObject() ? gameObject()->layer() : 0;
+}
 
 void Collider2D::ensureShape() const {
     if (!shapeDirty_ && owner_) return;
@@ -59,6 +61,8 @@ void Collider2D::onDisable() {
     if (owner_) owner_->remove(this);
 }
 
-void Collider2D::onTransformChanged() { markShapeDirty(); }
+void Collider2D::onTransformChanged() {
+    markShapeDirty();
+}
 
 }  // namespace engine

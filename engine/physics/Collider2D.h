@@ -37,7 +37,8 @@ protected:
     virtual void updateShape() = 0;
     virtual bool shapeContains(Vector2 point) const = 0;
     virtual bool shapeOverlapsCircle(Vector2 center, float radius) const = 0;
-    virtual bool shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance) const = 0;
+    virtual bool shapeRaycast(Vector2 origin, Vector2 direction, float maxDistance,
+                              float& distance) const = 0;
     // World-space box around the world shape as last computed.
     virtual Rect shapeBounds() const = 0;
     // The shape changed: recompute it and re-index before the next query.

@@ -61,14 +61,17 @@ std::uint64_t PhysicsWorld2D::key(int x, int y) {
 }
 
 bool PhysicsWorld2D::CellRange::fits16() const {
-    auto fits = [](int v) { return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max(); };
+    auto fits = [](int v) {
+        return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max();
+    };
     return fits(x0) && fits(y0) && fits(x1) && fits(y1);
 }
 
 PhysicsWorld2D::CellRange PhysicsWorld2D::cellsOf(const Rect& area) const {
     if (!finite(area)) return {};
     auto cell = [this](float v) {
-        return static_cast<int>(std::clamp(std::floor(static_cast<double>(v) / cellSize_), -kCellLimit, kCellLimit));
+        return static_cast<int>(
+            std::clamp(std::floor(static_cast<double>(v) / cellSize_), -kCellLimit, kCellLimit));
     };
     return {cell(area.xMin()), cell(area.yMin()), cell(area.xMax()), cell(area.yMax())};
 }
@@ -123,7 +126,8 @@ void PhysicsWorld2D::reindex(Collider2D* c) {
     c->ensureShape();
     Rect b = c->shapeBounds();
     CellRange r = cellsOf(b);
-    if (r.empty() && !finite(b)) Log::warning("physics: collider on '{}' has a non-finite shape; not indexed", c->name());
+    if (r.empty() && !finite(b))
+        Log::warning("physics: collider on '{}' has a non-finite shape; not indexed", c->name());
     bool big = r.count() > kMaxCellsPerCollider || !r.fits16();
     if (!big && !c->oversize_ && r.x0 == c->cellX0_ && r.x1 == c->cellX1_ && r.y0 == c->cellY0_ &&
         r.y1 == c->cellY1_)
@@ -212,7 +216,8 @@ std::vector<Collider2D*> PhysicsWorld2D::overlapCircleAll(Vector2 center, float 
         return out;
     }
     forCandidates({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, [&](Collider2D* c) {
-        if (LayerMask::contains(layerMask, c->layer()) && c->shapeOverlapsCircle(center, radius)) out.push_back(c);
+        if (LayerMask::contains(layerMask, c->layer()) && c->shapeOverlapsCircle(center, radius))
+            out.push_back(c);
     });
     sortByCreation(out);
     return out;
@@ -247,10 +252,10 @@ RaycastHit2D PhysicsWorld2D::raycast(Vector2 origin, Vector2 direction, float di
     }
     Vector2 dir = direction / len;
     Vector2 end = origin + dir * (std::isfinite(distance) ? distance : 0);
-    Rect area = std::isfinite(distance)
-                    ? Rect::minMax({std::min(origin.x, end.x), std::min(origin.y, end.y)},
-                                   {std::max(origin.x, end.x), std::max(origin.y, end.y)})
-                    : Rect{0, 0, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    Rect area = std::isfinite(distance) ? Rect::minMax({std::min(origin.x, end.x), std::min(origin.y, end.y)},
+                                                       {std::max(origin.x, end.x), std::max(origin.y, end.y)})
+                                        : Rect{0, 0, std::numeric_limits<float>::infinity(),
+                                               std::numeric_limits<float>::infinity()};
     float best = std::numeric_limits<float>::infinity();
     forCandidates(area, [&](Collider2D* c) {
         float t = 0;

@@ -34,15 +34,18 @@ public:
 
     std::vector<Collider2D*> overlapPointAll(Vector2 point, int layerMask = LayerMask::kEverything);
     Collider2D* overlapPoint(Vector2 point, int layerMask = LayerMask::kEverything);
-    std::vector<Collider2D*> overlapCircleAll(Vector2 center, float radius, int layerMask = LayerMask::kEverything);
+    std::vector<Collider2D*> overlapCircleAll(Vector2 center, float radius,
+                                              int layerMask = LayerMask::kEverything);
     Collider2D* overlapCircle(Vector2 center, float radius, int layerMask = LayerMask::kEverything);
     // A zero direction answers the first collider containing origin. Otherwise the nearest collider the
     // ray enters within distance (0 when origin is inside one); ties go to the earliest created.
     RaycastHit2D raycast(Vector2 origin, Vector2 direction,
                          float distance = std::numeric_limits<float>::infinity(),
                          int layerMask = LayerMask::kEverything);
-    // The same answer as overlapCircleAll by testing every collider (the reference the grid is measured against).
-    std::vector<Collider2D*> overlapCircleAllLinear(Vector2 center, float radius, int layerMask = LayerMask::kEverything);
+    // The same answer as overlapCircleAll by testing every collider (the reference the grid is measured
+    // against).
+    std::vector<Collider2D*> overlapCircleAllLinear(Vector2 center, float radius,
+                                                    int layerMask = LayerMask::kEverything);
 
     std::size_t colliderCount() const { return colliders_.size() - holes_; }
 

@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-bool byCreation(const auto& a, const auto& b) { return a.creation < b.creation; }
+bool byCreation(const auto& a, const auto& b) {
+    return a.creation < b.creation;
+}
 }  // namespace
 
 DrawOrderIndex::Layer& DrawOrderIndex::layerFor(int order) {
@@ -26,7 +28,8 @@ void DrawOrderIndex::add(WorldDrawable* d) {
     d->layerOrder_ = layer.order;
     ++count_;
     // The common case, the newest drawable, goes straight to the end.
-    if (layer.sorted == layer.items.size() && (layer.items.empty() || layer.items.back().creation < e.creation)) {
+    if (layer.sorted == layer.items.size() &&
+        (layer.items.empty() || layer.items.back().creation < e.creation)) {
         layer.items.push_back(e);
         layer.sorted = layer.items.size();
         return;

@@ -61,9 +61,14 @@ void DrawSpatialIndex::unplace(WorldDrawable* d) {
                 if (at != bin.end()) *at = bin.back(), bin.pop_back();
             }
             break;
-        case kPending: swapRemove(pending_, kPending, index); break;
-        case kLoose: swapRemove(loose_, kLoose, index); break;
-        default: break;
+        case kPending:
+            swapRemove(pending_, kPending, index);
+            break;
+        case kLoose:
+            swapRemove(loose_, kLoose, index);
+            break;
+        default:
+            break;
     }
     d->spatialSlot_ = kNone;
 }
@@ -102,9 +107,10 @@ void DrawSpatialIndex::place(WorldDrawable* d) {
     bin.push_back(d);
     maxHalfW_ = std::max(maxHalfW_, box.width / 2);
     maxHalfH_ = std::max(maxHalfH_, box.height / 2);
-    extent_ = hasExtent_ ? Rect::minMax({std::min(extent_.xMin(), box.xMin()), std::min(extent_.yMin(), box.yMin())},
-                                        {std::max(extent_.xMax(), box.xMax()), std::max(extent_.yMax(), box.yMax())})
-                         : box;
+    extent_ = hasExtent_
+                  ? Rect::minMax({std::min(extent_.xMin(), box.xMin()), std::min(extent_.yMin(), box.yMin())},
+                                 {std::max(extent_.xMax(), box.xMax()), std::max(extent_.yMax(), box.yMax())})
+                  : box;
     hasExtent_ = true;
 }
 
@@ -152,7 +158,8 @@ void DrawSpatialIndex::gather(const Rect& area, std::vector<WorldDrawable*>& out
     auto take = [&](std::uint32_t bin) { out.insert(out.end(), bins_[bin].begin(), bins_[bin].end()); };
     if (span > static_cast<double>(bins_.size())) {  // fewer bins than the area covers: test each bin
         for (std::uint32_t i = 0; i < bins_.size(); ++i) {
-            auto kx = static_cast<std::int32_t>(binKeys_[i] >> 32), ky = static_cast<std::int32_t>(binKeys_[i]);
+            auto kx = static_cast<std::int32_t>(binKeys_[i] >> 32),
+                 ky = static_cast<std::int32_t>(binKeys_[i]);
             if (kx >= x0 && kx <= x1 && ky >= y0 && ky <= y1) take(i);
         }
         return;
@@ -179,7 +186,8 @@ bool DrawSpatialIndex::query(const Rect& view, std::vector<WorldDrawable*>& out,
     float iy = std::min(view.yMax(), extent_.yMax()) - std::max(view.yMin(), extent_.yMin());
     double seen = ix > 0 && iy > 0 ? static_cast<double>(ix) * iy : 0.0;
     if (seen > 0.4 * static_cast<double>(extent_.width) * extent_.height) return false;
-    Rect area{view.x - maxHalfW_, view.y - maxHalfH_, view.width + 2 * maxHalfW_, view.height + 2 * maxHalfH_};
+    Rect area{view.x - maxHalfW_, view.y - maxHalfH_, view.width + 2 * maxHalfW_,
+              view.height + 2 * maxHalfH_};
     gather(area, out);
     out.insert(out.end(), loose_.begin(), loose_.end());
     return true;

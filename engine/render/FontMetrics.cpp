@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // Byte length of the longest prefix of word (whole code points) that fits maxWidth; at least one character.
 std::size_t fittingPrefix(const FontMetrics& m, std::string_view word, int fontId, float size, bool bold,
@@ -24,8 +26,8 @@ std::size_t fittingPrefix(const FontMetrics& m, std::string_view word, int fontI
     return best;
 }
 
-void wrapParagraph(const FontMetrics& m, std::string_view para, int fontId, float size, bool bold, float maxWidth,
-                   std::vector<std::string>& out) {
+void wrapParagraph(const FontMetrics& m, std::string_view para, int fontId, float size, bool bold,
+                   float maxWidth, std::vector<std::string>& out) {
     std::string line;
     std::size_t pos = 0;
     while (pos <= para.size()) {
@@ -54,17 +56,18 @@ void wrapParagraph(const FontMetrics& m, std::string_view para, int fontId, floa
 }  // namespace
 
 std::size_t utf8Length(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return !isContinuation(static_cast<unsigned char>(c)); }));
 }
 
-std::vector<std::string> FontMetrics::layoutLines(std::string_view text, int fontId, float fontSize, bool bold,
-                                                  float maxWidth, bool wrap) const {
+std::vector<std::string> FontMetrics::layoutLines(std::string_view text, int fontId, float fontSize,
+                                                  bool bold, float maxWidth, bool wrap) const {
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (true) {
         std::size_t nl = text.find('\n', pos);
-        std::string_view para = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view para =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (wrap && maxWidth > 0)
             wrapParagraph(*this, para, fontId, fontSize, bold, maxWidth, lines);
@@ -89,6 +92,8 @@ float EstimatedFontMetrics::lineWidth(std::string_view line, int, float fontSize
     return static_cast<float>(utf8Length(line)) * fontSize * (bold ? kBoldAdvance : kAdvance);
 }
 
-float EstimatedFontMetrics::lineHeight(int, float fontSize) const { return fontSize * kLineHeight; }
+float EstimatedFontMetrics::lineHeight(int, float fontSize) const {
+    return fontSize * kLineHeight;
+}
 
 }  // namespace engine

@@ -27,9 +27,9 @@ public:
 
 class EstimatedFontMetrics final : public FontMetrics {
 public:
-    static constexpr float kAdvance = 0.5f;      // of the font size, per character
+    static constexpr float kAdvance = 0.5f;  // of the font size, per character
     static constexpr float kBoldAdvance = 0.55f;
-    static constexpr float kLineHeight = 1.2f;   // of the font size
+    static constexpr float kLineHeight = 1.2f;  // of the font size
 
     float lineWidth(std::string_view line, int fontId, float fontSize, bool bold) const override;
     float lineHeight(int fontId, float fontSize) const override;

@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "engine/core/Transform.h"
-#include "engine/render/WorldView.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WorldView.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -19,7 +19,9 @@ constexpr float kGravity = 9.81f;
 constexpr int kParticleLimit = 100000;  // whatever maxParticles says
 
 // Times from settings: anything but a finite positive number counts as zero.
-float seconds(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
+float seconds(float v) {
+    return std::isfinite(v) && v > 0 ? v : 0.0f;
+}
 }  // namespace
 
 ParticleSystem::ParticleSystem() : random_(static_cast<std::uint32_t>(instanceId())) {}
@@ -53,12 +55,18 @@ void ParticleSystem::emit(int count) {
     std::uniform_real_distribution<float> speed(0.5f, 1.0f);
     for (int i = 0; i < count; ++i) {
         float a = angle(random_), s = speed(random_) * startSpeed;
-        particles_.push_back({{origin.x, origin.y}, {std::cos(a) * s, std::sin(a) * s}, 0, seconds(startLifetime), startSize,
+        particles_.push_back({{origin.x, origin.y},
+                              {std::cos(a) * s, std::sin(a) * s},
+                              0,
+                              seconds(startLifetime),
+                              startSize,
                               startColor});
     }
 }
 
-void ParticleSystem::update() { simulate(Time::deltaTime()); }
+void ParticleSystem::update() {
+    simulate(Time::deltaTime());
+}
 
 void ParticleSystem::simulate(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
@@ -108,9 +116,11 @@ void ParticleSystem::draw(DrawList& out, const WorldView& view) const {
         Vector2 c = view.toScreen(p.position);
         float hw = half * view.pixelsPerUnitX, hh = half * view.pixelsPerUnitY;
         float fade = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
-        DrawQuad q = DrawQuad::fromRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}, p.color.withAlpha(p.color.a * fade));
+        DrawQuad q =
+            DrawQuad::fromRect({c.x - hw, c.y - hh, 2 * hw, 2 * hh}, p.color.withAlpha(p.color.a * fade));
         if (sprite && sprite->texture && sprite->texture->width() > 0 && sprite->texture->height() > 0) {
-            float w = static_cast<float>(sprite->texture->width()), h = static_cast<float>(sprite->texture->height());
+            float w = static_cast<float>(sprite->texture->width()),
+                  h = static_cast<float>(sprite->texture->height());
             q.texture = sprite->texture;
             q.uv = {sprite->rect.x / w, sprite->rect.y / h, sprite->rect.width / w, sprite->rect.height / h};
         }

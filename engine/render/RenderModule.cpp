@@ -5,8 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/log/Log.h"
 #include "engine/io/ScreenInfo.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldDrawable.h"
 #include "engine/render/WorldView.h"

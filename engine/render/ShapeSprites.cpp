@@ -57,7 +57,8 @@ std::shared_ptr<Sprite> draw(const Shape& s) {
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h), r = static_cast<float>(s.radius);
     const float soft = std::max(1.0f, static_cast<float>(s.blur) * 2);  // the width of the faded edge
     texture->setPixels32(mirrored(texture->width(), texture->height(), [&](int x, int y) {
-        const float d = distance(static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f, w, h, r);
+        const float d =
+            distance(static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f, w, h, r);
         float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
         if (s.thickness > 0)
             cover = std::min(cover, std::clamp(d + static_cast<float>(s.thickness) + 0.5f, 0.0f, 1.0f));

@@ -44,7 +44,7 @@ private:
     std::optional<std::string> textureFile(const std::string& path) const;
     std::shared_ptr<Texture2D> loadTextureFile(const std::string& file);
 
-    ApplicationInfo& app_;  // an earlier module: it outlives this one
+    ApplicationInfo& app_;                                        // an earlier module: it outlives this one
     std::map<std::string, std::shared_ptr<Texture2D>> textures_;  // by resolved file path
 };
 

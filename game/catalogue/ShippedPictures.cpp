@@ -4,8 +4,8 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 
 namespace hueworks {
 

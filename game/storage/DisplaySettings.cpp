@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 
 namespace hueworks {
 

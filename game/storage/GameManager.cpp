@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 #include "game/SceneNumbers.h"
 #include "game/storage/UpdateAnnouncer.h"
 #include "sdk/RemoteConfig.h"
@@ -30,7 +30,9 @@ void GameManager::awake() {
     checkIfUpdated();
 }
 
-void GameManager::start() { findPictureSelectionPopup(); }
+void GameManager::start() {
+    findPictureSelectionPopup();
+}
 
 void GameManager::setUpUserLocalPath(const std::string& username) {
     pathStorageFolderUserLocal = engine::Application::persistentDataPath() + "/" + username;
@@ -54,7 +56,8 @@ void GameManager::getSetting() {
     // An older or damaged file may hold fewer or more lines: read those there are, keep the defaults for
     // the rest, and the next save writes exactly one line per setting.
     if (lines->size() != listSetting.size())
-        engine::Log::warning("Settings {} has {} lines instead of {}", path, lines->size(), listSetting.size());
+        engine::Log::warning("Settings {} has {} lines instead of {}", path, lines->size(),
+                             listSetting.size());
     for (std::size_t i = 0; i < listSetting.size() && i < lines->size(); ++i) {
         listSettingText[i] = (*lines)[i];
         listSetting[i] = (*lines)[i] == "True";
@@ -63,12 +66,15 @@ void GameManager::getSetting() {
 
 void GameManager::saveSetting() {
     listSettingText.resize(listSetting.size());
-    for (std::size_t i = 0; i < listSetting.size(); ++i) listSettingText[i] = listSetting[i] ? "True" : "False";
+    for (std::size_t i = 0; i < listSetting.size(); ++i)
+        listSettingText[i] = listSetting[i] ? "True" : "False";
     if (!FileSystem::writeAllLines(settingsFilePath(), listSettingText))
         engine::Log::error("Settings {} could not be written", settingsFilePath());
 }
 
-std::string GameManager::versionFilePath() { return engine::Application::persistentDataPath() + "/Version"; }
+std::string GameManager::versionFilePath() {
+    return engine::Application::persistentDataPath() + "/Version";
+}
 
 void GameManager::checkIfUpdated() {
     if (!versionPopup) return;
@@ -107,7 +113,9 @@ void GameManager::checkIfUpdated() {
     FileSystem::writeAllLines(path, lines);
 }
 
-std::string GameManager::remoteAppVersion() { return Tamber::RemoteConfig::CONFIG().appVersion; }
+std::string GameManager::remoteAppVersion() {
+    return Tamber::RemoteConfig::CONFIG().appVersion;
+}
 
 void GameManager::isUpdated() {
     isUpdatedPicture = true;
@@ -127,7 +135,9 @@ void GameManager::loadSceneSetting() {
     engine::Engine::current().scenes().loadScene(kSettingSceneName);
 }
 
-void GameManager::findPictureSelectionPopup() { pictureSelectionPopup = engine::GameObject::findIn("selectionPopup", false); }
+void GameManager::findPictureSelectionPopup() {
+    pictureSelectionPopup = engine::GameObject::findIn("selectionPopup", false);
+}
 
 void GameManager::setCurrentPicture(const std::string& pictureCategory, const std::string& name) {
     category = pictureCategory;

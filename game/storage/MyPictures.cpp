@@ -6,8 +6,8 @@
 
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 #include "engine/render/PngCodec.h"
 #include "game/storage/GameManager.h"
 

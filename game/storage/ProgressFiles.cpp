@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"
 
@@ -48,9 +48,10 @@ int ProgressFiles::cleanColoringOrder(std::vector<int>& order, const std::vector
     const int dropped = static_cast<int>(order.size() - kept + rejectedLines.size());
     order.resize(kept);
     if (dropped > 0)
-        engine::Log::warning("Coloring order {}: skipped {} entries that are not a paintable cell once "
-                             "(not a number, outside the grid, white or repeated)",
-                             path, dropped);
+        engine::Log::warning(
+            "Coloring order {}: skipped {} entries that are not a paintable cell once "
+            "(not a number, outside the grid, white or repeated)",
+            path, dropped);
     return dropped;
 }
 

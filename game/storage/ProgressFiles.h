@@ -38,13 +38,16 @@ public:
     // The grey of an unpainted cell: trunc(210 − step × palette index), step by palette size.
     static std::uint8_t greyLevel(int paletteIndex, int paletteSize);
     // Progress image pixels in texture order (rows bottom to top); colored has one flag per cell.
-    static std::vector<engine::Color32> progressPixels(const PixelGrid& grid, const std::vector<bool>& colored);
+    static std::vector<engine::Color32> progressPixels(const PixelGrid& grid,
+                                                       const std::vector<bool>& colored);
     // A new texture of the grid's size holding progressPixels.
-    static std::shared_ptr<engine::Texture2D> createTexture(const PixelGrid& grid, const std::vector<bool>& colored);
+    static std::shared_ptr<engine::Texture2D> createTexture(const PixelGrid& grid,
+                                                            const std::vector<bool>& colored);
     static bool writeProgressImage(const std::string& path, const engine::Texture2D& texture);
 
     // Appends pictureName to <progressFolder>/DoneData/PictureDoneData and returns the whole list.
-    static std::vector<std::string> addPictureDone(const std::string& progressFolder, const std::string& pictureName);
+    static std::vector<std::string> addPictureDone(const std::string& progressFolder,
+                                                   const std::string& pictureName);
 };
 
 }  // namespace hueworks

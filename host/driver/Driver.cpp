@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 
 namespace hueworks::host {
 

@@ -20,7 +20,8 @@ namespace {
 std::string typeName(const engine::Component& c) {
     const char* mangled = typeid(c).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     std::string full = status == 0 && name ? name.get() : mangled;
     auto colon = full.rfind("::");
     return colon == std::string::npos ? full : full.substr(colon + 2);

@@ -26,7 +26,8 @@ struct Script {
     // False and *error set when a quote is left open.
     static bool parse(std::string name, std::string_view text, Script& out, std::string* error);
     // Reads a file ("-" is stdin); nullopt and *error when it cannot be read (*unreadable set) or parsed.
-    static std::optional<Script> load(const std::string& path, std::string* error, bool* unreadable = nullptr);
+    static std::optional<Script> load(const std::string& path, std::string* error,
+                                      bool* unreadable = nullptr);
 };
 
 }  // namespace hueworks::host

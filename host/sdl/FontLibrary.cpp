@@ -27,7 +27,8 @@ FontLibrary::FontLibrary(const std::string& fontsFolder) {
             if (endsWith(name, ".ttf") || endsWith(name, ".otf")) files.push_back(name);
     for (const auto& name : files) {
         if (endsWith(name, "-Bold.ttf") &&
-            std::find(files.begin(), files.end(), name.substr(0, name.size() - 9) + "-Regular.ttf") != files.end())
+            std::find(files.begin(), files.end(), name.substr(0, name.size() - 9) + "-Regular.ttf") !=
+                files.end())
             continue;  // the bold face of a family listed under its regular file
         Family f{engine::FileSystem::combine(fontsFolder, name), {}};
         if (endsWith(name, "-Regular.ttf")) {
@@ -39,7 +40,8 @@ FontLibrary::FontLibrary(const std::string& fontsFolder) {
     }
     if (families_.empty() && engine::FileSystem::isFile(kFallbackRegular)) {
         engine::Log::info("fonts: none in '{}', using DejaVu Sans", fontsFolder);
-        families_.push_back({kFallbackRegular, engine::FileSystem::isFile(kFallbackBold) ? kFallbackBold : ""});
+        families_.push_back(
+            {kFallbackRegular, engine::FileSystem::isFile(kFallbackBold) ? kFallbackBold : ""});
     }
     if (families_.empty()) engine::Log::warning("fonts: no font found; texts will not be drawn");
 }

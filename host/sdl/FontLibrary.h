@@ -60,7 +60,9 @@ public:
     float lineWidth(std::string_view line, int fontId, float fontSize, bool bold) const override {
         return fonts_->lineWidth(line, fontId, fontSize, bold);
     }
-    float lineHeight(int fontId, float fontSize) const override { return fonts_->lineHeight(fontId, fontSize); }
+    float lineHeight(int fontId, float fontSize) const override {
+        return fonts_->lineHeight(fontId, fontSize);
+    }
 
 private:
     std::shared_ptr<FontLibrary> fonts_;

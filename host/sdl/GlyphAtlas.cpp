@@ -47,11 +47,13 @@ const Glyph& GlyphAtlas::glyph(char32_t cp) {
     Glyph& g = glyphs_[cp];
     g.advance = advance(cp);
     if (!renderer_ || cp == ' ' || cp == '\n') return g;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255});
     if (!surface) return g;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (argb && !place(argb, g)) engine::Log::warning("glyph atlas: U+{:04X} does not fit a page", static_cast<unsigned>(cp));
+    if (argb && !place(argb, g))
+        engine::Log::warning("glyph atlas: U+{:04X} does not fit a page", static_cast<unsigned>(cp));
     SDL_FreeSurface(argb);
     return g;
 }
@@ -65,8 +67,8 @@ bool GlyphAtlas::place(SDL_Surface* surface, Glyph& out) {
         rowHeight_ = 0;
     }
     if (pages_.empty() || penY_ + h > kPageSize) {
-        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize,
-                                              kPageSize);
+        SDL_Texture* page = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              kPageSize, kPageSize);
         if (!page) return false;
         std::vector<Uint32> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
         SDL_UpdateTexture(page, nullptr, clear.data(), kPageSize * 4);
@@ -81,7 +83,8 @@ bool GlyphAtlas::place(SDL_Surface* surface, Glyph& out) {
     SDL_UpdateTexture(out.texture, &out.source, surface->pixels, surface->pitch);
     auto& cover = coverage_.back();
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < w; ++x)
             cover[static_cast<std::size_t>(penY_ + y) * kPageSize + static_cast<std::size_t>(penX_ + x)] =
                 static_cast<Uint8>(row[x] >> 24);  // ARGB8888: alpha in the top byte

@@ -32,7 +32,9 @@ public:
     int height() const { return TTF_FontHeight(font_); }
     void setRenderer(SDL_Renderer* renderer);
     // Coverage (alpha) of a page, kPageSize x kPageSize, rows top to bottom: for drawing on the CPU.
-    const std::vector<Uint8>& pageCoverage(int page) const { return coverage_[static_cast<std::size_t>(page)]; }
+    const std::vector<Uint8>& pageCoverage(int page) const {
+        return coverage_[static_cast<std::size_t>(page)];
+    }
 
 private:
     bool place(SDL_Surface* surface, Glyph& out);

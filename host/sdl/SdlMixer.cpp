@@ -30,8 +30,8 @@ SdlMixer::~SdlMixer() {
 
 Mix_Chunk* SdlMixer::fromSamples(const engine::AudioClip& clip, Sound& sound) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip.channels), clip.frequency, deviceFormat_,
-                          static_cast<Uint8>(deviceChannels_), deviceRate_) < 0)
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, static_cast<Uint8>(clip.channels), clip.frequency,
+                          deviceFormat_, static_cast<Uint8>(deviceChannels_), deviceRate_) < 0)
         return nullptr;
     const std::size_t bytes = clip.samples.size() * sizeof(float);
     cvt.len = static_cast<int>(bytes);
@@ -54,7 +54,8 @@ Mix_Chunk* SdlMixer::chunkFor(const std::shared_ptr<engine::AudioClip>& clip) {
     s.clip = clip;
     if (!clip->path.empty()) {
         std::string file = clip->path;
-        if (!engine::FileSystem::isFile(file)) file = engine::FileSystem::combine(engine::Application::dataPath(), file);
+        if (!engine::FileSystem::isFile(file))
+            file = engine::FileSystem::combine(engine::Application::dataPath(), file);
         s.chunk = Mix_LoadWAV(file.c_str());
         if (!s.chunk) engine::Log::warning("audio: cannot load '{}': {}", clip->path, Mix_GetError());
     } else if (!clip->samples.empty()) {
@@ -89,7 +90,8 @@ const SdlMixer::Voice* SdlMixer::live(engine::VoiceId id) const {
 }
 
 void SdlMixer::applyVolume(const Voice& v) const {
-    Mix_Volume(v.channel, static_cast<int>(std::lround(std::clamp(v.volume * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(v.channel,
+               static_cast<int>(std::lround(std::clamp(v.volume * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void SdlMixer::stop(engine::VoiceId id) {
@@ -109,11 +111,14 @@ void SdlMixer::setLoop(engine::VoiceId id, bool loop) {
     auto it = voices_.find(id);
     if (it == voices_.end() || !live(id) || it->second.loop == loop) return;
     it->second.loop = loop;
-    if (!loop) Mix_ExpireChannel(it->second.channel, static_cast<int>(
-                                                        std::max(0.0, it->second.clip->length() - position(id)) * 1000));
+    if (!loop)
+        Mix_ExpireChannel(it->second.channel,
+                          static_cast<int>(std::max(0.0, it->second.clip->length() - position(id)) * 1000));
 }
 
-bool SdlMixer::isPlaying(engine::VoiceId id) const { return live(id) != nullptr; }
+bool SdlMixer::isPlaying(engine::VoiceId id) const {
+    return live(id) != nullptr;
+}
 
 double SdlMixer::position(engine::VoiceId id) const {
     const Voice* v = live(id);

@@ -17,15 +17,24 @@ bool AdNetworkSettings::parse(std::string_view text, std::string* error) {
             if (error) *error = "bad ad network setting '" + std::string(item) + "'";
             return false;
         }
-        if (key == "fill") next.fillRate = v > 1 ? 1 : v;
-        else if (key == "latency") next.loadLatency = v;
-        else if (key == "init") next.initLatency = v;
-        else if (key == "close") next.interstitialCloseDelay = v;
-        else if (key == "rewarded") next.rewardedLength = v;
-        else if (key == "revenue") next.revenue = v;
-        else if (key == "failLoads") next.failLoads = static_cast<int>(v);
-        else if (key == "failDisplays") next.failDisplays = static_cast<int>(v);
-        else if (key == "tablet") next.tablet = v != 0;
+        if (key == "fill")
+            next.fillRate = v > 1 ? 1 : v;
+        else if (key == "latency")
+            next.loadLatency = v;
+        else if (key == "init")
+            next.initLatency = v;
+        else if (key == "close")
+            next.interstitialCloseDelay = v;
+        else if (key == "rewarded")
+            next.rewardedLength = v;
+        else if (key == "revenue")
+            next.revenue = v;
+        else if (key == "failLoads")
+            next.failLoads = static_cast<int>(v);
+        else if (key == "failDisplays")
+            next.failDisplays = static_cast<int>(v);
+        else if (key == "tablet")
+            next.tablet = v != 0;
         else {
             if (error) *error = "unknown ad network setting '" + std::string(key) + "'";
             return false;

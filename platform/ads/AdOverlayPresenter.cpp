@@ -1,8 +1,8 @@
 #include "platform/ads/AdOverlayPresenter.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -17,8 +17,9 @@ void AdOverlayPresenter::update() {
     if (!countdown) return;
     if (n->shownKind() == LocalAdKind::Rewarded) {
         double left = n->rewardSecondsLeft();
-        countdown->setText(n->rewardEarned() ? "Reward earned - you may close the ad"
-                                             : fmt::format("Reward in {}", static_cast<int>(std::ceil(left))));
+        countdown->setText(n->rewardEarned()
+                               ? "Reward earned - you may close the ad"
+                               : fmt::format("Reward in {}", static_cast<int>(std::ceil(left))));
     } else if (!n->closable()) {
         countdown->setText("You can close this ad in a moment");
     } else {

@@ -25,10 +25,12 @@ public:
     void showAppOpen(const std::string& id) override { calls.push_back("showAppOpen " + id); }
 
     void createBanner(const std::string& id, MediationBannerPosition p) override {
-        calls.push_back(std::string("createBanner ") + id + (p == MediationBannerPosition::TopCenter ? " top" : " bottom"));
+        calls.push_back(std::string("createBanner ") + id +
+                        (p == MediationBannerPosition::TopCenter ? " top" : " bottom"));
     }
     void setBannerBackgroundColor(const std::string& id, engine::Color c) override {
-        calls.push_back("bannerColor " + id + (c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0 ? " clear" : " other"));
+        calls.push_back("bannerColor " + id +
+                        (c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0 ? " clear" : " other"));
     }
     void showBanner(const std::string& id) override { calls.push_back("showBanner " + id); }
     void hideBanner(const std::string& id) override { calls.push_back("hideBanner " + id); }

@@ -9,15 +9,24 @@ namespace platform {
 
 const char* toText(MediationErrorCode code) {
     switch (code) {
-        case MediationErrorCode::Unspecified: return "Unspecified";
-        case MediationErrorCode::NoFill: return "NoFill";
-        case MediationErrorCode::AdLoadFailed: return "AdLoadFailed";
-        case MediationErrorCode::AdDisplayFailed: return "AdDisplayFailed";
-        case MediationErrorCode::NetworkError: return "NetworkError";
-        case MediationErrorCode::NetworkTimeout: return "NetworkTimeout";
-        case MediationErrorCode::NoNetwork: return "NoNetwork";
-        case MediationErrorCode::FullscreenAdAlreadyShowing: return "FullscreenAdAlreadyShowing";
-        case MediationErrorCode::FullscreenAdNotReady: return "FullscreenAdNotReady";
+        case MediationErrorCode::Unspecified:
+            return "Unspecified";
+        case MediationErrorCode::NoFill:
+            return "NoFill";
+        case MediationErrorCode::AdLoadFailed:
+            return "AdLoadFailed";
+        case MediationErrorCode::AdDisplayFailed:
+            return "AdDisplayFailed";
+        case MediationErrorCode::NetworkError:
+            return "NetworkError";
+        case MediationErrorCode::NetworkTimeout:
+            return "NetworkTimeout";
+        case MediationErrorCode::NoNetwork:
+            return "NoNetwork";
+        case MediationErrorCode::FullscreenAdAlreadyShowing:
+            return "FullscreenAdAlreadyShowing";
+        case MediationErrorCode::FullscreenAdNotReady:
+            return "FullscreenAdNotReady";
     }
     return "Unknown";
 }
@@ -32,7 +41,9 @@ std::shared_ptr<LocalAdNetwork> LocalAdNetwork::create() {
 LocalAdNetwork::LocalAdNetwork(AdNetworkSettings settings, std::unique_ptr<IAdOverlay> overlay)
     : settings_(settings), overlay_(std::move(overlay)) {}
 
-double LocalAdNetwork::now() { return engine::Engine::current().time().unscaledTime; }
+double LocalAdNetwork::now() {
+    return engine::Engine::current().time().unscaledTime;
+}
 
 void LocalAdNetwork::after(double seconds, std::function<void(LocalAdNetwork&)> fn) {
     std::weak_ptr<LocalAdNetwork> self = shared_from_this();
@@ -50,18 +61,24 @@ void LocalAdNetwork::initializeSdk() {
 
 MediationFormatEvents& LocalAdNetwork::eventsFor(LocalAdKind kind) {
     switch (kind) {
-        case LocalAdKind::Interstitial: return interstitial;
-        case LocalAdKind::Rewarded: return rewarded;
-        case LocalAdKind::AppOpen: return appOpen;
+        case LocalAdKind::Interstitial:
+            return interstitial;
+        case LocalAdKind::Rewarded:
+            return rewarded;
+        case LocalAdKind::AppOpen:
+            return appOpen;
     }
     return interstitial;
 }
 
 const char* LocalAdNetwork::formatName(LocalAdKind kind) {
     switch (kind) {
-        case LocalAdKind::Interstitial: return "INTER";
-        case LocalAdKind::Rewarded: return "REWARDED";
-        case LocalAdKind::AppOpen: return "APPOPEN";
+        case LocalAdKind::Interstitial:
+            return "INTER";
+        case LocalAdKind::Rewarded:
+            return "REWARDED";
+        case LocalAdKind::AppOpen:
+            return "APPOPEN";
     }
     return "?";
 }
@@ -108,7 +125,9 @@ bool LocalAdNetwork::isReady(const std::string& id) const {
 void LocalAdNetwork::show(const std::string& id, LocalAdKind kind) {
     MediationFormatEvents& events = eventsFor(kind);
     MediationAdInfo info = adInfo(id, formatName(kind));
-    auto fail = [&](MediationErrorCode code, const char* why) { events.displayFailed.raise(id, {code, why}, info); };
+    auto fail = [&](MediationErrorCode code, const char* why) {
+        events.displayFailed.raise(id, {code, why}, info);
+    };
     if (shown_) return fail(MediationErrorCode::FullscreenAdAlreadyShowing, "another ad is on screen");
     if (!isReady(id)) return fail(MediationErrorCode::FullscreenAdNotReady, "not loaded");
     units_[id].ready = false;
@@ -123,7 +142,8 @@ void LocalAdNetwork::show(const std::string& id, LocalAdKind kind) {
     if (kind == LocalAdKind::Rewarded) {
         double startedAt = shown_->startedAt;
         after(settings_.rewardedLength, [id, startedAt, info](LocalAdNetwork& n) {
-            if (!n.shown_ || n.shown_->startedAt != startedAt || n.shown_->unit != id) return;  // closed early
+            if (!n.shown_ || n.shown_->startedAt != startedAt || n.shown_->unit != id)
+                return;  // closed early
             n.shown_->rewarded = true;
             n.rewarded.receivedReward.raise(id, {"reward", 1}, info);
         });
@@ -135,7 +155,9 @@ std::optional<LocalAdKind> LocalAdNetwork::shownKind() const {
     return shown_->kind;
 }
 
-double LocalAdNetwork::shownSeconds() const { return shown_ ? now() - shown_->startedAt : 0; }
+double LocalAdNetwork::shownSeconds() const {
+    return shown_ ? now() - shown_->startedAt : 0;
+}
 
 bool LocalAdNetwork::closable() const {
     if (!shown_) return false;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace platform {
 
 void FakeAnalyticsService::record(Event e) {
@@ -11,8 +10,10 @@ void FakeAnalyticsService::record(Event e) {
 }
 
 void FakeAnalyticsService::run(std::function<void()> fn) {
-    if (holdCallbacks) held_.push_back(std::move(fn));
-    else fn();
+    if (holdCallbacks)
+        held_.push_back(std::move(fn));
+    else
+        fn();
 }
 
 void FakeAnalyticsService::runHeld() {

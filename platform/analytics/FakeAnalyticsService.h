@@ -22,17 +22,21 @@ public:
     DependencyStatus status = DependencyStatus::Available;
     bool throwOnCheck = false;
     bool holdCallbacks = false;
-    bool failReads = false;  // every typed read reports an error
+    bool failReads = false;              // every typed read reports an error
     std::optional<RemoteValues> remote;  // what fetchAndActivate activates (nullopt: fetch fails)
     RemoteConfigSettings settings;
 
     void logEvent(const std::string& name) override { record({name, {}, false}); }
-    void logEvent(const std::string& name, const std::vector<AnalyticsParameter>& p) override { record({name, p, true}); }
+    void logEvent(const std::string& name, const std::vector<AnalyticsParameter>& p) override {
+        record({name, p, true});
+    }
     std::string loginEventName() const override { return "login"; }
 
     void checkAndFixDependencies(std::function<void(DependencyStatus)> done) override;
     void setConfigSettings(const RemoteConfigSettings& s, std::function<void()> done) override;
-    void setDefaults(const std::map<std::string, std::string>&, std::function<void()> done) override { run(std::move(done)); }
+    void setDefaults(const std::map<std::string, std::string>&, std::function<void()> done) override {
+        run(std::move(done));
+    }
     void fetchAndActivate(std::function<void(bool)> done) override;
 
     std::optional<std::vector<std::string>> activeKeys() const override;

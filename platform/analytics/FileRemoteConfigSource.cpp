@@ -19,8 +19,10 @@ FileRemoteConfigSource::FileRemoteConfigSource(std::string path, bool quietWhenM
 std::optional<RemoteValues> FileRemoteConfigSource::fetch(long /*timeoutMs*/) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec)) {
-        if (quietWhenMissing_) engine::Log::debug("remote config: no file {}; no remote values", path_);
-        else engine::Log::warning("remote config: cannot read {}; keeping the current values", path_);
+        if (quietWhenMissing_)
+            engine::Log::debug("remote config: no file {}; no remote values", path_);
+        else
+            engine::Log::warning("remote config: cannot read {}; keeping the current values", path_);
         return std::nullopt;
     }
     auto size = std::filesystem::file_size(path_, ec);

@@ -37,7 +37,8 @@ public:
     // Start-up and remote values. May throw when a request cannot be started.
     virtual void checkAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
     virtual void setConfigSettings(const RemoteConfigSettings& settings, std::function<void()> done) = 0;
-    virtual void setDefaults(const std::map<std::string, std::string>& defaults, std::function<void()> done) = 0;
+    virtual void setDefaults(const std::map<std::string, std::string>& defaults,
+                             std::function<void()> done) = 0;
     // done(true) when new values were activated.
     virtual void fetchAndActivate(std::function<void(bool)> done) = 0;
 

@@ -4,36 +4,47 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 
 namespace platform {
 
 const char* toText(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "Unknown";
 }
 
-LocalAnalyticsService::LocalAnalyticsService(std::string eventsPath, std::shared_ptr<IRemoteConfigSource> source)
+LocalAnalyticsService::LocalAnalyticsService(std::string eventsPath,
+                                             std::shared_ptr<IRemoteConfigSource> source)
     : events_(std::move(eventsPath)), source_(std::move(source)) {}
 
-LocalAnalyticsService::~LocalAnalyticsService() { shutdown(); }
+LocalAnalyticsService::~LocalAnalyticsService() {
+    shutdown();
+}
 
 void LocalAnalyticsService::shutdown() {
     if (source_) source_->cancel();
     worker_.stop();
 }
 
-void LocalAnalyticsService::logEvent(const std::string& name) { logEvent(name, {}); }
+void LocalAnalyticsService::logEvent(const std::string& name) {
+    logEvent(name, {});
+}
 
-void LocalAnalyticsService::logEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void LocalAnalyticsService::logEvent(const std::string& name,
+                                     const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::json params = nlohmann::json::object();
-    for (const AnalyticsParameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+    for (const AnalyticsParameter& p : parameters)
+        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     events_.append({{"time", JsonLinesFile::utcTimestamp()}, {"name", name}, {"params", params}});
 }
 
@@ -41,7 +52,8 @@ void LocalAnalyticsService::checkAndFixDependencies(std::function<void(Dependenc
     worker_.post([done = std::move(done)] { done(DependencyStatus::Available); });
 }
 
-void LocalAnalyticsService::setConfigSettings(const RemoteConfigSettings& settings, std::function<void()> done) {
+void LocalAnalyticsService::setConfigSettings(const RemoteConfigSettings& settings,
+                                              std::function<void()> done) {
     worker_.post([this, settings, done = std::move(done)] {
         {
             std::lock_guard lock(mutex_);

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-std::shared_ptr<IRemoteConfigSource> makeRemoteConfigSource(const std::string& named, const std::string& dataFolder) {
+std::shared_ptr<IRemoteConfigSource> makeRemoteConfigSource(const std::string& named,
+                                                            const std::string& dataFolder) {
     if (HttpRemoteConfigSource::isHttpUrl(named)) return std::make_shared<HttpRemoteConfigSource>(named);
     if (!named.empty()) return std::make_shared<FileRemoteConfigSource>(named, false);
     return std::make_shared<FileRemoteConfigSource>(dataFolder + "/remote-config.json", true);

@@ -8,6 +8,7 @@
 
 namespace platform {
 
-std::shared_ptr<IRemoteConfigSource> makeRemoteConfigSource(const std::string& named, const std::string& dataFolder);
+std::shared_ptr<IRemoteConfigSource> makeRemoteConfigSource(const std::string& named,
+                                                            const std::string& dataFolder);
 
 }  // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 class LocalAttributionService : public IAttributionService {
 public:
     struct IdStore {
-        std::function<std::string()> load;           // "" when none is kept yet
+        std::function<std::string()> load;  // "" when none is kept yet
         std::function<void(const std::string&)> save;
     };
     LocalAttributionService(std::string trackPath, IdStore idStore);

@@ -4,7 +4,11 @@
 
 namespace platform {
 
-void LoggingHaptics::vibrate() { engine::Log::info("haptics: vibrate"); }
-void LoggingHaptics::impactMedium() { engine::Log::info("haptics: medium impact"); }
+void LoggingHaptics::vibrate() {
+    engine::Log::info("haptics: vibrate");
+}
+void LoggingHaptics::impactMedium() {
+    engine::Log::info("haptics: medium impact");
+}
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 namespace platform {
 
 class FakeSocketIoClient : public ISocketIoClient {
-  public:
+public:
     struct Emitted {
         std::string event;
         Json args;
@@ -48,7 +48,7 @@ class FakeSocketIoClient : public ISocketIoClient {
     void failAttempt(const std::string& message);                  // Error while not connected
     std::size_t handlerCount() const { return subscriptions_.size(); }
 
-  private:
+private:
     void raise(SocketIoEvent event, const Json& args);
     void deliver(const std::string& event, const Json& args);
     void grant(const std::string& socketId);

@@ -18,7 +18,7 @@ enum class SocketIoState { Closed, Connecting, Connected, Reconnecting };
 enum class SocketIoEvent { Connect, Disconnect, Error, Reconnect, ReconnectAttempt };
 
 class ISocketIoClient {
-  public:
+public:
     using Json = nlohmann::ordered_json;
     // Event arguments as a JSON array (the values after the event name).
     using Handler = std::function<void(const Json& args)>;

@@ -6,7 +6,7 @@
 namespace platform {
 
 class ReconnectBackoff {
-  public:
+public:
     struct Settings {
         std::chrono::milliseconds min{1000};
         std::chrono::milliseconds max{5000};
@@ -21,7 +21,7 @@ class ReconnectBackoff {
     void reset() { attempts_ = 0; }
     int attempts() const { return attempts_; }
 
-  private:
+private:
     Settings settings_;
     int attempts_ = 0;
 };

@@ -15,7 +15,7 @@
 namespace platform {
 
 class SocketIoClient : public ISocketIoClient {
-  public:
+public:
     using Settings = SocketIoSession::Settings;
 
     explicit SocketIoClient(engine::MainThreadQueue& mainThread, Settings settings = {});
@@ -41,7 +41,7 @@ class SocketIoClient : public ISocketIoClient {
     SocketIoState state() const override;
     std::string socketId() const override;
 
-  private:
+private:
     struct MainSide;  // handlers, acks and the state as the main thread sees it
 
     engine::MainThreadQueue& mainThread_;

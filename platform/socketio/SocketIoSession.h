@@ -23,7 +23,7 @@
 namespace platform {
 
 class SocketIoSession {
-  public:
+public:
     struct Settings {
         bool reconnection = true;
         ReconnectBackoff::Settings backoff;
@@ -44,7 +44,7 @@ class SocketIoSession {
     // A Socket.IO packet text (without the Engine.IO "4"); queued while not connected.
     void emit(std::string packet);
 
-  private:
+private:
     enum class Phase { Idle, Opening, AwaitingOpenPacket, Joining, Connected, WaitingRetry };
 
     void startAttempt();

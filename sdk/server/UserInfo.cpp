@@ -1,7 +1,7 @@
 #include "sdk/server/UserInfo.h"
 
-#include "engine/log/Log.h"
 #include "engine/io/NumberText.h"
+#include "engine/log/Log.h"
 #include "sdk/TextConvert.h"
 
 namespace com::tamber::sdk::message {

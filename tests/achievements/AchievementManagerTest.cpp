@@ -1,7 +1,6 @@
-#include "achievements/AchievementManager.h"
-
 #include <filesystem>
 
+#include "achievements/AchievementManager.h"
 #include "achievements/AchievementRecord.h"
 #include "engine/core/GameObject.h"
 #include "game/PlayEvents.h"
@@ -59,7 +58,8 @@ TEST_F(AchievementManagerTest, CategoryKeys) {
     struct Case {
         const char* category;
         const char* listKey;  // "" when nothing is recorded
-    } cases[] = {{"Vuva Ruv", "VuvaRuvMaster"}, {"Vuvaruv", ""}, {"Pixel Arts", "PixelArtsMaster"}, {"Tutorial", ""}};
+    } cases[] = {
+        {"Vuva Ruv", "VuvaRuvMaster"}, {"Vuvaruv", ""}, {"Pixel Arts", "PixelArtsMaster"}, {"Tutorial", ""}};
     for (const auto& c : cases) am->saveEarnedPictureAchievement("1_1", c.category);
     EXPECT_EQ(TempFolder::read(folder("EarnedPicture/VuvaRuvMaster")), "1_1\n");
     EXPECT_EQ(TempFolder::read(folder("VuvaRuvMaster")), "1\n");

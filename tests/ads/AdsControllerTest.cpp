@@ -20,7 +20,8 @@ protected:
         rc.timeBetweenShowInterstitial = 0;  // every request reaches the facade's ready test
         state().setRemote(rc);
         initAds();
-        for (const std::string* id : {&config().mediationInterstitial, &config().mediationRewarded}) sdk->ready.insert(*id);
+        for (const std::string* id : {&config().mediationInterstitial, &config().mediationRewarded})
+            sdk->ready.insert(*id);
         auto* gm = engine::GameObject::create("GameManager")->addComponent<hueworks::GameManager>();
         gm->category = "Animal";
         gm->pictureName = "1_1";
@@ -39,13 +40,32 @@ TEST_F(AdsControllerTest, EveryPlacementOperationSendsItsParameters) {
     };
     const std::string picture = "Animal_1_1";  // category + "_" + picture name
     const Case cases[] = {
-        {"GameStart", [](AdsController& a, const char* p) { a.showAdsInterInGame(p); }, {std::string("Picture"), picture}, "showInterstitial"},
-        {"TouchScreen", [](AdsController& a, const char* p) { a.showAdsInterInGameTouch(p); }, {std::string("Picture_Touch"), picture}, "showInterstitial"},
-        {"Replay", [](AdsController& a, const char* p) { a.showAdsGameEnd(p); }, {std::string("GameEnd"), picture}, "showInterstitial"},
-        {"Restart", [](AdsController& a, const char* p) { a.showAdsMyWork(p); }, {std::string("MyWork"), std::string("PopupProgress")}, "showInterstitial"},
-        {"LibraryTab_Home", [](AdsController& a, const char* p) { a.showAdsHome(p); }, {std::string("Home")}, "showInterstitial"},
-        {"Game_GetBombSkill", [](AdsController& a, const char* p) { a.showReward(nullptr, p, {std::string("skill"), std::string("bomb")}); },
-         {std::string("skill"), std::string("bomb")}, "showRewarded"},
+        {"GameStart",
+         [](AdsController& a, const char* p) { a.showAdsInterInGame(p); },
+         {std::string("Picture"), picture},
+         "showInterstitial"},
+        {"TouchScreen",
+         [](AdsController& a, const char* p) { a.showAdsInterInGameTouch(p); },
+         {std::string("Picture_Touch"), picture},
+         "showInterstitial"},
+        {"Replay",
+         [](AdsController& a, const char* p) { a.showAdsGameEnd(p); },
+         {std::string("GameEnd"), picture},
+         "showInterstitial"},
+        {"Restart",
+         [](AdsController& a, const char* p) { a.showAdsMyWork(p); },
+         {std::string("MyWork"), std::string("PopupProgress")},
+         "showInterstitial"},
+        {"LibraryTab_Home",
+         [](AdsController& a, const char* p) { a.showAdsHome(p); },
+         {std::string("Home")},
+         "showInterstitial"},
+        {"Game_GetBombSkill",
+         [](AdsController& a, const char* p) {
+             a.showReward(nullptr, p, {std::string("skill"), std::string("bomb")});
+         },
+         {std::string("skill"), std::string("bomb")},
+         "showRewarded"},
         {"FreeTool", [](AdsController& a, const char* p) { a.showReward(nullptr, p); }, {}, "showRewarded"},
     };
     for (const Case& tc : cases) {
@@ -57,11 +77,14 @@ TEST_F(AdsControllerTest, EveryPlacementOperationSendsItsParameters) {
         ASSERT_FALSE(recorder.calls.empty());
         ParamList expected = tc.params;
         const char* type = std::string(tc.show) == "showRewarded" ? "REWARDED" : "INTERSTITIAL";
-        expected.insert(expected.end(), {std::string("type"), std::string(type), std::string("state"), std::string("SHOW"),
-                                         std::string("placement"), std::string(tc.placement)});
+        expected.insert(expected.end(),
+                        {std::string("type"), std::string(type), std::string("state"), std::string("SHOW"),
+                         std::string("placement"), std::string(tc.placement)});
         EXPECT_EQ(recorder.calls.back().params, expected);
-        if (std::string(tc.show) == "showRewarded") sdk->rewarded.hidden.raise(config().mediationRewarded, {});
-        else sdk->interstitial.hidden.raise(config().mediationInterstitial, {});
+        if (std::string(tc.show) == "showRewarded")
+            sdk->rewarded.hidden.raise(config().mediationRewarded, {});
+        else
+            sdk->interstitial.hidden.raise(config().mediationInterstitial, {});
     }
 }
 

@@ -10,7 +10,10 @@ class AdsMediationTest : public ads_test::AdsTest {
 protected:
     AdsMediation& mediation() { return *static_cast<AdsMediation*>(TamberAdsSdk::adsManager()); }
     std::string loadInter() { return "loadInterstitial " + config().mediationInterstitial; }
-    void failInterstitial() { sdk->interstitial.loadFailed.raise(config().mediationInterstitial, {platform::MediationErrorCode::NoFill, ""}); }
+    void failInterstitial() {
+        sdk->interstitial.loadFailed.raise(config().mediationInterstitial,
+                                           {platform::MediationErrorCode::NoFill, ""});
+    }
 };
 
 TEST_F(AdsMediationTest, InitialisesWithTheKeyAndLoadsEveryFormat) {
@@ -67,12 +70,14 @@ TEST_F(AdsMediationTest, DisplayFailureReloadsAndNeverCallsBack) {
     bool closed = false, rewarded = false;
     mediation().ShowInterstitial([&] { closed = true; });
     std::size_t before = count(loadInter());
-    sdk->interstitial.displayFailed.raise(config().mediationInterstitial, {platform::MediationErrorCode::AdDisplayFailed, ""}, {});
+    sdk->interstitial.displayFailed.raise(config().mediationInterstitial,
+                                          {platform::MediationErrorCode::AdDisplayFailed, ""}, {});
     EXPECT_EQ(count(loadInter()), before + 1);
     mediation().ShowRewarded([&](bool) { rewarded = true; });
     std::string loadRew = "loadRewarded " + config().mediationRewarded;
     before = count(loadRew);
-    sdk->rewarded.displayFailed.raise(config().mediationRewarded, {platform::MediationErrorCode::AdDisplayFailed, ""}, {});
+    sdk->rewarded.displayFailed.raise(config().mediationRewarded,
+                                      {platform::MediationErrorCode::AdDisplayFailed, ""}, {});
     EXPECT_EQ(count(loadRew), before + 1);
     EXPECT_FALSE(closed);
     EXPECT_FALSE(rewarded);

@@ -13,7 +13,8 @@ protected:
     TamberAdsSdkTest() {
         state().timeInstall = nowMs / 1000;  // a fresh install
         initAds();
-        for (const std::string* id : {&config().mediationInterstitial, &config().mediationRewarded, &config().mediationAppOpen})
+        for (const std::string* id :
+             {&config().mediationInterstitial, &config().mediationRewarded, &config().mediationAppOpen})
             sdk->ready.insert(*id);
     }
     void sinceInstall(std::int64_t seconds) { nowMs = (state().timeInstall + seconds) * 1000; }
@@ -48,7 +49,8 @@ TEST_F(TamberAdsSdkTest, BetweenAdsCapCountsFromTheLaterOfStartAndClose) {
     advance(10);
     sdk_test::LogCapture log;
     EXPECT_FALSE(TamberAdsSdk::ShowInterstitial("Victory"));
-    EXPECT_TRUE(log.contains("Interstitial not show: Time diff to last interstitial show time is not enough 10"));
+    EXPECT_TRUE(
+        log.contains("Interstitial not show: Time diff to last interstitial show time is not enough 10"));
     closeInterstitial();  // the gap now counts from the close
     advance(25);
     EXPECT_FALSE(TamberAdsSdk::ShowInterstitial("Victory"));
@@ -82,9 +84,9 @@ TEST_F(TamberAdsSdkTest, FreeAdsAndRemoveAdsSwitches) {
         std::vector<bool> reward;
     };
     const Case cases[] = {
-        {false, false, true, 1, 1, 1, 1, {}},      // shows the rewarded ad, no result until it closes
-        {true, false, true, 0, 0, 0, 1, {true}},   // free ads: counts as shown, reward at once, app-open still
-        {false, true, false, 0, 0, 1, 1, {}},      // remove-ads: rewarded and app-open still
+        {false, false, true, 1, 1, 1, 1, {}},     // shows the rewarded ad, no result until it closes
+        {true, false, true, 0, 0, 0, 1, {true}},  // free ads: counts as shown, reward at once, app-open still
+        {false, true, false, 0, 0, 1, 1, {}},     // remove-ads: rewarded and app-open still
         {true, true, true, 0, 0, 0, 1, {true}},
     };
     for (const Case& tc : cases) {
@@ -101,7 +103,8 @@ TEST_F(TamberAdsSdkTest, FreeAdsAndRemoveAdsSwitches) {
         s.timeInstall = nowMs / 1000 - 1000;
         TamberAdsSdk::InitAds();
         fake->sdkInitialized.raise();
-        for (const std::string* id : {&c.mediationInterstitial, &c.mediationRewarded, &c.mediationAppOpen}) fake->ready.insert(*id);
+        for (const std::string* id : {&c.mediationInterstitial, &c.mediationRewarded, &c.mediationAppOpen})
+            fake->ready.insert(*id);
         TamberAdsSdk::SetRemoveAds(tc.removeAds);
         EXPECT_EQ(TamberAdsSdk::ShowInterstitial("GameStart"), tc.interResult);
         TamberAdsSdk::ShowBanner(AdsBannerPosition::Bottom);

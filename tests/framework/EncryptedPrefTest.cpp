@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "framework/AntiCheatPref.h"
 #include "framework/DataBase.h"
 #include "framework/EncryptUtils.h"
@@ -53,7 +53,7 @@ struct Unmarked : TamberCommon::DataBase<Unmarked> {
 };
 
 class EncryptedPrefTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         startEngine();
         engine::Log::setSink(

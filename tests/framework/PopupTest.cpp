@@ -23,7 +23,8 @@ class Popups : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         engine.prefabs().add("Prefabs/LevelPopup", [](Transform* parent) {
-            auto* go = GameObject::createWith(std::make_unique<RectTransform>(), "LevelPopupTemplate", parent);
+            auto* go =
+                GameObject::createWith(std::make_unique<RectTransform>(), "LevelPopupTemplate", parent);
             auto* popup = go->addComponent<LevelPopup>();
             popup->body = GameObject::createWith(std::make_unique<RectTransform>(), "body", go->transform());
             return go;

@@ -29,7 +29,8 @@ protected:
         music = go->addComponent<AudioSource>();
         effects = go->addComponent<AudioSource>();
         audio->listAudioSources = {music, effects};
-        for (double len : trackLengths) audio->listBackgroundMusic.push_back(AudioClip::withLength("track", len));
+        for (double len : trackLengths)
+            audio->listBackgroundMusic.push_back(AudioClip::withLength("track", len));
         engine.endDeferAwake();
     }
 };

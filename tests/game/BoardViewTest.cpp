@@ -7,12 +7,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
-#include "engine/resources/Resources.h"
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "game/BoardLook.h"
 #include "game/GridTexture.h"

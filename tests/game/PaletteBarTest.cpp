@@ -54,7 +54,8 @@ protected:
     }
 
     static std::vector<Color32> fiveColours() {
-        const Color32 W{255, 255, 255}, c1{0, 0, 0}, c2{255, 0, 0}, c3{0, 255, 0}, c4{0, 0, 255}, c5{255, 255, 0};
+        const Color32 W{255, 255, 255}, c1{0, 0, 0}, c2{255, 0, 0}, c3{0, 255, 0}, c4{0, 0, 255},
+            c5{255, 255, 0};
         // Cells run right to left: the top row's rightmost pixel is cell 0.
         return {c5, c4, c3, c2, c1, W,  //
                 c1, c1, c2, c3, c4, c5};
@@ -67,8 +68,9 @@ TEST_F(PaletteBarTest, OneButtonPerColourColourOneSelected) {
     for (int k = 1; k <= 5; ++k) {
         ColorBtn* btn = board->listColorBtn[k - 1].get();
         EXPECT_EQ(btn->gameObject()->name(), "ColorBtn_" + std::to_string(k));
-        EXPECT_FLOAT_EQ(btn->transform()->localPosition().x - board->listColorBtn[0]->transform()->localPosition().x,
-                        150.f * (k - 1));
+        EXPECT_FLOAT_EQ(
+            btn->transform()->localPosition().x - board->listColorBtn[0]->transform()->localPosition().x,
+            150.f * (k - 1));
     }
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 750.f);  // as wide as its buttons
     EXPECT_EQ(player->selectedColorID, 1);
@@ -87,7 +89,8 @@ TEST_F(PaletteBarTest, UsedUpColourLeavesItsSlotAndTheRestCloseUp) {
     EXPECT_FALSE(board->listColorBtn[2]);
     EXPECT_EQ(player->selectedColorID, 4);  // walk right
     const float first = board->listColorBtn[0]->transform()->localPosition().x;
-    EXPECT_FLOAT_EQ(board->listColorBtn[3]->transform()->localPosition().x - first, 300.f);  // colour 4 in 3's place
+    EXPECT_FLOAT_EQ(board->listColorBtn[3]->transform()->localPosition().x - first,
+                    300.f);  // colour 4 in 3's place
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 600.f);
     player->selectedColorID = -1;  // a booster is chosen
     paintColour(5);                // its button goes silently, nothing gets selected
@@ -121,7 +124,8 @@ TEST(ColorBarSliderMath, PositionsTheBar) {
     auto* barObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "bar", nullptr);
     auto* bar = static_cast<engine::RectTransform*>(barObj->transform());
     bar->setSizeDelta({1000, 300});
-    auto* sliderObj = engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "slider", nullptr);
+    auto* sliderObj =
+        engine::GameObject::createWith(std::make_unique<engine::RectTransform>(), "slider", nullptr);
     auto* slider = sliderObj->addComponent<engine::Slider>();
     slider->setMaxValue(100);
     auto* control = sliderObj->addComponent<ColorBarSlider>();

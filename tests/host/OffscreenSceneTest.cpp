@@ -47,8 +47,8 @@ void buildKnownScene() {
     auto* cam = GameObject::create("Main Camera")->addComponent<Camera>();
     cam->setOrthographicSize(1);
     cam->backgroundColor = Color(0, 0, 0, 1);
-    sprite("Red", {-0.5f, 0.5f, 0}, Color(1, 0, 0, 1), 1);    // x 0..100, y 100..200, drawn over green
-    sprite("Green", {0, 0.5f, 0}, Color(0, 1, 0, 1), 0);      // x 50..150, y 100..200
+    sprite("Red", {-0.5f, 0.5f, 0}, Color(1, 0, 0, 1), 1);  // x 0..100, y 100..200, drawn over green
+    sprite("Green", {0, 0.5f, 0}, Color(0, 1, 0, 1), 0);    // x 50..150, y 100..200
     Canvas* canvas = Ui::pixelCanvas("Canvas");
     RectTransform* mask = Ui::rect("Window", canvas->transform(), {60, 60});
     mask->setAnchoredPosition({-50, -50});  // centred on (50, 50): x 20..80, y 20..80

@@ -6,8 +6,9 @@ using hueworks::host::Script;
 
 TEST(DriverScript, SplitsWordsKeepsQuotedSpacesAndDropsComments) {
     Script s;
-    ASSERT_TRUE(Script::parse("f", "# heading\n\n  tap 10 20   # press play\nclick \"Main Camera/Play Btn\"\n"
-                                   "expect-text Title  Hello  world \nlog say \"a \\\"b\\\"\" #x\n",
+    ASSERT_TRUE(Script::parse("f",
+                              "# heading\n\n  tap 10 20   # press play\nclick \"Main Camera/Play Btn\"\n"
+                              "expect-text Title  Hello  world \nlog say \"a \\\"b\\\"\" #x\n",
                               s, nullptr));
     ASSERT_EQ(s.lines.size(), 4u);
     EXPECT_EQ(s.lines[0].number, 3);

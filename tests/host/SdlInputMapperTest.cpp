@@ -1,7 +1,6 @@
 // Synthetic SDL events through the input mapper into the engine's input state, frame by frame.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -62,7 +61,8 @@ std::string frame(engine::InputState& in) {
     if (in.mouseScrollDelta().y != 0) s += fmt::format(" scroll {}", in.mouseScrollDelta().y);
     static const char* phase[] = {"began", "moved", "stationary", "ended", "canceled"};
     for (const auto& t : in.touches())
-        s += fmt::format(" f{} {} {},{}", t.fingerId, phase[static_cast<int>(t.phase)], t.position.x, t.position.y);
+        s += fmt::format(" f{} {} {},{}", t.fingerId, phase[static_cast<int>(t.phase)], t.position.x,
+                         t.position.y);
     for (const char* k : {"Escape", "A", "Left"})
         if (in.getKeyDown(k)) s += std::string(" key ") + k;
     return s;
@@ -78,13 +78,16 @@ TEST(SdlInputMapper, EventsBecomeEngineInputWithYFlipped) {
     const std::vector<Step> steps = {
         {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 100)}, "down0 at 10,900"},
         {{motion(20, 0)}, "at 20,1000"},
-        {{mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 0), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5)},
+        {{mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 0),
+          mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5)},
          "up0 down1 at 5,995"},
         // press and release in one batch: the release waits a frame
-        {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1)},
+        {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1),
+          mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1)},
          "down0 at 1,999"},
         {{}, "up0 at 1,999"},
-        {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 1000), wheel(-1.5f)}, "down2 at 0,0 scroll -1.5"},
+        {{mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 1000), wheel(-1.5f)},
+         "down2 at 0,0 scroll -1.5"},
         {{key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYDOWN, SDLK_LEFT)},
          "at 0,0 key Escape key A key Left"},
         // two fingers: down, move (merged per batch), one lifts, then the other
@@ -95,7 +98,8 @@ TEST(SdlInputMapper, EventsBecomeEngineInputWithYFlipped) {
         {{finger(SDL_FINGERUP, 71, 0.5f, 0.5f)}, "at 0,0 f0 ended 250,500 f1 stationary 200,200"},
         {{finger(SDL_FINGERUP, 72, 0.4f, 0.8f)}, "at 0,0 f1 ended 200,200"},
         // a finger that comes and goes inside one batch is still seen
-        {{finger(SDL_FINGERDOWN, 80, 0.0f, 0.0f), finger(SDL_FINGERUP, 80, 0.0f, 0.0f)}, "at 0,0 f0 began 0,1000"},
+        {{finger(SDL_FINGERDOWN, 80, 0.0f, 0.0f), finger(SDL_FINGERUP, 80, 0.0f, 0.0f)},
+         "at 0,0 f0 began 0,1000"},
         {{}, "at 0,0 f0 ended 0,1000"},
     };
     SdlInputMapper mapper;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "BuildConfig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
-#include "BuildConfig.h"
 #include "engine/io/FileSystem.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlClipLoader.h"
@@ -19,7 +19,8 @@ namespace {
 
 std::shared_ptr<engine::AudioClip> tone(double seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * 22050));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(static_cast<float>(i) * 0.1f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.2f * std::sin(static_cast<float>(i) * 0.1f);
     return engine::AudioClip::fromSamples("tone", std::move(samples), 1, 22050);
 }
 

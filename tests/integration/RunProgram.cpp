@@ -1,17 +1,17 @@
 #include "tests/integration/RunProgram.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
-#include <sstream>
 
 extern char** environ;
 
@@ -19,8 +19,8 @@ namespace integration {
 namespace {
 
 ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                           const std::string& stdinText, const std::map<std::string, std::string>& env, int delayMs,
-                           int signal);
+                           const std::string& stdinText, const std::map<std::string, std::string>& env,
+                           int delayMs, int signal);
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,7 +51,8 @@ bool readPng(const std::string& path, PngPicture& out) {
     out.height = image->height;
     out.rgba.clear();
     for (const auto& c : image->pixels)
-        out.rgba.push_back(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+        out.rgba.push_back(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 |
+                           c.a);
     return true;
 }
 
@@ -66,8 +67,8 @@ ProgramResult runAndSignal(const std::vector<std::string>& args, int delayMs, in
 
 namespace {
 ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                           const std::string& stdinText, const std::map<std::string, std::string>& env, int delayMs,
-                           int signal) {
+                           const std::string& stdinText, const std::map<std::string, std::string>& env,
+                           int delayMs, int signal) {
     static int counter = 0;
     std::string tag = "run" + std::to_string(++counter);
     std::string in = writeTempFile(tag + ".in", stdinText), out = in + ".out", err = in + ".err";

@@ -17,7 +17,8 @@ ProgramResult runProgram(const std::vector<std::string>& args, const std::string
                          const std::map<std::string, std::string>& env = {});
 // The same, started through a launcher found on PATH (e.g. {"xvfb-run", "-a"}).
 ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-                            const std::string& stdinText = "", const std::map<std::string, std::string>& env = {});
+                            const std::string& stdinText = "",
+                            const std::map<std::string, std::string>& env = {});
 // Starts the program, sends it `signal` after `delayMs`, and collects it.
 ProgramResult runAndSignal(const std::vector<std::string>& args, int delayMs, int signal);
 // Width, height and pixels (rows top to bottom) of a PNG file; false when it cannot be read.

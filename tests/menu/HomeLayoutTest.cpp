@@ -99,9 +99,7 @@ protected:
                               png(8, 8, {40, 160, 90, 255}));
         TempFolder::write(user("ProgressArts/Animal/DoneData/PictureDoneData"), "1_3\n");
     }
-    void openOwnPictureOptions() {
-        tile(hueworks::MyPictures::kCategory, ownPicture)->popup();
-    }
+    void openOwnPictureOptions() { tile(hueworks::MyPictures::kCategory, ownPicture)->popup(); }
     std::string ownPicture;
 };
 

@@ -181,7 +181,8 @@ TEST_F(HomeScreenTest, CategoryTabShowsItsPageAndTurnsPink) {
     // The hidden Tutorial page has no tab; asking for it shows the page and selects no tab.
     lib->OnHeaderBtnClick(8);
     EXPECT_TRUE(lib->libraryContentList[8]->gameObject()->activeSelf());
-    for (auto& tab : lib->buttonList) EXPECT_EQ(tab->text->color(), hueworks::Theme::day()[hueworks::UiRole::TabLabel]);
+    for (auto& tab : lib->buttonList)
+        EXPECT_EQ(tab->text->color(), hueworks::Theme::day()[hueworks::UiRole::TabLabel]);
 }
 
 TEST_F(HomeScreenTest, APageScrollsWithTheWheelAndWithADrag) {

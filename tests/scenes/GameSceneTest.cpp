@@ -2,10 +2,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/io/FileSystem.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/TextMesh.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/BtnBack.h"
 #include "game/ColorBtn.h"
@@ -94,7 +94,9 @@ TEST_F(GameSceneTest, APictureTooLargeToPlayShowsWhyAndBackLeadsHome) {
     auto* problem = engine::GameObject::findIn("pictureProblem", false);
     ASSERT_NE(problem, nullptr);
     EXPECT_TRUE(problem->activeInHierarchy());
-    EXPECT_NE(problem->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text().find("600×600"), std::string::npos);
+    EXPECT_NE(
+        problem->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text().find("600×600"),
+        std::string::npos);
     engine::GameObject::find("backBtn")->getComponent<BtnBack>()->onClickBackBtn();
     frames(3);
     EXPECT_EQ(engine.scenes().activeScene()->name(), "GameMenu");

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "platform/ServiceSettings.h"
@@ -25,15 +24,21 @@ TEST(RemoteConfigRecordTest, BuildsFromRemoteText) {
         std::function<void(const RemoteConfig&)> check;
     };
     const Case cases[] = {
-        {"only one key: the rest stays default", {{"enableShowInterHome", "false"}}, true,
+        {"only one key: the rest stays default",
+         {{"enableShowInterHome", "false"}},
+         true,
          [](const RemoteConfig& c) {
              EXPECT_FALSE(c.enableShowInterHome);
              nlohmann::json expected = RemoteConfig().toJson();
              expected["enableShowInterHome"] = false;
              EXPECT_EQ(c.toJson(), expected);
          }},
-        {"typed fields", {{"timeStartToShowInterstitial", "12.5"}, {"enableShowInterInGame", "False"},
-                          {"appVersion", "1.30"}, {"announcementContent", "new\\nline"}, {"helpingHandTime", "4"}},
+        {"typed fields",
+         {{"timeStartToShowInterstitial", "12.5"},
+          {"enableShowInterInGame", "False"},
+          {"appVersion", "1.30"},
+          {"announcementContent", "new\\nline"},
+          {"helpingHandTime", "4"}},
          true,
          [](const RemoteConfig& c) {
              EXPECT_FLOAT_EQ(c.timeStartToShowInterstitial, 12.5f);
@@ -42,7 +47,9 @@ TEST(RemoteConfigRecordTest, BuildsFromRemoteText) {
              EXPECT_EQ(c.announcementContent, "new\\nline");  // the reader turns \n into a break
              EXPECT_FLOAT_EQ(c.helpingHandTime, 4);
          }},
-        {"unknown key ignored", {{"noSuchKey", "zzz"}}, true,
+        {"unknown key ignored",
+         {{"noSuchKey", "zzz"}},
+         true,
          [](const RemoteConfig& c) { EXPECT_EQ(c.toJson(), RemoteConfig().toJson()); }},
         {"number that is not one", {{"timeBetweenShowInterstitial", "30s"}}, false, nullptr},
         {"switch that is not one", {{"enableShowInterHome", "maybe"}}, false, nullptr},
@@ -53,8 +60,10 @@ TEST(RemoteConfigRecordTest, BuildsFromRemoteText) {
         std::string error;
         auto record = RemoteConfig::fromMap(tc.values, &error);
         ASSERT_EQ(record.has_value(), tc.ok);
-        if (tc.check) tc.check(*record);
-        else EXPECT_FALSE(error.empty());
+        if (tc.check)
+            tc.check(*record);
+        else
+            EXPECT_FALSE(error.empty());
     }
 }
 
@@ -64,7 +73,8 @@ TEST_F(RemoteConfigLoadTest, LoadReplacesTheWholeRecordAndABadValueKeepsThePrevi
     AnalyticsManager::LoadRemoteConfig();  // nothing active yet: nothing happens
     EXPECT_EQ(RemoteConfig::CONFIG().toJson(), RemoteConfig().toJson());
 
-    analytics->active = platform::RemoteValues{{"timeStartToShowBanner", "5"}, {"libraryCategory", "Animal,Flower"}};
+    analytics->active =
+        platform::RemoteValues{{"timeStartToShowBanner", "5"}, {"libraryCategory", "Animal,Flower"}};
     sdk_test::LogCapture log;
     AnalyticsManager::LoadRemoteConfig();
     EXPECT_FLOAT_EQ(RemoteConfig::CONFIG().timeStartToShowBanner, 5);
@@ -111,8 +121,8 @@ TEST_F(RemoteConfigLoadTest, UnavailableOrFailingServiceKeepsDefaults) {
 }
 
 TEST_F(RemoteConfigLoadTest, TypedReadsFallBackToTheirDefaults) {
-    analytics->active = platform::RemoteValues{{"s", "text"}, {"empty", ""}, {"i", "42"}, {"b", "true"}, {"f", "2.5"},
-                                               {"bad", "x1"}};
+    analytics->active = platform::RemoteValues{{"s", "text"}, {"empty", ""}, {"i", "42"},
+                                               {"b", "true"}, {"f", "2.5"},  {"bad", "x1"}};
     EXPECT_EQ(AnalyticsManager::GetStringValueConfig("s", "def"), "text");
     EXPECT_EQ(AnalyticsManager::GetStringValueConfig("empty", "def"), "def");
     EXPECT_EQ(AnalyticsManager::GetStringValueConfig("missing", "def"), "def");
@@ -130,7 +140,8 @@ TEST_F(RemoteConfigLoadTest, TypedReadsFallBackToTheirDefaults) {
     EXPECT_EQ(AnalyticsManager::GetIntValueConfig("i", 5), 5);
 }
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(15)) {
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::seconds(15)) {
     auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -153,7 +164,8 @@ protected:
 };
 
 TEST_F(LocalServiceTest, FetchRunsOnTheWorkerAndTheLoadOnTheMainThread) {
-    std::ofstream(dir.path / "remote-config.json") << R"({"timeStartToShowInterstitial": 12, "appVersion": "1.30",
+    std::ofstream(dir.path / "remote-config.json")
+        << R"({"timeStartToShowInterstitial": 12, "appVersion": "1.30",
         "enableShowInterInGame": false, "unknown": [1]})";
     AnalyticsManager::Init();
     ASSERT_TRUE(waitUntil([&] { return !engine.mainThread().empty(); }));

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "sdk/AppUtils.h"
 #include "engine/log/Log.h"
 #include "platform/analytics/FakeAnalyticsService.h"
 #include "platform/attribution/FakeAttributionService.h"
+#include "sdk/AppUtils.h"
 #include "sdk/ILogger.h"
 #include "sdk/SdkState.h"
 #include "tests/support/EngineFixture.h"
@@ -78,8 +78,10 @@ protected:
     Tamber::SdkState& state() { return engine.get<Tamber::SdkState>(); }
 
     std::int64_t nowMs = 1'700'000'000'123;
-    std::shared_ptr<platform::FakeAnalyticsService> analytics = std::make_shared<platform::FakeAnalyticsService>();
-    std::shared_ptr<platform::FakeAttributionService> attribution = std::make_shared<platform::FakeAttributionService>();
+    std::shared_ptr<platform::FakeAnalyticsService> analytics =
+        std::make_shared<platform::FakeAnalyticsService>();
+    std::shared_ptr<platform::FakeAttributionService> attribution =
+        std::make_shared<platform::FakeAttributionService>();
 };
 
 }  // namespace sdk_test

@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/ApplicationInfo.h"
 #include "platform/ads/FakeMediationSdk.h"
+#include "platform/socketio/FakeSocketIoClient.h"
 #include "scenes/SplashScene.h"
 #include "sdk/SplashScene.h"
 #include "sdk/TamberLogger.h"
 #include "sdk/TamberSdk.h"
-#include "tests/sdk/SdkTestSupport.h"
-#include "platform/socketio/FakeSocketIoClient.h"
 #include "sdk/server/ServerSettings.h"
+#include "tests/sdk/SdkTestSupport.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ class SplashSceneBuilderTest : public sdk_test::SdkTest {};
 TEST_F(SplashSceneBuilderTest, BuildsStartsAndMovesOn) {
     engine.get<engine::ApplicationInfo>().version = "1.20";  // as the program gives it (the server checks it)
     Tamber::AdsState::get().mediationSdk = std::make_shared<platform::FakeMediationSdk>();
-    engine.get<Tamber::ServerSettings>().clientFactory = [] { return std::make_unique<platform::FakeSocketIoClient>(); };
+    engine.get<Tamber::ServerSettings>().clientFactory = [] {
+        return std::make_unique<platform::FakeSocketIoClient>();
+    };
     engine.scenes().registerScene("Splash", 0, hueworks::buildSplashScene);
     engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) {});
     engine.scenes().loadSceneNow("Splash");

@@ -83,7 +83,8 @@ protected:
     TamberSceneManagerTest() {
         int index = 0;
         for (const char* name : {"Splash", "A", "B"})
-            engine.scenes().registerScene(name, index++, [this, name](engine::Scene&) { loads.push_back(name); });
+            engine.scenes().registerScene(name, index++,
+                                          [this, name](engine::Scene&) { loads.push_back(name); });
         auto* go = engine::GameObject::create("SceneManager");
         engine::GameObject::dontDestroyOnLoad(go);  // kept so its state can be watched across loads
         switcher = go->addComponent<SceneManager>();

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "sdk/TamberConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -29,7 +28,8 @@ TEST(TamberConfigTest, ParsesResourceLinesAsStartUpDoes) {
          }},
         {"line without = and unknown key change nothing", "just words\nnoSuchField=5\n",
          [](auto& c, auto& d) { EXPECT_EQ(c.toJson(), d.toJson()); }},
-        {"repeated key stops reading there", "tamberAppId=7\nfreeAds=true\ntamberAppId=9\nmediationAppOpen=\n",
+        {"repeated key stops reading there",
+         "tamberAppId=7\nfreeAds=true\ntamberAppId=9\nmediationAppOpen=\n",
          [](auto& c, auto& d) {
              EXPECT_EQ(c.tamberAppId, 7);
              EXPECT_TRUE(c.freeAds);
@@ -81,14 +81,16 @@ TEST(TamberConfigTest, PackagedResourceHoldsWellFormedValues) {
     engine::Engine engine;
     Tamber::TamberConfig::RuntimeInit();
     const TamberConfig& c = TamberConfig::CONFIG();
-    auto all = [](const std::string& s, const char* chars) { return s.find_first_not_of(chars) == std::string::npos; };
+    auto all = [](const std::string& s, const char* chars) {
+        return s.find_first_not_of(chars) == std::string::npos;
+    };
     const char* hex = "0123456789abcdef";
     const char* lowerAlnum = "abcdefghijklmnopqrstuvwxyz0123456789";
     EXPECT_GT(c.tamberAppId, 0);
     EXPECT_EQ(c.mediationSdkKey.size(), 86u);
     EXPECT_TRUE(all(c.mediationSdkKey, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"));
-    for (const std::string* id : {&c.mediationBannerBottom, &c.mediationInterstitial, &c.mediationRewarded,
-                                  &c.mediationAppOpen}) {
+    for (const std::string* id :
+         {&c.mediationBannerBottom, &c.mediationInterstitial, &c.mediationRewarded, &c.mediationAppOpen}) {
         EXPECT_EQ(id->size(), 16u);
         EXPECT_TRUE(all(*id, hex));
     }

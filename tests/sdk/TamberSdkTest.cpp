@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "sdk/AppUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
 #include "sdk/AnalyticsLogger.h"
 #include "sdk/AnalyticsManager.h"
+#include "sdk/AppUtils.h"
 #include "sdk/AttributionLogger.h"
 #include "sdk/AttributionManager.h"
 #include "sdk/TamberLogger.h"

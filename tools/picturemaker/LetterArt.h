@@ -9,7 +9,7 @@
 namespace hueworks::picturemaker {
 
 class LetterArt {
-  public:
+public:
     static std::optional<PixelImage> draw(const std::string& fontPath, const std::string& glyph, int width,
                                           int height, const ConvertOptions& options, std::string& error);
     // The glyph as a coverage mask (1 = ink) at the given pixel height; empty on failure.

@@ -10,7 +10,7 @@
 namespace hueworks::picturemaker {
 
 class MonsterArt {
-  public:
+public:
     static std::optional<PixelImage> draw(const std::string& seed, int width, int height,
                                           const ConvertOptions& options, std::string& error);
 };

@@ -21,7 +21,7 @@ struct ArtTable {
 };
 
 class PixelArtBook {
-  public:
+public:
     static const std::vector<ArtTable>& tables();
     // The table centred on a white picture of the given size (at least the table's size).
     static std::optional<PixelImage> draw(const std::string& name, int width, int height,

@@ -25,7 +25,7 @@ struct Palette {
 };
 
 class ShapeArt {
-  public:
+public:
     // Unit frame: x to the right and y downwards, both -1..1; the drawing is fitted to the picture.
     static PixelImage render(const std::vector<Shape>& shapes, const Palette& palette, int width, int height);
     // name: stegosaurus, triceratops, longneck, ankylosaurus or pterosaur, with an optional

@@ -54,7 +54,8 @@ TEST_F(GameObjectBasics, ChildrenReorderAndMoveBetweenParentsOfEverySize) {
     auto* a = GameObject::create("a");
     auto* b = GameObject::create("b");
     std::vector<GameObject*> kids;
-    for (const char* n : {"k0", "k1", "k2", "k3", "k4", "k5"}) kids.push_back(GameObject::create(n, a->transform()));
+    for (const char* n : {"k0", "k1", "k2", "k3", "k4", "k5"})
+        kids.push_back(GameObject::create(n, a->transform()));
     kids[5]->transform()->setAsFirstSibling();
     kids[0]->transform()->setSiblingIndex(3);
     EXPECT_EQ(childNames(a->transform()), (std::vector<std::string>{"k5", "k1", "k2", "k0", "k3", "k4"}));

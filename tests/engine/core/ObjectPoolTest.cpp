@@ -86,7 +86,8 @@ TEST(ObjectPool, CellsFreedOnOtherThreadsAreReused) {
     std::vector<Block> fromMain;
     for (int i = 0; i < 3000; ++i) fromMain.push_back(make(72, 0x33));
     std::thread freer([&] {
-        for (auto& b : fromMain) pool::deallocate(b.p, b.size);  // main still runs: they go to its remote list
+        for (auto& b : fromMain)
+            pool::deallocate(b.p, b.size);  // main still runs: they go to its remote list
         std::vector<Block> mine;
         for (int i = 0; i < 2000; ++i) mine.push_back(make(72, 0x44));
         for (auto& b : mine) {

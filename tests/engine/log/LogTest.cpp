@@ -65,10 +65,10 @@ TEST(Utf8, EncodesACodePointAndReplacesWhatIsNone) {
     } cases[] = {{0x41, "A"},
                  {0, std::string(1, '\0')},
                  {0x7FF, "\xDF\xBF"},
-                 {0xE897, "\xEE\xA2\x97"},                           // an icon font glyph
-                 {0x1F3A8, "\xF0\x9F\x8E\xA8"},                      // past the basic plane
-                 {0xD800, "\xEF\xBF\xBD"},                           // a surrogate
-                 {0x110000, "\xEF\xBF\xBD"}};                        // past U+10FFFF
+                 {0xE897, "\xEE\xA2\x97"},       // an icon font glyph
+                 {0x1F3A8, "\xF0\x9F\x8E\xA8"},  // past the basic plane
+                 {0xD800, "\xEF\xBF\xBD"},       // a surrogate
+                 {0x110000, "\xEF\xBF\xBD"}};    // past U+10FFFF
     for (const auto& c : cases) {
         EXPECT_EQ(engine::encodeUtf8(c.cp), c.out) << std::hex << c.cp;
         EXPECT_TRUE(engine::isValidUtf8(engine::encodeUtf8(c.cp)));

@@ -89,7 +89,8 @@ TEST_F(PhysicsGridTest, GridAgreesWithLinearScanForAnyCellSize) {
         for (int i = 0; i < 200; ++i) {
             Vector2 c{pos(rng), pos(rng)};
             float r = rad(rng);
-            ASSERT_EQ(world.overlapCircleAll(c, r), world.overlapCircleAllLinear(c, r)) << "cell size " << cell;
+            ASSERT_EQ(world.overlapCircleAll(c, r), world.overlapCircleAllLinear(c, r))
+                << "cell size " << cell;
         }
     }
 }

@@ -28,11 +28,15 @@ TEST(FontMetricsTest, WrapsAtSpacesAndSplitsLongWords) {
         {"one two three", 1000, {"one two three"}},
         {"abcdefghij", 20, {"abcd", "efgh", "ij"}},
         {"a\n\nb", 40, {"a", "", "b"}},
-        {"x \xC3\xA9\xC3\xA9\xC3\xA9", 10, {"x", "\xC3\xA9\xC3\xA9", "\xC3\xA9"}},  // never cuts inside a character
-        {"abc", 1, {"a", "b", "c"}},  // narrower than one character: one per line
+        {"x \xC3\xA9\xC3\xA9\xC3\xA9",
+         10,
+         {"x", "\xC3\xA9\xC3\xA9", "\xC3\xA9"}},  // never cuts inside a character
+        {"abc", 1, {"a", "b", "c"}},              // narrower than one character: one per line
     };
-    for (const Case& c : cases) EXPECT_EQ(m.layoutLines(c.text, 0, 10, false, c.width, true), c.lines) << c.text;
-    EXPECT_EQ(m.layoutLines("one two three", 0, 10, false, 40, false), std::vector<std::string>{"one two three"});
+    for (const Case& c : cases)
+        EXPECT_EQ(m.layoutLines(c.text, 0, 10, false, c.width, true), c.lines) << c.text;
+    EXPECT_EQ(m.layoutLines("one two three", 0, 10, false, 40, false),
+              std::vector<std::string>{"one two three"});
 }
 
 }  // namespace

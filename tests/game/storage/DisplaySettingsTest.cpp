@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
-#include "engine/log/Log.h"
 #include "engine/io/Prefs.h"
+#include "engine/log/Log.h"
 #include "game/storage/DisplaySettings.h"
 #include "tests/game/support/GameFixture.h"
 

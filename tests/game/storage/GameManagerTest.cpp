@@ -1,8 +1,7 @@
-#include "game/storage/GameManager.h"
-
 #include <filesystem>
 
 #include "engine/core/Scene.h"
+#include "game/storage/GameManager.h"
 #include "tests/game/support/GameFixture.h"
 
 using hueworks::GameManager;

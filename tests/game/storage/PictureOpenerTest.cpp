@@ -1,8 +1,8 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/PngCodec.h"
+#include "engine/resources/Resources.h"
 #include "game/LoadingScreen.h"
 #include "game/storage/PictureOpener.h"
 #include "tests/game/support/GameFixture.h"
@@ -27,7 +27,8 @@ protected:
 
 TEST_F(PictureOpenerTest, OpensLikeALibraryTileAndCopiesTheCategoryFirst) {
     ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
-    EXPECT_EQ(TempFolder::read(user("DefaultArts/Animal/1_1.png")), TempFolder::read(assets / "pictures/Animal/1_1.png"));
+    EXPECT_EQ(TempFolder::read(user("DefaultArts/Animal/1_1.png")),
+              TempFolder::read(assets / "pictures/Animal/1_1.png"));
     EXPECT_FALSE(std::filesystem::exists(user("DefaultArts/Animal/Locked")));
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/RewardPicture/Locked")), "2_1\n3_1\n\n");
     const GameManager& gm = *GameManager::instance;
@@ -39,9 +40,13 @@ TEST_F(PictureOpenerTest, OpensLikeALibraryTileAndCopiesTheCategoryFirst) {
 }
 
 TEST_F(PictureOpenerTest, RefusesNamesThatLeaveTheirFolderAndMissingPictures) {
-    for (const auto& [category, name] : std::vector<std::pair<std::string, std::string>>{
-             {"..", "Version"}, {"Animal", "../../Version"}, {"Animal/..", "1_1"}, {"", "1_1"}, {"Animal", "9_9"},
-             {"Nothing", "1_1"}}) {
+    for (const auto& [category, name] :
+         std::vector<std::pair<std::string, std::string>>{{"..", "Version"},
+                                                          {"Animal", "../../Version"},
+                                                          {"Animal/..", "1_1"},
+                                                          {"", "1_1"},
+                                                          {"Animal", "9_9"},
+                                                          {"Nothing", "1_1"}}) {
         EXPECT_FALSE(PictureOpener::open(category, name)) << category << "/" << name;
     }
     EXPECT_TRUE(GameManager::instance->category.empty());

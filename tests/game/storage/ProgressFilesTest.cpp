@@ -24,9 +24,9 @@ PixelGrid twoByTwo() {
 struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
-        engine::Log::setSink([](engine::LogLevel, std::string_view m, void* u) {
-            static_cast<LogCapture*>(u)->lines.emplace_back(m);
-        }, this);
+        engine::Log::setSink([](engine::LogLevel, std::string_view m,
+                                void* u) { static_cast<LogCapture*>(u)->lines.emplace_back(m); },
+                             this);
     }
     ~LogCapture() { engine::Log::setSink(nullptr, nullptr); }
 };
@@ -39,7 +39,8 @@ TEST(ProgressFiles, GreyByPaletteSize) {
     } cases[] = {{3, 12, 204},  {90, 95, 138}, {0, 2, 210},   {10, 29, 190}, {10, 30, 195},
                  {10, 59, 195}, {10, 60, 199}, {10, 89, 199}, {10, 90, 202}, {1000, 1331, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(ProgressFiles::greyLevel(c.index, c.paletteSize), c.grey) << c.index << " of " << c.paletteSize;
+        EXPECT_EQ(ProgressFiles::greyLevel(c.index, c.paletteSize), c.grey)
+            << c.index << " of " << c.paletteSize;
 }
 
 TEST(ProgressFiles, RestoreSkipsBadEntriesWithOneLogLineAndKeepsOrder) {
@@ -47,7 +48,8 @@ TEST(ProgressFiles, RestoreSkipsBadEntriesWithOneLogLineAndKeepsOrder) {
     auto parsed = ProgressFiles::parseColoringOrder({"3", "x", "1", "0", "3", "17", "-1", " 2"});
     EXPECT_EQ(parsed.rejectedLines, (std::vector<std::string>{"x"}));
     LogCapture log;
-    const int dropped = ProgressFiles::cleanColoringOrder(parsed.entries, parsed.rejectedLines, grid, "/p/ColoredData/1_1");
+    const int dropped =
+        ProgressFiles::cleanColoringOrder(parsed.entries, parsed.rejectedLines, grid, "/p/ColoredData/1_1");
     EXPECT_EQ(parsed.entries, (std::vector<int>{3, 1, 2}));  // white 0, repeated 3, 17 and -1 dropped
     EXPECT_EQ(dropped, 5);
     ASSERT_EQ(log.lines.size(), 1u);
@@ -71,7 +73,7 @@ TEST(ProgressFiles, ProgressImageKeepsThePictureOrientation) {
     const auto texture = ProgressFiles::createTexture(grid, {false, true, false, false});
     ASSERT_EQ(texture->width(), 2);
     const Color32 grey1{208, 208, 208, 255}, grey2{206, 206, 206, 255};
-    EXPECT_EQ(texture->getPixel(1, 1), kWhite);               // top-right
+    EXPECT_EQ(texture->getPixel(1, 1), kWhite);                // top-right
     EXPECT_EQ(texture->getPixel(0, 1), (Color32{204, 0, 0}));  // top-left
     EXPECT_EQ(texture->getPixel(1, 0), grey1);                 // bottom-right, palette index 1
     EXPECT_EQ(texture->getPixel(0, 0), grey2);                 // bottom-left, palette index 2

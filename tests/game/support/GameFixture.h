@@ -37,7 +37,9 @@ protected:
         return gm;
     }
 
-    std::string user(const std::string& rel = "") const { return data / ("User1" + (rel.empty() ? "" : "/" + rel)); }
+    std::string user(const std::string& rel = "") const {
+        return data / ("User1" + (rel.empty() ? "" : "/" + rel));
+    }
 
     engine::GameObject* popup = nullptr;
 };

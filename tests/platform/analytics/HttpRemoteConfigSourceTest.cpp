@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -35,7 +34,8 @@ public:
         // Request lines go to stderr: keep them out of a pipe nobody reads.
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args{"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder};
+        std::vector<std::string> args{"python3", "-u",        "-m",          "http.server", "0",
+                                      "--bind",  "127.0.0.1", "--directory", folder};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -104,7 +104,8 @@ private:
 
 TEST(HttpRemoteConfigSourceTest, StartUpTakesValuesFromALocalHttpServer) {
     sdk_test::TempDir dir;
-    std::ofstream(dir.path / "config.json") << R"({"timeBetweenShowInterstitial": "45", "libraryCategory": "Animal"})";
+    std::ofstream(dir.path / "config.json")
+        << R"({"timeBetweenShowInterstitial": "45", "libraryCategory": "Animal"})";
     std::ofstream(dir.path / "broken.json") << "<html>";
     LocalHttpServer server(dir.path.string());
     if (server.port() == 0) GTEST_SKIP() << "python3 http.server could not be started on this machine";
@@ -132,7 +133,8 @@ TEST(HttpRemoteConfigSourceTest, SlowOrUnreachableServerGivesUpWithALogLine) {
     SilentListener silent;
     sdk_test::LogCapture log;
     auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(platform::HttpRemoteConfigSource("http://127.0.0.1:" + std::to_string(silent.port()) + "/").fetch(300));
+    EXPECT_FALSE(platform::HttpRemoteConfigSource("http://127.0.0.1:" + std::to_string(silent.port()) + "/")
+                     .fetch(300));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_TRUE(log.contains("timed out") || log.contains("Timeout"));
     // A port nobody listens on (the listener's, once closed).
@@ -141,7 +143,8 @@ TEST(HttpRemoteConfigSourceTest, SlowOrUnreachableServerGivesUpWithALogLine) {
         SilentListener gone;
         closedPort = gone.port();
     }
-    EXPECT_FALSE(platform::HttpRemoteConfigSource("http://127.0.0.1:" + std::to_string(closedPort) + "/").fetch(2000));
+    EXPECT_FALSE(
+        platform::HttpRemoteConfigSource("http://127.0.0.1:" + std::to_string(closedPort) + "/").fetch(2000));
     // Other schemes are never fetched.
     EXPECT_FALSE(platform::HttpRemoteConfigSource::isHttpUrl("file:///etc/passwd"));
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/attribution/LocalAttributionService.h"
 #include "tests/sdk/SdkTestSupport.h"
@@ -19,7 +18,8 @@ TEST(LocalAttributionServiceTest, TracksJsonLinesAndKeepsTheDeviceId) {
 
     LocalAttributionService service(path, store);
     service.trackEvent(platform::AttributionEvent("early0"));  // before start: dropped
-    service.start({"apptoken0000", platform::AttributionEnvironment::Production, platform::AttributionLogLevel::Suppress});
+    service.start({"apptoken0000", platform::AttributionEnvironment::Production,
+                   platform::AttributionLogLevel::Suppress});
     std::string id = service.attributionId();
     EXPECT_EQ(id.size(), 36u);
     EXPECT_EQ(kept, id);
@@ -46,7 +46,8 @@ TEST(LocalAttributionServiceTest, TracksJsonLinesAndKeepsTheDeviceId) {
     EXPECT_EQ(lines[1]["adUnit"], "0123456789abcdef");
 
     LocalAttributionService nextRun(path, store);  // the same device on the next launch
-    nextRun.start({"apptoken0000", platform::AttributionEnvironment::Production, platform::AttributionLogLevel::Suppress});
+    nextRun.start({"apptoken0000", platform::AttributionEnvironment::Production,
+                   platform::AttributionLogLevel::Suppress});
     EXPECT_EQ(nextRun.attributionId(), id);
     nextRun.trackEvent(platform::AttributionEvent("again0"));
     std::ifstream again(path);

@@ -18,7 +18,7 @@
 namespace testing_support {
 
 class SioTestServer {
-  public:
+public:
     using Env = std::map<std::string, std::string>;
 
     // Why the server cannot run here ("" when it can): node or node_modules missing.
@@ -39,7 +39,7 @@ class SioTestServer {
     std::optional<nlohmann::json> waitFor(const std::function<bool(const nlohmann::json&)>& pred,
                                           std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
 
-  private:
+private:
     void readLoop(int fd);
     void reap();
 

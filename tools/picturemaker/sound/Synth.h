@@ -17,7 +17,7 @@ struct Envelope {
 };
 
 class Synth {
-  public:
+public:
     Synth(double seconds, int rate = 22050);
 
     // A note from start (s) held for length (s); frequency glides to endFrequency when given.
@@ -34,7 +34,7 @@ class Synth {
 
     static double midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
-  private:
+private:
     void add(std::int64_t index, double value);
 
     int rate_;
