@@ -178,18 +178,13 @@ TEST_F(ImporterPlayerTest, RestoreReleasesEntriesAtTheReplayRate) {
 
 TEST_F(ImporterPlayerTest, TutorialSceneSavesNothing) {
     makeManager(false);
-    engine.scenes().registerScene("TutorialScene", 3, [this](engine::Scene&) {
-        auto* root = engine::GameObject::create("picture");
-        player = engine::GameObject::create("Player")->addComponent<Player>();
-        importer = engine::GameObject::create("Importer")->addComponent<Importer>();
-        player->importer = importer;
-        player->pictureObj = root;
-        importer->player = player;
-        importer->picture = root;
-    });
+    hueworks_test::registerTutorialScene(engine);
     GameManager::instance->setCurrentPicture("Tutorial", "1");
     engine.scenes().loadSceneNow("TutorialScene");
     frames(2);
+    player = hueworks_test::coloringPlayer();
+    ASSERT_NE(player, nullptr);
+    importer = player->importer.get();
     ASSERT_TRUE(importer->imported());  // the built-in picture
     paint(player->listPixelColor.front());
     player->saveProgress();

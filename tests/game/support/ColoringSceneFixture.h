@@ -11,6 +11,7 @@
 #include "game/Player.h"
 #include "game/storage/PictureOpener.h"
 #include "scenes/GameScene.h"
+#include "scenes/TutorialScene.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace hueworks_test {
@@ -18,6 +19,11 @@ namespace hueworks_test {
 // "GameScene" built by the program's own builder, so tests never drift from what players get.
 inline void registerColoringScene(engine::Engine& engine) {
     engine.scenes().registerScene("GameScene", hueworks::kGameSceneBuildIndex, hueworks::buildGameScene);
+}
+// "TutorialScene", the guided first picture, by the program's own builder.
+inline void registerTutorialScene(engine::Engine& engine) {
+    engine.scenes().registerScene(hueworks::kTutorialSceneName, hueworks::kTutorialBuildIndex,
+                                  hueworks::buildTutorialScene);
 }
 // The coloring controller of the loaded scene (nullptr when no coloring scene is loaded).
 inline hueworks::Player* coloringPlayer() {
