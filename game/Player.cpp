@@ -115,8 +115,8 @@ void Player::setBGZoomSize(int w, int h) {
 }
 
 float Player::openingCameraSize() {
-    const float spec = 2 * bgZoomWidth();
-    if (!boardFrame || !bg_zoom) return spec;
+    const float unframed = 2 * bgZoomWidth();
+    if (!boardFrame || !bg_zoom) return unframed;
     boardFrame->apply();
     // The veil is a tenth of a unit short of the board each way.
     const engine::Vector2 veil = bg_zoom->size();
