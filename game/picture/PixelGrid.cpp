@@ -87,7 +87,8 @@ bool PixelGrid::isWhite(Color32 c) {
 }
 
 engine::Vector3 PixelGrid::cellPosition(int index, int width, int height) {
-    const int x = index % width, y = index / width;
+    // An empty board (a view cleared, a picture not read yet) has no columns to divide by.
+    const int x = width > 0 ? index % width : 0, y = width > 0 ? index / width : 0;
     return {static_cast<float>(width / 2 - x - 1) * 0.1f, static_cast<float>(height / 2 - y) * 0.1f, 0.f};
 }
 

@@ -52,6 +52,14 @@ TEST(PixelGrid, CellPositionsFiveByFour) {
     EXPECT_EQ(PixelGrid::enginePixelOf(0, 5, 4), 19);  // cell 0 is the top-right pixel
 }
 
+TEST(PixelGrid, AnEmptyBoardHasAnEmptyRectAndNoDivisionByZero) {
+    volatile int none = 0;  // kept from the compiler, as a board cleared at run time is
+    const engine::Rect board = PixelGrid::boardRect(none, none);
+    EXPECT_FLOAT_EQ(board.width, 0.f);
+    EXPECT_FLOAT_EQ(board.height, 0.f);
+    EXPECT_FLOAT_EQ(PixelGrid::cellPosition(7, none, 3).y, 0.1f);
+}
+
 TEST(PixelGrid, TopRightNotWhiteKeepsWhiteAtIndexZero) {
     const std::vector<Color32> pixels = {kWhite, {0, 0, 0}};  // top-right (last) is black
     const PixelGrid g = PixelGrid::fromTexturePixels(pixels, 2, 1);
