@@ -14,7 +14,7 @@
 #include "platform/gallery/DesktopGallerySaver.h"
 #include "platform/gallery/FakeGallerySaver.h"
 #include "platform/gallery/Gallery.h"
-#include "tests/game/ColoringInputFixture.h"
+#include "tests/game/support/ColoringDriveFixture.h"
 
 using engine::Color32;
 using engine::GameObject;
@@ -28,17 +28,17 @@ Color32 twoColours(int col, int row) {
 
 }  // namespace
 
-class EndScreenTest : public hueworks_test::ColoringInputTest {
+class EndScreenTest : public hueworks_test::ColoringDriveTest {
 protected:
     void SetUp() override {
-        engine.scenes().registerScene("GameMenu", 1, [](engine::Scene&) { GameObject::create("menuRoot"); });
+        ColoringDriveTest::SetUp();
         writePicture(6, 6, twoColours);
     }
     std::string activeScene() { return engine.scenes().activeScene()->name(); }
-    hueworks::BtnBack* addBackButton() {
-        auto* back = GameObject::create("backBtn")->addComponent<hueworks::BtnBack>();
-        frames(1);
-        return back;
+    // The loaded scene's own back button.
+    static hueworks::BtnBack* backButton() {
+        GameObject* go = GameObject::find("backBtn");
+        return go ? go->getComponent<hueworks::BtnBack>() : nullptr;
     }
 };
 
@@ -47,7 +47,8 @@ TEST_F(EndScreenTest, BackInTheColoringSceneSavesAndLeavesAndEscapeDoesTheSame) 
         SCOPED_TRACE(how);
         engine::FileSystem::deleteDirectory(user("ProgressArts"));
         openScene();
-        hueworks::BtnBack* back = addBackButton();
+        hueworks::BtnBack* back = backButton();
+        ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->sceneActiveName, "GameScene");
         EXPECT_EQ(TempFolder::read(orderFile()), "");  // the start saves the untouched picture
         drive(at("down", screenOfCell(8)) + "up\n");
@@ -55,7 +56,9 @@ TEST_F(EndScreenTest, BackInTheColoringSceneSavesAndLeavesAndEscapeDoesTheSame) 
         if (std::string(how) == "button") {
             back->onClickBackBtn();
         } else {
-            auto* help = GameObject::create("tutorialPopup")->addComponent<hueworks::tutorialControl>();
+            drive("click helpBtn\n");
+            auto* help = GameObject::find("tutorialPopup")->getComponent<hueworks::tutorialControl>();
+            ASSERT_TRUE(help->gameObject()->activeSelf());
             drive("key Escape\n");  // closes the help panel
             EXPECT_FALSE(help->gameObject()->activeSelf());
             EXPECT_EQ(activeScene(), "GameScene");
@@ -68,18 +71,21 @@ TEST_F(EndScreenTest, BackInTheColoringSceneSavesAndLeavesAndEscapeDoesTheSame) 
 }
 
 TEST_F(EndScreenTest, BackInTheTutorialHidesTheBannerAndSavesNothing) {
-    makeManager(false);
     hueworks::GameManager::instance->setCurrentPicture("Animal", "1_1");
-    engine.scenes().registerScene("TutorialScene", 3, [](engine::Scene&) {});
+    hueworks_test::registerTutorialScene(engine);
     engine.scenes().loadSceneNow("TutorialScene");
-    auto* ads = GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
-    hueworks::BtnBack* back = addBackButton();
+    frames(1);
+    hueworks::AdsController* ads = hueworks::AdsController::instance.get();
+    ASSERT_NE(ads, nullptr);
+    const bool showAds = ads->isShowAds;
+    hueworks::BtnBack* back = backButton();
+    ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->sceneActiveName, "TutorialScene");
     back->onClickBackBtn();
+    EXPECT_EQ(ads->isShowAds, showAds);  // leaving the guide switches no advertisements off
     frames(1);
     EXPECT_EQ(activeScene(), "GameMenu");
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Animal")));
-    EXPECT_TRUE(ads->isShowAds);
 }
 
 TEST_F(EndScreenTest, HelpTabsShowOnePanelAndMarkItsTab) {
@@ -141,7 +147,7 @@ TEST_F(EndScreenTest, ShapeChangeReachesColouredCellsOnlyAndTheBoardGivesTheButt
     };
     const auto heart = hueworks::CellShapes::sprite(hueworks::CellShape::Heart);
     EXPECT_NE(squareOf(0)->sprite(), heart);  // the white top-right cell keeps its square
-    for (int i : player->listPixelColor) EXPECT_EQ(squareOf(i)->sprite(), heart) << i;
+    for (int i : player()->listPixelColor) EXPECT_EQ(squareOf(i)->sprite(), heart) << i;
     changer->OnSaveShape();
     EXPECT_FALSE(board->activeSelf());
     for (auto* b : buttons) EXPECT_TRUE((*b)->gameObject()->activeSelf());
@@ -153,8 +159,8 @@ TEST_F(EndScreenTest, DownloadAndShareHandThePictureToTheGallery) {
     engine.get<platform::Gallery>().setSaver(std::move(fake));
     openScene();
     auto* download = GameObject::create("downloadBtn")->addComponent<hueworks::BtnDownloadPicture>();
-    download->player = player;
-    player->finishedTexture = player->createTexture();
+    download->player = player();
+    player()->finishedTexture = player()->createTexture();
     download->saveImgToGallery();
     download->shareImg();
     ASSERT_EQ(gallery->saved.size(), 2u);

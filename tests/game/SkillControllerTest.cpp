@@ -6,7 +6,7 @@
 #include "ads/AdsController.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/SkillRemainFile.h"
-#include "tests/game/ColoringInputFixture.h"
+#include "tests/game/support/ColoringDriveFixture.h"
 
 using engine::Color32;
 using engine::Vector2;
@@ -27,18 +27,20 @@ Color32 bands(int col, int row) {
 
 }  // namespace
 
-class SkillControllerTest : public hueworks_test::ColoringInputTest {
+class SkillControllerTest : public hueworks_test::ColoringDriveTest {
 protected:
     hueworks::AdsController* ads = nullptr;
 
     void open() {
         writePicture(30, 30, bands);
-        openScene(2.0f, 20, 30);
+        openScene();
     }
-    void makeAds(bool grantAtOnce) {
-        ads = engine::GameObject::create("AdsController")->addComponent<hueworks::AdsController>();
-        ads->isShowAds =
-            !grantAtOnce;  // off: a rewarded request is granted at once; on with no network: refused
+    // The scene's advertisement controller: off, a rewarded request is granted at once; on with no
+    // network, refused.
+    void setAds(bool grantAtOnce) {
+        ads = hueworks::AdsController::instance.get();
+        ASSERT_NE(ads, nullptr);
+        ads->isShowAds = !grantAtOnce;
     }
     std::string countText(engine::Button* button) const {
         return button->transform()
@@ -64,10 +66,10 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
     const int target = indexAt(15, 15, 30);
     const Vector3 c = cell(target)->transform()->position();
     cell(indexAt(16, 15, 30))->setTrueColor();  // already painted: not painted again
-    player->listOrderColoring.clear();
+    player()->listOrderColoring.clear();
     skills->chooseBomb();
     EXPECT_TRUE(skills->isBombing);
-    EXPECT_EQ(player->selectedColorID, -1);
+    EXPECT_EQ(player()->selectedColorID, -1);
     drive(at("down", screenOfCell(target)));
     std::set<int> expected;
     for (int i = 0; i < 900; ++i) {
@@ -77,13 +79,13 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
                     dy = std::max(std::fabs(p.y - c.y) - 0.05f, 0.f);
         if (dx * dx + dy * dy <= 0.61f * 0.61f) expected.insert(i);
     }
-    std::set<int> painted(player->listOrderColoring.begin(), player->listOrderColoring.end());
+    std::set<int> painted(player()->listOrderColoring.begin(), player()->listOrderColoring.end());
     EXPECT_EQ(painted, expected);
-    EXPECT_EQ(painted.size(), player->listOrderColoring.size());
+    EXPECT_EQ(painted.size(), player()->listOrderColoring.size());
     EXPECT_FALSE(skills->isBombing);
     EXPECT_EQ(skills->bombRemain, 1);
     EXPECT_EQ(countText(skills->bombBtn.get()), "1");
-    EXPECT_FALSE(engine::FileSystem::exists(skillFile()));
+    EXPECT_EQ(TempFolder::read(skillFile()), "2\n2\n");  // as saved at the opening, until the touch ends
     drive("up\n");
     EXPECT_EQ(TempFolder::read(skillFile()), "1\n2\n");
 }
@@ -91,7 +93,9 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
 TEST_F(SkillControllerTest, BombTapBesideThePictureKeepsItArmed) {
     open();
     skills->chooseBomb();
-    drive(at("down", Vector2{20, 950}) + "up\n");
+    const Vector2 beside = besideBoard();
+    ASSERT_GT(beside.y, screenOfCell(indexAt(0, 0, 30)).y + 10);  // clear of the top row
+    drive(at("down", beside) + "up\n");
     EXPECT_TRUE(skills->isBombing);
     EXPECT_EQ(skills->bombRemain, 2);
 }
@@ -101,13 +105,13 @@ TEST_F(SkillControllerTest, BucketPaintsAllSeventeenCellsOfTheTappedColour) {
     const int target = indexAt(3, 1, 30);
     const int colour = paletteIndexOf(target);
     ASSERT_EQ(colour, 4);  // the stripe colour's place in the palette
-    ASSERT_EQ(player->listColorRemaining[4], 17);
+    ASSERT_EQ(player()->listColorRemaining[4], 17);
     skills->choosePaint();
     drive(at("down", screenOfCell(target)) + "up\n");
-    EXPECT_EQ(player->listColorRemaining[4], 0);
-    EXPECT_EQ(player->listOrderColoring.size(), 17u);
-    for (int i : player->listOrderColoring) EXPECT_EQ(paletteIndexOf(i), 4);
-    EXPECT_EQ(player->selectedColorID, -1);
+    EXPECT_EQ(player()->listColorRemaining[4], 0);
+    EXPECT_EQ(player()->listOrderColoring.size(), 17u);
+    for (int i : player()->listOrderColoring) EXPECT_EQ(paletteIndexOf(i), 4);
+    EXPECT_EQ(player()->selectedColorID, 1);  // the colour put aside while armed comes back
     EXPECT_EQ(skills->paintRemain, 1);
     EXPECT_FALSE(skills->isPainting);
     EXPECT_EQ(TempFolder::read(skillFile()), "2\n1\n");
@@ -115,10 +119,12 @@ TEST_F(SkillControllerTest, BucketPaintsAllSeventeenCellsOfTheTappedColour) {
 
 TEST_F(SkillControllerTest, ButtonsArmDisarmAndSwitch) {
     open();
+    ASSERT_EQ(player()->selectedColorID, 1);  // the opening's pick
     skills->chooseBomb();
+    EXPECT_EQ(player()->selectedColorID, -1);  // put aside while armed
     skills->chooseBomb();
     EXPECT_FALSE(skills->isBombing);
-    EXPECT_EQ(player->selectedColorID, -1);
+    EXPECT_EQ(player()->selectedColorID, 1);
     skills->chooseBomb();
     skills->choosePaint();
     EXPECT_FALSE(skills->isBombing);
@@ -130,7 +136,7 @@ TEST_F(SkillControllerTest, EmptyStockAsksForTheRewardedAdvertisement) {
     open();
     EXPECT_EQ(skills->bombRemain, 5);
     EXPECT_EQ(skills->paintRemain, 0);
-    makeAds(false);  // no network: refused
+    setAds(false);  // no network: refused
     skills->choosePaint();
     EXPECT_EQ(skills->paintRemain, 0);
     EXPECT_FALSE(skills->isPainting);

@@ -10,7 +10,7 @@
 #include "game/storage/ProgressFiles.h"
 #include "platform/gallery/FakeGallerySaver.h"
 #include "platform/gallery/Gallery.h"
-#include "tests/game/ColoringInputFixture.h"
+#include "tests/game/support/ColoringDriveFixture.h"
 #include "tests/support/GifFile.h"
 
 using engine::Color32;
@@ -70,7 +70,7 @@ TEST(TimeLapseGif, CellsAppearInPaintingOrderAndTheEndIsHeld) {
     EXPECT_TRUE(TimeLapseGif::encode(grid, order, {}, &cancel).empty());
 }
 
-class SaveGifTest : public hueworks_test::ColoringInputTest {};
+class SaveGifTest : public hueworks_test::ColoringDriveTest {};
 
 TEST_F(SaveGifTest, TheButtonEncodesOffTheFrameAndKeepsTheGifInTheGallery) {
     auto fake = std::make_unique<platform::FakeGallerySaver>();
@@ -80,9 +80,9 @@ TEST_F(SaveGifTest, TheButtonEncodesOffTheFrameAndKeepsTheGifInTheGallery) {
         return (col + row) % 2 ? Color32{204, 0, 0, 255} : Color32{0, 0, 204, 255};
     });
     openScene();
-    player->listOrderColoring = player->listPixelColor;
+    player()->listOrderColoring = player()->listPixelColor;
     auto* button = engine::GameObject::create("gifBtn")->addComponent<hueworks::BtnSaveGif>();
-    button->player = player;
+    button->player = player();
     button->OnBtnClick();
     EXPECT_TRUE(button->busy());
     button->OnBtnClick();  // while it works: nothing more
