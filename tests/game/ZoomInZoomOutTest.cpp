@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tests/game/ColoringInputFixture.h"
+#include "tests/game/support/ColoringDriveFixture.h"
 
 using engine::Color32;
 using engine::Vector2;
@@ -23,14 +23,22 @@ Color32 stripes(int col, int row) {
 
 }  // namespace
 
-class ZoomInZoomOutTest : public hueworks_test::ColoringInputTest {
+class ZoomInZoomOutTest : public hueworks_test::ColoringDriveTest {
 protected:
     void SetUp() override {
+        ColoringDriveTest::SetUp();
         writePicture(kSide, kSide, stripes);
         openScene();
     }
     int at(int col, int row) const { return indexAt(col, row, kSide); }
-    using ColoringInputTest::at;
+    using ColoringDriveTest::at;
+    // A point of the free rectangle, as shares of its width and height from its bottom-left corner.
+    Vector2 inView(float x, float y) const {
+        const engine::Rect v = boardView();
+        return {v.x + x * v.width, v.y + y * v.height};
+    }
+    // The slider's value for a camera size: its scale runs the other way.
+    float sliderValueOf(float size) const { return zoom->minSize() + zoom->maxCameraSize - size; }
 };
 
 TEST_F(ZoomInZoomOutTest, TapPaintsAtTouchDownAndSavesOnceAtRelease) {
@@ -38,15 +46,15 @@ TEST_F(ZoomInZoomOutTest, TapPaintsAtTouchDownAndSavesOnceAtRelease) {
     const Vector3 before = cameraPos();
     drive(at("down", screenOfCell(target)));
     EXPECT_TRUE(cell(target)->isColored);
-    EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // nothing saved while the finger is down
+    EXPECT_EQ(TempFolder::read(orderFile()), "");  // only the opening's save while the finger is down
     drive("up\nframes 1\n");
     EXPECT_EQ(TempFolder::read(orderFile()), std::to_string(target) + "\n");
     EXPECT_TRUE(engine::FileSystem::exists(user("ProgressArts/Animal/1_1.png")));
-    EXPECT_FALSE(player->isColoredSomething);
+    EXPECT_FALSE(player()->isColoredSomething);
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
     drive("frames 5\n");
     EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // saved once, not every idle frame
-    EXPECT_EQ(player->listOrderColoring, std::vector<int>{target});
+    EXPECT_EQ(player()->listOrderColoring, std::vector<int>{target});
     EXPECT_EQ(cameraPos(), before);
 }
 
@@ -64,8 +72,9 @@ TEST_F(ZoomInZoomOutTest, OtherColourPressPansOnceTheFingerLeavesItsCell) {
     // The world point under the finger is where the press began.
     EXPECT_NEAR(worldAt(far).x, pressWorld.x, 1e-4f);
     EXPECT_NEAR(worldAt(far).y, pressWorld.y, 1e-4f);
+    ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));  // the opening's save
     drive("up\nframes 1\n");
-    EXPECT_TRUE(player->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring.empty());
     EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // nothing painted, nothing saved
 }
 
@@ -102,53 +111,56 @@ TEST_F(ZoomInZoomOutTest, LongPressDragPaintsOnlyTheSelectedColourWithOneVibrati
 }
 
 TEST_F(ZoomInZoomOutTest, PinchZoomsByTheDeltaDifferenceAndDriftsOnlyAfterFifteenPixels) {
-    // Fingers around a point above the screen centre, moving apart 5 px each per frame.
-    const Vector2 mid{250, 700};
+    // Fingers around a point above the view's centre, moving apart 5 px each per frame.
+    const Vector2 mid = inView(0.5f, 0.75f);
+    const Vector3 before = cameraPos();
     const Vector3 centre = worldAt(mid);
     auto fingers = [&](float half) {
         return "touches " + std::to_string(mid.x - half) + " " + std::to_string(mid.y) + " " +
                std::to_string(mid.x + half) + " " + std::to_string(mid.y) + "\n";
     };
-    const float size0 = camera->orthographicSize();
+    const float size0 = cameraSize();
     drive(fingers(60));
     EXPECT_TRUE(zoom->isTwoTouchZooming);
     drive(fingers(65) + fingers(70));
-    EXPECT_NEAR(camera->orthographicSize(), size0 - 2 * 10 * 0.0005f, 1e-5f);
-    EXPECT_EQ(cameraPos().y, 0);  // distance changed by 10 since the pinch began: no drift yet
-    drive(fingers(75));           // now 20 pixels
-    EXPECT_GT(cameraPos().y, 0);
+    // The pinch speed scales with the opening view, so the zoom range stays the same relative to it.
+    EXPECT_NEAR(cameraSize(), size0 - 2 * 10 * 0.0005f * zoom->viewScale, 1e-5f);
+    EXPECT_EQ(cameraPos().y, before.y);  // distance changed by 10 since the pinch began: no drift yet
+    drive(fingers(75));                  // now 20 pixels
+    EXPECT_GT(cameraPos().y, before.y);
     EXPECT_LT(cameraPos().y, centre.y);
     // Far apart for a long time: the size stops at the smallest.
     std::string apart;
     for (int i = 1; i <= 60; ++i) apart += fingers(75 + 40.0f * i);
     drive(apart);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->minCameraSize);
+    EXPECT_FLOAT_EQ(cameraSize(), zoom->minSize());
     // Together again: never beyond the largest.
     std::string together;
     for (int i = 1; i <= 60; ++i) together += fingers(std::max(2475 - 40.0f * i, 5.0f));
     drive(together);
-    EXPECT_LE(camera->orthographicSize(), zoom->maxCameraSize);
+    EXPECT_LE(cameraSize(), zoom->maxCameraSize);
     drive("touches\nframes 1\n");
     EXPECT_FALSE(zoom->isTwoTouchZooming);
-    EXPECT_TRUE(player->listOrderColoring.empty());  // a pinch never paints
+    EXPECT_TRUE(player()->listOrderColoring.empty());  // a pinch never paints
 }
 
 TEST_F(ZoomInZoomOutTest, SliderRunsTheOtherWayFromTheCameraSize) {
     engine::Slider* slider = sliderZoom->slider.get();
     EXPECT_FLOAT_EQ(slider->maxValue(), zoom->maxCameraSize);
-    EXPECT_FLOAT_EQ(slider->minValue(), zoom->minCameraSize);
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->maxCameraSize);  // starts fully out
-    for (float v : {0.5f, 0.9f, 1.2f, 1.5f}) {
+    EXPECT_FLOAT_EQ(slider->minValue(), zoom->minSize());
+    EXPECT_FLOAT_EQ(cameraSize(), zoom->maxCameraSize);  // starts fully out
+    for (float share : {0.f, 0.4f, 0.7f, 1.f}) {
+        const float v = zoom->minSize() + share * (zoom->maxCameraSize - zoom->minSize());
         slider->setValue(v);
-        EXPECT_FLOAT_EQ(camera->orthographicSize(), 0.5f + zoom->maxCameraSize - v) << v;
+        EXPECT_NEAR(cameraSize(), sliderValueOf(v), 1e-5f) << share;
     }
 }
 
 TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
     panArea->setSize({4, 6});
     zoom->setUpMapSize(zoom->maxCameraSize);
-    camera->setAspect(0.5f);
-    camera->setOrthographicSize(1);
+    camera()->setAspect(0.5f);
+    camera()->setOrthographicSize(1);
     struct Case {
         Vector3 in, out;
     };
@@ -160,7 +172,7 @@ TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
     };
     for (const Case& c : cases) EXPECT_EQ(zoom->ClampCamera(c.in), c.out) << c.in.x << "," << c.in.y;
     // A view wider or taller than the pan area is centred on it, not pinned to one edge.
-    camera->setOrthographicSize(4);
+    camera()->setOrthographicSize(4);
     EXPECT_EQ(zoom->ClampCamera({0.7f, -5, -10}), (Vector3{0, 0, -10}));
     panArea->transform()->setPosition({1, -2, 0});
     zoom->setUpMapSize(zoom->maxCameraSize);
@@ -169,30 +181,31 @@ TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
 
 TEST_F(ZoomInZoomOutTest, PressOverThePaletteBarNeverPansOrPaints) {
     const Vector3 before = cameraPos();
-    const Vector2 onBar{250, 50};
+    const Vector2 onBar = onPalette();
     drive(at("down", onBar));
     std::string moves;
     for (int step = 1; step <= 20; ++step) moves += at("move", onBar + Vector2{0, 20.0f * step});
-    drive(moves + "wait 0.3\n" + at("move", Vector2{300, 520}));
+    drive(moves + "wait 0.3\n" + at("move", inView(0.6f, 0.5f)));
     EXPECT_EQ(cameraPos(), before);
-    EXPECT_TRUE(player->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring.empty());
     drive("up\nframes 1\n");
 }
 
 TEST_F(ZoomInZoomOutTest, WheelZoomKeepsTheWorldPointUnderThePointer) {
-    const Vector2 pointer{140, 380};
+    const Vector2 pointer = inView(0.25f, 0.4f);
     drive(at("move", pointer));
     const Vector3 under = worldAt(pointer);
+    const float size0 = cameraSize();
     drive("scroll 2\n");
-    EXPECT_NEAR(camera->orthographicSize(), 1.5f * 0.64f, 1e-5f);  // a quarter closer a notch
+    EXPECT_NEAR(cameraSize(), size0 * 0.64f, 1e-5f);  // a quarter closer a notch
     EXPECT_NEAR(worldAt(pointer).x, under.x, 1e-4f);
     EXPECT_NEAR(worldAt(pointer).y, under.y, 1e-4f);
     // The slider shows the same zoom in its reversed scale.
-    EXPECT_NEAR(sliderZoom->slider->value(), 0.5f + 1.5f - camera->orthographicSize(), 1e-5f);
+    EXPECT_NEAR(sliderZoom->slider->value(), sliderValueOf(cameraSize()), 1e-5f);
     drive("scroll -50\n");
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->maxCameraSize);
-    drive(at("move", Vector2{250, 50}) + "scroll 3\n");  // over the palette bar: its own scrolling
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), zoom->maxCameraSize);
+    EXPECT_FLOAT_EQ(cameraSize(), zoom->maxCameraSize);
+    drive(at("move", onPalette()) + "scroll 3\n");  // over the palette: its own scrolling
+    EXPECT_FLOAT_EQ(cameraSize(), zoom->maxCameraSize);
 }
 
 TEST_F(ZoomInZoomOutTest, RightDragPansAndKeysZoomWithoutPainting) {
@@ -203,12 +216,12 @@ TEST_F(ZoomInZoomOutTest, RightDragPansAndKeysZoomWithoutPainting) {
     EXPECT_NEAR(worldAt(end).x, pressWorld.x, 1e-4f);
     EXPECT_NEAR(worldAt(end).y, pressWorld.y, 1e-4f);
     drive("button-up 1\n");
-    EXPECT_TRUE(player->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring.empty());
 
-    const float size0 = camera->orthographicSize();
+    const float size0 = cameraSize();
     drive("hold-key = 0.5\n");
-    EXPECT_LT(camera->orthographicSize(), size0);
-    EXPECT_NEAR(sliderZoom->slider->value(), 0.5f + 1.5f - camera->orthographicSize(), 1e-5f);
+    EXPECT_LT(cameraSize(), size0);
+    EXPECT_NEAR(sliderZoom->slider->value(), sliderValueOf(cameraSize()), 1e-5f);
     const Vector3 p0 = cameraPos();
     drive("hold-key Left 0.2\n");
     EXPECT_LT(cameraPos().x, p0.x);
