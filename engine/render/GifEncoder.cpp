@@ -96,12 +96,16 @@ bool GifEncoder::writePending() {
     int x0 = 0, y0 = 0, x1 = width_ - 1, y1 = height_ - 1;
     if (!shown_.empty()) {
         x0 = width_, y0 = height_, x1 = -1, y1 = -1;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * width_ + x;
-                if (pending_[i] == shown_[i]) continue;
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
+        // Rows compared whole first: most rows of a time-lapse frame are unchanged.
+        for (int y = 0; y < height_; ++y) {
+            const std::uint8_t* now = pending_.data() + static_cast<std::size_t>(y) * width_;
+            const std::uint8_t* was = shown_.data() + static_cast<std::size_t>(y) * width_;
+            if (std::memcmp(now, was, static_cast<std::size_t>(width_)) == 0) continue;
+            int first = 0, last = width_ - 1;
+            while (now[first] == was[first]) ++first;
+            while (now[last] == was[last]) --last;
+            x0 = std::min(x0, first), x1 = std::max(x1, last), y0 = std::min(y0, y), y1 = y;
+        }
     }
     if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // nothing changed: a one-pixel frame still carries the delay
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
