@@ -5,54 +5,48 @@
 #include <cmath>
 
 #include "ads/AdsController.h"
+#include "engine/render/Camera.h"
+#include "game/Pixel.h"
+#include "game/SkillController.h"
+#include "game/ZoomInZoomOut.h"
 #include "menu/TutorialPlay.h"
-#include "tests/game/ColoringInputFixture.h"
+#include "tests/game/support/ColoringSceneFixture.h"
 
 namespace {
 
 using hueworks::Tutorial;
 using hueworks::TutorialPlay;
 
-// A 30 x 30 picture: white top-right pixel, then rows 0 to 3 in four colours and the rest in a fifth,
-// so cells 434 and 734 (rows 14 and 24) are colour 5.
-engine::Color32 rowColour(int, int row) {
-    static const engine::Color32 kRows[] = {
-        {200, 30, 30, 255}, {30, 160, 60, 255}, {40, 60, 200, 255}, {230, 200, 40, 255}, {150, 60, 170, 255}};
-    return kRows[std::min(row, 4)];
-}
-
-class TutorialPlayTest : public hueworks_test::ColoringInputTest {
+// The guided first picture as the program builds it, on the shipped tutorial picture (cells 434 and
+// 734 are colour 5); the start card is skipped by starting the steps directly.
+class TutorialPlayTest : public hueworks_test::ColoringSceneTest {
 protected:
     TutorialPlay* guide = nullptr;
     engine::GameObject* guideObject = nullptr;
+    hueworks::SkillController* skills = nullptr;
+    hueworks::ZoomInZoomOut* zoom = nullptr;
 
     void SetUp() override {
-        writePicture(30, 30, rowColour);
-        openScene(5, 40, 40);
-        for (int i = 0; i < 5; ++i) engine::Ui::rect("ColorBtn_" + std::to_string(i + 1), paletteBar);
-        guideObject = engine::GameObject::create("TutorialPlay");
-        guide = guideObject->addComponent<TutorialPlay>();
-        guide->player = player;
-        guide->skillControler = skills;
-        guide->camZoomAndDrag = zoom;
-        guide->cam = camera;
-        guide->ColorBoardMask = paletteBar->gameObject();
-        guide->picture = player->pictureObj;
-        guide->bombBtn = skills->bombBtn->gameObject();
-        guide->paintBtn = skills->paintBtn->gameObject();
-        for (auto* hand : {&guide->handDrag, &guide->handZoomIn, &guide->handZoomOut, &guide->handColoring,
-                           &guide->handUsingItems}) {
-            *hand = engine::GameObject::create("hand", guideObject->transform());
-            (*hand)->setActive(false);
-        }
+        ColoringSceneTest::SetUp();
+        hueworks_test::registerTutorialScene(engine);
+        engine.scenes().loadSceneNow("TutorialScene");
         frames(2);
+        guideObject = engine::GameObject::find("TutorialPlay");
+        ASSERT_NE(guideObject, nullptr);
+        guide = guideObject->getComponent<TutorialPlay>();
+        ASSERT_TRUE(guide && player() && camera());
+        skills = player()->getComponent<hueworks::SkillController>();
+        zoom = camera()->getComponent<hueworks::ZoomInZoomOut>();
+        ASSERT_TRUE(skills && zoom);
+        ASSERT_EQ(guide->player.get(), player());
     }
     void pan(float x) {
-        camera->transform()->setPosition({x, 0, -10});
+        camera()->transform()->setPosition({x, 0, -10});
         frames(1);
     }
+    // Sizes as on a full-screen phone view: the framed camera's scale by the zoom's view scale.
     void zoomTo(float size) {
-        camera->setOrthographicSize(size);
+        camera()->setOrthographicSize(size * zoom->viewScale);
         frames(1);
     }
     void finishZoomSteps() {
@@ -67,7 +61,7 @@ protected:
 TEST_F(TutorialPlayTest, PanThresholdIsOneAndAHalfEitherSide) {
     EXPECT_EQ(guide->tutorialState, Tutorial::none);
     guide->dragTutorialStart();
-    EXPECT_EQ(player->selectedColorID, -1);
+    EXPECT_EQ(player()->selectedColorID, -1);
     for (float x : {1.0f, -1.2f, 1.49f, -1.49f}) {
         pan(x);
         EXPECT_EQ(guide->tutorialState, Tutorial::drag) << x;
@@ -90,16 +84,16 @@ TEST_F(TutorialPlayTest, CameraIsHeldBeforeTheStartAndInTheZoomSteps) {
     // Each frame restarts a 0.5 s move home, so the camera closes in on (0, 0) without a jump.
     pan(1);
     frames(120);
-    EXPECT_NEAR(camera->transform()->position().x, 0, 1e-2);  // state 0 holds too
+    EXPECT_NEAR(camera()->transform()->position().x, 0, 1e-2);  // state 0 holds too
     guide->dragTutorialStart();
     pan(1);
     frames(40);
-    EXPECT_NEAR(camera->transform()->position().x, 1, 1e-6);  // free during the pan step
+    EXPECT_NEAR(camera()->transform()->position().x, 1, 1e-6);  // free during the pan step
     pan(2);
     frames(120);
     EXPECT_EQ(guide->tutorialState, Tutorial::zoomIn);
-    EXPECT_NEAR(camera->transform()->position().x, 0, 1e-2);
-    EXPECT_FLOAT_EQ(camera->transform()->position().z, -10);
+    EXPECT_NEAR(camera()->transform()->position().x, 0, 1e-2);
+    EXPECT_FLOAT_EQ(camera()->transform()->position().z, -10);
 }
 
 TEST_F(TutorialPlayTest, ZoomStepsEndAtTheirSizes) {
@@ -121,28 +115,28 @@ TEST_F(TutorialPlayTest, ColourFiveAlreadySelectedPassesColoring1InTheSameFrame)
     guide->dragTutorialStart();
     pan(2);
     zoomTo(1.5f);
-    player->selectedColorID = 5;
+    player()->selectedColorID = 5;
     zoomTo(3.5f);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
     EXPECT_TRUE(guide->isWaiting);
-    EXPECT_EQ(guide->pixelColor5.get(), player->cellAt(734)->gameObject());
+    EXPECT_EQ(guide->pixelColor5.get(), player()->cellAt(734)->gameObject());
 }
 
 TEST_F(TutorialPlayTest, ColourStepsWaitForThePointedCellThenColourOneThenAnotherPick) {
     finishZoomSteps();
-    player->selectedColorID = 3;
+    player()->selectedColorID = 3;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring1);
-    player->selectedColorID = 5;
+    player()->selectedColorID = 5;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
-    player->cellAt(733)->isColored = true;
+    player()->cellAt(733)->isColored = true;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
-    player->cellAt(734)->isColored = true;
+    player()->cellAt(734)->isColored = true;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring3);
-    player->selectedColorID = 1;
+    player()->selectedColorID = 1;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring4);
     EXPECT_EQ(guide->handColoring->transform()->localScale(), (engine::Vector3{200, 200, 0.75f}));
@@ -163,7 +157,7 @@ TEST_F(TutorialPlayTest, BoosterStepsEndWhenEachHasBeenUsedAndTheGuideLetsTheCam
     skills->isBombing = true;
     frames(1);
     EXPECT_FALSE(guide->isWaiting);
-    EXPECT_EQ(guide->pixelColor5.get(), player->cellAt(434)->gameObject());
+    EXPECT_EQ(guide->pixelColor5.get(), player()->cellAt(434)->gameObject());
     skills->isBombing = false;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::usingItems1);  // disarmed without a use
@@ -178,9 +172,9 @@ TEST_F(TutorialPlayTest, BoosterStepsEndWhenEachHasBeenUsedAndTheGuideLetsTheCam
     skills->isPainting = false;
     frames(1);
     EXPECT_FALSE(guideObject->activeSelf());
-    pan(2);
+    pan(1);
     frames(40);
-    EXPECT_NEAR(camera->transform()->position().x, 2, 1e-6);
+    EXPECT_NEAR(camera()->transform()->position().x, 1, 1e-6);
 }
 
 }  // namespace
