@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/CellShapes.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
@@ -19,15 +20,14 @@
 #include "platform/gallery/Gallery.h"
 #include "scenes/GameScene.h"
 #include "sdk/RemoteConfig.h"
-#include "tests/game/ColoringInputFixture.h"
-#include "tests/game/support/ColoringSceneFixture.h"
+#include "tests/game/support/ColoringDriveFixture.h"
 
 using namespace hueworks;
 using engine::Vector2;
 
 class ColoringToolsSceneTest : public hueworks_test::GameTest {
 protected:
-    hueworks_test::FixtureHost host{engine};
+    hueworks_test::SceneDriverHost host{engine};
     host::Driver driver{host};
     platform::FakeGallerySaver* gallery = nullptr;
 

@@ -5,6 +5,8 @@
 
 #include "ads/AdsController.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/SkillRemainFile.h"
 #include "tests/game/support/ColoringDriveFixture.h"
 
