@@ -10,10 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/BtnBack.h"
 #include "game/BtnChangeShape.h"
-#include "game/BtnDownloadPicture.h"
 #include "game/CellShapes.h"
 #include "game/EndGameParticleController.h"
-#include "game/ShapeBtn.h"
 #include "game/storage/DisplaySettings.h"
 #include "game/tutorialControl.h"
 #include "platform/gallery/DesktopGallerySaver.h"
@@ -38,6 +36,11 @@ protected:
     void SetUp() override {
         ColoringDriveTest::SetUp();
         writePicture(6, 6, twoColours);
+    }
+    // The end screen's buttons without playing to the end (the time-lapse of a finish takes seconds).
+    void showEndScreen() {
+        player()->GameEndCanvas->setActive(true);
+        frames(1);
     }
     std::string activeScene() { return engine.scenes().activeScene()->name(); }
     // The loaded scene's own back button.
@@ -132,28 +135,23 @@ TEST_F(EndScreenTest, HelpTabsShowOnePanelAndMarkItsTab) {
 
 TEST_F(EndScreenTest, ShapeChangeReachesColouredCellsOnlyAndTheBoardGivesTheButtonsBack) {
     openScene();
-    auto* board = GameObject::create("ShapesBoard");
-    board->setActive(false);
-    auto* shape = GameObject::create("heart", board->transform());
-    shape->addComponent<engine::Image>()->setSprite(hueworks::CellShapes::sprite(hueworks::CellShape::Heart));
-    auto* shapeBtn = shape->addComponent<hueworks::ShapeBtn>();
-    auto* changer = GameObject::create("changeShapeBtn")->addComponent<hueworks::BtnChangeShape>();
-    changer->ShapesBoard = board;
+    showEndScreen();
+    auto* changer = GameObject::find("changeShapeBtn")->getComponent<hueworks::BtnChangeShape>();
+    ASSERT_NE(changer, nullptr);
+    GameObject* board = changer->ShapesBoard.get();
     engine::Ref<engine::Button>* buttons[] = {&changer->changeShapeBtn, &changer->downloadBtn,
                                               &changer->shareBtn, &changer->returnBtn, &changer->replayBtn};
-    for (auto* b : buttons) *b = GameObject::create("btn")->addComponent<engine::Button>();
-    changer->OnBtnClick();
+    drive("click changeShapeBtn\n");
     EXPECT_TRUE(board->activeSelf());
     for (auto* b : buttons) EXPECT_EQ((*b)->gameObject()->activeSelf(), *b == changer->shareBtn);
-    frames(1);  // the shape button starts: the controller and the grid root found by name
-    shapeBtn->OnBtnClick();
+    drive("click ShapesBoard/shape_heart\n");
     auto squareOf = [&](int i) {
         return cell(i)->transform()->getChild(0)->gameObject()->getComponent<engine::SpriteRenderer>();
     };
     const auto heart = hueworks::CellShapes::sprite(hueworks::CellShape::Heart);
     EXPECT_NE(squareOf(0)->sprite(), heart);  // the white top-right cell keeps its square
     for (int i : player()->listPixelColor) EXPECT_EQ(squareOf(i)->sprite(), heart) << i;
-    changer->OnSaveShape();
+    drive("click ShapesBoard/saveShapeBtn\n");
     EXPECT_FALSE(board->activeSelf());
     for (auto* b : buttons) EXPECT_TRUE((*b)->gameObject()->activeSelf());
 }
@@ -163,11 +161,9 @@ TEST_F(EndScreenTest, DownloadAndShareHandThePictureToTheGallery) {
     auto* gallery = fake.get();
     engine.get<platform::Gallery>().setSaver(std::move(fake));
     openScene();
-    auto* download = GameObject::create("downloadBtn")->addComponent<hueworks::BtnDownloadPicture>();
-    download->player = player();
+    showEndScreen();
     player()->finishedTexture = player()->createTexture();
-    download->saveImgToGallery();
-    download->shareImg();
+    drive("click downloadBtn\nclick shareBtn\n");
     ASSERT_EQ(gallery->saved.size(), 2u);
     for (const auto& s : gallery->saved) {
         EXPECT_EQ(s.album, "Hueworks");
