@@ -97,19 +97,16 @@ TEST_F(EndScreenTest, BackInTheTutorialHidesTheBannerAndSavesNothing) {
 }
 
 TEST_F(EndScreenTest, HelpTabsShowOnePanelAndMarkItsTab) {
-    auto* go = GameObject::create("tutorialPopup");
-    auto* help = go->addComponent<hueworks::tutorialControl>();
+    openScene();
+    drive("click helpBtn\n");  // its start shows tab 0
+    GameObject* go = GameObject::find("tutorialPopup");
+    ASSERT_NE(go, nullptr);
+    auto* help = go->getComponent<hueworks::tutorialControl>();
     engine::Ref<GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial, &help->zoomTutorial};
     engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg,
                                             &help->zoomTutorBtnImg};
     engine::Ref<engine::Text>* captions[] = {&help->colorTutorialBtnTxt, &help->skillTutorialBtnTxt,
                                              &help->zoomTutorialBtnTxt};
-    for (int tab = 0; tab < 3; ++tab) {
-        *panels[tab] = GameObject::create("panel" + std::to_string(tab), go->transform());
-        *images[tab] = GameObject::create("tab" + std::to_string(tab))->addComponent<engine::Image>();
-        *captions[tab] = GameObject::create("caption" + std::to_string(tab))->addComponent<engine::Text>();
-    }
-    frames(1);  // start shows tab 0
     EXPECT_TRUE(help->colorTutorial->activeSelf());
     help->tutorialBtnClick(1);
     help->tutorialBtnClick(7);  // ignored
