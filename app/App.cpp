@@ -23,6 +23,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/sdl/SdlServices.h"
 #include "host/sdl/SdlWindowHost.h"
+#include "platform/ServiceSettings.h"
 #include "scenes/SceneRegistry.h"
 
 namespace hueworks::app {
@@ -95,9 +96,11 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
     app.name = kAppName;
     app.version = HUEWORKS_VERSION;
     app.setPersistentDataPath(data);
-    // A write cut short by a kill leaves its temp file; the data folder's own files and the user folder only.
+    // A write cut short by a kill leaves its temp file: the data folder's own files, the user folder and
+    // the local services' logs only (a data folder given on the command line may hold much else).
     engine::FileSystem::removeStaleTempFiles(data, false);
     engine::FileSystem::removeStaleTempFiles(data + "/User1", true);
+    engine::FileSystem::removeStaleTempFiles(platform::serviceDataFolder() + "/analytics", false);
     app.urlOpening = options.headless ? engine::ApplicationInfo::UrlOpening::LogOnly
                                       : engine::ApplicationInfo::UrlOpening::SystemBrowser;
     if (app.targetFrameRate <= 0) app.targetFrameRate = 60;

@@ -1,14 +1,18 @@
 // The real program run headless with scripts: exit codes, failure lines and outputs.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
+#include "tests/game/support/TempFolder.h"
 #include "tests/integration/RunProgram.h"
 
 using integration::runProgram;
@@ -112,4 +116,29 @@ TEST(DriverBinary, SigtermDuringALongRunOfTheLargestPictureEndsItAtOnce) {
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_LT(seconds, 10.0);  // the picture's opening and the script's ten million frames were cut short
+}
+
+// A start removes the temp files that writes cut short by a kill left behind: in the data folder itself,
+// the user folder and the local services' logs; other folders of a data folder are not walked.
+TEST(DriverBinary, AStartRemovesTheTempFilesOfInterruptedWrites) {
+    const pid_t gone = ::fork();  // a process id that is surely gone
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    hueworks_test::TempFolder folder;
+    const std::string root = folder.path();
+    const struct {
+        std::string file;
+        bool removed;
+    } cases[] = {{".prefs.json.hwtmp-" + dead + "-0", true},
+                 {"User1/ProgressArts/Animal/.1_1.png.hwtmp-" + dead + "-4", true},
+                 {"analytics/.events.jsonl.hwtmp-" + dead + "-3", true},
+                 {"Other/.notes.hwtmp-" + dead + "-0", false}};
+    for (const auto& c : cases) {
+        std::filesystem::create_directories(std::filesystem::path(folder / c.file).parent_path());
+        ASSERT_TRUE(engine::FileSystem::writeAllText(folder / c.file, "x"));
+    }
+    auto r = runProgram({"--headless", "--data-dir", root, "--script", "-"}, "quit\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& c : cases) EXPECT_EQ(engine::FileSystem::exists(folder / c.file), !c.removed) << c.file;
 }
