@@ -38,15 +38,19 @@ float distance(float px, float py, float w, float h, float r) {
 
 // Runs fn(x, y) over the lower-left quarter of a w x h texture (the middle row and column included)
 // and copies each result to its three mirror images: the shapes are symmetric about both centre lines.
+// Rows from sameFrom on are known to equal row sameFrom, so they are copied instead of worked out.
 template <class Fn>
-std::vector<Color32> mirrored(int w, int h, Fn fn) {
+std::vector<Color32> mirrored(int w, int h, int sameFrom, Fn fn) {
     std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
-    auto at = [&](int x, int y) -> Color32& { return pixels[static_cast<std::size_t>(y) * w + x]; };
-    for (int y = 0; y < (h + 1) / 2; ++y)
-        for (int x = 0; x < (w + 1) / 2; ++x) {
-            const Color32 c = fn(x, y);
-            at(x, y) = at(w - 1 - x, y) = at(x, h - 1 - y) = at(w - 1 - x, h - 1 - y) = c;
+    auto row = [&](int y) { return pixels.begin() + static_cast<std::ptrdiff_t>(y) * w; };
+    for (int y = 0; y < (h + 1) / 2; ++y) {
+        if (y > sameFrom) {
+            std::copy(row(sameFrom), row(sameFrom) + w, row(y));
+        } else {
+            for (int x = 0; x < (w + 1) / 2; ++x) row(y)[x] = row(y)[w - 1 - x] = fn(x, y);
         }
+        std::copy(row(y), row(y) + w, row(h - 1 - y));
+    }
     return pixels;
 }
 
@@ -56,7 +60,11 @@ std::shared_ptr<Sprite> draw(const Shape& s) {
     texture->name = "shape";
     const float w = static_cast<float>(s.w), h = static_cast<float>(s.h), r = static_cast<float>(s.radius);
     const float soft = std::max(1.0f, static_cast<float>(s.blur) * 2);  // the width of the faded edge
-    texture->setPixels32(mirrored(texture->width(), texture->height(), [&](int x, int y) {
+    // From the row whose centre lies as deep inside as the corner radius and the faded edge reach, every
+    // pixel either measures its distance across (the same in every row) or is as covered as it gets.
+    const float deep = std::max({r, soft / 2, static_cast<float>(s.thickness) + 0.5f});
+    const int sameFrom = pad + static_cast<int>(std::ceil(deep)) + 1;
+    texture->setPixels32(mirrored(texture->width(), texture->height(), sameFrom, [&](int x, int y) {
         const float d =
             distance(static_cast<float>(x - pad) + 0.5f, static_cast<float>(y - pad) + 0.5f, w, h, r);
         float cover = std::clamp(0.5f - d / soft, 0.0f, 1.0f);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
@@ -9,6 +13,18 @@ using namespace engine;
 namespace {
 std::uint8_t alphaAt(const std::shared_ptr<Sprite>& s, int x, int y) {
     return s->texture->getPixel(x, y).a;
+}
+
+// Every pixel's cover worked out from its own distance to the edge, as the drawing did before it
+// mirrored quarters and copied the rows deep inside.
+std::uint8_t coverAt(int x, int y, int pad, int w, int h, int r, int thickness, std::uint8_t alpha) {
+    const float px = static_cast<float>(x - pad) + 0.5f, py = static_cast<float>(y - pad) + 0.5f;
+    const float qx = std::fabs(px - w / 2.f) - (w / 2.f - r), qy = std::fabs(py - h / 2.f) - (h / 2.f - r);
+    const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+    const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+    float cover = std::clamp(0.5f - d / std::max(1.f, 2.f * pad), 0.f, 1.f);
+    if (thickness > 0) cover = std::min(cover, std::clamp(d + thickness + 0.5f, 0.f, 1.f));
+    return static_cast<std::uint8_t>(alpha / 255.f * cover * 255.f + 0.5f);
 }
 }  // namespace
 
@@ -40,4 +56,32 @@ TEST(ShapeSprites, ShapesCoverWhatTheyShouldAndSmoothTheirEdges) {
     // Rows count from the bottom: the shadow shows under the card, not over it.
     EXPECT_GT(alphaAt(card, 26, 3), alphaAt(card, 26, 48));
     EXPECT_LT(card->texture->getPixel(26, 3).r, 128);
+}
+
+// The quarters mirrored and the deep rows copied give exactly the pixels worked out one by one.
+TEST(ShapeSprites, EveryPixelIsTheOneItsDistanceGives) {
+    Engine engine;
+    const Color32 ink{40, 80, 120, 200};
+    for (int w : {1, 2, 7, 40, 61})
+        for (int h : {1, 5, 33, 64})
+            for (int r : {0, 1, 9, 30})
+                for (int blur : {0, 2, 5}) {
+                    const auto shape = blur > 0 ? ShapeSprites::softRoundedRect(w, h, r, blur, ink)
+                                                : ShapeSprites::roundedRect(w, h, r, ink);
+                    const int radius = std::clamp(r, 0, std::min(w, h) / 2);
+                    const Texture2D& t = *shape->texture;
+                    for (int y = 0; y < t.height(); ++y)
+                        for (int x = 0; x < t.width(); ++x)
+                            ASSERT_EQ(t.getPixel(x, y).a, coverAt(x, y, blur, w, h, radius, 0, ink.a))
+                                << w << "x" << h << " radius " << r << " blur " << blur << " at " << x << ","
+                                << y;
+                }
+    for (int side : {3, 24, 61})
+        for (int thickness : {1, 4}) {
+            const Texture2D& t = *ShapeSprites::ring(side, thickness, ink)->texture;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    ASSERT_EQ(t.getPixel(x, y).a, coverAt(x, y, 0, side, side, side / 2, thickness, ink.a))
+                        << "ring " << side << "/" << thickness << " at " << x << "," << y;
+        }
 }
