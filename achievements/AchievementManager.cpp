@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementRecord.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -25,6 +26,7 @@ constexpr std::array<const char*, 7> kCategoryRecordKeys = {
 void AchievementManager::awake() {
     if (!instance) {
         instance = this;
+        engine::InterfaceRef<FinishedPictures>::offer(this);  // the play log reads the total
     } else {
         engine::Object::destroy(gameObject());
         return;

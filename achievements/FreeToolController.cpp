@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -17,6 +18,7 @@
 namespace hueworks {
 
 void FreeToolController::start() {
+    engine::InterfaceRef<FreeToolOffer>::offer(this);  // for a player the scene builder did not hand it
     index = engine::Random::range(0, 2);
     auto* t = transform();
     if (t->childCount() > 3 && index < static_cast<int>(listSpriteSkill.size()))

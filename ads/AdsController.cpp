@@ -18,7 +18,7 @@ void AdsController::awake() {
 }
 
 std::string AdsController::currentPictureId() {
-    if (!playedPicture) playedPicture = engine::InterfaceRef<PlayedPicture>::find();
+    if (!playedPicture) playedPicture = engine::InterfaceRef<PlayedPicture>::offered();
     return playedPicture ? playedPicture->playedPictureId() : std::string();
 }
 

@@ -11,7 +11,7 @@ namespace hueworks {
 engine::Ref<AudioManager> AudioManager::instance;
 
 const SoundSwitches* AudioManager::switches() {
-    if (!switches_) switches_ = engine::InterfaceRef<SoundSwitches>::find();
+    if (!switches_) switches_ = engine::InterfaceRef<SoundSwitches>::offered();
     return switches_.get();
 }
 

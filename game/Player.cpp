@@ -489,7 +489,7 @@ void Player::openFreeToolCanvas() {
     const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
     // Handed over by the scene builder; otherwise looked for (the panel stays active, its canvas off).
     FreeToolOffer* freeTool =
-        freeToolOffer ? freeToolOffer.get() : engine::InterfaceRef<FreeToolOffer>::find().get();
+        freeToolOffer ? freeToolOffer.get() : engine::InterfaceRef<FreeToolOffer>::offered().get();
     if (percent >= static_cast<float>(a) && freeTool) {
         freeTool->showFreeTool();
         ads->maxRangeClaimPercent = 100;
@@ -501,7 +501,7 @@ void Player::openFreeToolCanvas() {
 void Player::logPlayDevData(bool isFinished) {
     if (!AdsController::instance || !GameManager::instance || !importer || !importer->sourceTexture) return;
     const auto& manager = *GameManager::instance;
-    const auto done = engine::InterfaceRef<FinishedPictures>::find();
+    const auto done = engine::InterfaceRef<FinishedPictures>::offered();
     const int finished = done ? done->finishedPictureCount() : 0;
     const auto& tex = *importer->sourceTexture;
     AdsController::instance->showLogPlay(

@@ -1,7 +1,10 @@
 #pragma once
 // A weak reference to a component through an interface it implements, so that a lower layer can hold
-// a component a higher layer defines: reads as empty once the component has been destroyed.
+// a component a higher layer defines: reads as empty once the component has been destroyed. A component
+// may offer an interface in its engine, so readers reach it without searching the scene.
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Ref.h"
 
@@ -24,7 +27,22 @@ public:
         return {};
     }
 
+    // Makes target the component offering I in the current engine, for as long as it lives.
+    static void offer(I* target) { Engine::current().get<Offer>().ref = target; }
+    // What the current engine has on offer for I, while it is active and enabled (as find would see it):
+    // one look-up, never a walk of the scene; empty when nothing offers it (or no engine runs).
+    static InterfaceRef offered() {
+        Engine* engine = Engine::currentOrNull();
+        if (!engine) return {};
+        const InterfaceRef& ref = engine->get<Offer>().ref;
+        return ref.component_ && ref.component_->isActiveAndEnabled() ? ref : InterfaceRef{};
+    }
+
 private:
+    struct Offer final : EngineModule {
+        InterfaceRef ref;
+    };
+
     Ref<Component> component_;
 };
 

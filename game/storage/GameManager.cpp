@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/NumberText.h"
@@ -19,10 +20,13 @@ engine::Ref<engine::GameObject> GameManager::pictureSelectionPopup;
 
 void GameManager::awake() {
     engine::Application::setTargetFrameRate(60);
-    if (!instance)
+    if (!instance) {
         instance = this;
-    else
+        engine::InterfaceRef<SoundSwitches>::offer(this);  // the sound player and the ads read these
+        engine::InterfaceRef<PlayedPicture>::offer(this);
+    } else {
         engine::Object::destroy(gameObject());
+    }
     engine::GameObject::dontDestroyOnLoad(gameObject());
     setUpUserLocalPath("User1");
     addSettingList();

@@ -127,4 +127,19 @@ TEST_F(RefLifetime, InterfaceRefFindsAnActiveImplementerAndEmptiesWhenItDies) {
     EXPECT_FALSE(InterfaceRef<Named>());
 }
 
+// What a component offers in its engine is read without a search, while it is active, until it dies.
+TEST_F(RefLifetime, AnOfferedInterfaceIsReadWhileItsComponentIsActiveAndAlive) {
+    EXPECT_FALSE(InterfaceRef<Named>::offered());
+    auto* offering = GameObject::create("offering")->addComponent<NamedTag>();
+    InterfaceRef<Named>::offer(offering);
+    EXPECT_EQ(InterfaceRef<Named>::offered().get(), static_cast<Named*>(offering));
+    offering->gameObject()->setActive(false);
+    EXPECT_FALSE(InterfaceRef<Named>::offered());
+    offering->gameObject()->setActive(true);
+    EXPECT_TRUE(InterfaceRef<Named>::offered());
+    Object::destroy(offering->gameObject());
+    frames(1);
+    EXPECT_FALSE(InterfaceRef<Named>::offered());
+}
+
 }  // namespace
