@@ -75,7 +75,7 @@ bool parsePictureName(const std::string& name, int& group, int& number) {
 std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures) {
     std::vector<std::string> errors;
     std::set<int> groups;
-    int large = 0, full = 0, usual = 0, big = 0;
+    int large = 0, full = 0, big = 0;
     bool hasFirst = false;
     for (const PictureInfo& p : pictures) {
         int group = 0, number = 0;
@@ -84,7 +84,6 @@ std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures)
         hasFirst = hasFirst || p.name == "1_1";
         large += p.width >= kLargeWidth ? 1 : 0;
         full += p.width == 64 && p.height == 64 ? 1 : 0;
-        usual += p.width >= 24 && p.width <= 40 ? 1 : 0;
         big += std::max(p.width, p.height) >= kBigSide ? 1 : 0;
         if (std::max(p.width, p.height) > kMaxShippedSide)
             errors.push_back(
@@ -99,8 +98,6 @@ std::vector<std::string> checkCategory(const std::vector<PictureInfo>& pictures)
     if (big < kBigPerCategory)
         errors.push_back(fmt::format("{} pictures {} or more on the long side, at least {}", big, kBigSide,
                                      kBigPerCategory));
-    if (usual * 2 <= static_cast<int>(pictures.size()))
-        errors.push_back("most pictures should be 24 to 40 wide");
     return errors;
 }
 

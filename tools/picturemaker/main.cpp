@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
@@ -70,6 +71,30 @@ int buildPictures(const std::string& listPath, const std::string& scenesPath, Bu
     return printProblems(problems);
 }
 
+int printClosestShapes(const std::string& root, int count) {
+    std::vector<std::pair<std::string, PixelImage>> loaded;
+    for (const std::string& category : kCategories) {
+        if (category == "Tutorial") continue;
+        const CategoryListing listing = listCategory(root, category);
+        for (std::size_t i = 0; i < listing.files.size(); ++i)
+            if (auto image = readPng(listing.files[i]))
+                loaded.emplace_back(category + "/" + listing.pictures[i].name, std::move(*image));
+    }
+    std::vector<ShapePrint> prints;
+    for (const auto& [id, image] : loaded) prints.emplace_back(image);
+    std::vector<std::tuple<double, std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < prints.size(); ++i)
+        for (std::size_t j = i + 1; j < prints.size(); ++j) pairs.emplace_back(prints[i].likeness(prints[j]), i, j);
+    const std::size_t shown = std::min(pairs.size(), static_cast<std::size_t>(std::max(count, 0)));
+    std::partial_sort(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(shown), pairs.end(),
+                      [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
+    for (std::size_t k = 0; k < shown; ++k) {
+        const auto [like, i, j] = pairs[k];
+        fmt::print("{:.3f} {} {}\n", like, loaded[i].first, loaded[j].first);
+    }
+    return 0;
+}
+
 int buildSheets(const std::string& root, const std::string& fontPath, const std::string& outDir) {
     for (const std::string& category : kCategories) {
         const CategoryListing listing = listCategory(root, category);
@@ -126,8 +151,20 @@ int main(int argc, char** argv) {
     sheet->add_option("--font", font)->capture_default_str();
     sheet->add_option("--out", sheets)->capture_default_str();
 
+    std::string released = "tools/picturemaker/released.list";
+    int closest = 20;
     auto* check = app.add_subcommand("check", "check the shipped pictures against the game's rules");
     check->add_option("--pictures", pictures)->capture_default_str();
+    check->add_option("--released", released, "the released pictures")->capture_default_str();
+
+    auto* release =
+        app.add_subcommand("released", "add every shipped picture not yet released to the released list");
+    release->add_option("--pictures", pictures)->capture_default_str();
+    release->add_option("--released", released)->capture_default_str();
+
+    auto* shapes = app.add_subcommand("shapes", "the pairs of pictures whose shapes are the most alike");
+    shapes->add_option("--pictures", pictures)->capture_default_str();
+    shapes->add_option("--count", closest)->capture_default_str();
 
     auto* sound = app.add_subcommand("sounds", "synthesize the sound effects and music");
     sound->add_option("--out", sounds)->capture_default_str();
@@ -141,10 +178,21 @@ int main(int argc, char** argv) {
         return buildPictures(list, scenes, BuildInputs{{svgFolder, iconSet}, font, {}}, pictures);
     if (sheet->parsed()) return buildSheets(pictures, font, sheets);
     if (check->parsed()) {
-        const auto problems = checkShippedPictures(pictures);
+        for (const CategoryCounts& c : countShippedPictures(pictures))
+            fmt::print("{:<10} {:>3} pictures, {:>3} scenes, {:>3} of 96 or more, {:>3} locked\n", c.category,
+                       c.pictures, c.scenes, c.big, c.locked);
+        const auto problems = checkShippedPictures(pictures, released);
         if (problems.empty()) fmt::print("every picture in {} follows the rules\n", pictures);
         return printProblems(problems);
     }
+    if (release->parsed()) {
+        std::string error;
+        const int added = recordReleased(pictures, released, error);
+        if (added < 0) return printProblems({error});
+        fmt::print("{} pictures added to {}\n", added, released);
+        return 0;
+    }
+    if (shapes->parsed()) return printClosestShapes(pictures, closest);
     if (sound->parsed()) return writeSoundSet(sounds) ? 0 : 1;
     if (icon->parsed()) return writeAppIcons(icons) && writeToolIcons(icons) ? 0 : 1;
     return 2;
