@@ -1,15 +1,18 @@
 #include "tools/picturemaker/PictureBuilder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "game/picture/GridColor.h"
 #include "game/picture/PaintableCells.h"
 #include "tools/picturemaker/LetterArt.h"
 #include "tools/picturemaker/MonsterArt.h"
+#include "tools/picturemaker/PatternArt.h"
 #include "tools/picturemaker/PixelArtBook.h"
 #include "tools/picturemaker/ShapeArt.h"
 #include "tools/picturemaker/SvgRaster.h"
+#include "tools/picturemaker/WorldArt.h"
 
 namespace hueworks::picturemaker {
 
@@ -48,7 +51,8 @@ PixelImage cutOut(const PixelImage& picture) {
 
 }  // namespace
 
-PictureBuilder::PictureBuilder(BuildInputs inputs) : inputs_(std::move(inputs)), art_(inputs_.art) {}
+PictureBuilder::PictureBuilder(BuildInputs inputs)
+    : inputs_(std::move(inputs)), art_(inputs_.art), emoji_(inputs_.emojiFontPath) {}
 
 std::optional<PixelImage> PictureBuilder::drawPixelArt(const std::string& source, int width, int height,
                                                        const ConvertOptions& o, std::string& error) const {
@@ -57,6 +61,8 @@ std::optional<PixelImage> PictureBuilder::drawPixelArt(const std::string& source
     if (kind == "monster") return MonsterArt::draw(arg, width, height, o, error);
     if (kind == "dino") return ShapeArt::drawDinosaur(arg, width, height, o, error);
     if (kind == "art") return PixelArtBook::draw(arg, width, height, o, error);
+    if (kind == "mandala") return PatternArt::mandala(arg, width, height, error);
+    if (kind == "kaleido") return PatternArt::kaleido(arg, width, height, error);
     error = "unknown source kind '" + kind + "'";
     return std::nullopt;
 }
@@ -65,6 +71,7 @@ ArtPainter PictureBuilder::painter(double pixelsPerCell) const {
     ArtPainter p;
     p.aspect = [this](const std::string& source) {
         const auto [kind, arg] = split(source);
+        if (kind == "emoji") return emoji_.aspect(arg);
         if (!VectorArt::isVectorKind(kind)) return 1.0;
         std::string error;
         const auto doc = art_.document(kind, arg, error);
@@ -73,6 +80,7 @@ ArtPainter PictureBuilder::painter(double pixelsPerCell) const {
     p.paint = [this, pixelsPerCell](const std::string& source, int w, int h,
                                     std::string& error) -> std::optional<PixelImage> {
         const auto [kind, arg] = split(source);
+        if (kind == "emoji") return emoji_.render(arg, w, h, error);
         if (VectorArt::isVectorKind(kind)) {
             const auto doc = art_.document(kind, arg, error);
             if (!doc) return std::nullopt;
@@ -106,6 +114,15 @@ std::optional<PixelImage> PictureBuilder::build(const PictureEntry& e, std::stri
         source = composeScene(fitted, width, height, error);
     } else if (kind == "stack") {
         if (auto scene = SceneComposer::parseStack(arg, error))
+            source = composeScene(*scene, width, height, error);
+    } else if (kind == "world") {
+        const auto [setting, seedText] = split(arg);
+        unsigned seed = 0;
+        if (std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed).ec != std::errc{}) {
+            error = "expected world:SETTING:SEED";
+            return std::nullopt;
+        }
+        if (auto scene = WorldArt::compose(setting, seed, e.subjects, width, height, painter(1).aspect, error))
             source = composeScene(*scene, width, height, error);
     } else if (kind == "scene") {
         const auto it = inputs_.scenes.find(arg);

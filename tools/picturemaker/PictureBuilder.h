@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "tools/picturemaker/EmojiFont.h"
 #include "tools/picturemaker/PictureList.h"
 #include "tools/picturemaker/SceneComposer.h"
 #include "tools/picturemaker/VectorArt.h"
@@ -15,6 +16,7 @@ namespace hueworks::picturemaker {
 struct BuildInputs {
     VectorArtInputs art;
     std::string fontPath;                 // the font the letters are drawn from
+    std::string emojiFontPath;            // the colour emoji font of emoji: sources
     std::map<std::string, Scene> scenes;  // by name, for scene:NAME sources
 };
 
@@ -34,6 +36,7 @@ private:
 
     BuildInputs inputs_;
     VectorArt art_;
+    EmojiFont emoji_;
 };
 
 }  // namespace hueworks::picturemaker

@@ -36,6 +36,12 @@ bool parseOption(const std::string& word, PictureEntry& e) {
     if (word == "mirror") return e.options.mirror = true;
     if (word == "locked") return e.locked = true;
     if (word == "outline") return e.options.outline = true;
+    if (word.rfind("with=", 0) == 0) {
+        std::istringstream parts(word.substr(5));
+        for (std::string part; std::getline(parts, part, '+');)
+            if (!part.empty()) e.subjects.push_back(part);
+        return !e.subjects.empty();
+    }
     if (word.rfind("hue=", 0) == 0 && toInt(word.substr(4), value)) return e.options.hueShift = value, true;
     if (word.rfind("bg=", 0) == 0 && word.size() == 9 && toInt(word.substr(3), value, 16)) {
         e.options.background =

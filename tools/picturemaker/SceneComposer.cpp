@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "tools/picturemaker/PictureConverter.h"
@@ -40,6 +42,22 @@ bool parseLayer(const std::string& verb, std::istringstream& in, SceneLayer& l) 
         return in >> word && parseColor(word, l.color) && readNumbers(in, {&l.x, &l.y, &l.w, &l.h}) &&
                l.w > 0 && l.h > 0;
     }
+    if (verb == "tri") {
+        l.kind = SceneLayer::Triangle;
+        return in >> word && parseColor(word, l.color) && readNumbers(in, {&l.x, &l.y, &l.x2, &l.y2, &l.x3, &l.y3});
+    }
+    if (verb == "pattern") {
+        static const std::map<std::string, SceneLayer::Motif> motifs{{"dots", SceneLayer::Dots},
+                                                                     {"stripes", SceneLayer::Stripes},
+                                                                     {"columns", SceneLayer::Columns},
+                                                                     {"checks", SceneLayer::Checks},
+                                                                     {"diamonds", SceneLayer::Diamonds}};
+        std::string motif;
+        l.kind = SceneLayer::Pattern;
+        if (!(in >> word >> motif) || !parseColor(word, l.color) || !motifs.count(motif)) return false;
+        l.motif = motifs.at(motif);
+        return readNumbers(in, {&l.x, &l.y, &l.w, &l.h, &l.x2, &l.y2}) && l.x2 > 0 && l.y2 > 0;
+    }
     if (verb != "art") return false;
     l.kind = SceneLayer::Art;
     if (!(in >> l.source) || l.source.find(':') == std::string::npos ||
@@ -72,15 +90,56 @@ bool parseCanvas(const std::string& size, Scene& s) {
     return s.width > 0 && s.height > 0 && s.width <= kMaxCanvas && s.height <= kMaxCanvas;
 }
 
+// Inside a motif repeated every `spacing` units from the box's corner; size is the motif's size.
+bool inMotif(const SceneLayer& l, double u, double v) {
+    const double s = l.x2, size = l.y2;
+    const double du = u - l.x, dv = v - l.y;
+    const double cu = std::fmod(du, s), cv = std::fmod(dv, s);
+    switch (l.motif) {
+        case SceneLayer::Dots: {
+            // Every other row shifted by half a step.
+            const double row = std::floor(dv / s);
+            const double su = std::fmod(du + (std::fmod(row, 2) != 0 ? s / 2 : 0), s) - s / 2, sv = cv - s / 2;
+            return su * su + sv * sv <= size * size / 4;
+        }
+        case SceneLayer::Stripes: return cv < size;
+        case SceneLayer::Columns: return cu < size;
+        case SceneLayer::Checks: return (static_cast<long>(std::floor(du / s)) + static_cast<long>(std::floor(dv / s))) % 2 == 0;
+        case SceneLayer::Diamonds: return std::fabs(cu - s / 2) + std::fabs(cv - s / 2) <= size / 2;
+    }
+    return false;
+}
+
+double side(double ax, double ay, double bx, double by, double px, double py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
 void fillShape(PixelImage& canvas, const SceneLayer& l, double k) {
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
+    // Only the pixels of the shape's box are visited: scenes have many small shapes.
+    double u0 = 0, v0 = 0, u1 = canvas.width() / k, v1 = canvas.height() / k;
+    if (l.kind == SceneLayer::Rect || l.kind == SceneLayer::Pattern) u0 = l.x, v0 = l.y, u1 = l.x + l.w, v1 = l.y + l.h;
+    if (l.kind == SceneLayer::Ellipse) u0 = l.x - l.w, v0 = l.y - l.h, u1 = l.x + l.w, v1 = l.y + l.h;
+    if (l.kind == SceneLayer::Triangle)
+        u0 = std::min({l.x, l.x2, l.x3}), v0 = std::min({l.y, l.y2, l.y3}), u1 = std::max({l.x, l.x2, l.x3}),
+        v1 = std::max({l.y, l.y2, l.y3});
+    const int xa = std::max(0, static_cast<int>(std::floor(u0 * k))), ya = std::max(0, static_cast<int>(std::floor(v0 * k)));
+    const int xb = std::min(canvas.width(), static_cast<int>(std::ceil(u1 * k)) + 1),
+              yb = std::min(canvas.height(), static_cast<int>(std::ceil(v1 * k)) + 1);
+    for (int y = ya; y < yb; ++y)
+        for (int x = xa; x < xb; ++x) {
             const double u = (x + 0.5) / k, v = (y + 0.5) / k;
             bool inside = l.kind == SceneLayer::Fill;
-            if (l.kind == SceneLayer::Rect) inside = u >= l.x && u < l.x + l.w && v >= l.y && v < l.y + l.h;
+            if (l.kind == SceneLayer::Rect || l.kind == SceneLayer::Pattern)
+                inside = u >= l.x && u < l.x + l.w && v >= l.y && v < l.y + l.h;
+            if (l.kind == SceneLayer::Pattern) inside = inside && inMotif(l, u, v);
             if (l.kind == SceneLayer::Ellipse) {
                 const double du = (u - l.x) / l.w, dv = (v - l.y) / l.h;
                 inside = du * du + dv * dv <= 1.0;
+            }
+            if (l.kind == SceneLayer::Triangle) {
+                const double a = side(l.x, l.y, l.x2, l.y2, u, v), b = side(l.x2, l.y2, l.x3, l.y3, u, v),
+                             c = side(l.x3, l.y3, l.x, l.y, u, v);
+                inside = (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
             }
             if (inside) canvas.set(x, y, l.color);
         }

@@ -4,7 +4,8 @@
 // ellipses (sky, ground, hills, water) and art boxes whose top-left corner and width are given in
 // canvas units. The scenes file holds them as blocks:
 //   scene NAME WIDTHxHEIGHT
-//   fill RRGGBB | rect RRGGBB X Y W H | ellipse RRGGBB CX CY RX RY
+//   fill RRGGBB | rect RRGGBB X Y W H | ellipse RRGGBB CX CY RX RY | tri RRGGBB X1 Y1 X2 Y2 X3 Y3
+//   pattern RRGGBB dots|stripes|columns|checks|diamonds X Y W H SPACING SIZE   (a motif repeated in a box)
 //   art SOURCE X Y WIDTH [mirror] [outline] [hue=DEG]   (SOURCE: svg:CODE, icon:NAME, monster:N, ...)
 #include <functional>
 #include <map>
@@ -17,14 +18,17 @@
 namespace hueworks::picturemaker {
 
 struct SceneLayer {
-    enum Kind { Fill, Rect, Ellipse, Art } kind = Fill;
+    enum Kind { Fill, Rect, Ellipse, Triangle, Pattern, Art } kind = Fill;
+    enum Motif { Dots, Stripes, Columns, Checks, Diamonds };
     Color32 color{};
     double x = 0, y = 0, w = 0,
-           h = 0;        // rect: corner and size · ellipse: centre and radii · art: corner, width
+           h = 0;  // rect, pattern: corner and size · ellipse: centre and radii · art: corner, width
     std::string source;  // art only
     bool mirror = false;
     bool outline = false;  // art only: a dark edge one cell wide round the subject
     int hueShift = 0;
+    Motif motif = Dots;                     // pattern only
+    double x2 = 0, y2 = 0, x3 = 0, y3 = 0;  // triangle: (x, y), (x2, y2), (x3, y3) · pattern: spacing, size in x2, y2
 };
 
 struct Scene {

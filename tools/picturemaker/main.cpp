@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string list = "tools/picturemaker/pictures.list", scenes = "tools/picturemaker/scenes.list";
     std::string svgFolder, iconSet, font = "assets/fonts/Comfortaa-Bold.ttf";
+    std::string emojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     std::string pictures = "assets/pictures", sheets = "tools/picturemaker/sheets", sounds = "assets/sounds";
     std::string icons = "assets/icons";
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     build->add_option("--svg", svgFolder, "folder of the SVG sources (CODE.svg)")->required();
     build->add_option("--icons", iconSet, "the icon set (one JSON file)")->required();
     build->add_option("--font", font, "font of the letters")->capture_default_str();
+    build->add_option("--emoji", emojiFont, "colour emoji font of the emoji: sources")->capture_default_str();
     build->add_option("--out", pictures, "picture folder")->capture_default_str();
 
     auto* sheet = app.add_subcommand("sheets", "one contact sheet per category");
@@ -175,7 +177,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     if (build->parsed())
-        return buildPictures(list, scenes, BuildInputs{{svgFolder, iconSet}, font, {}}, pictures);
+        return buildPictures(list, scenes, BuildInputs{{svgFolder, iconSet}, font, emojiFont, {}}, pictures);
     if (sheet->parsed()) return buildSheets(pictures, font, sheets);
     if (check->parsed()) {
         for (const CategoryCounts& c : countShippedPictures(pictures))

@@ -140,7 +140,7 @@ TEST(PicturemakerArt, GeneratedArtIsDeterministicAndValid) {
 }
 
 TEST(PicturemakerList, SourceNamesNeverLeaveTheInputFolder) {
-    const PictureBuilder builder(BuildInputs{{"/nonexistent-input", "/nonexistent-icons.json"}, "", {}});
+    const PictureBuilder builder(BuildInputs{{"/nonexistent-input", "/nonexistent-icons.json"}, "", "", {}});
     const std::pair<const char*, const char*> cases[] = {
         {"svg:../secret", "bad SVG code"},          {"svg:/etc/passwd", "bad SVG code"},
         {"stack:../x@0,0,1", "bad SVG code"},       {"svg:", "bad SVG code"},

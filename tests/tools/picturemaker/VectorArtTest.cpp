@@ -109,7 +109,7 @@ TEST_F(VectorArtFolder, ScenesParseByLineAndDrawLayersInOrder) {
     EXPECT_EQ(errors[1].rfind("line 8: scene park is defined twice", 0), 0u);
     EXPECT_EQ(errors[2].rfind("line 9:", 0), 0u);
 
-    const PictureBuilder builder(BuildInputs{inputs(), "", scenes});
+    const PictureBuilder builder(BuildInputs{inputs(), "", "", scenes});
     ArtPainter painter;
     painter.aspect = [](const std::string&) { return 1.0; };
     painter.paint = [](const std::string& source, int w, int h, std::string&) {
@@ -144,7 +144,7 @@ TEST_F(VectorArtFolder, ScenesParseByLineAndDrawLayersInOrder) {
 }
 
 TEST_F(VectorArtFolder, StacksAndSingleSvgsBecomeValidPictures) {
-    const PictureBuilder builder(BuildInputs{inputs(), "", {}});
+    const PictureBuilder builder(BuildInputs{inputs(), "", "", {}});
     for (const char* source : {"svg:2764", "icon:tree", "stack:2764@0,0,1+2764@10,30,0.5"}) {
         PictureEntry entry;
         entry.source = source;
