@@ -15,7 +15,8 @@ public:
     // The glyph at its own size (premultiplied colour undone), or nullopt with the reason in error.
     std::optional<PixelImage> glyph(const std::string& code, std::string& error) const;
     // The glyph scaled to width × height.
-    std::optional<PixelImage> render(const std::string& code, int width, int height, std::string& error) const;
+    std::optional<PixelImage> render(const std::string& code, int width, int height,
+                                     std::string& error) const;
     double aspect(const std::string& code) const;
 
 private:

@@ -57,10 +57,12 @@ ShapePrint::ShapePrint(const PixelImage& picture) : labels_(kSide * kSide), mirr
             std::map<std::uint32_t, int> votes;
             for (int y = by0; y < by1; ++y)
                 for (int x = bx0; x < bx1; ++x) ++votes[key(snapColor(picture.at(x, y)))];
-            const auto best = std::max_element(votes.begin(), votes.end(),
-                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            const auto best = std::max_element(
+                votes.begin(), votes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
             const std::uint8_t label =
-                labels.try_emplace(best->first, static_cast<std::uint8_t>(std::min<std::size_t>(labels.size(), 255)))
+                labels
+                    .try_emplace(best->first,
+                                 static_cast<std::uint8_t>(std::min<std::size_t>(labels.size(), 255)))
                     .first->second;
             labels_[static_cast<std::size_t>(sy) * kSide + sx] = label;
             mirrored_[static_cast<std::size_t>(sy) * kSide + (kSide - 1 - sx)] = label;
@@ -125,15 +127,16 @@ std::vector<std::string> checkCounts(const std::vector<CategoryCounts>& counts) 
     for (const CategoryCounts& c : counts) {
         total += c.pictures;
         if (c.scenes * 2 < c.pictures)
-            errors.push_back(fmt::format("{}: {} scenes of {} pictures, at least half", c.category, c.scenes,
-                                         c.pictures));
+            errors.push_back(
+                fmt::format("{}: {} scenes of {} pictures, at least half", c.category, c.scenes, c.pictures));
         if (c.big * 4 < c.pictures)
-            errors.push_back(fmt::format("{}: {} of {} pictures 96 or more on the long side, at least a quarter",
-                                         c.category, c.big, c.pictures));
+            errors.push_back(
+                fmt::format("{}: {} of {} pictures 96 or more on the long side, at least a quarter",
+                            c.category, c.big, c.pictures));
     }
     if (total < kLibraryPictures)
-        errors.push_back(fmt::format("{} pictures in the tab categories, at least {}", total,
-                                     kLibraryPictures));
+        errors.push_back(
+            fmt::format("{} pictures in the tab categories, at least {}", total, kLibraryPictures));
     return errors;
 }
 
@@ -157,8 +160,8 @@ std::vector<ReleasedPicture> parseReleased(const std::string& text, std::vector<
         std::string size, hash;
         if (!(words >> p.id)) continue;
         auto number = [](std::string_view text, int& out) {
-            return !text.empty() &&
-                   std::from_chars(text.data(), text.data() + text.size(), out).ptr == text.data() + text.size();
+            return !text.empty() && std::from_chars(text.data(), text.data() + text.size(), out).ptr ==
+                                        text.data() + text.size();
         };
         const bool sized = words >> size && size.find('x') != std::string::npos &&
                            number(std::string_view(size).substr(0, size.find('x')), p.width) &&
@@ -189,11 +192,12 @@ std::vector<std::string> checkReleased(const std::vector<ReleasedPicture>& relea
         if (it == byId.end()) continue;  // no longer shipped: players who have it keep their copy
         const PixelImage& now = *it->second;
         if (now.width() != r.width || now.height() != r.height)
-            errors.push_back(fmt::format("{} was released {}x{} and is now {}x{}: a changed picture needs a new name",
-                                         r.id, r.width, r.height, now.width(), now.height()));
+            errors.push_back(
+                fmt::format("{} was released {}x{} and is now {}x{}: a changed picture needs a new name",
+                            r.id, r.width, r.height, now.width(), now.height()));
         else if (pixelHash(now) != r.hash)
-            errors.push_back(fmt::format("{} differs from the released picture: a changed picture needs a new name",
-                                         r.id));
+            errors.push_back(fmt::format(
+                "{} differs from the released picture: a changed picture needs a new name", r.id));
     }
     return errors;
 }

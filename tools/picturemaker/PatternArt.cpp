@@ -51,7 +51,8 @@ std::vector<Color32> scheme(Rng& r) {
 
 }  // namespace
 
-std::optional<PixelImage> PatternArt::mandala(const std::string& text, int width, int height, std::string& error) {
+std::optional<PixelImage> PatternArt::mandala(const std::string& text, int width, int height,
+                                              std::string& error) {
     unsigned seed = 0;
     if (!parseSeed(text, seed, error)) return std::nullopt;
     Rng r{std::mt19937(seed)};
@@ -66,12 +67,14 @@ std::optional<PixelImage> PatternArt::mandala(const std::string& text, int width
     const double R = (std::min(width, height) - 2) / 2.0;
     for (int i = 0; i < count; ++i) {
         const double r0 = R * (0.12 + 0.88 * i / count), r1 = R * (0.12 + 0.88 * (i + 1) / count);
-        rings.push_back({r0, r1, std::vector<int>{6, 8, 10, 12, 16}[static_cast<std::size_t>(r.pick(5))], r.pick(5),
-                         c[static_cast<std::size_t>(r.pick(12))], c[static_cast<std::size_t>(r.pick(12))],
-                         c[static_cast<std::size_t>(r.pick(12))]});
-        if (rings.back().a == rings.back().b) rings.back().b = c[(static_cast<std::size_t>(r.pick(11)) + 1) % 12];
+        rings.push_back({r0, r1, std::vector<int>{6, 8, 10, 12, 16}[static_cast<std::size_t>(r.pick(5))],
+                         r.pick(5), c[static_cast<std::size_t>(r.pick(12))],
+                         c[static_cast<std::size_t>(r.pick(12))], c[static_cast<std::size_t>(r.pick(12))]});
+        if (rings.back().a == rings.back().b)
+            rings.back().b = c[(static_cast<std::size_t>(r.pick(11)) + 1) % 12];
     }
-    const Color32 centre = c[static_cast<std::size_t>(r.pick(12))], ground = c[static_cast<std::size_t>(r.pick(3)) * 3];
+    const Color32 centre = c[static_cast<std::size_t>(r.pick(12))],
+                  ground = c[static_cast<std::size_t>(r.pick(3)) * 3];
     const Color32 groundInk = c[static_cast<std::size_t>(r.pick(4)) * 3 + 1];
     PixelImage out(width, height, kWhite);
     const double cx = width / 2.0, cy = height / 2.0;
@@ -84,15 +87,28 @@ std::optional<PixelImage> PatternArt::mandala(const std::string& text, int width
             for (const Ring& g : rings) {
                 if (d < g.r0 || d >= g.r1) continue;
                 const double sector = 2 * std::numbers::pi / g.folds;
-                const double phi = std::fabs(std::fmod(theta, sector) / sector * 2 - 1);  // 0 mid-sector, 1 at the edges
+                const double phi =
+                    std::fabs(std::fmod(theta, sector) / sector * 2 - 1);  // 0 mid-sector, 1 at the edges
                 const double rn = (d - g.r0) / (g.r1 - g.r0);
                 bool inA = false, accent = false;
                 switch (g.motif) {
-                    case 0: inA = (1 - phi) < std::sin(std::numbers::pi * rn) * 0.95, accent = (1 - phi) < 0.2 * std::sin(std::numbers::pi * rn); break;
-                    case 1: inA = rn < 0.45 + 0.45 * std::cos(phi * std::numbers::pi); break;
-                    case 2: inA = std::hypot(rn - 0.5, (1 - phi) * 0.8) < 0.32, accent = std::hypot(rn - 0.5, (1 - phi) * 0.8) < 0.12; break;
-                    case 3: inA = rn < 0.3 || rn > 0.7, accent = std::fabs(rn - 0.5) < 0.1 && phi > 0.6; break;
-                    default: inA = rn < phi, accent = rn > 0.85; break;
+                    case 0:
+                        inA = (1 - phi) < std::sin(std::numbers::pi * rn) * 0.95,
+                        accent = (1 - phi) < 0.2 * std::sin(std::numbers::pi * rn);
+                        break;
+                    case 1:
+                        inA = rn < 0.45 + 0.45 * std::cos(phi * std::numbers::pi);
+                        break;
+                    case 2:
+                        inA = std::hypot(rn - 0.5, (1 - phi) * 0.8) < 0.32,
+                        accent = std::hypot(rn - 0.5, (1 - phi) * 0.8) < 0.12;
+                        break;
+                    case 3:
+                        inA = rn < 0.3 || rn > 0.7, accent = std::fabs(rn - 0.5) < 0.1 && phi > 0.6;
+                        break;
+                    default:
+                        inA = rn<phi, accent = rn> 0.85;
+                        break;
                 }
                 col = accent ? g.accent : inA ? g.a : g.b;
             }
@@ -104,17 +120,20 @@ std::optional<PixelImage> PatternArt::mandala(const std::string& text, int width
     return out;
 }
 
-std::optional<PixelImage> PatternArt::kaleido(const std::string& text, int width, int height, std::string& error) {
+std::optional<PixelImage> PatternArt::kaleido(const std::string& text, int width, int height,
+                                              std::string& error) {
     unsigned seed = 0;
     if (!parseSeed(text, seed, error)) return std::nullopt;
     Rng r{std::mt19937(seed)};
     const std::vector<Color32> c = scheme(r);
     const int half = 5 + r.pick(4), tile = half * 2;
     // A quarter tile, symmetric about its diagonal, then mirrored four ways.
-    std::vector<Color32> quarter(static_cast<std::size_t>(half * half), c[static_cast<std::size_t>(r.pick(12))]);
+    std::vector<Color32> quarter(static_cast<std::size_t>(half * half),
+                                 c[static_cast<std::size_t>(r.pick(12))]);
     for (int shape = 0; shape < 6; ++shape) {
         const Color32 col = c[static_cast<std::size_t>(r.pick(12))];
-        const int kind = r.pick(3), a = r.pick(half), b = r.pick(half), size = 1 + r.pick(std::max(1, half / 2));
+        const int kind = r.pick(3), a = r.pick(half), b = r.pick(half),
+                  size = 1 + r.pick(std::max(1, half / 2));
         for (int y = 0; y < half; ++y)
             for (int x = 0; x <= y; ++x) {
                 bool in = false;
@@ -132,13 +151,17 @@ std::optional<PixelImage> PatternArt::kaleido(const std::string& text, int width
         return quarter[static_cast<std::size_t>(qy * half + qx)];
     };
     const int border = std::max(2, std::min(width, height) / 16);
-    const Color32 frame = c[static_cast<std::size_t>(r.pick(4)) * 3 + 2], frameInk = c[static_cast<std::size_t>(r.pick(4)) * 3];
+    const Color32 frame = c[static_cast<std::size_t>(r.pick(4)) * 3 + 2],
+                  frameInk = c[static_cast<std::size_t>(r.pick(4)) * 3];
     PixelImage out(width, height, kWhite);
     const int ox = (width - 2 * border) % tile / 2, oy = (height - 2 * border) % tile / 2;
     for (int y = 1; y < height - 1; ++y)
         for (int x = 1; x < width - 1; ++x) {
-            const bool edge = x <= border || y <= border || x >= width - 1 - border || y >= height - 1 - border;
-            out.set(x, y, edge ? ((x + y) % 4 < 2 ? frame : frameInk) : at(x - border + tile - ox, y - border + tile - oy));
+            const bool edge =
+                x <= border || y <= border || x >= width - 1 - border || y >= height - 1 - border;
+            out.set(x, y,
+                    edge ? ((x + y) % 4 < 2 ? frame : frameInk)
+                         : at(x - border + tile - ox, y - border + tile - oy));
         }
     return out;
 }

@@ -11,8 +11,10 @@ namespace hueworks::picturemaker {
 
 class PatternArt {
 public:
-    static std::optional<PixelImage> mandala(const std::string& seed, int width, int height, std::string& error);
-    static std::optional<PixelImage> kaleido(const std::string& seed, int width, int height, std::string& error);
+    static std::optional<PixelImage> mandala(const std::string& seed, int width, int height,
+                                             std::string& error);
+    static std::optional<PixelImage> kaleido(const std::string& seed, int width, int height,
+                                             std::string& error);
 };
 
 }  // namespace hueworks::picturemaker

@@ -44,7 +44,8 @@ bool parseLayer(const std::string& verb, std::istringstream& in, SceneLayer& l) 
     }
     if (verb == "tri") {
         l.kind = SceneLayer::Triangle;
-        return in >> word && parseColor(word, l.color) && readNumbers(in, {&l.x, &l.y, &l.x2, &l.y2, &l.x3, &l.y3});
+        return in >> word && parseColor(word, l.color) &&
+               readNumbers(in, {&l.x, &l.y, &l.x2, &l.y2, &l.x3, &l.y3});
     }
     if (verb == "pattern") {
         static const std::map<std::string, SceneLayer::Motif> motifs{{"dots", SceneLayer::Dots},
@@ -99,13 +100,18 @@ bool inMotif(const SceneLayer& l, double u, double v) {
         case SceneLayer::Dots: {
             // Every other row shifted by half a step.
             const double row = std::floor(dv / s);
-            const double su = std::fmod(du + (std::fmod(row, 2) != 0 ? s / 2 : 0), s) - s / 2, sv = cv - s / 2;
+            const double su = std::fmod(du + (std::fmod(row, 2) != 0 ? s / 2 : 0), s) - s / 2,
+                         sv = cv - s / 2;
             return su * su + sv * sv <= size * size / 4;
         }
-        case SceneLayer::Stripes: return cv < size;
-        case SceneLayer::Columns: return cu < size;
-        case SceneLayer::Checks: return (static_cast<long>(std::floor(du / s)) + static_cast<long>(std::floor(dv / s))) % 2 == 0;
-        case SceneLayer::Diamonds: return std::fabs(cu - s / 2) + std::fabs(cv - s / 2) <= size / 2;
+        case SceneLayer::Stripes:
+            return cv < size;
+        case SceneLayer::Columns:
+            return cu < size;
+        case SceneLayer::Checks:
+            return (static_cast<long>(std::floor(du / s)) + static_cast<long>(std::floor(dv / s))) % 2 == 0;
+        case SceneLayer::Diamonds:
+            return std::fabs(cu - s / 2) + std::fabs(cv - s / 2) <= size / 2;
     }
     return false;
 }
@@ -117,12 +123,14 @@ double side(double ax, double ay, double bx, double by, double px, double py) {
 void fillShape(PixelImage& canvas, const SceneLayer& l, double k) {
     // Only the pixels of the shape's box are visited: scenes have many small shapes.
     double u0 = 0, v0 = 0, u1 = canvas.width() / k, v1 = canvas.height() / k;
-    if (l.kind == SceneLayer::Rect || l.kind == SceneLayer::Pattern) u0 = l.x, v0 = l.y, u1 = l.x + l.w, v1 = l.y + l.h;
+    if (l.kind == SceneLayer::Rect || l.kind == SceneLayer::Pattern)
+        u0 = l.x, v0 = l.y, u1 = l.x + l.w, v1 = l.y + l.h;
     if (l.kind == SceneLayer::Ellipse) u0 = l.x - l.w, v0 = l.y - l.h, u1 = l.x + l.w, v1 = l.y + l.h;
     if (l.kind == SceneLayer::Triangle)
         u0 = std::min({l.x, l.x2, l.x3}), v0 = std::min({l.y, l.y2, l.y3}), u1 = std::max({l.x, l.x2, l.x3}),
         v1 = std::max({l.y, l.y2, l.y3});
-    const int xa = std::max(0, static_cast<int>(std::floor(u0 * k))), ya = std::max(0, static_cast<int>(std::floor(v0 * k)));
+    const int xa = std::max(0, static_cast<int>(std::floor(u0 * k))),
+              ya = std::max(0, static_cast<int>(std::floor(v0 * k)));
     const int xb = std::min(canvas.width(), static_cast<int>(std::ceil(u1 * k)) + 1),
               yb = std::min(canvas.height(), static_cast<int>(std::ceil(v1 * k)) + 1);
     for (int y = ya; y < yb; ++y)

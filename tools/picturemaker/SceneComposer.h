@@ -22,13 +22,14 @@ struct SceneLayer {
     enum Motif { Dots, Stripes, Columns, Checks, Diamonds };
     Color32 color{};
     double x = 0, y = 0, w = 0,
-           h = 0;  // rect, pattern: corner and size · ellipse: centre and radii · art: corner, width
+           h = 0;        // rect, pattern: corner and size · ellipse: centre and radii · art: corner, width
     std::string source;  // art only
     bool mirror = false;
     bool outline = false;  // art only: a dark edge one cell wide round the subject
     int hueShift = 0;
-    Motif motif = Dots;                     // pattern only
-    double x2 = 0, y2 = 0, x3 = 0, y3 = 0;  // triangle: (x, y), (x2, y2), (x3, y3) · pattern: spacing, size in x2, y2
+    Motif motif = Dots;  // pattern only
+    double x2 = 0, y2 = 0, x3 = 0,
+           y3 = 0;  // triangle: (x, y), (x2, y2), (x3, y3) · pattern: spacing, size in x2, y2
 };
 
 struct Scene {

@@ -23,7 +23,8 @@ struct CategoryListing {
 CategoryListing listCategory(const std::string& picturesRoot, const std::string& category);
 // Every broken rule, each line starting with the picture or category it concerns. releasedPath is
 // the list of released pictures (see LibraryRules.h).
-std::vector<std::string> checkShippedPictures(const std::string& picturesRoot, const std::string& releasedPath);
+std::vector<std::string> checkShippedPictures(const std::string& picturesRoot,
+                                              const std::string& releasedPath);
 // Pictures, scenes, big ones and locked ones of every tab category.
 std::vector<CategoryCounts> countShippedPictures(const std::string& picturesRoot);
 // Adds every shipped picture whose name is not in the released list yet; returns how many.

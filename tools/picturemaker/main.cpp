@@ -84,7 +84,8 @@ int printClosestShapes(const std::string& root, int count) {
     for (const auto& [id, image] : loaded) prints.emplace_back(image);
     std::vector<std::tuple<double, std::size_t, std::size_t>> pairs;
     for (std::size_t i = 0; i < prints.size(); ++i)
-        for (std::size_t j = i + 1; j < prints.size(); ++j) pairs.emplace_back(prints[i].likeness(prints[j]), i, j);
+        for (std::size_t j = i + 1; j < prints.size(); ++j)
+            pairs.emplace_back(prints[i].likeness(prints[j]), i, j);
     const std::size_t shown = std::min(pairs.size(), static_cast<std::size_t>(std::max(count, 0)));
     std::partial_sort(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(shown), pairs.end(),
                       [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> bytesOf(const std::string& path) {
 
 // Every shipped picture, each category's set and lock list, and the guided first picture.
 TEST(ShippedAssets, EveryPictureFollowsTheGameRules) {
-    const auto problems = checkShippedPictures(kAssets + "/pictures");
+    const auto problems =
+        checkShippedPictures(kAssets + "/pictures", kAssets + "/../tools/picturemaker/released.list");
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
