@@ -25,15 +25,15 @@ struct FreshFolder {
 }  // namespace
 
 TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
-    // Animal's first tile (4_1, a scene) opens at once; the third (4_3) is locked.
+    // Animal's first tile (6_1, a scene) opens at once; the fourth (6_4) is locked.
     const std::string script = integration::writeTempFile("home-loop.txt",
                                                           "until-scene GameMenu 10\n"
                                                           "wait 0.5\n"
                                                           "click declineBtn\n"
                                                           "click Animal\n"
                                                           "wait 0.3\n"
-                                                          "expect-tile Animal 4_3 epic locked\n"
-                                                          "click Animal/4_1\n"
+                                                          "expect-tile Animal 6_4 epic locked\n"
+                                                          "click Animal/6_1\n"
                                                           "until-scene GameScene 5\n"
                                                           "frames 2\n"
                                                           "expect LoadingScreen inactive\n"
@@ -43,8 +43,8 @@ TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
                                                           "wait 0.5\n"
                                                           "click Animal\n"
                                                           "wait 0.3\n"
-                                                          "expect-tile Animal 4_1 started unlocked\n"
-                                                          "expect-text Animal/4_1/Tag/Caption Started\n"
+                                                          "expect-tile Animal 6_1 started unlocked\n"
+                                                          "expect-text Animal/6_1/Tag/Caption Started\n"
                                                           "show-category Tutorial\n"
                                                           "expect Tutorial/1_1 active\n"
                                                           "quit\n");
@@ -52,7 +52,7 @@ TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
     auto r = integration::runProgram(
         {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(std::filesystem::exists(data.path / "User1/ProgressArts/Animal/4_1.png"));
+    EXPECT_TRUE(std::filesystem::exists(data.path / "User1/ProgressArts/Animal/6_1.png"));
 }
 
 TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
@@ -62,7 +62,7 @@ TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
                                                           "click declineBtn\n"
                                                           "click Animal\n"
                                                           "wait 0.3\n"
-                                                          "click Animal/4_3\n"
+                                                          "click Animal/6_4\n"
                                                           "wait 6\n"  // watched to the end
                                                           "click AdCloseButton\n"
                                                           "until-scene GameScene 5\n"
@@ -78,5 +78,5 @@ TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
         unlocked.assign(buf, std::fread(buf, 1, sizeof buf, f));
         std::fclose(f);
     }
-    EXPECT_EQ(unlocked, "4_3\n");
+    EXPECT_EQ(unlocked, "6_4\n");
 }
