@@ -11,13 +11,15 @@ using hueworks_test::TempFolder;
 class LibraryOldDataTest : public menu_test::MenuTest {
 protected:
     static std::string shippedBytes(const std::string& rel) {
-        const auto bytes = FileSystem::readAllBytes(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/" + rel);
+        const auto bytes =
+            FileSystem::readAllBytes(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/" + rel);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
     // A picture the player started: its copy, its progress image and its painting order.
     void started(const std::string& category, const std::string& name, const std::string& copy) {
         TempFolder::write(user("DefaultArts/" + category + "/" + name + ".png"), copy);
-        TempFolder::write(user("ProgressArts/" + category + "/" + name + ".png"), png(4, 4, {0, 150, 0, 255}));
+        TempFolder::write(user("ProgressArts/" + category + "/" + name + ".png"),
+                          png(4, 4, {0, 150, 0, 255}));
         TempFolder::write(user("ProgressArts/" + category + "/ColoredData/" + name), "5\n6\n7\n");
     }
 };
@@ -35,10 +37,13 @@ TEST_F(LibraryOldDataTest, StartedPicturesStayAndTheNewOnesAreListed) {
 
     EXPECT_EQ(TempFolder::read(data / "Version"), std::string(HUEWORKS_VERSION) + "\n");
     const std::vector<std::string> listed = tileNames("Dinosaur");
-    auto has = [&](const std::string& name) { return std::find(listed.begin(), listed.end(), name) != listed.end(); };
+    auto has = [&](const std::string& name) {
+        return std::find(listed.begin(), listed.end(), name) != listed.end();
+    };
     // Every picture that ships now is listed (the new ones first), and the old one the player started too.
     int shipped = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/Dinosaur"))
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HUEWORKS_TESTS_DIR) +
+                                                                 "/../assets/pictures/Dinosaur"))
         if (entry.path().extension() == ".png") {
             ++shipped;
             EXPECT_TRUE(has(entry.path().stem().string())) << entry.path();
@@ -51,14 +56,16 @@ TEST_F(LibraryOldDataTest, StartedPicturesStayAndTheNewOnesAreListed) {
     // is the one the player started.
     for (const char* name : {"1_1", "1_3"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(TempFolder::read(user(std::string("ProgressArts/Dinosaur/ColoredData/") + name)), "5\n6\n7\n");
+        EXPECT_EQ(TempFolder::read(user(std::string("ProgressArts/Dinosaur/ColoredData/") + name)),
+                  "5\n6\n7\n");
         ASSERT_NE(tile("Dinosaur", name), nullptr);
         EXPECT_EQ(tile("Dinosaur", name)->texture->getPixel(0, 0), (engine::Color32{0, 150, 0, 255}));
     }
     engine::Texture2D copy;
     ASSERT_TRUE(copy.loadImage(*FileSystem::readAllBytes(user("DefaultArts/Dinosaur/1_1.png"))));
     engine::Texture2D now;
-    ASSERT_TRUE(now.loadImage(*FileSystem::readAllBytes(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/Dinosaur/1_1.png")));
+    ASSERT_TRUE(now.loadImage(
+        *FileSystem::readAllBytes(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/Dinosaur/1_1.png")));
     EXPECT_EQ(copy.getPixels32(), now.getPixels32());
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Dinosaur/RewardPicture/Unlocked")), "1_3\n");
     EXPECT_FALSE(tile("Dinosaur", "1_3")->isLocked);

@@ -14,7 +14,8 @@ PixelImage boxes(const std::vector<Color32>& colours, Color32 ground, int side =
     const int k = side / 32;
     for (std::size_t i = 0; i < colours.size(); ++i)
         for (int y = (4 + 5 * static_cast<int>(i)) * k; y < (9 + 5 * static_cast<int>(i)) * k; ++y)
-            for (int x = (6 + shift + 3 * static_cast<int>(i)) * k; x < (20 + shift + 2 * static_cast<int>(i)) * k; ++x)
+            for (int x = (6 + shift + 3 * static_cast<int>(i)) * k;
+                 x < (20 + shift + 2 * static_cast<int>(i)) * k; ++x)
                 p.set(x, y, colours[i]);
     return p;
 }
@@ -44,8 +45,8 @@ TEST(LibraryRules, CopiesRecoloursResizesAndMirrorsRepeatADifferentSubjectDoesNo
 
 TEST(LibraryRules, ASceneIsMostlyColouredWithSixColours) {
     const std::vector<Color32> five{kRed, kBlue, kGreen, Color32{255, 204, 0, 255}, Color32{102, 51, 0, 255}};
-    EXPECT_TRUE(isScene(boxes(five, kSky)));                    // five colours and the sky
-    EXPECT_FALSE(isScene(boxes(five, kWhite)));                 // the same subject on white
+    EXPECT_TRUE(isScene(boxes(five, kSky)));                          // five colours and the sky
+    EXPECT_FALSE(isScene(boxes(five, kWhite)));                       // the same subject on white
     EXPECT_FALSE(isScene(boxes({kRed, kBlue, kGreen, kRed}, kSky)));  // four colours and the sky
 }
 
@@ -69,7 +70,7 @@ TEST(LibraryRules, AReleasedNameKeepsItsSizeAndPixels) {
                                             formatReleased({"A/1_2", 32, 32, 1}) + "\nA/1_3 32 x\n",
                                         errors);
     ASSERT_EQ(released.size(), 2u);
-    EXPECT_EQ(errors.size(), 1u);  // the broken line
+    EXPECT_EQ(errors.size(), 1u);                                         // the broken line
     EXPECT_TRUE(checkReleased(released, {{"A/1_1", &picture}}).empty());  // 1_2 no longer ships: fine
     const PixelImage changed = boxes({kBlue}, kWhite), resized = boxes({kRed}, kWhite, 64);
     EXPECT_EQ(checkReleased(released, {{"A/1_1", &changed}}).size(), 1u);
