@@ -34,18 +34,25 @@ public:
         return v[static_cast<std::size_t>(pick(static_cast<int>(v.size())))];
     }
 
-    void rect(Color32 c, double x, double y, double w, double h) { add({SceneLayer::Rect, c, x, y, w, h}); }
+    static SceneLayer shape(SceneLayer::Kind kind, Color32 c, double x, double y, double w, double h) {
+        SceneLayer l;
+        l.kind = kind, l.color = c, l.x = x, l.y = y, l.w = w, l.h = h;
+        return l;
+    }
+    void rect(Color32 c, double x, double y, double w, double h) {
+        add(shape(SceneLayer::Rect, c, x, y, w, h));
+    }
     void ellipse(Color32 c, double x, double y, double rx, double ry) {
-        add({SceneLayer::Ellipse, c, x, y, rx, ry});
+        add(shape(SceneLayer::Ellipse, c, x, y, rx, ry));
     }
     void tri(Color32 c, double x1, double y1, double x2, double y2, double x3, double y3) {
-        SceneLayer l{SceneLayer::Triangle, c, x1, y1};
+        SceneLayer l = shape(SceneLayer::Triangle, c, x1, y1, 0, 0);
         l.x2 = x2, l.y2 = y2, l.x3 = x3, l.y3 = y3;
         add(l);
     }
     void pattern(Color32 c, SceneLayer::Motif m, double x, double y, double w, double h, double spacing,
                  double size) {
-        SceneLayer l{SceneLayer::Pattern, c, x, y, w, h};
+        SceneLayer l = shape(SceneLayer::Pattern, c, x, y, w, h);
         l.motif = m, l.x2 = spacing, l.y2 = size;
         add(l);
     }
@@ -477,7 +484,8 @@ std::optional<Scene> WorldArt::compose(const std::string& setting, unsigned seed
         if (high) source.erase(0, 1);
         if (source.find(':') == std::string::npos) source = "emoji:" + source;
         const double a = std::max(aspect(source), 0.2);
-        SceneLayer l{SceneLayer::Art};
+        SceneLayer l;
+        l.kind = SceneLayer::Art;
         l.source = source;
         l.mirror = s.pick(3) == 0 && source.rfind("letter:", 0) != 0;
         if (high) {
