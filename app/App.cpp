@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,11 +32,14 @@ namespace {
 
 constexpr const char* kAppName = "hueworks";  // the data folder's name
 
-// --assets, else "assets" beside the program (an installed copy), else the source tree's.
+// --assets, else "assets" beside the program (a build links the source tree's there), else the installed
+// data folder, found from the program's own folder so that any install prefix works.
 std::string assetsFolder(const HostOptions& options) {
     if (!options.assetsDir.empty()) return options.assetsDir;
-    std::string beside = engine::ApplicationInfo::assetsBesideProgram();
-    return engine::FileSystem::isDirectory(beside) ? beside : std::string(HUEWORKS_SOURCE_DIR "/assets");
+    const std::string beside = engine::ApplicationInfo::assetsBesideProgram();
+    const std::string program = engine::ApplicationInfo::programFolder();
+    if (engine::FileSystem::isDirectory(beside) || program.empty()) return beside;
+    return (std::filesystem::path(program) / HUEWORKS_ASSETS_FROM_PROGRAM).lexically_normal().string();
 }
 
 // --open CATEGORY/NAME: the home scene sets up the managers, then the picture opens as from a tile.
@@ -106,6 +110,7 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
     if (app.targetFrameRate <= 0) app.targetFrameRate = 60;
     if (!engine::FileSystem::isDirectory(assets))
         engine::Log::warning("assets folder '{}' does not exist", assets);
+    engine::Log::debug("assets folder '{}'", assets);
     app.setAssetsFolder(assets);
     int w = options.screenGiven() ? options.screenWidth
             : options.headless    ? 1080

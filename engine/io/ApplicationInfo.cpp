@@ -93,9 +93,14 @@ void ApplicationInfo::setAssetsFolder(std::string folder) {
 }
 
 std::string ApplicationInfo::assetsBesideProgram() {
+    const std::string folder = programFolder();
+    return folder.empty() ? std::string("assets") : FileSystem::combine(folder, "assets");
+}
+
+std::string ApplicationInfo::programFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("assets") : (exe.parent_path() / "assets").string();
+    return ec ? std::string() : exe.parent_path().string();
 }
 
 bool ApplicationInfo::isWebUrl(const std::string& url) {

@@ -47,6 +47,8 @@ public:
     const std::string& assetsFolder();
     void setAssetsFolder(std::string folder);
     static std::string assetsBesideProgram();
+    // The folder of the running program's file (links resolved); empty when the system does not say.
+    static std::string programFolder();
 
     // Opens http and https links only (others are refused and logged). Returns whether it was accepted.
     bool openURL(const std::string& url);
