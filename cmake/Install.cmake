@@ -9,8 +9,7 @@ set(HUEWORKS_PACKAGE_MAINTAINER "The Hueworks developers <developers@hueworks.ex
     "The Debian package's maintainer")
 set(HUEWORKS_APPSTREAM_ID "example.hueworks.Hueworks")  # the software centre's id: the website's name reversed
 
-# Files made for the install: the metainfo with its links, the compressed man page and changelog, and the
-# copyright file with a paragraph for the outside art of the shipped pictures.
+# Files made for the install: the metainfo with its links and the compressed man page and changelog.
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 set(metainfo ${packaging_out}/${HUEWORKS_APPSTREAM_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/hueworks.metainfo.xml.in ${metainfo} @ONLY)
@@ -19,14 +18,7 @@ foreach(doc hueworks.6 changelog)
     COMMAND gzip -9 -n -c ${CMAKE_SOURCE_DIR}/packaging/${doc} > ${packaging_out}/${doc}.gz
     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${doc} VERBATIM)
 endforeach()
-set(picture_lists ${CMAKE_SOURCE_DIR}/tools/picturemaker/pictures.list ${CMAKE_SOURCE_DIR}/tools/picturemaker/scenes.list)
-add_custom_command(OUTPUT ${packaging_out}/copyright
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/packaging/make-copyright
-          ${CMAKE_SOURCE_DIR}/packaging/copyright.in ${picture_lists} ${packaging_out}/copyright
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/make-copyright ${CMAKE_SOURCE_DIR}/packaging/copyright.in ${picture_lists}
-  VERBATIM)
-add_custom_target(hueworks_packaging ALL
-  DEPENDS ${packaging_out}/hueworks.6.gz ${packaging_out}/changelog.gz ${packaging_out}/copyright)
+add_custom_target(hueworks_packaging ALL DEPENDS ${packaging_out}/hueworks.6.gz ${packaging_out}/changelog.gz)
 
 set(file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(folder_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -50,8 +42,16 @@ foreach(icon ${app_icons})
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${packaging_out}/hueworks.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.gz ${CMAKE_SOURCE_DIR}/CREDITS.md
-  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${packaging_out}/changelog.gz ${CMAKE_SOURCE_DIR}/CREDITS.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The copyright file, with a paragraph for the outside art of the shipped pictures read from the content
+# tool's lists, is written at install time: a source it knows no licence for stops the install, not the build.
+set(copyright_dest "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}/copyright")
+install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
+execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/packaging/make-copyright
+  ${CMAKE_SOURCE_DIR}/packaging/copyright.in ${CMAKE_SOURCE_DIR}/tools/picturemaker/pictures.list
+  ${CMAKE_SOURCE_DIR}/tools/picturemaker/scenes.list \"${copyright_dest}\" COMMAND_ERROR_IS_FATAL ANY)
+file(CHMOD \"${copyright_dest}\" PERMISSIONS ${file_mode})
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"${copyright_dest}\")")
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides RENAME hueworks
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
 
