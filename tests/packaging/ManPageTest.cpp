@@ -16,7 +16,8 @@ std::set<std::string> optionsIn(std::string text) {
     text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
     std::set<std::string> out;
     const std::regex option(R"((^|[\s,\["(])(--?[a-z][a-z-]*[a-z]|-[a-z])\b)");
-    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) out.insert((*it)[2]);
+    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
+        out.insert((*it)[2]);
     return out;
 }
 
@@ -35,7 +36,8 @@ TEST(ManPage, NamesEveryOptionOfTheHelpAndNoOther) {
     const std::string page = manPage();
     ASSERT_FALSE(page.empty());
     const std::set<std::string> documented = optionsIn(page);
-    for (const auto& option : printed) EXPECT_TRUE(documented.count(option)) << option << " is not in hueworks.6";
+    for (const auto& option : printed)
+        EXPECT_TRUE(documented.count(option)) << option << " is not in hueworks.6";
     for (const auto& option : documented)
         EXPECT_TRUE(printed.count(option)) << option << " of hueworks.6 is not an option of --help";
 }
