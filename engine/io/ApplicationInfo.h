@@ -34,6 +34,9 @@ public:
     // gives them at start-up; an engine nobody told is "app", version "".
     std::string name = "app";
     std::string version;
+    // Which of the program's editions runs (the program's own word, shown by the driver's dump); "" when
+    // it has only one.
+    std::string edition;
     std::string platform;      // "Linux" unless the host says otherwise
     int targetFrameRate = -1;  // -1: the host's default pace
     UrlOpening urlOpening = UrlOpening::LogOnly;

@@ -110,7 +110,40 @@ std::shared_ptr<Sprite> drawCard(int w, int h, int radius, int shadow, int drop,
     return Sprite::create(texture);
 }
 
+struct CrossTag;
+
+// Coverage of each pixel by the two diagonal strokes: the distance from its centre to the nearer
+// diagonal segment, faded over one pixel.
+std::shared_ptr<Sprite> drawCross(int size, int thickness, Color32 fill) {
+    auto texture = std::make_shared<Texture2D>(size, size);
+    texture->name = "cross";
+    const float half = static_cast<float>(thickness) / 2, s = static_cast<float>(size);
+    const float lo = half, hi = s - half;
+    auto toSegment = [&](float px, float py, float ax, float ay, float bx, float by) {
+        const float dx = bx - ax, dy = by - ay;
+        const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(px - ax - t * dx, py - ay - t * dy);
+    };
+    texture->setPixels32(mirrored(size, size, size, [&](int x, int y) {
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        const float d = std::min(toSegment(px, py, lo, lo, hi, hi), toSegment(px, py, lo, hi, hi, lo));
+        Color32 c = fill;
+        c.a = byteOf(fill.a / 255.0f * std::clamp(half - d + 0.5f, 0.0f, 1.0f));
+        return c;
+    }));
+    return Sprite::create(texture);
+}
+
 }  // namespace
+
+std::shared_ptr<Sprite> cross(int size, int thickness, Color32 fill) {
+    size = std::max(size, 2);
+    thickness = std::clamp(thickness, 1, size / 2);
+    const std::uint32_t rgba =
+        (std::uint32_t{fill.r} << 24) | (std::uint32_t{fill.g} << 16) | (std::uint32_t{fill.b} << 8) | fill.a;
+    using Crosses = EngineCache<CrossTag, std::tuple<int, int, std::uint32_t>, std::shared_ptr<Sprite>>;
+    return Crosses::fetch({size, thickness, rgba}, [&] { return drawCross(size, thickness, fill); });
+}
 
 std::shared_ptr<Sprite> card(int w, int h, int radius, int shadow, int drop, float shadowAlpha) {
     w = std::max(w, 1);

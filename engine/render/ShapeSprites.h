@@ -16,6 +16,9 @@ std::shared_ptr<Sprite> roundedRect(int w, int h, int radius, Color32 fill);
 std::shared_ptr<Sprite> disc(int diameter, Color32 fill);
 // The outline of a disc: `thickness` pixels wide inside its diameter.
 std::shared_ptr<Sprite> ring(int diameter, int thickness, Color32 fill);
+// An X of two strokes `thickness` wide with round ends, corner to corner of a size x size square less
+// the stroke's half width (a close mark).
+std::shared_ptr<Sprite> cross(int size, int thickness, Color32 fill);
 // The rounded rectangle with its edge faded over `blur` pixels each way (a shadow); the texture is
 // larger than w x h by blur on every side.
 std::shared_ptr<Sprite> softRoundedRect(int w, int h, int radius, int blur, Color32 fill);

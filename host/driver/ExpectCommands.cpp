@@ -1,4 +1,4 @@
-// Driver commands that check state: expect, expect-text, expect-scene, until-scene.
+// Driver commands that check state: expect, expect-text, expect-scene, until-scene, expect-edition.
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/io/ApplicationInfo.h"
 #include "host/driver/Driver.h"
 
 namespace hueworks::host {
@@ -111,6 +112,11 @@ void registerExpectCommands(Driver& driver) {
             Driver::fail("scene '" + l.args[0] + "' not loaded after " +
                          (l.args.size() > 1 ? l.args[1] : "10") + " s (loaded: " + loadedNames(d.engine()) +
                          ")");
+    });
+    driver.registerCommand("expect-edition", "NAME", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        const std::string& is = d.engine().get<engine::ApplicationInfo>().edition;
+        if (is != l.args[0]) Driver::fail("the edition is '" + is + "', expected '" + l.args[0] + "'");
     });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/io/ApplicationInfo.h"
 
 namespace hueworks::host {
 namespace {
@@ -66,7 +67,11 @@ nlohmann::json dumpScenes(engine::Engine& engine) {
         for (engine::GameObject* root : s->rootObjects()) roots.push_back(dumpObject(*root));
         scenes.push_back(std::move(js));
     }
-    return {{"frame", engine.time().frameCount}, {"time", engine.time().time}, {"scenes", std::move(scenes)}};
+    const auto& app = engine.get<engine::ApplicationInfo>();
+    return {{"application", {{"name", app.name}, {"version", app.version}, {"edition", app.edition}}},
+            {"frame", engine.time().frameCount},
+            {"time", engine.time().time},
+            {"scenes", std::move(scenes)}};
 }
 
 }  // namespace hueworks::host

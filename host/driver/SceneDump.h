@@ -1,7 +1,7 @@
 #pragma once
-// The driver's `dump`: every loaded scene (the persistent one last) as a JSON object tree with
-// each object's name, active flags, layer, world position, components (type, enabled and the
-// fields they describe) and children.
+// The driver's `dump`: the program (name, version, edition), then every loaded scene (the persistent
+// one last) as a JSON object tree with each object's name, active flags, layer, world position,
+// components (type, enabled and the fields they describe) and children.
 #include <nlohmann/json.hpp>
 
 namespace engine {
