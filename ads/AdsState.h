@@ -14,7 +14,8 @@ class AdsState : public engine::EngineModule {
 public:
     static AdsState& get() { return engine::Engine::current().get<AdsState>(); }
 
-    // The SDK under the adapter: tests install a fake before InitAds; otherwise the local network.
+    // The SDK under the adapter: tests install a fake before InitAds; otherwise the one the engine's
+    // service settings choose (the local network, or none behind it).
     std::shared_ptr<platform::IMediationSdk> mediationSdk;
     std::unique_ptr<IAdsManager> s_adsManager;  // after the SDK: it goes first
     float s_lastTimeShowInter = -1000;

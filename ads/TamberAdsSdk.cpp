@@ -6,8 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "platform/ServiceSettings.h"
-#include "platform/ads/LocalAdNetwork.h"
+#include "platform/ads/StandInMediation.h"
 #include "sdk/AppUtils.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/TamberConfig.h"
@@ -49,11 +48,9 @@ void TamberAdsSdk::markFullScreen() {
 
 void TamberAdsSdk::InitAds() {
     AdsState& state = AdsState::get();
-    if (!state.mediationSdk) {
-        auto network = platform::LocalAdNetwork::create();
-        network->setPlacementHint([] { return AdsState::get().currentPlacement; });
-        state.mediationSdk = network;
-    }
+    if (!state.mediationSdk)
+        state.mediationSdk =
+            platform::StandInMediation::create([] { return AdsState::get().currentPlacement; });
     state.s_adsManager = std::make_unique<AdsMediation>(*state.mediationSdk);
     engine::GameObject::create("TamberAppOpen")->addComponent<TamberAppOpenManager>();
 }
@@ -146,6 +143,10 @@ void TamberAdsSdk::ShowBanner(AdsBannerPosition position) {
     if (!m) return;
     m->SetBannerPosition(position);
     m->ShowBanner();
+}
+
+bool TamberAdsSdk::AreBannersOn() {
+    return !TamberConfig::CONFIG().freeAds && !AdsState::get()._isRemoveAds;
 }
 
 bool TamberAdsSdk::IsBannerOKToShow() {

@@ -28,6 +28,9 @@ public:
     static void ShowAppOpen(std::function<void()> actionComplete = nullptr);
     static void ShowBanner(AdsBannerPosition position);
     static bool IsBannerOKToShow();
+    // Neither the free-ads nor the remove-ads switch keeps banners away in this run (the install cap
+    // only delays them): screens keep the banner's strip free exactly then.
+    static bool AreBannersOn();
     static void HideBanner();
     static void SetBannerPosition(AdsBannerPosition position);
     static engine::Vector2 GetBannerSize();

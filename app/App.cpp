@@ -155,6 +155,8 @@ int runHosts(const HostOptions& options, const std::optional<host::Script>& scri
         std::fprintf(stderr, "%s\n", startUpError.c_str());
         return 2;
     }
+    const auto& app = engine.get<engine::ApplicationInfo>();
+    engine::Log::info("{} {}, the {} edition", app.name, app.version, app.edition);
     if (!options.importFile.empty() && !importAtStart(options)) return 1;
     if (!openFirstScene(engine, options)) return 2;
 

@@ -23,7 +23,7 @@ bool parseScreen(const std::string& text, int& w, int& h) {
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     HostOptions o;
-    std::string screen, level = "info";
+    std::string screen, level = "info", edition = deploymentOf(o.game.edition).name;
     CLI::App app{"Hueworks: a pixel-art colour-by-number game", "hueworks"};
     app.add_flag("--headless", o.headless, "run without a window on a fixed time step");
     app.add_option("--fixed-dt", o.fixedDt, "the headless time step in seconds (default 1/60)")
@@ -48,7 +48,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     app.add_option("--remote-config", o.game.remoteConfig,
                    "remote configuration source: a file or an http(s) URL");
-    app.add_option("--ad-network", o.game.adNetwork, "local ad network settings, e.g. fill=0.5,latency=1");
+    app.add_option(
+           "--edition", edition,
+           "desktop (no advertisements) or phone (the phone game's ads, as house ads; default desktop)")
+        ->check(CLI::IsMember({"desktop", "phone"}));
+    app.add_option("--ad-network", o.game.adNetwork,
+                   "the phone edition's local ad network, e.g. fill=0.5,latency=1");
     app.add_option("--server", o.game.serverAddress,
                    "session server address (default: the build's endpoint)");
     bool version = false;
@@ -68,6 +73,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, 2};
     }
     engine::Log::parseLevel(level, o.logLevel);
+    o.game.edition = parseEdition(edition).value_or(o.game.edition);
     return {o, 0};
 }
 

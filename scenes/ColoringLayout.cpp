@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/TamberAdsSdk.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -20,7 +21,6 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Ui::anchor;
 
-constexpr float kBanner = platform::AdOverlayView::kBannerHeight;  // reserved whether shown or not
 constexpr float kTopBar = 170;       // back, progress and help along the top (portrait)
 constexpr int kPortraitRows = 2;     // the palette's rows shown at most (portrait)
 constexpr float kStripPadding = 30;  // above and below the palette's rows (portrait)
@@ -89,9 +89,10 @@ Strip portraitStrip(const ColorsBoard* palette, float width) {
 }
 
 void portraitPlay(const Play& p, Vector2 size) {
+    const float banner = bannerStripHeight();
     const Strip strip = portraitStrip(p.palette, size.x);
     const float stripHeight = static_cast<float>(strip.rows) * ColorsBoard::kButtonSpacing + kStripPadding;
-    const float toolY = kBanner + stripHeight + 20 + kToolRow / 2;
+    const float toolY = banner + stripHeight + 20 + kToolRow / 2;
     stretch(p.board, {0, toolY + kToolRow / 2 + 10}, {0, -kTopBar});
     at(p.back, {0, 1}, {80, -80}, {110, 110});
     at(p.help, {1, 1}, {-80, -80}, {110, 110});
@@ -100,9 +101,9 @@ void portraitPlay(const Play& p, Vector2 size) {
         p.area->setAnchors({0, 0}, {1, 0});
         p.area->setPivot({0.5f, 0});
         p.area->setSizeDelta({0, stripHeight - kStripPadding});
-        p.area->setAnchoredPosition({0, kBanner + kStripPadding / 2});
+        p.area->setAnchoredPosition({0, banner + kStripPadding / 2});
     }
-    at(p.barSlider, {1, 0}, {-kSliderRoom / 2 - 10, kBanner + stripHeight / 2},
+    at(p.barSlider, {1, 0}, {-kSliderRoom / 2 - 10, banner + stripHeight / 2},
        {kSliderWidth, stripHeight - kStripPadding - kKnob});
     at(p.bomb, {0, 0}, {80, toolY}, {120, 120});
     at(p.paint, {0, 0}, {220, toolY}, {120, 120});
@@ -115,14 +116,15 @@ void portraitPlay(const Play& p, Vector2 size) {
 // the tools above the banner's strip.
 void landscapePlay(const Play& p, Vector2 size) {
     const float mid = -kSideColumn / 2;  // the column's centre, from the right edge
-    const float gridTop = 290, toolY = kBanner + 30 + kToolRow / 2, step = ColorsBoard::kButtonSpacing;
+    const float banner = bannerStripHeight();
+    const float gridTop = 290, toolY = banner + 30 + kToolRow / 2, step = ColorsBoard::kButtonSpacing;
     // Whole rows only (a row cut in half at the area's edge looks broken), and no more than the colours
     // fill: the area hugs its rows.
     const float room = std::max(step, size.y - gridTop - (toolY + kToolRow / 2 + 10));
     const int live = p.palette ? std::max(1, p.palette->liveCount()) : 1;
     const float rows = std::min(std::floor(room / step), std::ceil(static_cast<float>(live) / kGridColumns));
     const float gridHeight = std::max(1.f, rows) * step;
-    stretch(p.board, {0, kBanner}, {-kSideColumn, 0});
+    stretch(p.board, {0, banner}, {-kSideColumn, 0});
     at(p.back, {1, 1}, {-kSideColumn + 80, -80}, {110, 110});
     at(p.help, {1, 1}, {-80, -80}, {110, 110});
     at(p.progress, {1, 1}, {mid, -200}, {kSideColumn - 200, 40});
@@ -163,9 +165,12 @@ void layoutPlay(engine::Canvas* canvas, Vector2 size, engine::GameObject* protec
 // left, the suggestions and buttons in a column on the right.
 void layoutEnd(engine::Canvas* canvas, Vector2 size) {
     const bool wide = engine::Ui::landscape(canvas);
-    // Buttons keep their places relative to a column centre: the bottom middle, or the right side.
+    const float banner = bannerStripHeight();
+    // Buttons keep their places relative to a column centre: the bottom middle, or the right side. In
+    // portrait they are placed for a banner below them and move down into its strip when there is none.
     const Vector2 a = wide ? Vector2{1, 0.5f} : Vector2{0.5f, 0};
-    const float x = wide ? -430 : 0, y = wide ? -size.y / 2 + kBanner + 100 : 0;
+    const float x = wide ? -430 : 0,
+                y = wide ? -size.y / 2 + banner + 100 : banner - platform::AdOverlayView::kBannerHeight;
     const struct {
         const char* name;
         Vector2 pos;
@@ -181,15 +186,19 @@ void layoutEnd(engine::Canvas* canvas, Vector2 size) {
     if (RectTransform* next = child(canvas, "NextPicture")) next->setPivot({0.5f, 0.5f});
     RectTransform* title = child(canvas, "endTitle");
     if (wide) {
-        stretch(child(canvas, "EndBoardArea"), {40, kBanner + 20}, {-860, -kEndHeader});
+        stretch(child(canvas, "EndBoardArea"), {40, banner + 20}, {-860, -kEndHeader});
         at(title, {0, 1}, {(size.x - 860) / 2, -70}, {900, 120});
     } else {
-        stretch(child(canvas, "EndBoardArea"), {40, 700}, {-40, -kEndHeader});
+        stretch(child(canvas, "EndBoardArea"), {40, 700 + y}, {-40, -kEndHeader});
         at(title, {0.5f, 1}, {0, -70}, {900, 120});
     }
 }
 
 }  // namespace
+
+float bannerStripHeight() {
+    return Tamber::TamberAdsSdk::AreBannersOn() ? platform::AdOverlayView::kBannerHeight : 0;
+}
 
 void layoutColoringScreens(engine::Canvas* playing, engine::Canvas* end, BoardFrame& frame) {
     frame.playArea = child(playing, "BoardArea");

@@ -46,7 +46,7 @@
 #include "game/ZoomInZoomOut.h"
 #include "game/tutorialControl.h"
 #include "menu/PictureTile.h"
-#include "platform/ads/AdOverlayView.h"
+#include "scenes/ColoringLayout.h"
 #include "scenes/ColoringWidgets.h"
 
 namespace hueworks {
@@ -221,8 +221,7 @@ tutorialControl* buildHelp() {
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
     // As tall as the window allows between the banner strips, never taller than the design.
     engine::Ui::onLayout(canvas, [panel](Vector2 size) {
-        panel->setSizeDelta(
-            {900, std::min(1000.f, size.y - 2 * (platform::AdOverlayView::kBannerHeight + 20))});
+        panel->setSizeDelta({900, std::min(1000.f, size.y - 2 * (bannerStripHeight() + 20))});
     });
     canvas->gameObject()->setActive(false);
     return help;

@@ -1,6 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/ApplicationInfo.h"
+#include "engine/log/Log.h"
+#include "game/catalogue/HouseAdPictures.h"
 #include "platform/ServiceSettings.h"
 #include "platform/socketio/SocketIoUrl.h"
 #include "scenes/DemoScene.h"
@@ -27,12 +30,19 @@ void registerScenes(engine::Engine& engine) {
 }
 
 bool startUp(engine::Engine& engine, const GameOptions& options, std::string* error) {
+    const EditionDeployment& deployment = deploymentOf(options.edition);
+    engine.get<engine::ApplicationInfo>().edition = deployment.name;
     auto& services = engine.get<platform::ServiceSettings>();
     services.remoteConfig = options.remoteConfig;
+    services.adNetwork = deployment.adNetwork;
+    services.houseAds = std::make_shared<HouseAdPictures>();
     if (!options.adNetwork.empty() && !services.ads.parse(options.adNetwork, error)) {
         if (error) *error = "--ad-network: " + *error;
         return false;
     }
+    if (!options.adNetwork.empty() && !deployment.adNetwork)
+        engine::Log::warning("--ad-network: the {} edition has no ad network; the setting has no effect",
+                             deployment.name);
     if (!options.serverAddress.empty()) {
         std::string why;
         if (!platform::SocketIoUrl::parse(options.serverAddress, &why)) {
@@ -41,7 +51,10 @@ bool startUp(engine::Engine& engine, const GameOptions& options, std::string* er
         }
         engine.get<Tamber::ServerSettings>().addressOverride = options.serverAddress;
     }
-    Tamber::TamberConfig::RuntimeInit();
+    // Without its own resource the desktop edition would run with advertising on.
+    if (!Tamber::TamberConfig::RuntimeInitFrom(deployment.configResource) && !deployment.adNetwork)
+        engine::Log::warning("The {} edition's deployment resource {} is missing; the built-in defaults hold",
+                             deployment.name, deployment.configResource);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // The program's scenes, registered once at start-up by the host; defined beside the scene builders.
 #include <string>
 
+#include "scenes/Edition.h"
+
 namespace engine {
 class Engine;
 }
@@ -13,12 +15,13 @@ namespace hueworks {
 void registerScenes(engine::Engine& engine);
 // The game's own command-line settings (the host passes them through untouched).
 struct GameOptions {
-    std::string remoteConfig;   // --remote-config PATH|URL
-    std::string adNetwork;      // --ad-network "fill=0.5,latency=1,..."
-    std::string serverAddress;  // --server URL; empty: the build's endpoint
+    Edition edition = Edition::Desktop;  // --edition desktop|phone
+    std::string remoteConfig;            // --remote-config PATH|URL
+    std::string adNetwork;               // --ad-network "fill=0.5,latency=1,..."
+    std::string serverAddress;           // --server URL; empty: the build's endpoint
 };
 
-// What runs once before the first scene loads: the packaged deployment configuration and the
+// What runs once before the first scene loads: the edition's packaged deployment configuration and the
 // services' settings. The assets and data folders must be set. False (with *error) on a bad option.
 bool startUp(engine::Engine& engine, const GameOptions& options, std::string* error);
 

@@ -12,8 +12,6 @@ namespace Tamber {
 
 namespace {
 
-constexpr const char* kResourcePath = "TamberSdk/tamber-service";
-
 template <typename C, typename F>
 void forEachField(C& c, F&& f) {
     f("tamberAppId", c.tamberAppId);
@@ -59,7 +57,7 @@ std::optional<TamberConfig> TamberConfig::fromMap(const std::map<std::string, st
     return c;
 }
 
-TamberConfig TamberConfig::parse(std::string_view text) {
+TamberConfig TamberConfig::parse(std::string_view text, std::string_view resourcePath) {
     TamberConfig current = defaults();
     std::map<std::string, std::string> pairs;
     std::size_t lineNumber = 0;
@@ -71,13 +69,13 @@ TamberConfig TamberConfig::parse(std::string_view text) {
         std::string value(trimBlank(pieces[1]));
         if (!pairs.emplace(key, value).second) {
             engine::Log::error("TamberConfig: {} line {}: key '{}' is repeated; reading stops here",
-                               kResourcePath, lineNumber, key);
+                               resourcePath, lineNumber, key);
             break;
         }
         std::string error;
         auto next = fromMap(pairs, &error);
         if (!next) {
-            engine::Log::error("TamberConfig: {} line {}: {}; reading stops here", kResourcePath, lineNumber,
+            engine::Log::error("TamberConfig: {} line {}: {}; reading stops here", resourcePath, lineNumber,
                                error);
             break;
         }
@@ -99,7 +97,14 @@ void TamberConfig::setCONFIG(TamberConfig config) {
 }
 
 void TamberConfig::RuntimeInit() {
-    RuntimeInit(loadResourceText(kResourcePath));
+    RuntimeInitFrom(kResourcePath);
+}
+
+bool TamberConfig::RuntimeInitFrom(const std::string& resourcePath) {
+    const std::optional<std::string> text = loadResourceText(resourcePath);
+    if (!text || text->empty()) return false;
+    setCONFIG(parse(*text, resourcePath));
+    return true;
 }
 
 void TamberConfig::RuntimeInit(const std::optional<std::string>& resourceText) {

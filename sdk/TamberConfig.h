@@ -13,6 +13,9 @@ namespace Tamber {
 
 class TamberConfig {
 public:
+    // The deployment resource start-up reads.
+    static constexpr const char* kResourcePath = "TamberSdk/tamber-service";
+
     std::int32_t tamberAppId = 0;
     bool freeAds = false;
     std::string mediationSdkKey;
@@ -36,14 +39,17 @@ public:
     static std::optional<TamberConfig> fromMap(const std::map<std::string, std::string>& values,
                                                std::string* error);
     // Reads resource text line by line as start-up does; a repeated key or a bad value ends the
-    // reading with a log line, keeping the record of the lines before it.
-    static TamberConfig parse(std::string_view text);
+    // reading with a log line (naming resourcePath), keeping the record of the lines before it.
+    static TamberConfig parse(std::string_view text, std::string_view resourcePath = kResourcePath);
 
     // The current record of the running engine (the defaults when none runs).
     static const TamberConfig& CONFIG();
     static void setCONFIG(TamberConfig config);
     // Before the first scene: reads the packaged resource into CONFIG (absent or empty: defaults).
     static void RuntimeInit();
+    // The same from another packaged resource (an edition of the program ships its own deployment);
+    // false when there is no such resource or it is empty.
+    static bool RuntimeInitFrom(const std::string& resourcePath);
     // The same from given text (nullopt: no resource).
     static void RuntimeInit(const std::optional<std::string>& resourceText);
 

@@ -10,21 +10,27 @@
 
 namespace platform {
 
+namespace {
+
+int wholeSeconds(double seconds) {
+    return static_cast<int>(std::ceil(seconds));
+}
+
+}  // namespace
+
 void AdOverlayPresenter::update() {
     auto n = network.lock();
     if (!n || !n->showingFullScreen()) return;
     if (closeButton) closeButton->setActive(n->closable());
     if (!countdown) return;
-    if (n->shownKind() == LocalAdKind::Rewarded) {
-        double left = n->rewardSecondsLeft();
+    if (n->shownKind() == LocalAdKind::Rewarded)
         countdown->setText(n->rewardEarned()
-                               ? "Reward earned - you may close the ad"
-                               : fmt::format("Reward in {}", static_cast<int>(std::ceil(left))));
-    } else if (!n->closable()) {
-        countdown->setText("You can close this ad in a moment");
-    } else {
+                               ? "Reward earned"
+                               : fmt::format("Reward in {}", wholeSeconds(n->rewardSecondsLeft())));
+    else if (!n->closable())
+        countdown->setText(fmt::format("Close in {}", wholeSeconds(n->closeSecondsLeft())));
+    else
         countdown->setText("");
-    }
 }
 
 }  // namespace platform

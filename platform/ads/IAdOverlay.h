@@ -1,5 +1,5 @@
 #pragma once
-// What the local ad network shows on screen; the UI version draws overlays, tests use none.
+// What the local ad network shows on screen; the UI version draws the house ads, tests use none.
 #include <string>
 
 #include "platform/ads/IMediationSdk.h"
@@ -13,7 +13,7 @@ enum class LocalAdKind { Interstitial, Rewarded, AppOpen };
 class IAdOverlay {
 public:
     virtual ~IAdOverlay() = default;
-    virtual void showFullScreen(LocalAdKind kind, const std::string& placement) = 0;
+    virtual void showFullScreen(LocalAdKind kind) = 0;
     virtual void hideFullScreen() = 0;
     virtual void showBanner(const std::string& adUnitId, MediationBannerPosition position) = 0;
     virtual void hideBanner(const std::string& adUnitId) = 0;

@@ -34,7 +34,7 @@ const char* toText(MediationErrorCode code) {
 std::shared_ptr<LocalAdNetwork> LocalAdNetwork::create() {
     auto& settings = engine::Engine::current().get<ServiceSettings>();
     auto network = std::make_shared<LocalAdNetwork>(settings.ads, nullptr);
-    network->setOverlay(std::make_unique<AdOverlayView>(network));
+    network->setOverlay(std::make_unique<AdOverlayView>(network, settings.houseAds));
     return network;
 }
 
@@ -136,7 +136,7 @@ void LocalAdNetwork::show(const std::string& id, LocalAdKind kind) {
         return fail(MediationErrorCode::AdDisplayFailed, "injected display failure");
     }
     shown_ = Shown{id, kind, info, now(), false};
-    if (overlay_) overlay_->showFullScreen(kind, info.placement);
+    if (overlay_) overlay_->showFullScreen(kind);
     events.displayed.raise(id, info);
     events.revenuePaid.raise(id, info);
     if (kind == LocalAdKind::Rewarded) {
@@ -169,6 +169,11 @@ double LocalAdNetwork::rewardSecondsLeft() const {
     if (!shown_ || shown_->kind != LocalAdKind::Rewarded || shown_->rewarded) return 0;
     double left = settings_.rewardedLength - shownSeconds();
     return left > 0 ? left : 0;
+}
+
+double LocalAdNetwork::closeSecondsLeft() const {
+    if (closable()) return 0;
+    return settings_.interstitialCloseDelay - shownSeconds();
 }
 
 bool LocalAdNetwork::closeShownAd() {

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop stand-in for the ad mediation SDK: ads load after a latency (with a fill rate and
+// The local stand-in for the ad mediation SDK: ads load after a latency (with a fill rate and
 // injected failures), full-screen ads are shown through an overlay until closed, every shown ad
 // pays a small fixed revenue. Runs on the main thread on the engine's unscaled clock.
 #include <functional>
@@ -18,7 +18,7 @@ class LocalAdNetwork : public IMediationSdk, public std::enable_shared_from_this
 public:
     static constexpr const char* kNetworkName = "LocalNetwork";
 
-    // With the engine's settings and the on-screen overlay.
+    // With the engine's settings and the on-screen overlay of the settings' house ads.
     static std::shared_ptr<LocalAdNetwork> create();
     LocalAdNetwork(AdNetworkSettings settings, std::unique_ptr<IAdOverlay> overlay);
 
@@ -41,8 +41,8 @@ public:
     void hideBanner(const std::string& id) override;
     bool isTablet() const override { return settings_.tablet; }
 
-    // The placement shown on the overlay (the SDK itself is told none).
     void setOverlay(std::unique_ptr<IAdOverlay> overlay) { overlay_ = std::move(overlay); }
+    // The placement of the ad being shown, for the ad's records (the SDK itself is told none).
     void setPlacementHint(std::function<std::string()> hint) { placementHint_ = std::move(hint); }
     AdNetworkSettings& settings() { return settings_; }
 
@@ -53,6 +53,8 @@ public:
     bool closable() const;
     // Rewarded: seconds left to watch (0 once earned).
     double rewardSecondsLeft() const;
+    // Seconds until the close button appears (0 once it is there).
+    double closeSecondsLeft() const;
     bool rewardEarned() const { return shown_ && shown_->rewarded; }
     // The close button: false (nothing happens) while it is not there yet.
     bool closeShownAd();

@@ -106,7 +106,8 @@ TEST(DisplaySettingsBinary, SwitchedInTheSettingsTabTheyShowAtOnceAndComeBackAft
     auto second =
         run.play("display-2.txt",
                  "until-scene GameMenu 10\nframes 30\nclick settingBtn\nframes 5\n" + run.dumpLine(1) +
-                     "open Animal 1_1\nframes 60\nexpect colorNameTip hidden\n"
+                     // The pointer leaves the settings button's place, which the palette may take.
+                     "open Animal 1_1\nframes 60\nhover ProgressBar\nframes 1\nexpect colorNameTip hidden\n"
                      "hover ColorsBoardMask/ColorBtn_2\nframes 1\nexpect colorNameTip visible\n" +
                      run.dumpLine(2),
                  2);

@@ -22,6 +22,17 @@ struct FreshFolder {
     std::filesystem::path path;
 };
 
+std::string unlockedIn(const FreshFolder& data) {
+    std::string unlocked;
+    if (auto* f =
+            std::fopen((data.path / "User1/ProgressArts/Animal/RewardPicture/Unlocked").c_str(), "rb")) {
+        char buf[64];
+        unlocked.assign(buf, std::fread(buf, 1, sizeof buf, f));
+        std::fclose(f);
+    }
+    return unlocked;
+}
+
 }  // namespace
 
 TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
@@ -55,7 +66,7 @@ TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
     EXPECT_TRUE(std::filesystem::exists(data.path / "User1/ProgressArts/Animal/6_1.png"));
 }
 
-TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
+TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpensInThePhoneEdition) {
     const std::string script = integration::writeTempFile("unlock.txt",
                                                           "until-scene GameMenu 10\n"
                                                           "wait 0.5\n"
@@ -68,15 +79,31 @@ TEST(HomeLoopBinary, ALockedTileUnlocksThroughTheRewardedAdAndOpens) {
                                                           "until-scene GameScene 5\n"
                                                           "quit\n");
     FreshFolder data;
+    auto r = integration::runProgram({"--headless", "--edition", "phone", "--screen", "540x960", "--data-dir",
+                                      data.path.string(), "--script", script});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(unlockedIn(data), "6_4\n");
+}
+
+// The program's own edition, the desktop one: no advertisement at all, the locked tile opens at once and
+// stays unlocked as a watched one would.
+TEST(HomeLoopBinary, ALockedTileOpensAtOnceAndIsRecordedUnlockedInTheDesktopEdition) {
+    const std::string script = integration::writeTempFile("unlock-desktop.txt",
+                                                          "until-scene GameMenu 10\n"
+                                                          "expect-edition desktop\n"
+                                                          "wait 0.5\n"
+                                                          "click declineBtn\n"
+                                                          "click Animal\n"
+                                                          "wait 0.3\n"
+                                                          "expect-tile Animal 6_4 epic locked\n"
+                                                          "click Animal/6_4\n"
+                                                          "until-scene GameScene 1\n"
+                                                          "wait 1\n"
+                                                          "expect AdsOverlayCanvas missing\n"
+                                                          "quit\n");
+    FreshFolder data;
     auto r = integration::runProgram(
         {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::string unlocked;
-    if (auto* f =
-            std::fopen((data.path / "User1/ProgressArts/Animal/RewardPicture/Unlocked").c_str(), "rb")) {
-        char buf[64];
-        unlocked.assign(buf, std::fread(buf, 1, sizeof buf, f));
-        std::fclose(f);
-    }
-    EXPECT_EQ(unlocked, "6_4\n");
+    EXPECT_EQ(unlockedIn(data), "6_4\n");
 }
