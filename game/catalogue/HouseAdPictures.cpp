@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kNoPicture = "Colour by number";
 
-// Each shown category's pictures as its DefaultArts folder holds them, with a flag: started or finished.
+// Each shown category's pictures as its DefaultArts folder holds them but the one being played, with a
+// flag: started or finished.
 template <class Fn>
 void forEachPicture(Fn&& fn) {
     const GameManager* gm = GameManager::instance.get();
@@ -29,11 +30,12 @@ void forEachPicture(Fn&& fn) {
         std::vector<std::string> done;
         if (FileSystem::isFile(progress + "/DoneData/PictureDoneData"))
             done = FileSystem::readAllLines(progress + "/DoneData/PictureDoneData").value_or(done);
-        for (const std::string& file : FileSystem::listFiles(gm->pathStorageFolderPictureDefault + "/" + category)) {
+        for (const std::string& file :
+             FileSystem::listFiles(gm->pathStorageFolderPictureDefault + "/" + category)) {
             if (file.size() <= 4 || !file.ends_with(".png")) continue;
             const std::string name = file.substr(0, file.size() - 4);
-            const bool playing = gm->category == category && gm->pictureName == name;
-            const bool touched = playing || FileSystem::isFile(progress + "/" + name + ".png") ||
+            if (gm->category == category && gm->pictureName == name) continue;
+            const bool touched = FileSystem::isFile(progress + "/" + name + ".png") ||
                                  std::find(done.begin(), done.end(), name) != done.end();
             fn(HouseAdPictures::Entry{category, name}, touched);
         }

@@ -37,7 +37,8 @@ HouseAdBanner::HouseAdBanner(engine::Transform* parent, bool top, float height) 
     edge_->setSizeDelta({0, 3});
     edge_->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
 
-    engine::RectTransform* content = at("AdBannerContent", strip, {0.5f, 0.5f}, {0, 0}, {kContentWidth, height});
+    engine::RectTransform* content =
+        at("AdBannerContent", strip, {0.5f, 0.5f}, {0, 0}, {kContentWidth, height});
     const float side = height - 32;
     picture_ = at("AdBannerPicture", content, {0, 0.5f}, {0, 0}, {side, side});
     picture_->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
@@ -46,14 +47,16 @@ HouseAdBanner::HouseAdBanner(engine::Transform* parent, bool top, float height) 
     label(caption_.get(), 44, true, engine::TextAnchor::MiddleLeft);
     line_ = at("AdBannerLine", content, {0, 0.5f}, {textX, -30}, {textW, 40});
     label(line_.get(), 30, false, engine::TextAnchor::MiddleLeft)->setText("A new picture to colour");
-    tag_ = static_cast<engine::RectTransform*>(adTag(content, "AdBannerTag", {1, 0.5f}, {-52, 0})->transform());
+    tag_ =
+        static_cast<engine::RectTransform*>(adTag(content, "AdBannerTag", {1, 0.5f}, {-52, 0})->transform());
     strip->gameObject()->setActive(false);
 }
 
 void HouseAdBanner::show(const HouseAd& ad, const HouseAdLook& look) {
     if (!root_) return;
     root_->getComponent<engine::Image>()->setColor(look.surface);
-    if (auto* e = part<engine::Image>(edge_)) e->setColor({look.mutedInk.r, look.mutedInk.g, look.mutedInk.b, 0.3f});
+    if (auto* e = part<engine::Image>(edge_))
+        e->setColor({look.mutedInk.r, look.mutedInk.g, look.mutedInk.b, 0.3f});
     showPicture(part<engine::Image>(picture_), ad);
     if (auto* t = part<engine::Text>(caption_)) {
         t->setText(ad.caption);

@@ -39,8 +39,8 @@ private:
 
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::RectTransform> card_, picture_, caption_, line_, countdown_, tag_, close_;
-    float side_ = 600;   // the picture's square, from the layout
-    float aspect_ = 1;   // the shown picture's width over its height
+    float side_ = 600;  // the picture's square, from the layout
+    float aspect_ = 1;  // the shown picture's width over its height
 };
 
 }  // namespace platform

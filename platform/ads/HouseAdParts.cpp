@@ -42,7 +42,8 @@ engine::Text* label(engine::RectTransform* box, int size, bool bold, engine::Tex
     return t;
 }
 
-engine::Image* adTag(engine::Transform* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pos) {
+engine::Image* adTag(engine::Transform* parent, const char* name, engine::Vector2 anchor,
+                     engine::Vector2 pos) {
     constexpr int w = 84, h = 48;
     engine::RectTransform* r = at(name, parent, anchor, pos, {w, h});
     auto* pill = r->gameObject()->addComponent<engine::Image>();

@@ -28,7 +28,8 @@ engine::RectTransform* at(const char* name, engine::Transform* parent, engine::V
 void stretch(engine::RectTransform* r);
 engine::Text* label(engine::RectTransform* box, int size, bool bold, engine::TextAnchor alignment);
 // A pill reading "Ad": whatever the ad shows, the player sees it is one. Its label is its child 0.
-engine::Image* adTag(engine::Transform* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pos);
+engine::Image* adTag(engine::Transform* parent, const char* name, engine::Vector2 anchor,
+                     engine::Vector2 pos);
 void colourAdTag(engine::Image* tag, const HouseAdLook& look);
 // The ad's picture in the image (kept in proportion), or nothing shown when it has none.
 void showPicture(engine::Image* image, const HouseAd& ad);
