@@ -8,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/SkillRemainFile.h"
+#include "scenes/Edition.h"
+#include "sdk/TamberConfig.h"
 #include "tests/game/support/ColoringDriveFixture.h"
 
 using engine::Color32;
@@ -147,6 +149,25 @@ TEST_F(SkillControllerTest, EmptyStockAsksForTheRewardedAdvertisement) {
     EXPECT_EQ(skills->paintRemain, 2);
     EXPECT_EQ(countText(skills->paintBtn.get()), "2");
     EXPECT_FALSE(skills->isPainting);  // not armed until pressed again
+}
+
+// The desktop edition's deployment (free ads) with the game's own ad switch on: an empty stock is
+// refilled at once, as a granted reward refills it, and the refill is saved with the next stroke.
+TEST_F(SkillControllerTest, InTheDesktopEditionAnEmptyStockIsRefilledAtOnce) {
+    ASSERT_TRUE(Tamber::TamberConfig::RuntimeInitFrom(
+        hueworks::deploymentOf(hueworks::Edition::Desktop).configResource));
+    TempFolder::write(user("SkillRemain"), "0\n0\n");
+    open();
+    setAds(false);
+    skills->chooseBomb();
+    EXPECT_EQ(skills->bombRemain, 2);
+    EXPECT_EQ(countText(skills->bombBtn.get()), "2");
+    EXPECT_FALSE(skills->isBombing);
+    skills->chooseBomb();
+    ASSERT_TRUE(skills->isBombing);
+    drive(at("down", screenOfCell(indexAt(15, 15, 30))) + "up\n");
+    EXPECT_EQ(skills->bombRemain, 1);
+    EXPECT_EQ(TempFolder::read(skillFile()), "1\n0\n");
 }
 
 TEST(SkillRemainFileTest, UnreadableEntriesCountAsTwo) {

@@ -60,6 +60,7 @@ TEST(DriverBinary, UsageErrorsExitTwo) {
         {"--headless", "--screen", "100000x100000"},
         {"--headless", "--fixed-dt", "0"},
         {"--headless", "--log-level", "loud"},
+        {"--headless", "--edition", "tablet"},
         {"--headless", "--scene", "Nowhere"},
         {"--headless", "--script", "/nonexistent/script.txt"},
     };
@@ -77,7 +78,7 @@ TEST(DriverBinary, VersionAndHelp) {
     r = runProgram({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--headless", "--fixed-dt", "--data-dir", "--assets", "--screen", "--scene",
-                               "--script", "--log-level", "--version"})
+                               "--script", "--log-level", "--edition", "--version"})
         EXPECT_TRUE(contains(r.out, option)) << option;
 }
 
@@ -92,6 +93,27 @@ TEST(DriverBinary, FixedStepSetsGameTime) {
     ASSERT_FALSE(j.is_discarded()) << text.substr(0, 200);
     EXPECT_EQ(j["frame"], 10);
     EXPECT_NEAR(j["time"].get<double>(), 1.0, 1e-6);
+}
+
+TEST(DriverBinary, TheProgramIsTheDesktopEditionUnlessAskedAndTheDriverShowsWhich) {
+    const struct {
+        std::vector<std::string> extra;
+        std::string edition;
+    } cases[] = {{{}, "desktop"}, {{"--edition", "phone"}, "phone"}, {{"--edition", "desktop"}, "desktop"}};
+    for (const auto& c : cases) {
+        const std::string dump = writeTempFile("edition.json", "");
+        std::vector<std::string> args = {"--headless", "--scene", "Demo", "--script", "-"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        auto r = runProgram(args, "expect-edition " + c.edition + "\ndump " + dump + "\n");
+        ASSERT_EQ(r.exitCode, 0) << c.edition << ": " << r.err;
+        std::ifstream in(dump);
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(j.is_discarded());
+        EXPECT_EQ(j["application"]["edition"], c.edition);
+    }
+    auto r = runProgram({"--headless", "--scene", "Demo", "--script", "-"}, "expect-edition phone\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(contains(r.err, "the edition is 'desktop', expected 'phone'")) << r.err;
 }
 
 TEST(DriverBinary, WithoutAScriptHeadlessRunsUntilTerminatedAndEndsCleanly) {

@@ -15,6 +15,7 @@
 #include "menu/LibraryHeaderLocation.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuUIController.h"
+#include "scenes/Edition.h"
 #include "tests/menu/MenuFixture.h"
 
 using engine::FileSystem;
@@ -69,6 +70,32 @@ TEST_F(HomeScreenTest, TagsFollowTheFirstMatchingRule) {
     for (const char* n : {"1_1", "1_2", "1_3", "1_4"})
         EXPECT_FALSE(tile("A", n)->child(PictureHolderBtn::OptionsChild)->activeSelf());
     EXPECT_EQ(p->listPictureInProgress, (std::vector<std::string>{"1_3", "1_4"}));
+}
+
+// The desktop edition's deployment (free ads): a locked tile opens at once and is unlocked for good, as
+// a watched advertisement would leave it, and no advertisement is asked for.
+TEST_F(HomeScreenTest, InTheDesktopEditionALockedTileOpensAtOnceAndStaysUnlocked) {
+    ASSERT_TRUE(Tamber::TamberConfig::RuntimeInitFrom(
+        hueworks::deploymentOf(hueworks::Edition::Desktop).configResource));
+    useOwnAssets();
+    shipPicture("A", "1_1");
+    shipLocked("A", "1_1\n");
+    setCategories("A,Z");
+    loadMenu();
+    PictureHolderBtn* locked = tile("A", "1_1");
+    ASSERT_TRUE(locked->isLocked);
+    locked->OnBtnClick();
+    EXPECT_FALSE(locked->isLocked);
+    EXPECT_EQ(TempFolder::read(user("ProgressArts/A/RewardPicture/Unlocked")), "1_1\n");
+    EXPECT_FALSE(locked->child(PictureHolderBtn::LockChild)->activeSelf());
+    EXPECT_EQ(GameManager::instance->pictureName, "1_1");
+    EXPECT_TRUE(hueworks::LoadingScreen::instance->gameObject()->activeSelf());
+    EXPECT_TRUE(sdk->callsStartingWith("showRewarded").empty());
+    frames(4);
+    EXPECT_EQ(engine.scenes().activeScene()->name(), "GameScene");
+    loadMenu();
+    ASSERT_NE(tile("A", "1_1"), nullptr);
+    EXPECT_FALSE(tile("A", "1_1")->isLocked);
 }
 
 TEST_F(HomeScreenTest, UnlockingAppendsOneLineAndOpensAfterAFailedFirstTry) {

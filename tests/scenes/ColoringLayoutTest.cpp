@@ -23,6 +23,7 @@
 #include "game/tutorialControl.h"
 #include "platform/ads/AdOverlayView.h"
 #include "scenes/GameScene.h"
+#include "sdk/TamberConfig.h"
 #include "tests/game/support/ColoringSceneFixture.h"
 #include "tests/support/LayoutSweep.h"
 #include "tests/support/PaletteReach.h"
@@ -112,6 +113,43 @@ TEST_F(ColoringLayoutTest, TheHelpTheFreeBoosterOfferAndTheEndScreenFitAtEverySi
     EXPECT_GE(board.yMin(), area.yMin() - 1);
     EXPECT_LE(board.yMax(), area.yMax() + 1);
     EXPECT_GT(board.height, 0.8f * std::min(area.height, area.width));
+}
+
+// The desktop edition shows no banner: on the playing and the end screen the board's free rectangle
+// takes the banner's strip at every size, and every widget still keeps clear of the board.
+TEST_F(ColoringLayoutTest, WithoutBannersTheBoardTakesTheBannersStripAtEverySize) {
+    auto areaHeights = [&](bool freeAds, bool finished) {
+        Tamber::TamberConfig config = Tamber::TamberConfig::CONFIG();
+        config.freeAds = freeAds;
+        Tamber::TamberConfig::setCONFIG(config);
+        leave();
+        resize(540, 960);
+        openPicture("Animal", "1_1");
+        if (finished) {
+            player()->colorAll();
+            frames(200);
+        }
+        const char* area = finished ? "EndBoardArea" : "BoardArea";
+        std::vector<float> heights;
+        // The layout's part: no widget over the free rectangle (the camera frames the board inside it).
+        const auto problems = testing_support::sweepLayout(engine, [&] {
+            auto* rect = static_cast<engine::RectTransform*>(engine::GameObject::find(area)->transform());
+            heights.push_back(rect->size().y);
+            engine::LayoutAuditOptions o = keepBoardClear();
+            o.keepClear = rect->worldRect();
+            return o;
+        });
+        EXPECT_TRUE(problems.empty()) << area << " free ads " << freeAds << testing::PrintToString(problems);
+        return heights;
+    };
+    for (bool finished : {false, true}) {
+        const std::vector<float> phone = areaHeights(false, finished), desktop = areaHeights(true, finished);
+        ASSERT_EQ(phone.size(), desktop.size());
+        for (std::size_t i = 0; i < phone.size(); ++i)
+            EXPECT_NEAR(desktop[i] - phone[i], platform::AdOverlayView::kBannerHeight, 0.5f)
+                << (finished ? "end screen, " : "playing, ") << testing_support::kLayoutSizes[i].width << "x"
+                << testing_support::kLayoutSizes[i].height;
+    }
 }
 
 TEST_F(ColoringLayoutTest, ALiveResizeKeepsTheViewCentreAndItsZoomRelativeToTheBoard) {
