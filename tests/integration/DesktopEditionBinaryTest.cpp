@@ -1,7 +1,7 @@
 // The desktop edition as a player meets it, the real program on a fresh data folder with no time cap
 // holding an advertisement back: the guide, the library's tabs, a locked tile, a minute of painting, a
-// booster with no uses left, focus lost and regained, a finish with its free booster and the way home. No advertisement is ever
-// drawn and none reaches analytics or attribution; the game's own events still do.
+// booster with no uses left, focus lost and regained, a finish with its free booster and the way home. No
+// advertisement is ever drawn and none reaches analytics or attribution; the game's own events still do.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,7 +30,8 @@ std::multiset<std::string> valuesIn(const std::string& path, const char* key) {
 std::string playThrough() {
     return std::string("until-scene GameMenu 10\nexpect-edition desktop\nwait 1\n") + kNoAdAnywhere +
            // The guide, its picture finished, its free booster declined (the bomb stays empty).
-           "click acceptBtn\nuntil-scene TutorialScene 5\nwait 1\nclick startBtn\nwait 2\npaint-all\nwait 10\n"
+           "click acceptBtn\nuntil-scene TutorialScene 5\nwait 1\nclick startBtn\nwait 2\npaint-all\nwait "
+           "10\n"
            "wait 3\nclick noThankBtn\nwait 1\nclick returnBtn\nuntil-scene GameMenu 5\nwait 1\n" +
            kNoAdAnywhere +
            // The library's tabs and the home screen's.
@@ -45,7 +46,8 @@ std::string playThrough() {
            // The bomb with no uses left is refilled at once.
            "expect-text bombBtn 0\nclick bombBtn\nwait 0.5\nexpect-text bombBtn 2\n" +
            // Focus lost and regained, and the app sent away and back, far apart.
-           "focus off\nwait 1\npause on\nwait 1\npause off\nfocus on\nwait 35\npause on\nframes 2\npause off\n"
+           "focus off\nwait 1\npause on\nwait 1\npause off\nfocus on\nwait 35\npause on\nframes 2\npause "
+           "off\n"
            "wait 2\n" +
            kNoAdAnywhere +
            // Back home (the play record goes out), a picture to its end, its free booster claimed, and home.
@@ -69,8 +71,8 @@ TEST(DesktopEditionBinary, AWholePlayThroughShowsNoAdvertisementAndLogsNone) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     const auto events = valuesIn(data / "analytics/events.jsonl", "name");
-    for (const char* ad : {"log_ads", "ad_impression", "ad_show_interstitial", "ad_show_rewarded",
-                           "ad_complete_rewarded"})
+    for (const char* ad :
+         {"log_ads", "ad_impression", "ad_show_interstitial", "ad_show_rewarded", "ad_complete_rewarded"})
         EXPECT_EQ(events.count(ad), 0u) << ad;
     EXPECT_EQ(events.count("log_play"), 1u) << "the game's own events are logged as in the phone edition";
     EXPECT_EQ(valuesIn(data / "analytics/attribution.jsonl", "kind").count("ad_revenue"), 0u);

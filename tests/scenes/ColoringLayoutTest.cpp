@@ -208,6 +208,31 @@ TEST_F(ColoringLayoutTest, ATapOffTheBoardsRectanglePaintsNoHiddenCell) {
     EXPECT_TRUE(tried) << "no unpainted cell across the rectangle's lower edge";
 }
 
+// A full-screen ad takes every press: a tap on it never paints the cell beneath, as it once did.
+TEST_F(ColoringLayoutTest, ATapOnAFullScreenAdPaintsNothingBeneathIt) {
+    open();
+    frames(30);
+    Pixel* target = nullptr;
+    for (const auto& ref : player()->importer->listPixel)
+        if (Pixel* c = ref.get(); c && !c->isColored && c->colorID == player()->selectedColorID) target = c;
+    ASSERT_NE(target, nullptr);
+    const auto s = screenOf(*target);
+    auto tap = [&] {
+        engine.input().queueMouseDown(0, {s.x, s.y});
+        frames(1);
+        engine.input().queueMouseUp(0, {s.x, s.y});
+        frames(2);
+    };
+    ads.showFullScreen(platform::LocalAdKind::Interstitial);
+    frames(1);
+    tap();
+    EXPECT_FALSE(target->isColored);
+    ads.hideFullScreen();
+    frames(1);
+    tap();
+    EXPECT_TRUE(target->isColored);
+}
+
 // A tap reaches a cell when nothing of the UI is over its centre and the camera's ray finds it there; a
 // colour is reached through its swatch as a player sees it (inside the palette's mask, a click at its
 // centre), never by moving the bar from code, which once laid the landscape grid out beside its mask.

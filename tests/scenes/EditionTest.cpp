@@ -33,7 +33,9 @@ protected:
         state().timeInstall = nowMs / 1000 - 1000;
         state().isInitialized = true;
         state().analyticsInitialized = true;
-        engine::GameObject::create("TamberLogger")->addComponent<Tamber::TamberLogger>()->AddLogger(&recorder);
+        engine::GameObject::create("TamberLogger")
+            ->addComponent<Tamber::TamberLogger>()
+            ->AddLogger(&recorder);
         TamberAdsSdk::InitAds();
         advance(3);  // initialised, first loads answered
     }
@@ -61,7 +63,8 @@ TEST_F(EditionTest, TheDesktopEditionShowsNoAdvertisementAndGrantsEveryRewardAtO
     EXPECT_TRUE(Tamber::TamberConfig::CONFIG().freeAds);
     EXPECT_FALSE(TamberAdsSdk::AreBannersOn());
 
-    EXPECT_TRUE(TamberAdsSdk::ShowInterstitial("GameStart", {std::string("Picture"), std::string("Animal_1_1")}));
+    EXPECT_TRUE(
+        TamberAdsSdk::ShowInterstitial("GameStart", {std::string("Picture"), std::string("Animal_1_1")}));
     std::vector<bool> rewards;
     for (const char* placement : {"Unlock Picture", "Game_GetBombSkill", "FreeTool"})
         TamberAdsSdk::ShowRewarded([&](bool earned) { rewards.push_back(earned); }, placement);
@@ -85,7 +88,8 @@ TEST_F(EditionTest, ThePhoneEditionShowsThePlacementsAdsThroughTheLocalNetwork) 
     EXPECT_FALSE(Tamber::TamberConfig::CONFIG().freeAds);
     EXPECT_TRUE(TamberAdsSdk::AreBannersOn());
     TamberAdsSdk::ShowBanner(Tamber::AdsBannerPosition::Bottom);
-    ASSERT_TRUE(TamberAdsSdk::ShowInterstitial("GameStart", {std::string("Picture"), std::string("Animal_1_1")}));
+    ASSERT_TRUE(
+        TamberAdsSdk::ShowInterstitial("GameStart", {std::string("Picture"), std::string("Animal_1_1")}));
     frames(1);
     auto* card = engine::GameObject::find("AdsOverlayCanvas/AdFullScreen");
     ASSERT_NE(card, nullptr);

@@ -30,7 +30,8 @@ protected:
     void ship(const std::string& picture) {
         std::vector<engine::Color32> pixels(6 * 3, {200, 40, 40, 255});
         const auto png = engine::PngCodec::encode(6, 3, pixels.data());
-        hueworks_test::TempFolder::write(user("DefaultArts/" + picture + ".png"), std::string(png.begin(), png.end()));
+        hueworks_test::TempFolder::write(user("DefaultArts/" + picture + ".png"),
+                                         std::string(png.begin(), png.end()));
     }
     static std::vector<std::string> names(const std::vector<HouseAdPictures::Entry>& entries) {
         std::vector<std::string> out;
