@@ -14,11 +14,6 @@ using namespace HouseAdParts;
 
 constexpr float kContentWidth = 1000;  // fits the narrowest canvas (1080 units across)
 
-template <class T>
-T* part(const engine::Ref<engine::RectTransform>& r) {
-    return r ? r->gameObject()->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 HouseAdBanner::HouseAdBanner(engine::Transform* parent, bool top, float height) {

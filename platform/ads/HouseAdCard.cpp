@@ -27,11 +27,6 @@ const char* lineFor(LocalAdKind kind) {
     return kind == LocalAdKind::AppOpen ? "Welcome back! A new picture to colour" : "A new picture to colour";
 }
 
-template <class T>
-T* part(const engine::Ref<engine::RectTransform>& r) {
-    return r ? r->gameObject()->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 HouseAdCard::HouseAdCard(engine::Transform* parent, std::weak_ptr<LocalAdNetwork> network) {

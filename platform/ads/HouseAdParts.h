@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Image;
-class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -33,6 +34,11 @@ engine::Image* adTag(engine::Transform* parent, const char* name, engine::Vector
 void colourAdTag(engine::Image* tag, const HouseAdLook& look);
 // The ad's picture in the image (kept in proportion), or nothing shown when it has none.
 void showPicture(engine::Image* image, const HouseAd& ad);
+// The part's component of type T, or null once the part is gone.
+template <class T>
+T* part(const engine::Ref<engine::RectTransform>& r) {
+    return r ? r->gameObject()->getComponent<T>() : nullptr;
+}
 
 }  // namespace HouseAdParts
 

@@ -39,7 +39,7 @@ std::string playThrough() {
            "wait 1\nclick libraryBtn\nwait 1\nclick Animal\nwait 0.5\n" +
            kNoAdAnywhere +
            // A locked tile opens at once.
-           "expect-tile Animal 4_3 epic locked\nclick Animal/4_3\nuntil-scene GameScene 2\nwait 2\n" +
+           "expect-tile Animal 6_4 epic locked\nclick Animal/6_4\nuntil-scene GameScene 2\nwait 2\n" +
            kNoAdAnywhere +
            // A minute of painting: strokes and single taps, long after the in-game touch timer.
            "paint-colour 1 5\nwait 25\ntap-cell 100\nwait 25\npaint-colour 2 5\nwait 10\n" +
@@ -77,5 +77,5 @@ TEST(DesktopEditionBinary, AWholePlayThroughShowsNoAdvertisementAndLogsNone) {
     EXPECT_EQ(events.count("log_play"), 1u) << "the game's own events are logged as in the phone edition";
     EXPECT_EQ(valuesIn(data / "analytics/attribution.jsonl", "kind").count("ad_revenue"), 0u);
     EXPECT_EQ(hueworks_test::TempFolder::read(data / "User1/ProgressArts/Animal/RewardPicture/Unlocked"),
-              "4_3\n");
+              "6_4\n");
 }

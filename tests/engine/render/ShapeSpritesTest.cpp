@@ -56,6 +56,14 @@ TEST(ShapeSprites, ShapesCoverWhatTheyShouldAndSmoothTheirEdges) {
     // Rows count from the bottom: the shadow shows under the card, not over it.
     EXPECT_GT(alphaAt(card, 26, 3), alphaAt(card, 26, 48));
     EXPECT_LT(card->texture->getPixel(26, 3).r, 128);
+
+    auto cross = ShapeSprites::cross(40, 6, ink);
+    EXPECT_EQ(alphaAt(cross, 20, 20), 255);  // where the strokes meet
+    EXPECT_EQ(alphaAt(cross, 4, 4), 255);    // along a diagonal, near its end
+    EXPECT_EQ(alphaAt(cross, 35, 4), 255);
+    EXPECT_EQ(alphaAt(cross, 20, 2), 0);  // between the arms
+    EXPECT_EQ(alphaAt(cross, 2, 20), 0);
+    EXPECT_EQ(alphaAt(cross, 0, 0), 0);  // the ends are round, inside the square
 }
 
 // The quarters mirrored and the deep rows copied give exactly the pixels worked out one by one.
