@@ -61,7 +61,7 @@ bool openPictureAtStart(engine::Engine& engine, const std::string& what) {
 bool importAtStart(const HostOptions& options) {
     std::string error;
     const std::string name = hueworks::ImageImport::importFile(
-        options.importFile, {options.importGrid, options.importColours}, error);
+        options.importFile, {options.importGrid, options.importColours, options.importDetail}, error);
     if (name.empty()) {
         std::fprintf(stderr, "--import: cannot import '%s': %s\n", options.importFile.c_str(), error.c_str());
         return false;

@@ -41,8 +41,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::Range(16, 256))
         ->needs(import);
     app.add_option("--colours,--colors", o.importColours,
-                   "colours of the imported picture, white included (2 to 24, default 12)")
+                   "colours of the imported picture, white included (2 to 24; default: the count the "
+                   "image is judged to need)")
         ->check(CLI::Range(2, 24))
+        ->needs(import);
+    std::string detail;
+    app.add_option("--detail", detail, "detail the imported picture keeps: smooth, normal (default) or fine")
+        ->check(CLI::IsMember({"smooth", "normal", "fine"}))
         ->needs(import);
     app.add_option("--log-level", level, "debug, info, warning or error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
@@ -74,6 +79,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     }
     engine::Log::parseLevel(level, o.logLevel);
     o.game.edition = parseEdition(edition).value_or(o.game.edition);
+    if (!detail.empty()) o.importDetail = *hueworks::parseDetail(detail);
     return {o, 0};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "game/picture/ImportSettings.h"
 #include "host/HostSettings.h"
 #include "scenes/SceneRegistry.h"
 
@@ -17,8 +18,9 @@ struct HostOptions : host::HostSettings {
     std::string open;        // CATEGORY/NAME: open this picture as a library tile would
     std::string script;      // empty: no driver; "-" reads stdin
     std::string importFile;  // an image to make a picture of in My Pictures before the game starts
-    int importGrid = 48;
-    int importColours = 12;
+    int importGrid = hueworks::ImportSettings::kDefaultGrid;
+    int importColours = hueworks::ImportSettings::kRecommendedColours;
+    hueworks::ImportDetail importDetail = hueworks::ImportDetail::Normal;
     engine::LogLevel logLevel = engine::LogLevel::Info;
     hueworks::GameOptions game;  // passed to the game's start-up as they are
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
@@ -12,12 +14,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ThemeColor.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/ImageImport.h"
 #include "game/storage/MyPictures.h"
 #include "game/storage/PictureOpener.h"
 
 namespace hueworks {
+
+// What the worker makes of a file once: the pixels, the view of them beside the result, the advice.
+struct ImportDialog::Source {
+    PixelImage image, preview;
+    int recommended = ImportSettings::kDefaultColours;
+};
 
 namespace {
 
@@ -62,6 +71,7 @@ void ImportDialog::update() {
 void ImportDialog::openFile(const std::string& path) {
     if (window) window->setActive(true);
     source_.reset(), picture_.reset(), created_.clear();
+    recommended_ = 0;
     show(original, nullptr), show(result, nullptr);
     showSettings();
     say("Reading the image...");
@@ -71,8 +81,13 @@ void ImportDialog::openFile(const std::string& path) {
     engine::Ref<ImportDialog> self(this);
     worker_.post([path, generation, self, &main] {
         std::string error;
-        auto image = ImageImport::readImage(path, error);
-        auto source = image ? std::make_shared<const PixelImage>(std::move(*image)) : nullptr;
+        std::shared_ptr<Source> source;
+        if (auto image = ImageImport::readImage(path, error)) {
+            source = std::make_shared<Source>();
+            source->image = std::move(*image);
+            source->preview = ImageToPicture::fitted(source->image, kPreviewSide, kPreviewSide);
+            source->recommended = ImageToPicture::recommendedColours(source->image);
+        }
         main.post([self, generation, source, error] {
             if (!self || self->generation_ != generation) return;
             self->working_ = false;
@@ -82,24 +97,38 @@ void ImportDialog::openFile(const std::string& path) {
     });
 }
 
-void ImportDialog::showSource(std::shared_ptr<const PixelImage> source) {
+void ImportDialog::showSource(std::shared_ptr<const Source> source) {
     source_ = std::move(source);
-    const PixelImage preview = ImageToPicture::fitted(*source_, kPreviewSide, kPreviewSide);
-    show(original, &preview);
-    convert();
+    show(original, &source_->preview);
+    // A new image starts from the colour count it is judged to need.
+    recommended_ = source_->recommended;
+    settings_.colours = recommended_;
+    showSettings();
+    changed();
 }
 
 void ImportDialog::setGrid(int grid) {
     settings_.grid = grid;
     settings_ = settings_.clamped();
     showSettings();
-    convert();
+    changed();
 }
 
 void ImportDialog::setColours(int colours) {
-    settings_.colours = colours;
+    settings_.colours = std::max(colours, ImportSettings::kMinColours);
     settings_ = settings_.clamped();
     showSettings();
+    changed();
+}
+
+void ImportDialog::setDetail(ImportDetail detail) {
+    settings_.detail = detail;
+    showSettings();
+    changed();
+}
+
+void ImportDialog::changed() {
+    changedAt_ = std::chrono::steady_clock::now();
     convert();
 }
 
@@ -110,13 +139,14 @@ void ImportDialog::convert() {
         return;
     }
     working_ = true, dirty_ = false;
-    say("Making the picture...");
+    if (!picture_) say("Making the picture...");  // a shown result stays until the next one replaces it
+    if (createBtn) createBtn->setInteractable(false);
     const int generation = generation_;
     engine::MainThreadQueue& main = engine::Engine::current().mainThread();
     engine::Ref<ImportDialog> self(this);
     worker_.post([source = source_, settings = settings_, generation, self, &main] {
         std::string error;
-        PixelImage picture = ImageImport::convert(*source, settings, error);
+        PixelImage picture = ImageImport::convert(source->image, settings, error);
         auto shared = picture.empty() ? nullptr : std::make_shared<const PixelImage>(std::move(picture));
         main.post([self, generation, shared, error] {
             if (!self || self->generation_ != generation) return;
@@ -130,6 +160,9 @@ void ImportDialog::convert() {
 void ImportDialog::showResult(std::shared_ptr<const PixelImage> picture, const std::string& error) {
     picture_ = std::move(picture);
     show(result, picture_.get());
+    engine::Log::debug(
+        "import: preview shown {:.0f} ms after the change",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - changedAt_).count());
     if (!picture_) return say(error);
     say(fmt::format("{} x {} cells", picture_->width(), picture_->height()));
 }
@@ -139,6 +172,16 @@ void ImportDialog::showSettings() {
     if (coloursSlider) coloursSlider->setValueWithoutNotify(static_cast<float>(settings_.colours));
     if (gridValue) gridValue->setText(std::to_string(settings_.grid));
     if (coloursValue) coloursValue->setText(std::to_string(settings_.colours));
+    if (coloursAdvice)
+        coloursAdvice->setText(recommended_ > 0 ? fmt::format("Recommended: {}", recommended_) : "");
+    for (std::size_t i = 0; i < detailBtns.size(); ++i)
+        if (detailBtns[i]) {
+            const bool chosen = static_cast<int>(i) == static_cast<int>(settings_.detail);
+            ThemeColor::bind(detailBtns[i]->gameObject()->getComponent<engine::Image>(),
+                             chosen ? UiRole::AccentFill : UiRole::Quiet);
+            if (auto* caption = detailBtns[i]->gameObject()->getComponentInChildren<engine::Text>())
+                ThemeColor::bind(caption, chosen ? UiRole::OnAccent : UiRole::Ink);
+        }
 }
 
 void ImportDialog::say(const std::string& text) {

@@ -25,7 +25,9 @@ using namespace ScreenKit;
 
 // Design units (a 1080-wide portrait design); the card fits the 1080-high landscape window too.
 constexpr float kCardWidth = 960, kCardHeight = 1030, kInner = 880;
-constexpr float kPreview = 380;
+constexpr float kPreview = 320, kPreviewTop = 120;
+// Rows by the centre's distance below the card's top.
+constexpr float kGridRow = 545, kColoursRow = 640, kDetailRow = 765, kMessageRow = 815;
 constexpr UiRole kQuiet = UiRole::Quiet;
 
 // A full-window dim that takes the presses meant for the screens below, and a centred card on it.
@@ -58,7 +60,8 @@ engine::Button* buttonAt(const std::string& name, RectTransform* window, Vector2
 
 engine::Image* preview(const std::string& name, RectTransform* window, float x, const char* caption) {
     // A light mat shows the picture's edge (its white frame) against the white card.
-    RectTransform* mat = place(name + "Mat", window, {0.5f, 1}, {0.5f, 1}, {x, -130}, {kPreview, kPreview});
+    RectTransform* mat =
+        place(name + "Mat", window, {0.5f, 1}, {0.5f, 1}, {x, -kPreviewTop}, {kPreview, kPreview});
     card(mat, kQuiet, 24);
     mat->gameObject()->getComponent<engine::Image>()->setRaycastTarget(false);
     RectTransform* frame =
@@ -66,7 +69,8 @@ engine::Image* preview(const std::string& name, RectTransform* window, float x, 
     auto* image = frame->gameObject()->addComponent<engine::Image>();
     image->setPreserveAspect(true);
     image->setRaycastTarget(false);
-    textAt(name + "Caption", window, {x, 518}, {kPreview, 50}, caption, 30, UiRole::MutedInk);
+    textAt(name + "Caption", window, {x, kPreviewTop + kPreview + 6}, {kPreview, 50}, caption, 30,
+           UiRole::MutedInk);
     return image;
 }
 
@@ -105,6 +109,21 @@ SettingRow settingRow(const std::string& key, RectTransform* window, float top, 
     return {slider, value};
 }
 
+// "Detail  [Smooth] [Normal] [Fine]": three segments over the width of a setting row's controls.
+void detailRow(RectTransform* window, float top, ImportDialog& dialog) {
+    textAt("detailLabel", window, {-kInner / 2 + 120, top - 45}, {240, 90}, "Detail", 32, UiRole::Ink)
+        ->setAlignment(engine::TextAnchor::MiddleLeft);
+    const char* names[3] = {"detailSmooth", "detailNormal", "detailFine"};
+    const char* captions[3] = {"Smooth", "Normal", "Fine"};
+    const ImportDetail details[3] = {ImportDetail::Smooth, ImportDetail::Normal, ImportDetail::Fine};
+    engine::Ref<ImportDialog> self(&dialog);
+    for (int i = 0; i < 3; ++i)
+        dialog.detailBtns[i] = buttonAt(names[i], window, {0.5f, 1}, {-87.f + 214.f * i, -top}, {196, 80},
+                                        captions[i], kQuiet, UiRole::Ink, [self, detail = details[i]] {
+                                            if (self) self->setDetail(detail);
+                                        });
+}
+
 void buildDialog(engine::Transform* canvas, ImportDialog& dialog) {
     RectTransform* root = modal("importDialog", canvas, kCardHeight);
     auto* window = static_cast<RectTransform*>(root->find("Window"));
@@ -113,14 +132,17 @@ void buildDialog(engine::Transform* canvas, ImportDialog& dialog) {
     dialog.original = preview("originalImage", window, -210, "Your image");
     dialog.result = preview("resultImage", window, 210, "To colour");
     const SettingRow grid =
-        settingRow("grid", window, 625, "Grid size", ImportSettings::kMinGrid, ImportSettings::kMaxGrid, self,
-                   &ImportDialog::changeGrid, &ImportDialog::setGrid);
-    const SettingRow colours = settingRow("colours", window, 735, "Colours", ImportSettings::kMinColours,
-                                          ImportSettings::kMaxColours, self, &ImportDialog::changeColours,
-                                          &ImportDialog::setColours);
+        settingRow("grid", window, kGridRow, "Grid size", ImportSettings::kMinGrid, ImportSettings::kMaxGrid,
+                   self, &ImportDialog::changeGrid, &ImportDialog::setGrid);
+    const SettingRow colours = settingRow("colours", window, kColoursRow, "Colours",
+                                          ImportSettings::kMinColours, ImportSettings::kMaxColours, self,
+                                          &ImportDialog::changeColours, &ImportDialog::setColours);
     dialog.gridSlider = grid.slider, dialog.gridValue = grid.value;
     dialog.coloursSlider = colours.slider, dialog.coloursValue = colours.value;
-    dialog.message = textAt("message", window, {0, 795}, {kInner, 60}, "", 30, UiRole::MutedInk);
+    dialog.coloursAdvice =
+        textAt("coloursAdvice", window, {68, kColoursRow + 46}, {400, 36}, "", 24, UiRole::MutedInk);
+    detailRow(window, kDetailRow, dialog);
+    dialog.message = textAt("message", window, {0, kMessageRow}, {kInner, 50}, "", 30, UiRole::MutedInk);
     buttonAt("cancelBtn", window, {0.5f, 0}, {-220, 90}, {380, 110}, "Cancel", kQuiet, UiRole::Ink, [self] {
         if (self) self->cancel();
     });
@@ -139,8 +161,8 @@ void buildHelp(engine::Transform* canvas) {
     engine::Text* how =
         textAt("message", window, {0, 150}, {kInner - 40, 300},
                "Drop an image file (PNG, JPEG, BMP, GIF or WebP) on the game window: you choose "
-               "its size and colours, then colour it in My Pictures.\n\nOr start the game with\n"
-               "hueworks --import FILE [--grid N] [--colours K]",
+               "its size, colours and detail, then colour it in My Pictures.\n\nOr start the game with\n"
+               "hueworks --import FILE [--grid N] [--colours K] [--detail D]",
                32, UiRole::Ink);
     how->setWrap(true);
     engine::Ref<engine::GameObject> self(root->gameObject());

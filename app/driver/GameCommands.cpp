@@ -8,11 +8,13 @@ namespace hueworks::app {
 void registerPictureCommands(host::Driver& driver);
 void registerColoringCommands(host::Driver& driver);
 void registerMenuCommands(host::Driver& driver);
+void registerImportCommands(host::Driver& driver);
 
 void registerGameCommands(host::Driver& driver) {
     registerPictureCommands(driver);
     registerColoringCommands(driver);
     registerMenuCommands(driver);
+    registerImportCommands(driver);
 }
 
 }  // namespace hueworks::app

@@ -12,6 +12,8 @@ struct LabColor {
 LabColor toLab(engine::Color32 c);
 // Back to 8-bit sRGB, clamped into the gamut; alpha 255.
 engine::Color32 fromLab(LabColor lab);
+// CIEDE2000 colour difference: how different two colours look (about 1 is just noticeable).
+float ciede2000(const LabColor& p, const LabColor& q);
 // Squared CIE76 difference.
 inline float labDistance2(const LabColor& p, const LabColor& q) {
     const float dL = p.L - q.L, da = p.a - q.a, db = p.b - q.b;

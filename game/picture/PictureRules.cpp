@@ -57,15 +57,6 @@ std::vector<std::string> checkPicture(const PixelImage& image) {
     return errors;
 }
 
-PixelImage conformPicture(const PixelImage& image) {
-    PixelImage out(image.width(), image.height());
-    for (std::size_t i = 0; i < image.pixels().size(); ++i) out.pixels()[i] = snapColor(image.pixels()[i]);
-    if (out.empty() || isGridWhite(out.at(out.width() - 1, 0))) return out;
-    for (int x = 0; x < out.width(); ++x) out.set(x, 0, kWhite), out.set(x, out.height() - 1, kWhite);
-    for (int y = 0; y < out.height(); ++y) out.set(0, y, kWhite), out.set(out.width() - 1, y, kWhite);
-    return out;
-}
-
 bool parsePictureName(const std::string& name, int& group, int& number) {
     const std::size_t cut = name.find('_');
     if (cut == std::string::npos) return false;

@@ -17,9 +17,6 @@ inline constexpr int kBigPerCategory = 8;      // big pictures in every tab cate
 inline constexpr int kScenesInLibrary = 12;    // scene-sized pictures across the library
 
 std::vector<std::string> checkPicture(const PixelImage& image);
-// The picture brought to the rules' form: every pixel snapped to the grid and opaque, and a white
-// frame one pixel wide when the top-right pixel is not white already.
-PixelImage conformPicture(const PixelImage& image);
 
 struct PictureInfo {
     std::string name;  // group "_" number, such as 2_7

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace hueworks {
 
@@ -68,29 +69,65 @@ PixelImage PixelImage::upscaled(int factor) const {
     return out;
 }
 
+namespace {
+
+// The source columns (or rows) each output column covers and how much of each: area weights factor into
+// a horizontal and a vertical part, so the resize runs as two passes of one dimension each.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> spansOf(int source, int target) {
+    std::vector<Span> spans(static_cast<std::size_t>(target));
+    const double scale = static_cast<double>(source) / target;
+    for (int i = 0; i < target; ++i) {
+        const double lo = i * scale, hi = std::min<double>(source, (i + 1) * scale);
+        Span& s = spans[i];
+        s.first = static_cast<int>(lo);
+        for (int p = s.first; p < hi; ++p)
+            s.weights.push_back(static_cast<float>(std::min<double>(p + 1, hi) - std::max<double>(p, lo)));
+    }
+    return spans;
+}
+
+}  // namespace
+
 PixelImage resampleArea(const PixelImage& src, int width, int height) {
     PixelImage out(width, height);
-    const double sx = static_cast<double>(src.width()) / width,
-                 sy = static_cast<double>(src.height()) / height;
-    for (int y = 0; y < height; ++y)
+    if (src.empty() || out.empty()) return out;
+    const std::vector<Span> columns = spansOf(src.width(), width), rows = spansOf(src.height(), height);
+    const double area = static_cast<double>(src.width()) / width * src.height() / height;
+    // Premultiplied by alpha, so transparent pixels lend no colour; one output row at a time.
+    std::vector<float> line(static_cast<std::size_t>(src.width()) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::fill(line.begin(), line.end(), 0.f);
+        const Span& rowSpan = rows[y];
+        for (std::size_t k = 0; k < rowSpan.weights.size(); ++k) {
+            const float wy = rowSpan.weights[k];
+            const Color32* px = &src.pixels()[static_cast<std::size_t>(rowSpan.first + k) * src.width()];
+            float* acc = line.data();
+            for (int x = 0; x < src.width(); ++x, acc += 4) {
+                const float wa = wy * px[x].a;
+                acc[0] += wa * px[x].r, acc[1] += wa * px[x].g, acc[2] += wa * px[x].b, acc[3] += wa;
+            }
+        }
         for (int x = 0; x < width; ++x) {
-            double r = 0, g = 0, b = 0, a = 0, area = 0;
-            const double x0 = x * sx, x1 = (x + 1) * sx, y0 = y * sy, y1 = (y + 1) * sy;
-            for (int py = static_cast<int>(y0); py < std::ceil(y1) && py < src.height(); ++py)
-                for (int px = static_cast<int>(x0); px < std::ceil(x1) && px < src.width(); ++px) {
-                    const double w = (std::min<double>(px + 1, x1) - std::max<double>(px, x0)) *
-                                     (std::min<double>(py + 1, y1) - std::max<double>(py, y0));
-                    const Color32 c = src.at(px, py);
-                    const double wa = w * c.a;
-                    r += c.r * wa, g += c.g * wa, b += c.b * wa, a += wa, area += w;
-                }
-            if (a <= 0 || area <= 0) continue;
+            const Span& colSpan = columns[x];
+            double r = 0, g = 0, b = 0, a = 0;
+            for (std::size_t k = 0; k < colSpan.weights.size(); ++k) {
+                const float* acc = &line[(colSpan.first + k) * 4];
+                const double wx = colSpan.weights[k];
+                r += wx * acc[0], g += wx * acc[1], b += wx * acc[2], a += wx * acc[3];
+            }
+            if (a <= 0) continue;
             out.set(x, y,
                     Color32{static_cast<std::uint8_t>(std::lround(r / a)),
                             static_cast<std::uint8_t>(std::lround(g / a)),
                             static_cast<std::uint8_t>(std::lround(b / a)),
-                            static_cast<std::uint8_t>(std::lround(a / area))});
+                            static_cast<std::uint8_t>(std::lround(std::min(255.0, a / area)))});
         }
+    }
     return out;
 }
 

@@ -86,11 +86,13 @@ TEST(ImportBinary, AFileDroppedWhileColouringOpensTheDialogAtHomeAndCreateMakesI
                                        photo +
                                        "\n"
                                        "until-scene GameMenu 5\n"
-                                       "until-text importDialog/Window/message \"48 x 36 cells\"\n"
+                                       "until-preview\n"
+                                       "expect-text importDialog/Window/message \"48 x 36 cells\"\n"
                                        "click importDialog/Window/gridMinus\n"
                                        "click importDialog/Window/coloursPlus\n"
-                                       "expect-text importDialog/Window/coloursValue 13\n"
-                                       "until-text importDialog/Window/message \"47 x 35 cells\"\n"
+                                       "click importDialog/Window/detailSmooth\n"
+                                       "until-preview\n"
+                                       "expect-text importDialog/Window/message \"47 x 35 cells\"\n"
                                        "click importDialog/Window/createBtn\n"
                                        "until-scene GameScene 5\n");
     auto r = integration::runProgram(
