@@ -105,13 +105,17 @@ int assign(const Histogram& h, std::size_t i, const std::vector<LabColor>& centr
 }
 
 // The colour that most pixels would be furthest from: the next centre (a deterministic k-means++).
+// Colours that look like a centre already do not count: an image has only as many colours as the eye
+// tells apart, and a new entry for a rounding difference would split a flat area into stripes.
 int farthestHeavy(const Histogram& h, const std::vector<LabColor>& centres) {
+    constexpr float kAlike = 1.f;  // squared CIELAB distance: below what the eye tells apart
     int pick = -1;
     double best = 0;
     for (std::size_t i = 0; i < h.size(); ++i) {
         if (h.white[i]) continue;
         float d = 0;
         nearest(h.lab[i], centres, &d);
+        if (d < kAlike) continue;
         const double score = h.weight[i] * d;
         if (score > best) best = score, pick = static_cast<int>(i);
     }

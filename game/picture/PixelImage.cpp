@@ -71,11 +71,13 @@ PixelImage PixelImage::upscaled(int factor) const {
 
 namespace {
 
-// The source columns (or rows) each output column covers and how much of each: area weights factor into
-// a horizontal and a vertical part, so the resize runs as two passes of one dimension each.
+// The source columns (or rows) each output column covers and how much of each, in 1/64 of a pixel:
+// area weights factor into a horizontal and a vertical part, so the resize runs as two passes of one
+// dimension each. In whole numbers, so a patch of one colour comes out exactly that colour.
 struct Span {
     int first = 0;
-    std::vector<float> weights;
+    std::vector<std::uint32_t> weights;
+    std::uint64_t total = 0;
 };
 
 std::vector<Span> spansOf(int source, int target) {
@@ -85,10 +87,17 @@ std::vector<Span> spansOf(int source, int target) {
         const double lo = i * scale, hi = std::min<double>(source, (i + 1) * scale);
         Span& s = spans[i];
         s.first = static_cast<int>(lo);
-        for (int p = s.first; p < hi; ++p)
-            s.weights.push_back(static_cast<float>(std::min<double>(p + 1, hi) - std::max<double>(p, lo)));
+        for (int p = s.first; p < hi; ++p) {
+            const double overlap = std::min<double>(p + 1, hi) - std::max<double>(p, lo);
+            s.weights.push_back(static_cast<std::uint32_t>(std::lround(overlap * 64)));
+            s.total += s.weights.back();
+        }
     }
     return spans;
+}
+
+std::uint8_t rounded(std::uint64_t num, std::uint64_t den) {
+    return static_cast<std::uint8_t>(std::min<std::uint64_t>(255, (2 * num + den) / (2 * den)));
 }
 
 }  // namespace
@@ -97,35 +106,39 @@ PixelImage resampleArea(const PixelImage& src, int width, int height) {
     PixelImage out(width, height);
     if (src.empty() || out.empty()) return out;
     const std::vector<Span> columns = spansOf(src.width(), width), rows = spansOf(src.height(), height);
-    const double area = static_cast<double>(src.width()) / width * src.height() / height;
-    // Premultiplied by alpha, so transparent pixels lend no colour; one output row at a time.
-    std::vector<float> line(static_cast<std::size_t>(src.width()) * 4);
+    // Premultiplied by alpha, so transparent pixels lend no colour; one output row at a time. Rows add up
+    // in 32 bits, which hold 256 rows of the largest products, then into 64.
+    constexpr std::size_t kRowsPerChunk = 256;
+    std::vector<std::uint64_t> line(static_cast<std::size_t>(src.width()) * 4);
+    std::vector<std::uint32_t> chunk(line.size());
     for (int y = 0; y < height; ++y) {
-        std::fill(line.begin(), line.end(), 0.f);
+        std::fill(line.begin(), line.end(), 0);
         const Span& rowSpan = rows[y];
-        for (std::size_t k = 0; k < rowSpan.weights.size(); ++k) {
-            const float wy = rowSpan.weights[k];
-            const Color32* px = &src.pixels()[static_cast<std::size_t>(rowSpan.first + k) * src.width()];
-            float* acc = line.data();
-            for (int x = 0; x < src.width(); ++x, acc += 4) {
-                const float wa = wy * px[x].a;
-                acc[0] += wa * px[x].r, acc[1] += wa * px[x].g, acc[2] += wa * px[x].b, acc[3] += wa;
+        for (std::size_t k0 = 0; k0 < rowSpan.weights.size(); k0 += kRowsPerChunk) {
+            std::fill(chunk.begin(), chunk.end(), 0);
+            for (std::size_t k = k0; k < std::min(rowSpan.weights.size(), k0 + kRowsPerChunk); ++k) {
+                const std::uint32_t wy = rowSpan.weights[k];
+                const Color32* px = &src.pixels()[static_cast<std::size_t>(rowSpan.first + k) * src.width()];
+                std::uint32_t* acc = chunk.data();
+                for (int x = 0; x < src.width(); ++x, acc += 4) {
+                    const std::uint32_t wa = wy * px[x].a;
+                    acc[0] += wa * px[x].r, acc[1] += wa * px[x].g, acc[2] += wa * px[x].b, acc[3] += wa;
+                }
             }
+            for (std::size_t i = 0; i < line.size(); ++i) line[i] += chunk[i];
         }
         for (int x = 0; x < width; ++x) {
             const Span& colSpan = columns[x];
-            double r = 0, g = 0, b = 0, a = 0;
+            std::uint64_t r = 0, g = 0, b = 0, a = 0;
             for (std::size_t k = 0; k < colSpan.weights.size(); ++k) {
-                const float* acc = &line[(colSpan.first + k) * 4];
-                const double wx = colSpan.weights[k];
+                const std::uint64_t* acc = &line[(colSpan.first + k) * 4];
+                const std::uint64_t wx = colSpan.weights[k];
                 r += wx * acc[0], g += wx * acc[1], b += wx * acc[2], a += wx * acc[3];
             }
-            if (a <= 0) continue;
+            if (a == 0) continue;
             out.set(x, y,
-                    Color32{static_cast<std::uint8_t>(std::lround(r / a)),
-                            static_cast<std::uint8_t>(std::lround(g / a)),
-                            static_cast<std::uint8_t>(std::lround(b / a)),
-                            static_cast<std::uint8_t>(std::lround(std::min(255.0, a / area)))});
+                    Color32{rounded(r, a), rounded(g, a), rounded(b, a),
+                            rounded(a, colSpan.total * rowSpan.total)});
         }
     }
     return out;

@@ -84,7 +84,8 @@ bool mergePass(QuantizedImage& image, const std::vector<LabColor>& cells, int wi
         float cost = std::numeric_limits<float>::max();
         for (int candidate : around) {
             float sum = 0;
-            for (const int* c = first; c != last; ++c) sum += std::sqrt(labDistance2(cells[*c], palette[candidate]));
+            for (const int* c = first; c != last; ++c)
+                sum += std::sqrt(labDistance2(cells[*c], palette[candidate]));
             if (sum < cost) cost = sum, into = candidate;
         }
         if (into < 0 || difference[own][into] > rules.keepContrast) continue;

@@ -1,8 +1,8 @@
 #pragma once
 // Regions a player can paint: a region is a patch of cells of one colour joined by their edges. Regions
 // smaller than a minimum are specks to hunt for, so each goes into the neighbouring colour that looks
-// closest to its cells, unless every neighbour differs from it strongly (an eye, a highlight) or it holds the last
-// cells of its colour.
+// closest to its cells, unless every neighbour differs from it strongly (an eye, a highlight) or it holds the
+// last cells of its colour.
 #include <vector>
 
 #include "game/picture/ColorQuantizer.h"
@@ -10,9 +10,9 @@
 namespace hueworks {
 
 struct SmallRegionRules {
-    int minRegion = 3;         // regions of fewer cells are merged...
-    float keepContrast = 30;   // ...unless the closest neighbouring colour is further (CIEDE2000)
-    int pinnedCell = -1;       // a cell whose region is never merged (the white top-right cell)
+    int minRegion = 3;        // regions of fewer cells are merged...
+    float keepContrast = 30;  // ...unless the closest neighbouring colour is further (CIEDE2000)
+    int pinnedCell = -1;      // a cell whose region is never merged (the white top-right cell)
 };
 
 // image: the palette and labels of `cells` (the colours the labels stand for), labels changed in place.

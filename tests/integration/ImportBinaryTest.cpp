@@ -43,7 +43,7 @@ TEST(ImportBinary, AnImportedPhotoIsInMyPicturesAfterARestartAndPlays) {
         "expect-tile MyPictures 0001_1 none\n"
         "expect-text LibraryHeaderLocation/Viewport/Content/MyPictures \"My Pictures\"\n");
     auto r = integration::runProgram({"--headless", "--data-dir", data.path, "--import", photo, "--grid",
-                                      "40", "--colours", "6", "--script", first});
+                                      "40", "--colours", "6", "--detail", "fine", "--script", first});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(contains(r.out, "as MyPictures/0001_1")) << r.out;
     integration::PngPicture saved;
@@ -113,6 +113,7 @@ TEST(ImportBinary, AFileThatIsNotAnImageOrBadSettingsStopWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(data.path + "/User1/DefaultArts/MyPictures"));
     for (const auto& bad : {std::vector<std::string>{"--import", text, "--grid", "8"},
                             std::vector<std::string>{"--import", text, "--colours", "30"},
+                            std::vector<std::string>{"--import", text, "--detail", "sharp"},
                             std::vector<std::string>{"--grid", "40"}}) {
         std::vector<std::string> args{"--headless", "--data-dir", data.path};
         args.insert(args.end(), bad.begin(), bad.end());

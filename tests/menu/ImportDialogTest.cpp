@@ -59,6 +59,21 @@ TEST_F(ImportDialogTest, ADroppedPhotoBecomesAPictureWithTheChosenSettings) {
     EXPECT_EQ(dialog->message->text(), "48 x 24 cells");
     EXPECT_NE(dialog->original->sprite(), nullptr);
     EXPECT_NE(dialog->result->sprite(), nullptr);
+    // The count the image is judged to need is shown and chosen for it.
+    const int recommended = dialog->recommendedColours();
+    EXPECT_GE(recommended, hueworks::ImportSettings::kMinColours);
+    EXPECT_EQ(dialog->settings().colours, recommended);
+    EXPECT_EQ(dialog->coloursValue->text(), std::to_string(recommended));
+    EXPECT_EQ(dialog->coloursAdvice->text(), "Recommended: " + std::to_string(recommended));
+    // Each detail segment sets the detail and makes the preview again.
+    const auto shown = dialog->result->sprite();
+    dialog->detailBtns[0]->press();
+    EXPECT_EQ(dialog->settings().detail, hueworks::ImportDetail::Smooth);
+    EXPECT_FALSE(dialog->createBtn->interactable()) << "the shown result is for the old settings";
+    ASSERT_TRUE(settle());
+    EXPECT_NE(dialog->result->sprite(), shown);
+    dialog->detailBtns[2]->press();
+    EXPECT_EQ(dialog->settings().detail, hueworks::ImportDetail::Fine);
     // Quick changes: the newest settings win.
     dialog->changeGrid(+1);
     dialog->setGrid(30);

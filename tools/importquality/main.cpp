@@ -85,7 +85,8 @@ PixelImage snapped(const PixelImage& image) {
 
 int distinctColours(const PixelImage& image) {
     std::vector<std::uint32_t> keys;
-    for (const Color32& c : image.pixels()) keys.push_back((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
+    for (const Color32& c : image.pixels())
+        keys.push_back((std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b);
     std::sort(keys.begin(), keys.end());
     return static_cast<int>(std::unique(keys.begin(), keys.end()) - keys.begin());
 }
@@ -102,7 +103,8 @@ std::optional<PixelImage> pngquantOf(const Options& o, const PixelImage& referen
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, o.pngquant.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+    if (posix_spawnp(&pid, o.pngquant.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        return std::nullopt;
     int status = 0;
     if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return readImage(out);
@@ -128,9 +130,9 @@ int run(const Options& o) {
     const fs::path work = fs::temp_directory_path() / fmt::format("importquality-{}", ::getpid());
     fs::create_directories(work);
     if (!o.sheets.empty()) fs::create_directories(o.sheets);
-    fmt::print("{:<22} {:>7} {:>5} {:>6} {:>6} {:>6} {:>7} | {:>5} {:>6} {:>6} {:>7} | {:>5} {:>5}\n", "photo",
-               "size", "cols", "meanDE", "p95DE", "specks", "border", "pq", "meanDE", "p95DE", "specks", "ratio",
-               "rec");
+    fmt::print("{:<22} {:>7} {:>5} {:>6} {:>6} {:>6} {:>7} | {:>5} {:>6} {:>6} {:>7} | {:>5} {:>5}\n",
+               "photo", "size", "cols", "meanDE", "p95DE", "specks", "border", "pq", "meanDE", "p95DE",
+               "specks", "ratio", "rec");
     double worstRatio = 0, worstSpecks = 0;
     int failures = 0;
     for (const std::string& path : o.photos) {
@@ -150,8 +152,7 @@ int run(const Options& o) {
             continue;
         }
         const PhotoArea& a = ours.photo;
-        const PixelImage reference =
-            ImageToPicture::onWhite(resampleArea(*source, a.width, a.height));
+        const PixelImage reference = ImageToPicture::onWhite(resampleArea(*source, a.width, a.height));
         const PixelImage cells = ours.picture.cropped(a.x, a.y, a.width, a.height);
         int whitened = 0;
         for (int y = 0; y < a.height; ++y)
@@ -165,16 +166,18 @@ int run(const Options& o) {
         if (quantized) q = score(reference, snapped(*quantized), distinctColours(snapped(*quantized)));
         const double ratio = q.meanDe > 0 ? s.meanDe / q.meanDe : 0;
         worstRatio = std::max(worstRatio, ratio), worstSpecks = std::max(worstSpecks, s.speckShare);
-        fmt::print("{:<22} {:>3}x{:<3} {:>5} {:>6.2f} {:>6.1f} {:>5.1f}% {:>7} | {:>5} {:>6.2f} {:>6.1f} {:>6.1f}% | "
-                   "{:>5.2f} {:>5}  {:.1f} ms\n",
-                   fs::path(path).filename().string().substr(0, 22), ours.picture.width(),
-                   ours.picture.height(), s.colours, s.meanDe, s.p95De, 100 * s.speckShare, whitened, q.colours,
-                   q.meanDe, q.p95De, 100 * q.speckShare, ratio, ImageToPicture::recommendedColours(*source), ms);
+        fmt::print(
+            "{:<22} {:>3}x{:<3} {:>5} {:>6.2f} {:>6.1f} {:>5.1f}% {:>7} | {:>5} {:>6.2f} {:>6.1f} {:>6.1f}% "
+            "| "
+            "{:>5.2f} {:>5}  {:.1f} ms\n",
+            fs::path(path).filename().string().substr(0, 22), ours.picture.width(), ours.picture.height(),
+            s.colours, s.meanDe, s.p95De, 100 * s.speckShare, whitened, q.colours, q.meanDe, q.p95De,
+            100 * q.speckShare, ratio, ImageToPicture::recommendedColours(*source), ms);
         if (o.curve) {
             int w = 0, h = 0;
             ImageToPicture::pictureSize(source->width(), source->height(), 64, w, h);
-            const auto errors =
-                ColorQuantizer::errorByCount(ImageToPicture::onWhite(resampleArea(*source, w, h)), ImportSettings::kMaxColours);
+            const auto errors = ColorQuantizer::errorByCount(
+                ImageToPicture::onWhite(resampleArea(*source, w, h)), ImportSettings::kMaxColours);
             std::string line = "    error by count from 2:";
             for (float e : errors) line += fmt::format(" {:.1f}", e);
             fmt::print("{}\n", line);
@@ -196,9 +199,11 @@ int main(int argc, char** argv) {
     CLI::App app{"importquality: photos as pictures, against pngquant"};
     app.add_option("--grid", o.grid, "cells along the long side")->check(CLI::Range(16, 256));
     app.add_option("--colours", o.colours, "palette entries, white included")->check(CLI::Range(2, 24));
-    app.add_option("--detail", o.detail, "smooth, normal or fine")->check(CLI::IsMember({"smooth", "normal", "fine"}));
+    app.add_option("--detail", o.detail, "smooth, normal or fine")
+        ->check(CLI::IsMember({"smooth", "normal", "fine"}));
     app.add_option("--pngquant", o.pngquant, "the pngquant program");
-    app.add_flag("--curve", o.curve, "print each photo's mean error by colour count, which the recommendation reads");
+    app.add_flag("--curve", o.curve,
+                 "print each photo's mean error by colour count, which the recommendation reads");
     app.add_flag("--dither", o.dither, "let pngquant dither (its default)");
     app.add_option("--sheet", o.sheets, "folder for the side-by-side PNGs");
     app.add_option("photos", o.photos, "image files")->required();

@@ -1,7 +1,7 @@
 // Any image becomes a picture that follows the picture rules, at the size and colour count asked for.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -9,17 +9,14 @@
 #include "game/picture/ImageToPicture.h"
 #include "game/picture/PictureRules.h"
 #include "game/picture/PixelGrid.h"
+#include "game/picture/SmallRegions.h"
+#include "tests/game/support/SyntheticImages.h"
 
 using namespace hueworks;
+using hueworks_test::made;
+using hueworks_test::photoLike;
 
 namespace {
-
-PixelImage made(int w, int h, const std::function<Color32(int, int)>& at) {
-    PixelImage image(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image.set(x, y, at(x, y));
-    return image;
-}
 
 std::uint8_t byte(int v) {
     return static_cast<std::uint8_t>(v & 255);
@@ -32,7 +29,119 @@ std::set<std::uint32_t> coloursOf(const PixelImage& image) {
     return out;
 }
 
+int paletteSize(const PixelImage& picture) {
+    return static_cast<int>(PixelGrid::fromImage(picture).listColor.size());
+}
+
 }  // namespace
+
+TEST(ImageToPicture, SyntheticImagesStayWholeUseTheAskedColoursAndLeaveFewSpecks) {
+    std::mt19937 random(3);
+    struct Case {
+        const char* what;
+        PixelImage source;
+        ImportSettings settings;
+        int colours;  // palette entries, white counted: exactly, or at most when negative
+        double maxSpecks;
+    } cases[] = {
+        {"a flat field with one-pixel noise",
+         made(40, 30,
+              [&](int, int) {
+                  const int n = random() % 12 == 0 ? static_cast<int>(random() % 31) - 15 : 0;
+                  return Color32{byte(70 + n), byte(140 + n), byte(90 - n), 255};
+              }),
+         {40, 8},
+         -8,
+         0.01},
+        {"a two-tone edge",
+         made(80, 60,
+              [](int x, int) {
+                  return x < 37 ? Color32{200, 40, 40, 255} : Color32{40, 60, 180, 255};
+              }),
+         {40, 6},
+         -6,
+         0.0},
+        {"a gradient",
+         made(160, 120,
+              [](int x, int y) {
+                  return Color32{byte(40 + x), byte(200 - y), byte(60 + (x + y) / 3), 255};
+              }),
+         {48, 12},
+         12,
+         0.03},
+        {"greys that snap to three levels",
+         made(96, 72,
+              [&](int x, int y) {
+                  const int g = 92 + (x + y) * 70 / 166 + static_cast<int>(random() % 5) - 2;
+                  return Color32{byte(g), byte(g), byte(g), 255};
+              }),
+         {48, 8},
+         8,
+         0.03},
+        {"a photo-like image", photoLike(400, 300, 11), {64, 16}, 16, 0.03},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ConvertedPicture out = ImageToPicture::convert(c.source, c.settings);
+        ASSERT_TRUE(out.ok());
+        const PixelImage& pic = out.picture;
+        // None of these has a white corner: the photo sits whole inside a white frame.
+        ASSERT_EQ(out.photo.x, 1);
+        ASSERT_EQ(out.photo.width, pic.width() - 2);
+        ASSERT_EQ(out.photo.height, pic.height() - 2);
+        int frameNotWhite = 0, borderWhitened = 0;
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x) {
+                const bool frame = x == 0 || y == 0 || x == pic.width() - 1 || y == pic.height() - 1;
+                const bool border =
+                    !frame && (x == 1 || y == 1 || x == pic.width() - 2 || y == pic.height() - 2);
+                frameNotWhite += frame && pic.at(x, y) != kWhite ? 1 : 0;
+                borderWhitened += border && pic.at(x, y) == kWhite ? 1 : 0;
+            }
+        EXPECT_EQ(frameNotWhite, 0);
+        EXPECT_EQ(borderWhitened, 0);
+        if (c.colours > 0)
+            EXPECT_EQ(paletteSize(pic), c.colours);
+        else
+            EXPECT_LE(paletteSize(pic), -c.colours);
+        const PixelImage photo = pic.cropped(out.photo.x, out.photo.y, out.photo.width, out.photo.height);
+        const double specks =
+            static_cast<double>(cellsInSmallRegions(photo, 3)) / (photo.width() * photo.height());
+        EXPECT_LE(specks, c.maxSpecks);
+    }
+}
+
+TEST(ImageToPicture, AFlatFieldStaysFlatAndAnEdgeStaysSharp) {
+    std::mt19937 random(5);
+    const PixelImage noisy = made(40, 30, [&](int, int) {
+        const int n = random() % 12 == 0 ? static_cast<int>(random() % 31) - 15 : 0;
+        return Color32{byte(70 + n), byte(140 + n), byte(90 - n), 255};
+    });
+    const PixelImage flat = ImageToPicture::convert(noisy, {40, 8}).picture;
+    std::map<std::uint32_t, int> counts;
+    for (int y = 1; y < flat.height() - 1; ++y)
+        for (int x = 1; x < flat.width() - 1; ++x) ++counts[*coloursOf(flat.cropped(x, y, 1, 1)).begin()];
+    int most = 0;
+    for (const auto& [colour, n] : counts) most = std::max(most, n);
+    EXPECT_GE(most, 38 * 28 * 9 / 10) << "the field's grain melts into one colour";
+
+    const PixelImage edge =
+        ImageToPicture::convert(
+            made(80, 60,
+                 [](int x, int) {
+                     return x < 37 ? Color32{200, 40, 40, 255} : Color32{40, 60, 180, 255};
+                 }),
+            {40, 6})
+            .picture;
+    for (int y = 1; y < edge.height() - 1; ++y) {
+        int changes = 0;
+        for (int x = 2; x < edge.width() - 1; ++x) changes += edge.at(x, y) != edge.at(x - 1, y) ? 1 : 0;
+        EXPECT_LE(changes, 2) << "row " << y;
+        EXPECT_EQ(edge.at(1, y), edge.at(1, 1));
+        EXPECT_GT(edge.at(1, y).r, edge.at(1, y).b);
+        EXPECT_GT(edge.at(edge.width() - 2, y).b, edge.at(edge.width() - 2, y).r);
+    }
+}
 
 TEST(ImageToPicture, EveryKindOfImageBecomesAPictureOfTheAskedSize) {
     std::mt19937 random(7);
