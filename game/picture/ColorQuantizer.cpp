@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxIterations = 40;
 constexpr int kCurveIterations = 8;
 constexpr int kSnapRounds = 3;
+constexpr int kPolishRounds = 4;
 constexpr int kGridColours = 11 * 11 * 11;
 
 std::uint32_t keyOf(Color32 c) {
@@ -122,6 +123,23 @@ int farthestHeavy(const Histogram& h, const std::vector<LabColor>& centres) {
     return pick;
 }
 
+// Every centre but white (0) moved to the mean of its group; the groups' masses.
+std::vector<double> recentred(const Histogram& h, const std::vector<int>& group,
+                              std::vector<LabColor>& centres) {
+    std::vector<double> sum(centres.size() * 3, 0.0), mass(centres.size(), 0.0);
+    for (std::size_t i = 0; i < h.size(); ++i) {
+        const int c = group[i];
+        sum[c * 3] += h.lab[i].L * h.weight[i], sum[c * 3 + 1] += h.lab[i].a * h.weight[i];
+        sum[c * 3 + 2] += h.lab[i].b * h.weight[i], mass[c] += h.weight[i];
+    }
+    for (std::size_t c = 1; c < centres.size(); ++c)
+        if (mass[c] > 0)
+            centres[c] = {static_cast<float>(sum[c * 3] / mass[c]),
+                          static_cast<float>(sum[c * 3 + 1] / mass[c]),
+                          static_cast<float>(sum[c * 3 + 2] / mass[c])};
+    return mass;
+}
+
 // Lloyd's iterations; centre 0 (white) never moves. An emptied group restarts at the worst-served colour.
 void refine(const Histogram& h, std::vector<LabColor>& centres, std::vector<int>& assignment,
             int iterations) {
@@ -134,23 +152,10 @@ void refine(const Histogram& h, std::vector<LabColor>& centres, std::vector<int>
             assignment[i] = c;
         }
         if (!changed) break;
-        std::vector<double> sum(centres.size() * 3, 0.0), mass(centres.size(), 0.0);
-        for (std::size_t i = 0; i < h.size(); ++i) {
-            const int c = assignment[i];
-            sum[c * 3] += h.lab[i].L * h.weight[i];
-            sum[c * 3 + 1] += h.lab[i].a * h.weight[i];
-            sum[c * 3 + 2] += h.lab[i].b * h.weight[i];
-            mass[c] += h.weight[i];
-        }
-        for (std::size_t c = 1; c < centres.size(); ++c) {
-            if (mass[c] > 0) {
-                centres[c] = {static_cast<float>(sum[c * 3] / mass[c]),
-                              static_cast<float>(sum[c * 3 + 1] / mass[c]),
-                              static_cast<float>(sum[c * 3 + 2] / mass[c])};
-                continue;
-            }
-            if (const int restart = farthestHeavy(h, centres); restart >= 0) centres[c] = h.lab[restart];
-        }
+        const std::vector<double> mass = recentred(h, assignment, centres);
+        for (std::size_t c = 1; c < centres.size(); ++c)
+            if (mass[c] <= 0)
+                if (const int restart = farthestHeavy(h, centres); restart >= 0) centres[c] = h.lab[restart];
     }
 }
 
@@ -213,21 +218,18 @@ std::vector<int> labelled(const Histogram& h, const std::vector<LabColor>& palet
     return label;
 }
 
-// Moves grid colours one level at a time (in red, green or blue, or several at once) while that lowers
-// the summed colour error: snapping to the coarse grid moves centres, and this wins some of it back.
-void polish(const Histogram& h, std::vector<int>& snapped, int rounds) {
-    const auto& grid = gridLab();
-    const std::size_t n = h.size(), k = snapped.size();
-    std::vector<char> taken(kGridColours, 0);
-    for (int g : snapped) taken[g] = 1;
-    std::vector<float> best(n), second(n);
-    std::vector<int> owner(n);
-    auto rank = [&] {
-        for (std::size_t i = 0; i < n; ++i) {
+// Each colour's distance to its nearest entry and to the one after, for trying one entry elsewhere.
+struct Ranking {
+    std::vector<float> best, second;
+    std::vector<int> owner;
+
+    Ranking(const Histogram& h, const std::vector<int>& snapped)
+        : best(h.size()), second(h.size()), owner(h.size()) {
+        const auto& grid = gridLab();
+        for (std::size_t i = 0; i < h.size(); ++i) {
             float b = std::numeric_limits<float>::max(), s2 = b;
             int o = 0;
-            for (std::size_t e = 0; e < k; ++e) {
-                if (h.white[i] && e > 0) break;
+            for (std::size_t e = 0; e < (h.white[i] ? 1 : snapped.size()); ++e) {
                 const float d = std::sqrt(labDistance2(h.lab[i], grid[snapped[e]]));
                 if (d < b)
                     s2 = b, b = d, o = static_cast<int>(e);
@@ -236,36 +238,65 @@ void polish(const Histogram& h, std::vector<int>& snapped, int rounds) {
             }
             best[i] = b, second[i] = h.white[i] ? b : s2, owner[i] = o;
         }
-    };
-    for (int round = 0; round < rounds; ++round) {
+    }
+    // How much the summed error falls when entry e takes grid colour g instead.
+    double gain(const Histogram& h, int e, int g) const {
+        const LabColor& candidate = gridLab()[g];
+        double total = 0;
+        for (std::size_t i = 0; i < h.size(); ++i) {
+            if (h.white[i]) continue;
+            const float d = std::sqrt(labDistance2(h.lab[i], candidate));
+            total += h.weight[i] * (best[i] - std::min(owner[i] == e ? second[i] : best[i], d));
+        }
+        return total;
+    }
+};
+
+// Moves grid colours one level at a time (in red, green or blue, or several at once) while that lowers
+// the summed colour error: snapping to the coarse grid moves centres, and this wins some of it back.
+void polish(const Histogram& h, std::vector<int>& snapped) {
+    std::vector<char> taken(kGridColours, 0);
+    for (int g : snapped) taken[g] = 1;
+    for (int round = 0; round < kPolishRounds; ++round) {
         bool moved = false;
-        for (std::size_t e = 1; e < k; ++e) {
-            rank();
-            const int g = snapped[e];
-            const int r = g / 121, gg = g / 11 % 11, b = g % 11;
+        for (std::size_t e = 1; e < snapped.size(); ++e) {
+            const Ranking ranking(h, snapped);
+            const int g = snapped[e], r = g / 121, gr = g / 11 % 11, b = g % 11;
             int pick = -1;
-            double gainBest = 1e-6;
+            double most = 1e-6;
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dg = -1; dg <= 1; ++dg)
                     for (int db = -1; db <= 1; ++db) {
-                        const int nr = r + dr, ng = gg + dg, nb = b + db;
-                        if (nr < 0 || ng < 0 || nb < 0 || nr > 10 || ng > 10 || nb > 10) continue;
+                        const int nr = r + dr, ng = gr + dg, nb = b + db;
+                        if (std::min({nr, ng, nb}) < 0 || std::max({nr, ng, nb}) > 10) continue;
                         const int candidate = nr * 121 + ng * 11 + nb;
                         if (taken[candidate]) continue;
-                        double gain = 0;
-                        for (std::size_t i = 0; i < n; ++i) {
-                            if (h.white[i]) continue;
-                            const float d = std::sqrt(labDistance2(h.lab[i], grid[candidate]));
-                            const float without = owner[i] == static_cast<int>(e) ? second[i] : best[i];
-                            gain += h.weight[i] * (best[i] - std::min(without, d));
-                        }
-                        if (gain > gainBest) gainBest = gain, pick = candidate;
+                        const double gain = ranking.gain(h, static_cast<int>(e), candidate);
+                        if (gain > most) most = gain, pick = candidate;
                     }
             if (pick < 0) continue;
             taken[g] = 0, taken[pick] = 1, snapped[e] = pick, moved = true;
         }
         if (!moved) break;
     }
+}
+
+// The picture's palette and labels, leaving out entries that no colour chose (an image with fewer
+// colours than asked); white stays entry 0.
+QuantizedImage compacted(const Histogram& h, const std::vector<int>& snapped, const std::vector<int>& label) {
+    std::vector<char> used(snapped.size(), 0);
+    used[0] = 1;
+    for (int l : label) used[l] = 1;
+    std::vector<int> entry(snapped.size(), 0);
+    QuantizedImage out;
+    for (std::size_t c = 0; c < snapped.size(); ++c) {
+        if (!used[c]) continue;
+        entry[c] = static_cast<int>(out.palette.size());
+        out.palette.push_back(gridColour(snapped[c]));
+    }
+    out.labels.reserve(h.slotOfPixel.size());
+    for (int slot : h.slotOfPixel) out.labels.push_back(entry[label[slot]]);
+    return out;
 }
 
 double meanError(const Histogram& h, const std::vector<LabColor>& centres) {
@@ -287,45 +318,18 @@ QuantizedImage ColorQuantizer::quantize(const PixelImage& opaque, int colours) {
     refine(h, centres, group, kMaxIterations);
     // Snapping moves centres: a few rounds of snap, regroup and re-centre bring the grid colours back
     // to the middle of their pixels.
-    std::vector<LabColor> palette;
     std::vector<int> snapped, label;
+    std::vector<double> mass = recentred(h, group, centres);
     for (int round = 0; round < kSnapRounds; ++round) {
-        std::vector<double> mass(centres.size(), 0.0);
-        for (std::size_t i = 0; i < h.size(); ++i) mass[group[i]] += h.weight[i];
         snapped = snapApart(centres, mass);
-        if (round + 1 == kSnapRounds) polish(h, snapped, 4);
-        palette.clear();
+        if (round + 1 == kSnapRounds) polish(h, snapped);
+        std::vector<LabColor> palette;
         for (int g : snapped) palette.push_back(gridLab()[g]);
         label = labelled(h, palette, group);
-        if (round + 1 == kSnapRounds) break;
         group = label;
-        std::vector<double> sum(centres.size() * 3, 0.0);
-        std::fill(mass.begin(), mass.end(), 0.0);
-        for (std::size_t i = 0; i < h.size(); ++i) {
-            const int c = group[i];
-            sum[c * 3] += h.lab[i].L * h.weight[i], sum[c * 3 + 1] += h.lab[i].a * h.weight[i];
-            sum[c * 3 + 2] += h.lab[i].b * h.weight[i], mass[c] += h.weight[i];
-        }
-        for (std::size_t c = 1; c < centres.size(); ++c)
-            if (mass[c] > 0)
-                centres[c] = {static_cast<float>(sum[c * 3] / mass[c]),
-                              static_cast<float>(sum[c * 3 + 1] / mass[c]),
-                              static_cast<float>(sum[c * 3 + 2] / mass[c])};
+        mass = recentred(h, group, centres);
     }
-    // Entries that no colour chose (an image with fewer colours than asked) are left out.
-    std::vector<char> used(snapped.size(), 0);
-    used[0] = 1;
-    for (int l : label) used[l] = 1;
-    std::vector<int> entry(snapped.size(), 0);
-    QuantizedImage out;
-    for (std::size_t c = 0; c < snapped.size(); ++c) {
-        if (!used[c]) continue;
-        entry[c] = static_cast<int>(out.palette.size());
-        out.palette.push_back(gridColour(snapped[c]));
-    }
-    out.labels.reserve(opaque.pixels().size());
-    for (int slot : h.slotOfPixel) out.labels.push_back(entry[label[slot]]);
-    return out;
+    return compacted(h, snapped, label);
 }
 
 void ColorQuantizer::refitPalette(QuantizedImage& image, const PixelImage& cells) {

@@ -12,8 +12,6 @@ PixelImage smoothKeepingEdges(const PixelImage& opaque, int radius, float range)
     const int w = opaque.width(), h = opaque.height();
     std::vector<LabColor> lab(opaque.pixels().size());
     for (std::size_t i = 0; i < lab.size(); ++i) lab[i] = toLab(opaque.pixels()[i]);
-    // The range weight uses the quick CIE76 distance: close to CIEDE2000 for the small differences
-    // that decide whether two cells blend.
     const float rangeFactor = -1.f / (2.f * range * range);
     const float spaceFactor = -1.f / (2.f * static_cast<float>(radius * radius));
     PixelImage out(w, h);

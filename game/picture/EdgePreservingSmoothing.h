@@ -6,7 +6,7 @@
 
 namespace hueworks {
 
-// radius: cells on each side averaged (0 leaves the image as it is); range: the CIEDE2000 difference
+// radius: cells on each side averaged (0 leaves the image as it is); range: the CIELAB distance
 // at which a neighbour's weight has fallen to 0.6 of a like neighbour's. The image must be opaque.
 PixelImage smoothKeepingEdges(const PixelImage& opaque, int radius, float range);
 

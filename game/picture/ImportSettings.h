@@ -11,7 +11,7 @@ enum class ImportDetail { Smooth, Normal, Fine };
 
 struct DetailLevel {
     int smoothingRadius;   // cells around each cell that the edge-preserving smoothing averages
-    float smoothingRange;  // CIEDE2000 difference at which a neighbour's weight falls to 0.6
+    float smoothingRange;  // CIELAB distance at which a neighbour's weight falls to 0.6
     int minRegion;         // regions of fewer cells are merged into a neighbouring colour...
     float keepContrast;    // ...unless every neighbour differs from them by more than this (eyes)
 };

@@ -47,7 +47,9 @@ TEST(ColorQuantizer, EntriesAreDistinctGridColoursWithPixelsAndWhiteTakesTheWhit
         std::vector<int> cells(q.palette.size(), 0);
         for (std::size_t i = 0; i < q.labels.size(); ++i) {
             ++cells[q.labels[i]];
-            if (isGridWhite(c.image.pixels()[i])) EXPECT_EQ(q.labels[i], 0);
+            if (isGridWhite(c.image.pixels()[i])) {
+                EXPECT_EQ(q.labels[i], 0);
+            }
         }
         for (std::size_t e = 1; e < cells.size(); ++e) EXPECT_GT(cells[e], 0) << "entry " << e;
     }

@@ -26,7 +26,8 @@ inline hueworks::PixelImage photoLike(int w, int h, unsigned seed) {
     return made(w, h, [&](int x, int y) {
         const double u = static_cast<double>(x) / w, v = static_cast<double>(y) / h;
         const int n = static_cast<int>(random() % 9) - 4;
-        double r = 90 + 80 * std::sin(3 * u + 1) + 40 * v, g = 120 + 60 * std::cos(4 * v + 2 * u), b = 160 - 90 * v;
+        double r = 90 + 80 * std::sin(3 * u + 1) + 40 * v, g = 120 + 60 * std::cos(4 * v + 2 * u),
+               b = 160 - 90 * v;
         if (std::hypot(u - 0.3, v - 0.55) < 0.18) r = 200, g = 70, b = 40;
         if (std::hypot(u - 0.7, v - 0.35) < 0.12) r = 30, g = 60, b = 90;
         return engine::Color32{clampedByte(static_cast<int>(r) + n), clampedByte(static_cast<int>(g) + n),
