@@ -49,7 +49,7 @@ Regions(int, int, Same) -> Regions<Same>;
 // One pass over the regions found at its start; true when any region changed colour.
 bool mergePass(QuantizedImage& image, const std::vector<LabColor>& cells, int width, int height,
                const SmallRegionRules& rules, const std::vector<LabColor>& palette,
-               const std::vector<std::vector<float>>& difference) {
+               const std::vector<float>& difference) {
     std::vector<int>& label = image.labels;
     const Regions regions(width, height, [&](int a, int b) { return label[a] == label[b]; });
     std::vector<int> small;
@@ -88,7 +88,7 @@ bool mergePass(QuantizedImage& image, const std::vector<LabColor>& cells, int wi
                 sum += std::sqrt(labDistance2(cells[*c], palette[candidate]));
             if (sum < cost) cost = sum, into = candidate;
         }
-        if (into < 0 || difference[own][into] > rules.keepContrast) continue;
+        if (into < 0 || difference[own * palette.size() + into] > rules.keepContrast) continue;
         for (const int* c = first; c != last; ++c) label[*c] = into;
         cellsOf[own] -= regions.size(r), cellsOf[into] += regions.size(r);
         changed = true;
@@ -104,9 +104,9 @@ void mergeSmallRegions(QuantizedImage& image, const PixelImage& cells, const Sma
     std::vector<LabColor> palette, lab;
     for (const Color32& c : image.palette) palette.push_back(toLab(c));
     for (const Color32& c : cells.pixels()) lab.push_back(toLab(c));
-    std::vector<std::vector<float>> difference(n, std::vector<float>(n, 0.f));
+    std::vector<float> difference(n * n, 0.f);  // entry a·n + b: how far apart entries a and b look
     for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = 0; b < n; ++b) difference[a][b] = ciede2000(palette[a], palette[b]);
+        for (std::size_t b = 0; b < n; ++b) difference[a * n + b] = ciede2000(palette[a], palette[b]);
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!mergePass(image, lab, cells.width(), cells.height(), rules, palette, difference)) break;
 }
