@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxIterations = 40;
 constexpr int kCurveIterations = 8;
 constexpr int kSnapRounds = 3;
-constexpr int kPolishRounds = 4;
+constexpr int kPolishRounds = 2;
 constexpr int kGridColours = 11 * 11 * 11;
 
 std::uint32_t keyOf(Color32 c) {
@@ -309,6 +309,23 @@ double meanError(const Histogram& h, const std::vector<LabColor>& centres) {
     return mass > 0 ? sum / mass : 0;
 }
 
+// The mean error with 2, 3, ... colours, one more colour at a time (each start kept from the count before),
+// until maxColours or until enough(errors so far) says the curve has told what it had to.
+template <typename Enough>
+std::vector<float> errorCurve(const Histogram& h, int maxColours, Enough enough) {
+    std::vector<LabColor> centres{toLab(kWhite)};
+    std::vector<int> group;
+    std::vector<float> errors;
+    for (int k = 2; k <= maxColours; ++k) {
+        const int next = farthestHeavy(h, centres);
+        if (next >= 0) centres.push_back(h.lab[next]);
+        refine(h, centres, group, kCurveIterations);
+        errors.push_back(static_cast<float>(meanError(h, centres)));
+        if (enough(errors)) break;
+    }
+    return errors;
+}
+
 }  // namespace
 
 QuantizedImage ColorQuantizer::quantize(const PixelImage& opaque, int colours) {
@@ -351,26 +368,20 @@ void ColorQuantizer::refitPalette(QuantizedImage& image, const PixelImage& cells
 }
 
 std::vector<float> ColorQuantizer::errorByCount(const PixelImage& opaque, int maxColours) {
-    const Histogram h(opaque);
-    std::vector<LabColor> centres{toLab(kWhite)};
-    std::vector<int> group;
-    std::vector<float> errors;
-    for (int k = 2; k <= maxColours; ++k) {
-        const int next = farthestHeavy(h, centres);
-        if (next >= 0) centres.push_back(h.lab[next]);
-        refine(h, centres, group, kCurveIterations);
-        errors.push_back(static_cast<float>(meanError(h, centres)));
-    }
-    return errors;
+    return errorCurve(Histogram(opaque), maxColours, [](const std::vector<float>&) { return false; });
 }
 
 int ColorQuantizer::recommendedColours(const PixelImage& opaque, int minColours, int maxColours) {
-    const std::vector<float> errors = errorByCount(opaque, maxColours);
     // The first count from which the next two colours together take less than this off the mean error.
     constexpr float kWorthwhile = 0.6f;
-    for (int k = minColours; k + 2 <= maxColours; ++k)
-        if (errors[k - 2] - errors[k] < kWorthwhile) return k;
-    return maxColours;
+    int pick = maxColours;
+    errorCurve(Histogram(opaque), maxColours, [&](const std::vector<float>& errors) {
+        const int k = static_cast<int>(errors.size()) - 1;  // errors[i] is for i + 2 colours
+        if (k < minColours || errors[k - 2] - errors[k] >= kWorthwhile) return false;
+        pick = k;
+        return true;
+    });
+    return pick;
 }
 
 }  // namespace hueworks

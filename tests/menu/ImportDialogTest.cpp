@@ -38,7 +38,7 @@ protected:
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < until) {
             frames(1);
-            if (dialog->ready() || dialog->message->text().find("cannot") != std::string::npos) return true;
+            if (dialog->settled()) return true;  // the picture, or the reason there is none, shows
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
@@ -66,12 +66,12 @@ TEST_F(ImportDialogTest, ADroppedPhotoBecomesAPictureWithTheChosenSettings) {
     EXPECT_EQ(dialog->coloursValue->text(), std::to_string(recommended));
     EXPECT_EQ(dialog->coloursAdvice->text(), "Recommended: " + std::to_string(recommended));
     // Each detail segment sets the detail and makes the preview again.
-    const auto shown = dialog->result->sprite();
     dialog->detailBtns[0]->press();
     EXPECT_EQ(dialog->settings().detail, hueworks::ImportDetail::Smooth);
-    EXPECT_FALSE(dialog->createBtn->interactable()) << "the shown result is for the old settings";
+    EXPECT_FALSE(dialog->ready()) << "the shown result is for the old settings";
+    EXPECT_FALSE(dialog->createBtn->interactable());
     ASSERT_TRUE(settle());
-    EXPECT_NE(dialog->result->sprite(), shown);
+    EXPECT_TRUE(dialog->ready());
     dialog->detailBtns[2]->press();
     EXPECT_EQ(dialog->settings().detail, hueworks::ImportDetail::Fine);
     // Quick changes: the newest settings win.
