@@ -118,6 +118,10 @@ TEST_F(ColoringLayoutTest, TheHelpTheFreeBoosterOfferAndTheEndScreenFitAtEverySi
 // The desktop edition shows no banner: on the playing and the end screen the board's free rectangle
 // takes the banner's strip at every size, and every widget still keeps clear of the board.
 TEST_F(ColoringLayoutTest, WithoutBannersTheBoardTakesTheBannersStripAtEverySize) {
+    // The free booster offer would cover the end screen's area at random; this measure never draws it.
+    Tamber::RemoteConfig remote = Tamber::RemoteConfig::CONFIG();
+    remote.percentShowClaimTool = -1;
+    Tamber::RemoteConfig::setCONFIG(remote);
     auto areaHeights = [&](bool freeAds, bool finished) {
         Tamber::TamberConfig config = Tamber::TamberConfig::CONFIG();
         config.freeAds = freeAds;
