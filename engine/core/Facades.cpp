@@ -78,6 +78,24 @@ bool Input::getKeyUp(const std::string& k) {
 Vector3 Input::acceleration() {
     return in().acceleration();
 }
+bool Input::getPadButtonDown(PadButton b) {
+    return in().getPadButtonDown(b);
+}
+bool Input::getPadButton(PadButton b) {
+    return in().getPadButton(b);
+}
+bool Input::getPadButtonUp(PadButton b) {
+    return in().getPadButtonUp(b);
+}
+float Input::padAxis(PadAxis a) {
+    return in().padAxis(a);
+}
+Vector2 Input::padStick(PadStick s) {
+    return in().padStick(s);
+}
+InputDevice Input::lastDevice() {
+    return in().lastDevice();
+}
 const std::vector<std::string>& Input::droppedFiles() {
     return in().droppedFiles();
 }

@@ -1,5 +1,8 @@
 #include "engine/input/InputState.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void InputState::queueMouseDown(int button, Vector2 p) {
@@ -28,8 +31,56 @@ void InputState::queueFileDrop(const std::string& path) {
     queue_.push_back({Kind::FileDrop, 0, {}, path, {}});
 }
 
+void InputState::queuePadButton(PadButton b, bool down) {
+    if (static_cast<int>(b) >= Gamepad::kButtonCount) return;
+    queue_.push_back({Kind::Pad, static_cast<int>(b), {down ? 1.f : 0.f, 0}, {}, {}});
+}
+
+void InputState::queuePadAxis(PadAxis a, float value) {
+    if (static_cast<int>(a) >= Gamepad::kAxisCount) return;
+    const bool trigger = a == PadAxis::TriggerLeft || a == PadAxis::TriggerRight;
+    value = std::isfinite(value) ? std::clamp(value, trigger ? 0.f : -1.f, 1.f) : 0.f;
+    queue_.push_back({Kind::Axis, static_cast<int>(a), {value, 0}, {}, {}});
+}
+
+float InputState::padAxis(PadAxis a) const {
+    const auto i = static_cast<std::size_t>(a);
+    return i < axes_.size() ? axes_[i] : 0.f;
+}
+
+Vector2 InputState::padStick(PadStick stick) const {
+    return stick == PadStick::Left ? Gamepad::stickVector(padAxis(PadAxis::LeftX), padAxis(PadAxis::LeftY))
+                                   : Gamepad::stickVector(padAxis(PadAxis::RightX), padAxis(PadAxis::RightY));
+}
+
+void InputState::usePadButtonDown(PadButton b) {
+    if (static_cast<int>(b) < Gamepad::kButtonCount) padDown_[static_cast<std::size_t>(b)] = false;
+}
+
+bool InputState::applyPad(const Event& e) {
+    const auto i = static_cast<std::size_t>(e.button);
+    if (e.kind == Kind::Axis) {
+        axes_[i] = e.position.x;
+        if (std::fabs(e.position.x) >= Gamepad::kPushed) lastDevice_ = InputDevice::Gamepad;
+        return true;
+    }
+    if (e.position.x > 0) {
+        if (padUp_[i]) return false;  // released then pressed again: next frame
+        if (!padHeld_[i]) padDown_[i] = true;
+        padHeld_[i] = true;
+        lastDevice_ = InputDevice::Gamepad;
+        return true;
+    }
+    if (padDown_[i]) return false;  // pressed this frame: released next frame
+    if (padHeld_[i]) padUp_[i] = true;
+    padHeld_[i] = false;
+    return true;
+}
+
 void InputState::beginFrame() {
     for (int b = 0; b < 3; ++b) down_[b] = up_[b] = false;
+    padDown_.fill(false);
+    padUp_.fill(false);
     keysDown_.clear();
     keysUp_.clear();
     scroll_ = {};
@@ -57,6 +108,7 @@ void InputState::beginFrame() {
                 }  // release then press: next frame
                 mouse_ = e.position;
                 down_[e.button] = held_[e.button] = true;
+                lastDevice_ = InputDevice::Pointer;
                 break;
             case Kind::MouseUp:
                 if (!valid(e.button)) break;
@@ -69,10 +121,13 @@ void InputState::beginFrame() {
                 held_[e.button] = false;
                 break;
             case Kind::MouseMove:
+                // A nudge of a pixel or two (a table knock, a host's synthetic move) is not a switch.
+                if ((e.position - mouse_).sqrMagnitude() > 4) lastDevice_ = InputDevice::Pointer;
                 mouse_ = e.position;
                 break;
             case Kind::Scroll:
                 scroll_ += e.position;
+                lastDevice_ = InputDevice::Pointer;
                 break;
             case Kind::KeyDown:
                 if (keysUp_.count(e.key)) {
@@ -81,6 +136,7 @@ void InputState::beginFrame() {
                 }
                 if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
                 keysHeld_.insert(e.key);
+                lastDevice_ = InputDevice::Keyboard;
                 break;
             case Kind::KeyUp:
                 if (keysDown_.count(e.key)) {
@@ -96,9 +152,14 @@ void InputState::beginFrame() {
                 }  // one finger set per frame
                 applyTouches(e.fingers);
                 touchesApplied = true;
+                if (!e.fingers.empty()) lastDevice_ = InputDevice::Pointer;
                 break;
             case Kind::FileDrop:
                 drops_.push_back(std::move(e.key));
+                break;
+            case Kind::Pad:
+            case Kind::Axis:
+                stop = !applyPad(e);
                 break;
         }
         if (stop) break;

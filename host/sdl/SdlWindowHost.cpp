@@ -207,7 +207,7 @@ void SdlWindowHost::pumpEvents() {
                    (e.key.keysym.sym == SDLK_F11 ||
                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
             toggleFullscreen();
-        } else {
+        } else if (!gamepads_.handle(e, engine_.input())) {
             input_.handle(e, engine_.input());
         }
     }

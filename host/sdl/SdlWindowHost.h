@@ -1,7 +1,8 @@
 #pragma once
 // The desktop host: a resizable "Hueworks" window (size and position kept in the preferences),
 // vsync where the driver offers it, window events as application focus and pause, F11 or
-// Alt+Enter for fullscreen, and closing the window as a clean quit.
+// Alt+Enter for fullscreen, gamepads plugged in and out while it runs, and closing the window as a
+// clean quit.
 #include <SDL.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "host/HostSettings.h"
 #include "host/driver/DriverHost.h"
 #include "host/sdl/FontLibrary.h"
+#include "host/sdl/SdlGamepads.h"
 #include "host/sdl/SdlInputMapper.h"
 #include "host/sdl/WindowSurfaceTarget.h"
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<WindowSurfaceTarget> software_;  // set when drawing in software
     std::shared_ptr<FontLibrary> fonts_;
     SdlInputMapper input_;
+    SdlGamepads gamepads_;
     std::string error_;
     Uint64 lastCounter_ = 0;
     double nextFrame_ = 0;  // when the next frame is due (seconds on the performance counter)
