@@ -159,6 +159,10 @@ std::shared_ptr<Sprite> roundedRect(int w, int h, int radius, Color32 fill) {
     return cached({w, h, radius, 0, 0, fill});
 }
 
+std::shared_ptr<Sprite> roundedRing(int w, int h, int radius, int thickness, Color32 fill) {
+    return cached({w, h, radius, std::max(1, thickness), 0, fill});
+}
+
 std::shared_ptr<Sprite> disc(int diameter, Color32 fill) {
     return cached({diameter, diameter, diameter / 2, 0, 0, fill});
 }

@@ -13,6 +13,8 @@ namespace ShapeSprites {
 
 // A w x h rectangle with corners of the given radius (clamped to half the short side).
 std::shared_ptr<Sprite> roundedRect(int w, int h, int radius, Color32 fill);
+// Its outline, `thickness` pixels wide inside its edge.
+std::shared_ptr<Sprite> roundedRing(int w, int h, int radius, int thickness, Color32 fill);
 std::shared_ptr<Sprite> disc(int diameter, Color32 fill);
 // The outline of a disc: `thickness` pixels wide inside its diameter.
 std::shared_ptr<Sprite> ring(int diameter, int thickness, Color32 fill);

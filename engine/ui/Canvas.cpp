@@ -8,6 +8,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 
@@ -62,6 +63,7 @@ void Canvas::onDestroy() {
 void Canvas::onEnable() {
     Engine::current().get<UiModule>().addCanvas(this);
     Engine::current().get<EventSystem>();
+    Engine::current().get<FocusNavigator>();  // after the event system: it hears the frame after it
     syncToScreen();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
 
 namespace engine {
@@ -149,6 +150,20 @@ void EventSystem::release() {
     data_.eligibleForClick = false;
     data_.pointerPress.reset();
     data_.pointerDrag.reset();
+}
+
+void EventSystem::submit(GameObject* target) {
+    if (!target || !target->alive() || !target->activeInHierarchy()) return;
+    PointerEventData d;
+    if (auto* rt = dynamic_cast<RectTransform*>(target->transform())) d.position = rt->worldRect().center();
+    d.pressPosition = d.position;
+    d.pointerPress = target;
+    d.rawPointerPress = target;
+    d.eligibleForClick = true;
+    Ref<GameObject> alive(target);
+    execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.onPointerDown(d); });
+    if (alive) execute<IPointerUpHandler>(target, [&](IPointerUpHandler& h) { h.onPointerUp(d); });
+    if (alive) execute<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.onPointerClick(d); });
 }
 
 void EventSystem::scroll(Vector2 delta) {

@@ -36,6 +36,9 @@ public:
     Vector2 pointerPosition() const { return data_.position; }
     GameObject* pressedObject() const { return data_.pointerPress.get(); }
     bool dragging() const { return data_.dragging; }
+    // Presses the object from the keyboard or a gamepad as a click at its middle would: its pointer-down,
+    // pointer-up and click handlers, so a button's sound and action follow as they do for the mouse.
+    void submit(GameObject* target);
 
     bool enabled() const { return enabled_; }
     // Off: no events at all (a press in progress is dropped).

@@ -196,6 +196,33 @@ Vector2 ScrollRect::normalizedPosition() const {
     return out;
 }
 
+void ScrollRect::reveal(const Rect& screenRect, float margin) {
+    RectTransform* c = content_.get();
+    if (!c) return;
+    const Vector2 a = localPoint(screenRect.min()), b = localPoint(screenRect.max());
+    const float unit = std::fabs(localPoint({margin, 0}).x - localPoint({0, 0}).x);
+    const Bounds view = viewBounds();
+    const bool enabled[2] = {horizontal_, vertical_};
+    Vector2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!enabled[axis]) continue;
+        const float size = at(view.size(), axis), pad = std::min(unit, size / 4);
+        const float lo = std::min(at(a, axis), at(b, axis)) - pad;
+        const float hi = std::max(at(a, axis), at(b, axis)) + pad;
+        if (hi - lo > size)  // too big to show whole: its top, or its left edge
+            at(shift, axis) = axis == 1 ? at(view.max, axis) - hi : at(view.min, axis) - lo;
+        else if (lo < at(view.min, axis))
+            at(shift, axis) = at(view.min, axis) - lo;
+        else if (hi > at(view.max, axis))
+            at(shift, axis) = at(view.max, axis) - hi;
+    }
+    if (shift == Vector2{}) return;
+    Vector2 p = c->anchoredPosition() + shift;
+    if (movement_ != MovementType::Unrestricted) p += offsetFor(p - c->anchoredPosition());
+    velocity_ = {};
+    moveContent(p);
+}
+
 void ScrollRect::describe(nlohmann::json& out) const {
     Vector2 n = normalizedPosition();
     out["normalizedPosition"] = {n.x, n.y};

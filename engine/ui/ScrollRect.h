@@ -54,6 +54,9 @@ public:
     void setVerticalNormalizedPosition(float v) { setNormalized(1, v); }
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void setHorizontalNormalizedPosition(float v) { setNormalized(0, v); }
+    // Moves the content the least that shows the whole of a rectangle inside it (screen pixels), with
+    // `margin` pixels around it where the content allows; what cannot fit keeps its start in view.
+    void reveal(const Rect& screenRect, float margin = 0);
 
     void onInitializePotentialDrag(PointerEventData& e) override;
     void onBeginDrag(PointerEventData& e) override;

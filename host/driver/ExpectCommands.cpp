@@ -1,4 +1,5 @@
-// Driver commands that check state: expect, expect-text, expect-scene, until-scene, expect-edition.
+// Driver commands that check state: expect, expect-text, expect-focus, expect-scene, until-scene,
+// expect-edition.
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,7 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/ui/FocusNavigator.h"
 #include "host/driver/Driver.h"
 
 namespace hueworks::host {
@@ -67,6 +70,28 @@ void expectState(Driver& d, const ScriptLine& l) {
     }
 }
 
+// "Root/.../Name" of an object in its scene.
+std::string pathOf(const GameObject& go) {
+    std::string path = go.name();
+    for (const engine::Transform* t = go.transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// The keyboard and gamepad focus is on the object whose path ends with PATH ("none": nothing focused).
+void expectFocus(Driver&, const ScriptLine& l) {
+    const std::string& want = l.args.at(0);
+    const GameObject* focused = engine::FocusNavigator::current().focused();
+    const std::string is = focused ? pathOf(*focused) : "none";
+    const bool match =
+        want == "none"
+            ? !focused
+            : focused && (is == want || (is.size() > want.size() &&
+                                         is.compare(is.size() - want.size(), want.size(), want) == 0 &&
+                                         is[is.size() - want.size() - 1] == '/'));
+    if (!match) Driver::fail("the focus is on '" + is + "', expected '" + want + "'");
+}
+
 }  // namespace
 
 void registerExpectCommands(Driver& driver) {
@@ -99,6 +124,10 @@ void registerExpectCommands(Driver& driver) {
         }
         Driver::fail("'" + path + "' shows \"" + seen.value_or("") + "\" after 10 s, expected \"" + want +
                      "\"");
+    });
+    driver.registerCommand("expect-focus", "PATH|none", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        expectFocus(d, l);
     });
     driver.registerCommand("expect-scene", "NAME", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);

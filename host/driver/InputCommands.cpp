@@ -1,5 +1,5 @@
-// Driver commands that feed input and time: frames, wait, pointer, touches, keys, device and app events,
-// files dropped on the window.
+// Driver commands that feed input and time: frames, wait, pointer, touches, keys, gamepad buttons and
+// axes, device and app events, files dropped on the window.
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -131,6 +131,53 @@ void registerPointerCommands(Driver& driver) {
     });
 }
 
+engine::PadButton padButton(const std::string& name) {
+    if (auto b = engine::Gamepad::buttonNamed(name)) return *b;
+    Driver::fail("no gamepad button '" + name + "' (a, b, x, y, back, guide, start, leftstick, rightstick, " +
+                 "leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)");
+}
+
+// A gamepad as the window host reports one: SDL's button and axis names, one frame a step.
+void registerPadCommands(Driver& driver) {
+    driver.registerCommand("pad", "BUTTON", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        const engine::PadButton b = padButton(l.args[0]);
+        d.engine().input().queuePadButton(b, true);
+        d.frames(1);
+        d.engine().input().queuePadButton(b, false);
+        d.frames(1);
+    });
+    driver.registerCommand("pad-down", "BUTTON", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().input().queuePadButton(padButton(l.args[0]), true);
+        d.frames(1);
+    });
+    driver.registerCommand("pad-up", "BUTTON", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().input().queuePadButton(padButton(l.args[0]), false);
+        d.frames(1);
+    });
+    // Holds the axis at VALUE for SECONDS of game time, then lets it come back to rest.
+    driver.registerCommand("pad-axis", "AXIS VALUE SECONDS", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 3, 3);
+        const auto axis = engine::Gamepad::axisNamed(l.args[0]);
+        if (!axis)
+            Driver::fail("no gamepad axis '" + l.args[0] +
+                         "' (leftx, lefty, rightx, righty, triggerleft, triggerright)");
+        const double value = Driver::number(l.args[1], "VALUE"),
+                     seconds = Driver::number(l.args[2], "SECONDS");
+        const bool trigger = *axis == engine::PadAxis::TriggerLeft || *axis == engine::PadAxis::TriggerRight;
+        if (value < (trigger ? 0 : -1) || value > 1)
+            Driver::fail(std::string("VALUE must be from ") + (trigger ? "0" : "-1") + " to 1");
+        if (seconds < 0) Driver::fail("SECONDS must not be negative");
+        d.engine().input().queuePadAxis(*axis, static_cast<float>(value));
+        d.frames(1);
+        d.runUntil(seconds, [] { return false; });
+        d.engine().input().queuePadAxis(*axis, 0);
+        d.frames(1);
+    });
+}
+
 void registerDeviceCommands(Driver& driver) {
     driver.registerCommand("key", "[Shift+|Ctrl+|Alt+]NAME", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
@@ -192,6 +239,7 @@ void registerInputCommands(Driver& driver) {
     registerTimeCommands(driver);
     registerPointerCommands(driver);
     registerDeviceCommands(driver);
+    registerPadCommands(driver);
 }
 
 }  // namespace hueworks::host
