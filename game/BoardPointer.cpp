@@ -59,7 +59,10 @@ void BoardPointer::updateHover() {
     int cell = -1;
     const bool free = Input::touchCount() == 0 && !Input::getMouseButton(0) && !Input::getMouseButton(1) &&
                       !Input::getMouseButton(2);
-    if (free && !touched_ && playing() && cellPixels() >= kHoverFromPixels) {
+    // The mouse's ring only while the mouse is what the player uses (not beside the gamepad's cursor).
+    const bool mouseInUse = Input::lastDevice() == engine::InputDevice::Pointer ||
+                            Input::lastDevice() == engine::InputDevice::None;
+    if (free && mouseInUse && !touched_ && playing() && cellPixels() >= kHoverFromPixels) {
         cell = cellUnderPointer();
         const Pixel* p = cell >= 0 ? player->cellAt(cell) : nullptr;
         if (!p || p->isColored) cell = -1;

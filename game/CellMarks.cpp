@@ -22,12 +22,17 @@ void CellMarks::setBoard(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     hover_ = -1;
+    cursor_ = -1;
     timed_.clear();
     boundsChanged();
 }
 
 void CellMarks::setHover(int cell) {
     hover_ = cell >= 0 && cell < width_ * height_ ? cell : -1;
+}
+
+void CellMarks::setCursor(int cell) {
+    cursor_ = cell >= 0 && cell < width_ * height_ ? cell : -1;
 }
 
 void CellMarks::flash(int cell) {
@@ -85,6 +90,16 @@ void CellMarks::draw(engine::DrawList& out, const engine::WorldView& view) const
     const float cell = 0.1f * view.pixelsPerUnitY;
     const float line = std::clamp(cell / 14, 2.f, 6.f);
     if (hover_ >= 0) ring(out, onScreen(hover_), line, hoverColor);
+    if (cursor_ >= 0) {
+        // Around the cell, not over it (a tiny cell stays in sight), thick enough to find at a glance,
+        // with a light edge for dark boards.
+        const engine::Rect r = onScreen(cursor_);
+        const float bold = std::max(3.f, cell / 8), edge = std::max(2.f, bold / 2);
+        const engine::Rect inner{r.x - bold, r.y - bold, r.width + 2 * bold, r.height + 2 * bold};
+        ring(out, {inner.x - edge, inner.y - edge, inner.width + 2 * edge, inner.height + 2 * edge}, edge,
+             engine::Color::white());
+        ring(out, inner, bold, cursorColor);
+    }
     const float t = now();
     for (const Timed& m : timed_) {
         if (!running(m, t)) continue;

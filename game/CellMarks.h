@@ -19,12 +19,16 @@ public:
     engine::Color hoverColor{0.16f, 0.47f, 0.98f, 1};
     engine::Color pulseColor{1, 0.52f, 0.1f, 1};
     engine::Color flashColor{0.93f, 0.2f, 0.2f, 1};
+    engine::Color cursorColor{0.56f, 0.27f, 0.86f, 1};
 
     // The board of a width × height picture, laid out as the importer lays it out.
     void setBoard(int width, int height);
     // The cell the ring is on (-1: none).
     void setHover(int cell);
     int hover() const { return hover_; }
+    // The gamepad and keyboard cursor's cell (-1: none): a bold ring with a light edge.
+    void setCursor(int cell);
+    int cursor() const { return cursor_; }
     // A tap that painted nothing: the cell flashes red and shakes for kFlashSeconds.
     void flash(int cell);
     // The cell pulses for this long (the hint).
@@ -52,6 +56,7 @@ private:
 
     int width_ = 0, height_ = 0;
     int hover_ = -1;
+    int cursor_ = -1;
     bool still_ = false;  // reduced motion
     std::vector<Timed> timed_;
 };

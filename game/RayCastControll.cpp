@@ -38,7 +38,12 @@ void RayCastControll::lateUpdate() {
     if (CheckIfUI::IsPointerOverUIElement() || CheckIfUI::IsPointerOffBoard() || pinching() ||
         (zoomInZoomOut && zoomInZoomOut->isClickedOnUI))
         return;
-    const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
+    paintAt(CheckIfUI::pointerWorldPosition());
+}
+
+void RayCastControll::paintAt(engine::Vector3 p) {
+    if (!player) return;
+    paintPoint_ = p;
     if (isColoredClick)
         paintAround(p.x, p.y);
     else
@@ -79,7 +84,7 @@ void RayCastControll::paint(Pixel& cell) {
     player->isColoredSomething = true;
     const engine::Color32 color = cell.color;
     player->caculateRemainPixelColor(cell.colorID, cell.index());
-    if (zoomInZoomOut) zoomInZoomOut->fireParticleSystemLongClick(color);
+    if (zoomInZoomOut) zoomInZoomOut->fireParticleSystemLongClick(color, paintPoint_);
 }
 
 }  // namespace hueworks

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace hueworks {
 
@@ -24,6 +25,8 @@ public:
     std::string nameColoredClick;
 
     void resetRaycastValue();
+    // What a press at this world point paints now (a cursor paints through here, as the pointer does).
+    void paintAt(engine::Vector3 worldPoint);
 
 protected:
     void start() override;
@@ -34,6 +37,7 @@ private:
     void paintAround(float x, float y);
     void paintAtPoint(float x, float y);
     void paint(Pixel& cell);
+    engine::Vector3 paintPoint_;  // where the press paints this frame: the burst starts there
 };
 
 }  // namespace hueworks

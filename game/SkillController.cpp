@@ -138,10 +138,9 @@ void SkillController::chooseSkillArmed(const Skill& chosen, const Skill& other) 
         chosen.placement, {std::string("skill"), std::string(chosen.name)});
 }
 
-Pixel* SkillController::cellUnderPointer() {
+Pixel* SkillController::cellAt(engine::Vector3 p) {
     // The cells' layer is named when the grid is built, which may be after this component started.
     if (pixelLayer == 0) pixelLayer = engine::LayerMask::getMask({"Pixel"});
-    const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
     const engine::RaycastHit2D hit =
         engine::Physics2D::raycast({p.x, p.y}, {0, 0}, engine::Physics2D::kInfinity, pixelLayer);
     return hit ? hit.collider->gameObject()->getComponent<Pixel>() : nullptr;
@@ -153,12 +152,18 @@ void SkillController::update() {
         engine::Input::getMouseButtonDown(0) ||
         (engine::Input::touchCount() > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began);
     if (!pressed || CheckIfUI::IsPointerOverUIElement() || CheckIfUI::IsPointerOffBoard()) return;
-    Pixel* hit = cellUnderPointer();
-    if (!hit) return;  // a tap beside the picture keeps the booster armed
+    useArmedAt(CheckIfUI::pointerWorldPosition());
+}
+
+bool SkillController::useArmedAt(engine::Vector3 worldPoint) {
+    if (!player || (!isBombing && !isPainting)) return false;
+    Pixel* hit = cellAt(worldPoint);
+    if (!hit) return false;  // a tap beside the picture keeps the booster armed
     if (isBombing)
         useBomb(*hit);
     else
         usePaint(*hit);
+    return true;
 }
 
 void SkillController::useBomb(Pixel& hit) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class AudioClip;
@@ -50,6 +51,9 @@ public:
     void saveSkillRemain();
     // Shows both counts on their buttons.
     void showCounts();
+    // The armed booster used on the cell at this world point, as a tap there uses it; false when none
+    // is armed or no cell is there (it stays armed).
+    bool useArmedAt(engine::Vector3 worldPoint);
 
 protected:
     void start() override;
@@ -75,7 +79,7 @@ private:
     int heldColorID_ = -1;
     void useBomb(Pixel& hit);
     void usePaint(const Pixel& hit);
-    Pixel* cellUnderPointer();
+    Pixel* cellAt(engine::Vector3 worldPoint);
     void playSound(std::size_t entry);
     void takeButtonParts();
 };

@@ -96,7 +96,8 @@ void ZoomInZoomOut::isClickOrDraging() {
         if (CheckIfUI::IsPointerOverPixelElement() && !isLongClickPixel)
             longclickTime += engine::Time::deltaTime();
     }
-    const bool anyHeld = Input::getMouseButton(0) || Input::touchCount() > 0;
+    if (pressHeldElsewhere_) clearIdleHint();
+    const bool anyHeld = Input::getMouseButton(0) || Input::touchCount() > 0 || pressHeldElsewhere_;
     if (!anyHeld) isHoldMouse = false;
     if (longclickTime > kLongClickSeconds) isLongClickPixel = true;
     if (isLongClickPixel) vibrateOnce();
@@ -219,10 +220,13 @@ void ZoomInZoomOut::setUpMapSize(float _maxCameraSize) {
 }
 
 void ZoomInZoomOut::fireParticleSystemLongClick(engine::Color32 color32) {
+    fireParticleSystemLongClick(color32, CheckIfUI::pointerWorldPosition());
+}
+
+void ZoomInZoomOut::fireParticleSystemLongClick(engine::Color32 color32, Vector3 p) {
     if (!isLongClickPixel || isFireParticleSystemLongClick) return;
     isFireParticleSystemLongClick = true;
     if (!particleSystem_longclick) return;
-    const Vector3 p = CheckIfUI::pointerWorldPosition();
     particleSystem_longclick->transform()->setPosition({p.x, p.y, p.z + 10});
     particleSystem_longclick->startColor = engine::Color::fromBytes(color32);
     particleSystem_longclick->play();
@@ -291,6 +295,7 @@ void ZoomInZoomOut::keyboardZoomAndPan() {
         const float factor = std::exp((in ? -kKeyZoomPerSecond : kKeyZoomPerSecond) * dt);
         zoomAroundScreenPoint(middle, cameraSize() * factor);
     }
+    if (!keysPan) return;
     Vector2 dir{(Input::getKey("Right") ? 1.f : 0.f) - (Input::getKey("Left") ? 1.f : 0.f),
                 (Input::getKey("Up") ? 1.f : 0.f) - (Input::getKey("Down") ? 1.f : 0.f)};
     if (dir.x == 0 && dir.y == 0) return;

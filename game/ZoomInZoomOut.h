@@ -75,6 +75,12 @@ public:
     void zoomChanged();
     void setUpMapSize(float _maxCameraSize);
     void fireParticleSystemLongClick(engine::Color32 color32);
+    void fireParticleSystemLongClick(engine::Color32 color32, engine::Vector3 at);
+    // A press held by another device (a gamepad's A on the board's cursor): the touch goes on while it
+    // is held, and ends (saving what it painted) when it is let go. While keysPan is off the arrow keys
+    // are the cursor's, not the camera's.
+    void holdPress(bool held) { pressHeldElsewhere_ = held; }
+    bool keysPan = true;
 
     // The per-frame steps, in the order update() runs them.
     void isClickOrDraging();
@@ -108,6 +114,7 @@ private:
     void keyboardZoomAndPan();
 
     bool desktopPanning_ = false;
+    bool pressHeldElsewhere_ = false;
     float sliderMin_ = -1;
     engine::Vector3 desktopDragOrigin_;
 };

@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -30,10 +31,12 @@
 #include "game/BtnDownloadPicture.h"
 #include "game/BtnReturnToMenu.h"
 #include "game/BtnSaveGif.h"
+#include "game/CellCursor.h"
 #include "game/CellHint.h"
 #include "game/CellMarks.h"
 #include "game/CellShapes.h"
 #include "game/Confetti.h"
+#include "game/DevicePrompt.h"
 #include "game/EndGameParticleController.h"
 #include "game/NextPicture.h"
 #include "game/Player.h"
@@ -58,6 +61,12 @@ using engine::Color32;
 using engine::RectTransform;
 using engine::Vector2;
 namespace Glyph = ColoringWidgets::Glyph;
+
+// What Escape or a gamepad's B presses while the focus is inside `on` (a popup's Close, the end
+// screen's Home).
+void cancelWith(engine::GameObject* on, engine::Button* cancel) {
+    on->addComponent<engine::FocusScope>()->cancel = cancel;
+}
 using ColoringWidgets::iconButton;
 using ColoringWidgets::Tone;
 
@@ -192,10 +201,17 @@ tutorialControl* buildHelp() {
     ThemeColor::bind(card, UiRole::Surface);
     auto* help = canvas->gameObject()->addComponent<tutorialControl>();
     const char* names[] = {"Colour", "Boosters", "Zoom"};
+    // The words for the mouse and keys, and for a gamepad ("{keys|gamepad}", DevicePrompt).
     const char* texts[] = {
-        "Pick a colour below, then tap its numbered cells. Hold a cell and drag to paint many.",
-        "The bomb paints the cells around the one you tap; the bucket paints every cell of its colour.",
-        "Pinch, scroll the wheel or use the slider to zoom; drag with the right button to move."};
+        "Pick a colour {below or with Tab|with LB and RB}, then {tap its numbered cells. Hold a cell and "
+        "drag to paint many. Keys: Space paints at the ring, the arrows move it.|move the ring with the "
+        "d-pad or the left stick and press A on its numbered cells. Hold A while it moves to paint many.}",
+        "{The bomb (B) paints the cells around the one you tap; the bucket (P) paints every cell of its "
+        "colour. H finds a cell left.|Y arms the bomb, then the bucket, and A sets it off at the ring: the "
+        "bomb paints the cells around, the bucket every cell of its colour. X finds a cell left.}",
+        "{Pinch, scroll the wheel, use the slider or + and - to zoom; drag with the right button or use the "
+        "arrows to move.|The triggers zoom in and out at the ring; the right stick moves the picture. "
+        "B goes back.}"};
     engine::Ref<engine::GameObject>* panels[] = {&help->colorTutorial, &help->skillTutorial,
                                                  &help->zoomTutorial};
     engine::Ref<engine::Image>* images[] = {&help->colorTutorBtnImg, &help->skillTutorBtnImg,
@@ -213,12 +229,13 @@ tutorialControl* buildHelp() {
         *captions[i] = label(engine::Ui::rect("caption", tab, {250, 100}), names[i], 36, Color::white());
         RectTransform* page = engine::Ui::rect(std::string("page_") + names[i], panel, {780, 420});
         page->setAnchoredPosition({0, 30});
-        engine::Text* text = label(page, texts[i], 44);
+        engine::Text* text = DevicePrompt::bind(label(page, "", 44), texts[i]);
         text->setWrap(true);
         *panels[i] = page->gameObject();
     }
     auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 120}, {150, 150}, Glyph::kClose, "Close");
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
+    cancelWith(canvas->gameObject(), close);
     // As tall as the window allows between the banner strips, never taller than the design.
     engine::Ui::onLayout(canvas, [panel](Vector2 size) {
         panel->setSizeDelta({900, std::min(1000.f, size.y - 2 * (bannerStripHeight() + 20))});
@@ -267,6 +284,7 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& p
     auto* close =
         iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100}, {150, 150}, Glyph::kClose, "Close");
     onClick(close, &changer, [](BtnChangeShape& c) { c.OnCloseBoard(); });
+    cancelWith(board->gameObject(), close);
     board->gameObject()->setActive(false);
     changer.ShapesBoard = board->gameObject();
 }
@@ -302,6 +320,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     onClick(replay, replayer, [](ReplayBtn& b) { b.OnBtnClick(); });
     auto* returner = back->gameObject()->addComponent<BtnReturnToMenu>();
     onClick(back, returner, [](BtnReturnToMenu& b) { b.OnBtnClick(); });
+    cancelWith(&end, back);
     auto* changer = shape->gameObject()->addComponent<BtnChangeShape>();
     changer->changeShapeBtn = shape;
     changer->downloadBtn = download;
@@ -347,6 +366,7 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     auto* noThanksButton = noThanks->gameObject()->addComponent<engine::Button>();
     ColoringWidgets::styleButton(*noThanksButton);
     onClick(noThanksButton, offer, [](FreeToolController& o) { o.onNoThankBtn(); });
+    cancelWith(canvas->gameObject(), noThanksButton);
     noThanks->gameObject()->setActive(false);
     onUiLayer(root);
     return offer;
@@ -391,6 +411,18 @@ void buildColoringTools() {
 
     buildPlayingScreen(*playing, *player, *skills, *zoom);
     buildHint(*hint, playing->transform());
+    auto* cursor = playerObject->addComponent<CellCursor>();  // after the hint: it sees where H went
+    cursor->player = player;
+    cursor->painter = painter;
+    cursor->skills = skills;
+    cursor->hint = hint;
+    cursor->marks = pointer->marks;
+    auto buttonOn = [&](const char* name) {
+        engine::Transform* t = playing->transform()->find(name);
+        return t ? t->gameObject()->getComponent<engine::Button>() : nullptr;
+    };
+    cursor->backButton = buttonOn("backBtn");
+    cursor->helpButton = buttonOn("helpBtn");
     buildEndScreen(*end, *player);
     player->freeToolOffer = buildFreeTool(*skills);
     onUiLayer(playing->transform());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "framework/AudioManager.h"
+#include "game/FocusLook.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -21,6 +22,7 @@ GameManager* buildManagers() {
     auto* managerObject = engine::GameObject::create("GameManager");
     auto* manager = managerObject->addComponent<GameManager>();
     managerObject->addComponent<AchievementManager>();
+    managerObject->addComponent<FocusLook>();
     engine::GameObject::create("AdsController")->addComponent<AdsController>();
     // Music from the first scene that builds it on.
     auto* audioObject = engine::GameObject::create("AudioManager");

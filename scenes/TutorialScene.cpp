@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "game/DevicePrompt.h"
 #include "game/Player.h"
 #include "game/SkillController.h"
 #include "game/ThemeColor.h"
@@ -91,7 +92,7 @@ engine::GameObject* instruction(const std::string& name, RectTransform* root, co
     card->setRaycastTarget(false);  // a drag that starts on the card still pans the picture
     RectTransform* label = engine::Ui::rect("Text", r);
     label->stretchToParent();
-    text(label, s, 52, Paint(UiRole::Ink), true)->setWrap(true);
+    DevicePrompt::bind(text(label, s, 52, Paint(UiRole::Ink), true), s)->setWrap(true);
     r->setPosition({2 * W(), y, 0});
     return r->gameObject();
 }
@@ -186,12 +187,14 @@ void buildOverlays(TutorialPlay* guide, RectTransform* root, float canvasH) {
 
 void buildTexts(TutorialPlay* guide, RectTransform* root) {
     const float y = 0.7f * H();
-    guide->dragTutorial_txt =
-        instruction("dragTutorial_txt", root, "Drag with one finger to move the picture", y);
+    guide->dragTutorial_txt = instruction(
+        "dragTutorial_txt", root, "{Drag with one finger|Push the right stick} to move the picture", y);
     guide->zoomTutorial_txt_ZoomIn =
-        instruction("zoomTutorial_txt_ZoomIn", root, "Spread two fingers (or scroll) to zoom in", y);
+        instruction("zoomTutorial_txt_ZoomIn", root,
+                    "{Spread two fingers (or scroll)|Pull the right trigger} to zoom in", y);
     guide->zoomTutorial_txt_ZoomOut =
-        instruction("zoomTutorial_txt_ZoomOut", root, "Pinch two fingers (or scroll back) to zoom out", y);
+        instruction("zoomTutorial_txt_ZoomOut", root,
+                    "{Pinch two fingers (or scroll back)|Pull the left trigger} to zoom out", y);
 }
 
 void buildHands(TutorialPlay* guide, RectTransform* root) {

@@ -1,15 +1,27 @@
 #include "engine/input/Gamepad.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::Gamepad {
 namespace {
 
-constexpr std::array<std::string_view, kButtonCount> kButtons = {
-    "a",           "b",          "x",           "y",    "back",   "guide",  "start",  "leftstick",
-    "rightstick",  "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+constexpr std::array<std::string_view, kButtonCount> kButtons = {"a",
+                                                                 "b",
+                                                                 "x",
+                                                                 "y",
+                                                                 "back",
+                                                                 "guide",
+                                                                 "start",
+                                                                 "leftstick",
+                                                                 "rightstick",
+                                                                 "leftshoulder",
+                                                                 "rightshoulder",
+                                                                 "dpup",
+                                                                 "dpdown",
+                                                                 "dpleft",
+                                                                 "dpright"};
 constexpr std::array<std::string_view, kAxisCount> kAxes = {"leftx",  "lefty",       "rightx",
                                                             "righty", "lefttrigger", "righttrigger"};
 

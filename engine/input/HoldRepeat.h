@@ -8,7 +8,8 @@ public:
     static constexpr float kDelay = 0.4f;
     static constexpr float kInterval = 0.08f;
 
-    explicit HoldRepeat(float delay = kDelay, float interval = kInterval) : delay_(delay), interval_(interval) {}
+    explicit HoldRepeat(float delay = kDelay, float interval = kInterval)
+        : delay_(delay), interval_(interval) {}
     // The steps due this frame, given whether it is held now and the frame's real time.
     int update(bool held, float dt);
     void reset() { held_ = -1; }

@@ -57,7 +57,8 @@ bool isAncestor(const Transform* a, const Transform* of) {
 // The scroll area whose content holds the object.
 ScrollRect* scrollOf(const GameObject& go) {
     for (Transform* t = go.transform()->parent(); t; t = t->parent())
-        if (auto* scroll = t->gameObject()->getComponent<ScrollRect>(); scroll && scroll->isActiveAndEnabled())
+        if (auto* scroll = t->gameObject()->getComponent<ScrollRect>();
+            scroll && scroll->isActiveAndEnabled())
             if (RectTransform* content = scroll->content();
                 content && (content == go.transform() || isAncestor(content, go.transform())))
                 return scroll;
@@ -65,7 +66,8 @@ ScrollRect* scrollOf(const GameObject& go) {
 }
 
 bool inside(const std::optional<Rect>& clip, Vector2 p) {
-    return !clip || (p.x >= clip->xMin() && p.x <= clip->xMax() && p.y >= clip->yMin() && p.y <= clip->yMax());
+    return !clip ||
+           (p.x >= clip->xMin() && p.x <= clip->xMax() && p.y >= clip->yMin() && p.y <= clip->yMax());
 }
 
 }  // namespace
@@ -84,13 +86,14 @@ FocusLayer FocusCandidates::gather() {
     std::vector<UiVisible> shown;
     ui->collect(shown);
     RenderModule& render = RenderModule::current();
-    const Rect window{0, 0, static_cast<float>(render.screenWidth()), static_cast<float>(render.screenHeight())};
+    const Rect window{0, 0, static_cast<float>(render.screenWidth()),
+                      static_cast<float>(render.screenHeight())};
     auto blocks = [&](const UiVisible& v) {
         const RectTransform* rt = v.graphic->rectTransform();
         if (!rt || !v.graphic->raycastTarget() || !v.graphic->isActiveAndEnabled()) return false;
         const Rect r = rt->worldRect();
-        return r.xMin() <= window.xMin() + 1 && r.yMin() <= window.yMin() + 1 && r.xMax() >= window.xMax() - 1 &&
-               r.yMax() >= window.yMax() - 1;
+        return r.xMin() <= window.xMin() + 1 && r.yMin() <= window.yMin() + 1 &&
+               r.xMax() >= window.xMax() - 1 && r.yMax() >= window.yMax() - 1;
     };
     std::vector<std::size_t> blockers;
     for (std::size_t i = 0; i < shown.size(); ++i)

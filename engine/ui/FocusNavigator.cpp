@@ -115,10 +115,12 @@ FocusNavigator::Intent FocusNavigator::read(InputState& in) {
     const float dt = Engine::current().time().unscaledDeltaTime;
     const Vector2 stick = in.padStick(PadStick::Left);
     const bool sideways = std::fabs(stick.x) > std::fabs(stick.y);
-    const bool stickHeld[] = {!sideways && stick.y > Gamepad::kPushed, !sideways && stick.y < -Gamepad::kPushed,
-                              sideways && stick.x < -Gamepad::kPushed, sideways && stick.x > Gamepad::kPushed};
+    const bool stickHeld[] = {
+        !sideways && stick.y > Gamepad::kPushed, !sideways && stick.y < -Gamepad::kPushed,
+        sideways && stick.x < -Gamepad::kPushed, sideways && stick.x > Gamepad::kPushed};
     for (int d = 0; d < 4; ++d) {
-        const bool held = in.getKey(kDirectionKeys[d]) || in.getPadButton(kDirectionButtons[d]) || stickHeld[d];
+        const bool held =
+            in.getKey(kDirectionKeys[d]) || in.getPadButton(kDirectionButtons[d]) || stickHeld[d];
         intent.steps[d] = repeats_[d].update(held, dt);
     }
     if (tabRepeat_.update(in.getKey("Tab"), dt) > 0)
@@ -132,7 +134,10 @@ FocusNavigator::Intent FocusNavigator::read(InputState& in) {
 void FocusNavigator::process() {
     InputState& in = Engine::current().input();
     const Intent intent = read(in);
-    if (in.lastDevice() == InputDevice::Pointer) shown_ = false;
+    const InputDevice last = in.lastDevice();
+    if (last == InputDevice::Pointer) shown_ = false;
+    // Keys or a gamepad driving the holder (a board) are in use: what opens over it shows its focus.
+    if (held() && (last == InputDevice::Keyboard || last == InputDevice::Gamepad)) shown_ = true;
     if (!shown_ && !intent.any()) return;  // a pointer player: nothing to look at
     const FocusLayer& layer = layerNow();
     followLayer(layer);
@@ -179,14 +184,16 @@ void FocusNavigator::keepFocusReachable(const FocusLayer& layer) {
     const Vector2 was = lastRect_.center();
     const FocusCandidate* best = nullptr;
     for (const FocusCandidate& c : layer.candidates)
-        if (c.visible && (!best || distanceSquared(c.rect.center(), was) < distanceSquared(best->rect.center(), was)))
+        if (c.visible &&
+            (!best || distanceSquared(c.rect.center(), was) < distanceSquared(best->rect.center(), was)))
             best = &c;
     focusOn(best ? best->object : firstOf(layer), &layer);
 }
 
 GameObject* FocusNavigator::firstOf(const FocusLayer& layer) const {
     for (const FocusCandidate& c : layer.candidates)
-        if (FocusScope* scope = FocusScope::withFirst(c.object); scope && layer.indexOf(scope->first.get()) >= 0)
+        if (FocusScope* scope = FocusScope::withFirst(c.object);
+            scope && layer.indexOf(scope->first.get()) >= 0)
             return scope->first.get();
     for (const FocusCandidate& c : layer.candidates)
         if (c.visible) return c.object;
@@ -261,7 +268,8 @@ void FocusNavigator::move(FocusDirection direction, const FocusLayer& layer) {
         return best < 0 ? nullptr : layer.candidates[index[static_cast<std::size_t>(best)]].object;
     };
     // Inside a scroll area first (its hidden widgets too); out of it, only what shows.
-    GameObject* to = from.scroll ? pick([&](const FocusCandidate& c) { return c.scroll == from.scroll; }) : nullptr;
+    GameObject* to =
+        from.scroll ? pick([&](const FocusCandidate& c) { return c.scroll == from.scroll; }) : nullptr;
     if (!to)
         to = pick([&](const FocusCandidate& c) {
             return (!from.scroll || c.scroll != from.scroll) && (c.visible || !c.scroll);
@@ -293,7 +301,8 @@ bool FocusNavigator::stepSlider(FocusDirection direction) {
 }
 
 void FocusNavigator::cancel(const FocusLayer& layer) {
-    FocusScope* scope = focus_ && layer.indexOf(focus_.get()) >= 0 ? FocusScope::withCancel(focus_.get()) : nullptr;
+    FocusScope* scope =
+        focus_ && layer.indexOf(focus_.get()) >= 0 ? FocusScope::withCancel(focus_.get()) : nullptr;
     for (auto it = layer.candidates.rbegin(); it != layer.candidates.rend() && !scope; ++it)
         scope = FocusScope::withCancel(it->object);
     if (!scope && layer.blocker) scope = FocusScope::withCancel(layer.blocker.get());
@@ -309,15 +318,16 @@ void FocusNavigator::drawRing(DrawList& out) const {
     if (!go || (held() && !layerBlocker_)) return;
     const Rect r = rectOf(*go);
     if (r.width < 1 || r.height < 1) return;
-    const float t = std::max(1.f, std::round(look_.thickness)), gap = 2;
+    const RenderModule& render = RenderModule::current();
+    const float automatic = static_cast<float>(std::min(render.screenWidth(), render.screenHeight())) / 270;
+    const float t = std::max(2.f, std::round(look_.thickness > 0 ? look_.thickness : automatic)), gap = 2;
     const float radius = std::clamp(std::min(r.width, r.height) * 0.2f, 6.f, 28.f);
     auto line = [&](float from, float width, Color colour) {
         const Rect box{r.x - from - width, r.y - from - width, r.width + 2 * (from + width),
                        r.height + 2 * (from + width)};
-        auto sprite = ShapeSprites::roundedRing(static_cast<int>(std::round(box.width)),
-                                                static_cast<int>(std::round(box.height)),
-                                                static_cast<int>(radius + from + width), static_cast<int>(width),
-                                                {255, 255, 255, 255});
+        auto sprite = ShapeSprites::roundedRing(
+            static_cast<int>(std::round(box.width)), static_cast<int>(std::round(box.height)),
+            static_cast<int>(radius + from + width), static_cast<int>(width), {255, 255, 255, 255});
         out.add(DrawQuad::fromRect(box, colour, sprite->texture));
     };
     line(gap, t, look_.inner);

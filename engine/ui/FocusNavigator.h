@@ -29,7 +29,7 @@ public:
     struct RingLook {
         Color outer{0.12f, 0.11f, 0.16f, 1};  // the outer line, against light screens
         Color inner{1, 1, 1, 1};              // the inner one, against dark screens
-        float thickness = 3;                  // pixels, each line
+        float thickness = 0;                  // pixels, each line; 0: from the window's size
     };
 
     static FocusNavigator& current();
