@@ -31,7 +31,8 @@ using engine::Vector3;
 
 namespace {
 
-const PadButton kPadMoves[] = {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight};
+const PadButton kPadMoves[] = {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft,
+                               PadButton::DpadRight};
 const char* const kKeyMoves[] = {"Up", "Down", "Left", "Right"};
 const char* const kPaintKeys[] = {"Space", "Return", "Keypad Enter"};
 
@@ -90,7 +91,8 @@ float CellCursor::cellPixels() const {
 int CellCursor::centreCell() const {
     int w = 0, h = 0;
     if (!gridShape(w, h) || !player->mainCamera) return 0;
-    const Vector3 at = player->mainCamera->transform()->position() - player->pictureObj->transform()->position();
+    const Vector3 at =
+        player->mainCamera->transform()->position() - player->pictureObj->transform()->position();
     const engine::Rect board = PixelGrid::boardRect(w, h);
     const float x = std::clamp(at.x, board.xMin() + 0.01f, board.xMax() - 0.01f);
     const float y = std::clamp(at.y, board.yMin() + 0.01f, board.yMax() - 0.01f);
@@ -156,8 +158,10 @@ void CellCursor::update() {
     const bool paintDown = Input::getPadButtonDown(PadButton::A) || anyKey(kPaintKeys, &Input::getKeyDown);
     const bool paintHeld = Input::getPadButton(PadButton::A) || anyKey(kPaintKeys, &Input::getKey);
     if (anyPadButtonDown() || paintDown) show();
-    if (Input::getPadButtonDown(PadButton::LeftShoulder) && player->colorsBoard) player->colorsBoard->selectNext(-1);
-    if (Input::getPadButtonDown(PadButton::RightShoulder) && player->colorsBoard) player->colorsBoard->selectNext(1);
+    if (Input::getPadButtonDown(PadButton::LeftShoulder) && player->colorsBoard)
+        player->colorsBoard->selectNext(-1);
+    if (Input::getPadButtonDown(PadButton::RightShoulder) && player->colorsBoard)
+        player->colorsBoard->selectNext(1);
     if (Input::getPadButtonDown(PadButton::Y)) cycleBoosters();
     if (Input::getKeyDown("B") && skills) press(skills->bombBtn.get());
     if (Input::getKeyDown("P") && skills) press(skills->paintBtn.get());
@@ -174,7 +178,8 @@ void CellCursor::update() {
 void CellCursor::readMoves(float dt) {
     int steps[4];
     for (int d = 0; d < 4; ++d)
-        steps[d] = repeats_[d].update(Input::getPadButton(kPadMoves[d]) || (shown_ && Input::getKey(kKeyMoves[d])), dt);
+        steps[d] = repeats_[d].update(
+            Input::getPadButton(kPadMoves[d]) || (shown_ && Input::getKey(kKeyMoves[d])), dt);
     const Vector2 stick = Input::padStick(engine::PadStick::Left);
     if (stick != Vector2{}) show();
     if (!shown_) return;
@@ -198,7 +203,8 @@ void CellCursor::glide(Vector2 stick, float dt) {
     const float push = stick.magnitude();
     const float pixels = std::max(cellPixels(), 1e-3f);
     // Gentle near the middle for aiming, quick at the rim for crossing the board.
-    const float cells = std::clamp(kStickPixelsPerSecond / pixels, kStickMinCells, kStickMaxCells) * push * push;
+    const float cells =
+        std::clamp(kStickPixelsPerSecond / pixels, kStickMinCells, kStickMaxCells) * push * push;
     at_.x = std::clamp(at_.x + stick.x / push * cells * dt, 0.f, static_cast<float>(w - 1));
     at_.y = std::clamp(at_.y - stick.y / push * cells * dt, 0.f, static_cast<float>(h - 1));
     const int col = static_cast<int>(std::lround(at_.x)), row = static_cast<int>(std::lround(at_.y));
@@ -211,7 +217,8 @@ void CellCursor::panAndZoom(float dt) {
     engine::Camera* camera = player->mainCamera.get();
     if (!zoom || !zoom->isActiveAndEnabled() || !camera) return;
     const Vector2 pan = Input::padStick(engine::PadStick::Right);
-    const float in = Input::padAxis(engine::PadAxis::TriggerRight) - Input::padAxis(engine::PadAxis::TriggerLeft);
+    const float in =
+        Input::padAxis(engine::PadAxis::TriggerRight) - Input::padAxis(engine::PadAxis::TriggerLeft);
     if (pan != Vector2{}) {
         show();
         const float size = camera->orthographicSize(), step = size * kPanPerSecond * dt;
@@ -262,10 +269,12 @@ void CellCursor::keepInsideView() {
     const Vector2 inside{std::clamp(p.x, view.xMin() + margin, view.xMax() - margin),
                          std::clamp(p.y, view.yMin() + margin, view.yMax() - margin)};
     if (inside == p) return;
-    const Vector3 world = camera->screenToWorldPoint({inside.x, inside.y, 0}) - player->pictureObj->transform()->position();
+    const Vector3 world =
+        camera->screenToWorldPoint({inside.x, inside.y, 0}) - player->pictureObj->transform()->position();
     const engine::Rect board = PixelGrid::boardRect(w, h);
-    const int cell = PixelGrid::cellIndexAt(std::clamp(world.x, board.xMin() + 0.01f, board.xMax() - 0.01f),
-                                            std::clamp(world.y, board.yMin() + 0.01f, board.yMax() - 0.01f), w, h);
+    const int cell =
+        PixelGrid::cellIndexAt(std::clamp(world.x, board.xMin() + 0.01f, board.xMax() - 0.01f),
+                               std::clamp(world.y, board.yMin() + 0.01f, board.yMax() - 0.01f), w, h);
     if (cell < 0) return;
     cell_ = cell;
     at_ = {static_cast<float>(w - 1 - cell % w), static_cast<float>(cell / w)};
@@ -303,7 +312,8 @@ void CellCursor::paint(bool down, bool held) {
 // A press on a cell of another colour shakes it and points at its swatch, as a wrong tap does.
 void CellCursor::wrongCell() {
     const Pixel* cell = player->cellAt(cell_);
-    if (!cell || cell->isColored || cell->colorID == player->selectedColorID || player->selectedColorID <= 0) return;
+    if (!cell || cell->isColored || cell->colorID == player->selectedColorID || player->selectedColorID <= 0)
+        return;
     if (marks) marks->flash(cell_);
     if (player->colorsBoard) player->colorsBoard->pulse(cell->colorID);
 }

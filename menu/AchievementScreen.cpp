@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -222,9 +223,11 @@ engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
     const float side = 0.1f * W();
     auto* back = place("BackBtn", window, {1, 1}, {0.5f, 0.5f}, {-0.07f * W(), -0.07f * W()}, {side, side});
     ScreenKit::disc(back, UiRole::Quiet)->setRaycastTarget(true);
-    back->gameObject()->addComponent<engine::Button>()->onClick.addListener([self] {
+    auto* backButton = back->gameObject()->addComponent<engine::Button>();
+    backButton->onClick.addListener([self] {
         if (self) self->onBtnBack();
     });
+    engine::FocusScope::add(root->gameObject(), backButton);
     icon("Icon", back, 0xE5CD, 0.8f * side, UiRole::MutedInk)->rectTransform()->stretchToParent();
     return root->gameObject();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -174,6 +175,7 @@ engine::GameObject* buildCalendarScreen() {
     close->onClick.addListener([screen] {
         if (screen) screen->setActive(false);
     });
+    engine::FocusScope::add(root->gameObject(), close);
     engine::Ui::onLayout(canvas, [root](Vector2 size) { arrange(root, size); });
     root->gameObject()->setActive(false);
     return root->gameObject();

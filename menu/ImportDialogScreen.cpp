@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -143,9 +144,11 @@ void buildDialog(engine::Transform* canvas, ImportDialog& dialog) {
         textAt("coloursAdvice", window, {68, kColoursRow + 46}, {400, 36}, "", 24, UiRole::MutedInk);
     detailRow(window, kDetailRow, dialog);
     dialog.message = textAt("message", window, {0, kMessageRow}, {kInner, 50}, "", 30, UiRole::MutedInk);
-    buttonAt("cancelBtn", window, {0.5f, 0}, {-220, 90}, {380, 110}, "Cancel", kQuiet, UiRole::Ink, [self] {
-        if (self) self->cancel();
-    });
+    engine::Button* cancel = buttonAt("cancelBtn", window, {0.5f, 0}, {-220, 90}, {380, 110}, "Cancel",
+                                      kQuiet, UiRole::Ink, [self] {
+                                          if (self) self->cancel();
+                                      });
+    engine::FocusScope::add(root->gameObject(), cancel);
     dialog.createBtn = buttonAt("createBtn", window, {0.5f, 0}, {220, 90}, {380, 110}, "Create",
                                 UiRole::AccentFill, UiRole::OnAccent, [self] {
                                     if (self) self->create();
@@ -166,10 +169,11 @@ void buildHelp(engine::Transform* canvas) {
                32, UiRole::Ink);
     how->setWrap(true);
     engine::Ref<engine::GameObject> self(root->gameObject());
-    buttonAt("okBtn", window, {0.5f, 0}, {0, 90}, {380, 110}, "OK", UiRole::AccentFill, UiRole::OnAccent,
-             [self] {
-                 if (self) self->setActive(false);
-             });
+    engine::Button* ok = buttonAt("okBtn", window, {0.5f, 0}, {0, 90}, {380, 110}, "OK", UiRole::AccentFill,
+                                  UiRole::OnAccent, [self] {
+                                      if (self) self->setActive(false);
+                                  });
+    engine::FocusScope::add(root->gameObject(), ok);
     root->gameObject()->setActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -107,9 +108,11 @@ void buildRemoveConfirm(engine::RectTransform* root, selectionPopup* popup) {
                 UiRole::OnAccent, [self] {
                     if (self) self->confirmRemoveClick();
                 });
-    popupButton("keepBtn", confirm, -0.52f * W(), "Keep", 0, UiRole::Quiet, UiRole::Ink, [self] {
-        if (self) self->keepBtnClick();
-    });
+    engine::Button* keep =
+        popupButton("keepBtn", confirm, -0.52f * W(), "Keep", 0, UiRole::Quiet, UiRole::Ink, [self] {
+            if (self) self->keepBtnClick();
+        });
+    engine::FocusScope::add(confirm->gameObject(), keep);
     popup->removeConfirm = confirm->gameObject();
     confirm->gameObject()->setActive(false);
 }
@@ -157,6 +160,7 @@ engine::GameObject* buildSelectionPopup(engine::Transform* parent, engine::GameO
     popup->RemoveBtn = static_cast<engine::RectTransform*>(forGood->transform());
     popup->cancelBtn = static_cast<engine::RectTransform*>(cancel->transform());
     buildRemoveConfirm(root, popup);
+    engine::FocusScope::add(root->gameObject(), cancel);
     return root->gameObject();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -238,6 +239,7 @@ engine::GameObject* buildVersionPopup(engine::Transform* popupCanvas) {
     auto* updateRect = static_cast<engine::RectTransform*>(update->transform());
     updateRect->setAnchors({0.5f, 0}, {0.5f, 0});
     updateRect->setAnchoredPosition({0.18f * W(), 0.1f * W()});
+    engine::FocusScope::add(veil->gameObject(), later);
     veil->gameObject()->setActive(false);
     return veil->gameObject();
 }
@@ -271,6 +273,7 @@ AnnouncementUpdateController* buildAnnouncementPanel(engine::Transform* popupCan
     okRect->setAnchors({0.5f, 0}, {0.5f, 0});
     okRect->setPivot({0.5f, 0.5f});
     okRect->setAnchoredPosition({0, 0});
+    engine::FocusScope::add(holder->gameObject(), ok);
     return controller;
 }
 

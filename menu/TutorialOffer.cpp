@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,11 +54,12 @@ engine::GameObject* buildTutorialPopup(engine::Transform* popupCanvas, TutorialC
                       if (offer) offer->loadTutorial();
                   }),
        -0.13f * w);
-    at(pillButton("declineBtn", card, {0.6f * w, 0.11f * w}, "No, thanks", UiRole::Quiet, UiRole::Ink,
-                  [self] {
-                      if (self) self->setActive(false);
-                  }),
-       -0.28f * w);
+    engine::Button* decline = pillButton("declineBtn", card, {0.6f * w, 0.11f * w}, "No, thanks",
+                                         UiRole::Quiet, UiRole::Ink, [self] {
+                                             if (self) self->setActive(false);
+                                         });
+    at(decline, -0.28f * w);
+    engine::FocusScope::add(popup->gameObject(), decline);  // Escape or B: no, thanks
     if (checker) checker->tutorialPopup = popup->gameObject();
     popup->gameObject()->setActive(false);
     return popup->gameObject();

@@ -61,12 +61,6 @@ using engine::Color32;
 using engine::RectTransform;
 using engine::Vector2;
 namespace Glyph = ColoringWidgets::Glyph;
-
-// What Escape or a gamepad's B presses while the focus is inside `on` (a popup's Close, the end
-// screen's Home).
-void cancelWith(engine::GameObject* on, engine::Button* cancel) {
-    on->addComponent<engine::FocusScope>()->cancel = cancel;
-}
 using ColoringWidgets::iconButton;
 using ColoringWidgets::Tone;
 
@@ -235,7 +229,7 @@ tutorialControl* buildHelp() {
     }
     auto* close = iconButton("closeBtn", panel, {0.5f, 0}, {0, 120}, {150, 150}, Glyph::kClose, "Close");
     onClick(close, help, [](tutorialControl& h) { h.closeHelp(); });
-    cancelWith(canvas->gameObject(), close);
+    engine::FocusScope::add(canvas->gameObject(), close);
     // As tall as the window allows between the banner strips, never taller than the design.
     engine::Ui::onLayout(canvas, [panel](Vector2 size) {
         panel->setSizeDelta({900, std::min(1000.f, size.y - 2 * (bannerStripHeight() + 20))});
@@ -284,7 +278,7 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& p
     auto* close =
         iconButton("closeShapeBtn", board, {0.5f, 0}, {90, 100}, {150, 150}, Glyph::kClose, "Close");
     onClick(close, &changer, [](BtnChangeShape& c) { c.OnCloseBoard(); });
-    cancelWith(board->gameObject(), close);
+    engine::FocusScope::add(board->gameObject(), close);
     board->gameObject()->setActive(false);
     changer.ShapesBoard = board->gameObject();
 }
@@ -320,7 +314,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     onClick(replay, replayer, [](ReplayBtn& b) { b.OnBtnClick(); });
     auto* returner = back->gameObject()->addComponent<BtnReturnToMenu>();
     onClick(back, returner, [](BtnReturnToMenu& b) { b.OnBtnClick(); });
-    cancelWith(&end, back);
+    engine::FocusScope::add(&end, back, back->gameObject());  // Home, the accent button, first
     auto* changer = shape->gameObject()->addComponent<BtnChangeShape>();
     changer->changeShapeBtn = shape;
     changer->downloadBtn = download;
@@ -366,7 +360,7 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     auto* noThanksButton = noThanks->gameObject()->addComponent<engine::Button>();
     ColoringWidgets::styleButton(*noThanksButton);
     onClick(noThanksButton, offer, [](FreeToolController& o) { o.onNoThankBtn(); });
-    cancelWith(canvas->gameObject(), noThanksButton);
+    engine::FocusScope::add(canvas->gameObject(), noThanksButton);
     noThanks->gameObject()->setActive(false);
     onUiLayer(root);
     return offer;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -252,6 +253,9 @@ void buildGameMenuScene(engine::Scene&) {
     tabs->MyWorkCanvas = myWorkCanvas;
     tabs->SettingCanvas = settingCanvas;
     buildFooter(menu, tabs);
+    // Escape or B on another tab goes back to the library, as a phone's back does on a home screen.
+    for (engine::Canvas* screen : {achievementCanvas, myWorkCanvas, settingCanvas})
+        engine::FocusScope::add(screen->gameObject(), tabs->libraryBtn.get());
     engine::Canvas* popups = rootCanvas("PopupCanvas", 10);
     manager->versionPopup = buildVersionPopup(popups->transform());
     manager->announcementUpdateController = buildAnnouncementPanel(popups->transform());

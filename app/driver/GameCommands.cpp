@@ -9,12 +9,14 @@ void registerPictureCommands(host::Driver& driver);
 void registerColoringCommands(host::Driver& driver);
 void registerMenuCommands(host::Driver& driver);
 void registerImportCommands(host::Driver& driver);
+void registerBoardCommands(host::Driver& driver);
 
 void registerGameCommands(host::Driver& driver) {
     registerPictureCommands(driver);
     registerColoringCommands(driver);
     registerMenuCommands(driver);
     registerImportCommands(driver);
+    registerBoardCommands(driver);
 }
 
 }  // namespace hueworks::app

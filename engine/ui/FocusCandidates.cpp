@@ -78,6 +78,28 @@ int FocusLayer::indexOf(const GameObject* object) const {
     return -1;
 }
 
+int FocusLayer::neighbour(int from, FocusDirection direction) const {
+    if (from < 0 || from >= static_cast<int>(candidates.size())) return -1;
+    const FocusCandidate& at = candidates[static_cast<std::size_t>(from)];
+    auto pick = [&](auto&& eligible) {
+        std::vector<Rect> rects;
+        std::vector<int> index;
+        for (std::size_t i = 0; i < candidates.size(); ++i)
+            if (static_cast<int>(i) != from && eligible(candidates[i])) {
+                rects.push_back(candidates[i].rect);
+                index.push_back(static_cast<int>(i));
+            }
+        const int best = FocusSearch::nearest(at.rect, rects, direction);
+        return best < 0 ? -1 : index[static_cast<std::size_t>(best)];
+    };
+    int to = at.scroll ? pick([&](const FocusCandidate& c) { return c.scroll == at.scroll; }) : -1;
+    if (to < 0)
+        to = pick([&](const FocusCandidate& c) {
+            return (!at.scroll || c.scroll != at.scroll) && (c.visible || !c.scroll);
+        });
+    return to;
+}
+
 FocusLayer FocusCandidates::gather() {
     FocusLayer layer;
     auto* ui = Engine::current().find<UiModule>();

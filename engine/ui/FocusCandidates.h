@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/FocusSearch.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ struct FocusLayer {
     std::vector<FocusCandidate> candidates;  // in drawing order, which is reading order for a screen
     Ref<GameObject> blocker;                 // the topmost full-window blocker (a popup), if any
     int indexOf(const GameObject* object) const;
+    // Where a press that way goes from candidate `from`, or -1: inside its scroll area first (hidden
+    // widgets of it too), then among the rest, of which only what shows counts in other scroll areas.
+    int neighbour(int from, FocusDirection direction) const;
 };
 
 namespace FocusCandidates {

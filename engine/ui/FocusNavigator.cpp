@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderModule.h"
@@ -52,6 +53,14 @@ FocusNavigator& FocusNavigator::current() {
 
 FocusNavigator::FocusNavigator() {
     sourceId_ = RenderModule::current().addSource(kRingDrawOrder, [this](DrawList& out) { drawRing(out); });
+    // A new scene starts from its own first widget; the player's device stays in use.
+    Engine::current().scenes().sceneLoaded.push_back([this](Scene&) {
+        focus_ = nullptr;
+        lastRect_ = {};
+        saved_.clear();
+        layerBlocker_ = nullptr;
+        layerBase_ = true;
+    });
 }
 
 FocusNavigator::~FocusNavigator() {
@@ -141,8 +150,13 @@ void FocusNavigator::process() {
     if (!shown_ && !intent.any()) return;  // a pointer player: nothing to look at
     const FocusLayer& layer = layerNow();
     followLayer(layer);
+    if (held() && !layer.blocker) {
+        // The holder reads its own keys; when it lets go, its screen starts from its first widget.
+        focus_ = nullptr;
+        lastRect_ = {};
+        return;
+    }
     keepFocusReachable(layer);
-    if (held() && !layer.blocker) return;  // the holder reads its own keys
     if (intent.any()) act(intent, layer, in);
 }
 
@@ -255,26 +269,8 @@ void FocusNavigator::move(FocusDirection direction, const FocusLayer& layer) {
         focusOn(firstOf(layer), &layer);
         return;
     }
-    const FocusCandidate& from = layer.candidates[static_cast<std::size_t>(at)];
-    auto pick = [&](auto&& eligible) {
-        std::vector<Rect> rects;
-        std::vector<std::size_t> index;
-        for (std::size_t i = 0; i < layer.candidates.size(); ++i)
-            if (static_cast<int>(i) != at && eligible(layer.candidates[i])) {
-                rects.push_back(layer.candidates[i].rect);
-                index.push_back(i);
-            }
-        const int best = FocusSearch::nearest(from.rect, rects, direction);
-        return best < 0 ? nullptr : layer.candidates[index[static_cast<std::size_t>(best)]].object;
-    };
-    // Inside a scroll area first (its hidden widgets too); out of it, only what shows.
-    GameObject* to =
-        from.scroll ? pick([&](const FocusCandidate& c) { return c.scroll == from.scroll; }) : nullptr;
-    if (!to)
-        to = pick([&](const FocusCandidate& c) {
-            return (!from.scroll || c.scroll != from.scroll) && (c.visible || !c.scroll);
-        });
-    if (to) focusOn(to, &layer);
+    if (const int to = layer.neighbour(at, direction); to >= 0)
+        focusOn(layer.candidates[static_cast<std::size_t>(to)].object, &layer);
 }
 
 void FocusNavigator::tab(int step, const FocusLayer& layer) {
@@ -322,9 +318,15 @@ void FocusNavigator::drawRing(DrawList& out) const {
     const float automatic = static_cast<float>(std::min(render.screenWidth(), render.screenHeight())) / 270;
     const float t = std::max(2.f, std::round(look_.thickness > 0 ? look_.thickness : automatic)), gap = 2;
     const float radius = std::clamp(std::min(r.width, r.height) * 0.2f, 6.f, 28.f);
+    const Rect window{0, 0, static_cast<float>(render.screenWidth()),
+                      static_cast<float>(render.screenHeight())};
     auto line = [&](float from, float width, Color colour) {
-        const Rect box{r.x - from - width, r.y - from - width, r.width + 2 * (from + width),
-                       r.height + 2 * (from + width)};
+        // Kept on the window: a widget at its edge keeps its whole ring in sight.
+        const float x0 = std::max(window.xMin(), r.x - from - width),
+                    y0 = std::max(window.yMin(), r.y - from - width);
+        const float x1 = std::min(window.xMax(), r.xMax() + from + width),
+                    y1 = std::min(window.yMax(), r.yMax() + from + width);
+        const Rect box = Rect::minMax({x0, y0}, {x1, y1});
         auto sprite = ShapeSprites::roundedRing(
             static_cast<int>(std::round(box.width)), static_cast<int>(std::round(box.height)),
             static_cast<int>(radius + from + width), static_cast<int>(width), {255, 255, 255, 255});

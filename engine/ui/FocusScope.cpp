@@ -17,6 +17,14 @@ FocusScope* nearestScope(const GameObject* object, Pred pred) {
 
 }  // namespace
 
+FocusScope* FocusScope::add(GameObject* on, Button* cancel, GameObject* first) {
+    if (!on) return nullptr;
+    auto* scope = on->addComponent<FocusScope>();
+    scope->cancel = cancel;
+    scope->first = first;
+    return scope;
+}
+
 FocusScope* FocusScope::withFirst(const GameObject* object) {
     return nearestScope(object, [](const FocusScope& s) { return s.first && s.first->activeInHierarchy(); });
 }

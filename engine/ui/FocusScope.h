@@ -16,6 +16,8 @@ public:
     Ref<Button> cancel;
     bool focusable = true;
 
+    // Puts one on `on`: Escape or B presses `cancel` while the focus is inside it.
+    static FocusScope* add(GameObject* on, Button* cancel, GameObject* first = nullptr);
     // The scope at or above `object` (nearest first) that gives a first widget, a cancel button, or that
     // keeps the focus out; nullptr when none does.
     static FocusScope* withFirst(const GameObject* object);
