@@ -49,8 +49,9 @@ void registerBoardCommands(Driver& driver) {
         const int is = cursor ? cursor->cell() : -1;
         const int want = l.args[0] == "none" ? -1 : Driver::integer(l.args[0], "CELL");
         if (is != want)
-            Driver::fail("the cell cursor is " + (is < 0 ? std::string("hidden") : "on cell " + std::to_string(is)) +
-                         ", expected " + l.args[0]);
+            Driver::fail("the cell cursor is " +
+                         (is < 0 ? std::string("hidden") : "on cell " + std::to_string(is)) + ", expected " +
+                         l.args[0]);
     });
 }
 

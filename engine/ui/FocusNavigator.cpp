@@ -306,7 +306,10 @@ void FocusNavigator::cancel(const FocusLayer& layer) {
     InputState& in = Engine::current().input();
     in.useKeyDown("Escape");
     in.usePadButtonDown(PadButton::B);
-    EventSystem::current().submit(scope->cancelButton()->gameObject());
+    GameObject* button = scope->cancelButton()->gameObject();
+    EventSystem::current().submit(button);
+    // Still there (a Back that changed the screen): the focus goes to it rather than somewhere near the old.
+    if (button->activeInHierarchy() && focus_.get() != button) focusOn(button, nullptr);
 }
 
 void FocusNavigator::drawRing(DrawList& out) const {

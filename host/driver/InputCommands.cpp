@@ -196,6 +196,17 @@ void registerDeviceCommands(Driver& driver) {
         if (!modifier.empty()) d.engine().input().queueKeyUp(modifier);
         d.frames(1);
     });
+    // A key held down (a modifier, a paint key held while the arrows move), one frame; key-up lets it go.
+    driver.registerCommand("key-down", "NAME", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().input().queueKeyDown(l.args[0]);
+        d.frames(1);
+    });
+    driver.registerCommand("key-up", "NAME", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        d.engine().input().queueKeyUp(l.args[0]);
+        d.frames(1);
+    });
     driver.registerCommand("accel", "X Y Z", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 3, 3);
         d.engine().input().setAcceleration({static_cast<float>(Driver::number(l.args[0], "X")),

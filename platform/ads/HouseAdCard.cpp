@@ -6,6 +6,7 @@
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,7 @@ HouseAdCard::HouseAdCard(engine::Transform* parent, std::weak_ptr<LocalAdNetwork
     markImage->setSprite(engine::ShapeSprites::cross(44, 7, {255, 255, 255, 255}));
     markImage->setRaycastTarget(false);
     close_ = close;
+    engine::FocusScope::add(root->gameObject(), button);  // Escape or B closes it once it can be closed
 
     auto* presenter = root->gameObject()->addComponent<AdOverlayPresenter>();
     presenter->network = network;
