@@ -100,6 +100,24 @@ int FocusLayer::neighbour(int from, FocusDirection direction) const {
     return to;
 }
 
+std::vector<bool> FocusLayer::reachable(int from) const {
+    std::vector<bool> seen(candidates.size(), false);
+    if (from < 0 || from >= static_cast<int>(candidates.size())) return seen;
+    std::vector<int> todo{from};
+    seen[static_cast<std::size_t>(from)] = true;
+    while (!todo.empty()) {
+        const int at = todo.back();
+        todo.pop_back();
+        for (FocusDirection d :
+             {FocusDirection::Up, FocusDirection::Down, FocusDirection::Left, FocusDirection::Right})
+            if (const int to = neighbour(at, d); to >= 0 && !seen[static_cast<std::size_t>(to)]) {
+                seen[static_cast<std::size_t>(to)] = true;
+                todo.push_back(to);
+            }
+    }
+    return seen;
+}
+
 FocusLayer FocusCandidates::gather() {
     FocusLayer layer;
     auto* ui = Engine::current().find<UiModule>();

@@ -28,6 +28,8 @@ struct FocusLayer {
     // Where a press that way goes from candidate `from`, or -1: inside its scroll area first (hidden
     // widgets of it too), then among the rest, of which only what shows counts in other scroll areas.
     int neighbour(int from, FocusDirection direction) const;
+    // Which candidates a gamepad's directions reach from `from` (no Tab on a gamepad), by index.
+    std::vector<bool> reachable(int from) const;
 };
 
 namespace FocusCandidates {
