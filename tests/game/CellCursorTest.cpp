@@ -97,7 +97,8 @@ TEST_F(CellCursorTest, APaintsAsATapDoesAndAHeldAStrokesTheSelectedColourWithOne
     drive("pad-up a\nframes 1\n");
     EXPECT_TRUE(engine::FileSystem::exists(orderFile()));  // once, at the end of the stroke
     for (int col = 0; col < kSide; ++col)
-        EXPECT_EQ(cell(at(col, kDarkRow))->isColored, col % 2 == 1 && col >= 1 && col <= 5) << "column " << col;
+        EXPECT_EQ(cell(at(col, kDarkRow))->isColored, col % 2 == 1 && col >= 1 && col <= 5)
+            << "column " << col;
     EXPECT_TRUE(cell(at(3, kDarkRow - 1))->isColored);  // the brush of a long-press drag: a cell around
     EXPECT_FALSE(zoom->isLongClickPixel);
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));

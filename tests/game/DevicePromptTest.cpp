@@ -17,7 +17,8 @@ TEST(DevicePromptWords, EachBraceGivesTheKeysWordsOrTheGamepadsAndBrokenOnesStay
         const char* pad;
     };
     const Case cases[] = {
-        {"Press {Tab|RB} for the next colour", "Press Tab for the next colour", "Press RB for the next colour"},
+        {"Press {Tab|RB} for the next colour", "Press Tab for the next colour",
+         "Press RB for the next colour"},
         {"{tap|press A}, then {drag|hold A}", "tap, then drag", "press A, then hold A"},
         {"{|Y} arms it", " arms it", "Y arms it"},
         {"no braces", "no braces", "no braces"},

@@ -20,7 +20,7 @@ namespace {
 
 ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
                            const std::string& stdinText, const std::map<std::string, std::string>& env,
-                           int delayMs, int signal);
+                           int delayMs, int signal, bool program = true);
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -65,16 +65,21 @@ ProgramResult runAndSignal(const std::vector<std::string>& args, int delayMs, in
     return spawnAndWait({}, args, "", {}, delayMs, signal);
 }
 
+ProgramResult runCommand(const std::vector<std::string>& command,
+                         const std::map<std::string, std::string>& env) {
+    return spawnAndWait(command, {}, "", env, 0, 0, false);
+}
+
 namespace {
 ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
                            const std::string& stdinText, const std::map<std::string, std::string>& env,
-                           int delayMs, int signal) {
+                           int delayMs, int signal, bool program) {
     static int counter = 0;
     std::string tag = "run" + std::to_string(++counter);
     std::string in = writeTempFile(tag + ".in", stdinText), out = in + ".out", err = in + ".err";
 
     std::vector<std::string> argStore = launcher;
-    argStore.push_back(HUEWORKS_EXE);
+    if (program) argStore.push_back(HUEWORKS_EXE);
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());

@@ -19,6 +19,9 @@ ProgramResult runProgram(const std::vector<std::string>& args, const std::string
 ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
                             const std::string& stdinText = "",
                             const std::map<std::string, std::string>& env = {});
+// Any command found on PATH (or by path), not the program: a tool, or the test binary itself.
+ProgramResult runCommand(const std::vector<std::string>& command,
+                         const std::map<std::string, std::string>& env = {});
 // Starts the program, sends it `signal` after `delayMs`, and collects it.
 ProgramResult runAndSignal(const std::vector<std::string>& args, int delayMs, int signal);
 // Width, height and pixels (rows top to bottom) of a PNG file; false when it cannot be read.

@@ -113,10 +113,14 @@ TEST_F(HomeKeysTest, EveryPopupTakesTheFocusAnswersEscapeAndGivesItBack) {
          }},
         {"CalendarCanvas", "achievementBtn", [this] { press("calendarBtn"); }},
         {"SpecialDealCanvas", "achievementBtn",
-         [] { hueworks::AchievementManager::specialRewardPopup->getComponent<hueworks::ClaimDialogController>()->show(); }},
+         [] {
+             hueworks::AchievementManager::specialRewardPopup->getComponent<hueworks::ClaimDialogController>()
+                 ->show();
+         }},
         {"selectionPopup", "myWorkBtn", [this] { press("InProgressScroll/Content/1_1/Options"); }},
         {"importHelp", "myWorkBtn", [this] { press("importBtn"); }},
-        {"importDialog", "myWorkBtn", [&] { engine::findObjectOfType<hueworks::ImportDialog>()->openFile(image); }},
+        {"importDialog", "myWorkBtn",
+         [&] { engine::findObjectOfType<hueworks::ImportDialog>()->openFile(image); }},
     };
     for (const Popup& p : popups) {
         press(p.tab);

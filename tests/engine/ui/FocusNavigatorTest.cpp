@@ -71,8 +71,8 @@ TEST(FocusSearchTest, TheNeighbourInLineComesBeforeTheDiagonalAndNestedWidgetsAr
         FocusDirection d;
         int expected;
     };
-    for (const Case& c : {Case{FocusDirection::Up, 7}, Case{FocusDirection::Down, 1}, Case{FocusDirection::Left, 3},
-                          Case{FocusDirection::Right, 5}})
+    for (const Case& c : {Case{FocusDirection::Up, 7}, Case{FocusDirection::Down, 1},
+                          Case{FocusDirection::Left, 3}, Case{FocusDirection::Right, 5}})
         EXPECT_EQ(FocusSearch::nearest(middle, grid, c.d), c.expected) << static_cast<int>(c.d);
     // Only diagonal cells that way: still reached, rather than nothing.
     const std::vector<Rect> corners = {grid[8], grid[6]};
@@ -117,7 +117,8 @@ TEST_F(FocusTest, ReturnSpaceAndAPressTheFocusedWidgetOnceAndTheGameDoesNotSeeTh
 }
 
 TEST_F(FocusTest, TabGoesThroughInReadingOrderAndWraps) {
-    for (const char* name : {"a", "b", "c"}) button(name, 100 + 200.f * (name[0] - 'a'), 300, 150, 60, nullptr);
+    for (const char* name : {"a", "b", "c"})
+        button(name, 100 + 200.f * (name[0] - 'a'), 300, 150, 60, nullptr);
     key("Tab");
     std::vector<std::string> seen{focusedName()};
     for (int i = 0; i < 3; ++i) {
@@ -164,7 +165,8 @@ TEST_F(FocusTest, AScrollAreaBringsItsFocusedWidgetIntoView) {
     scroll->setMovementType(MovementType::Clamped);
     RectTransform* content = box("content", view, 0, -700, 300, 1000);  // 10 rows of 100, the top one in view
     scroll->setContent(content);
-    for (int i = 0; i < 10; ++i) button(("row" + std::to_string(i)).c_str(), 0, 900.f - 100 * i, 300, 90, nullptr, content);
+    for (int i = 0; i < 10; ++i)
+        button(("row" + std::to_string(i)).c_str(), 0, 900.f - 100 * i, 300, 90, nullptr, content);
     button("outside", 500, 250, 200, 60, nullptr);
     frames(1);
     key("Tab");
