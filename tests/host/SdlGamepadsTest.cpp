@@ -3,7 +3,6 @@
 // unplugging it lets go of what it held; a plain joystick is a controller by SDL_GAMECONTROLLERCONFIG.
 // The test binary runs itself under xvfb-run for the window cases.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -56,11 +55,13 @@ protected:
     }
 };
 
-TEST_F(SdlGamepadsWindow, AControllerPluggedInDrivesTheFocusAndUnpluggingItLetsGo) {
+// Disabled in the plain run: SdlGamepadsUnderXvfb runs it in its own X server.
+TEST_F(SdlGamepadsWindow, DISABLED_AControllerPluggedInDrivesTheFocusAndUnpluggingItLetsGo) {
     const std::string guid = plainJoystickGuid();
     ASSERT_EQ(guid.size(), 32u);
     // a and b swapped on the plain joystick: its button 1 is the controller's A.
-    ::setenv("SDL_GAMECONTROLLERCONFIG", (guid + ",Test Pad,a:b1,b:b0,x:b2,y:b3,leftx:a0,lefty:a1,").c_str(), 1);
+    ::setenv("SDL_GAMECONTROLLERCONFIG", (guid + ",Test Pad,a:b1,b:b0,x:b2,y:b3,leftx:a0,lefty:a1,").c_str(),
+             1);
     hueworks::host::SdlServices sdl(true, HUEWORKS_SOURCE_DIR "/assets");
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     engine::Engine engine;
@@ -74,7 +75,8 @@ TEST_F(SdlGamepadsWindow, AControllerPluggedInDrivesTheFocusAndUnpluggingItLetsG
     engine::Canvas* canvas = engine::Ui::pixelCanvas("Canvas");
     int pressed = 0;
     for (const char* name : {"top", "bottom"}) {
-        auto* r = engine::Ui::place(name, canvas->transform(), {0.5f, name[0] == 't' ? 0.7f : 0.3f}, {0, 0}, {200, 60});
+        auto* r = engine::Ui::place(name, canvas->transform(), {0.5f, name[0] == 't' ? 0.7f : 0.3f}, {0, 0},
+                                    {200, 60});
         r->gameObject()->addComponent<engine::Image>();
         r->gameObject()->addComponent<engine::Button>()->onClick.addListener([&pressed] { ++pressed; });
     }
@@ -137,14 +139,16 @@ TEST_F(SdlGamepadsWindow, AControllerPluggedInDrivesTheFocusAndUnpluggingItLetsG
 
 TEST(SdlGamepadsUnderXvfb, TheWindowCasesPassInARealXWindow) {
     auto onPath = [](const char* program) {
-        return integration::runCommand({"sh", "-c", std::string("command -v ") + program + " >/dev/null"}).exitCode == 0;
+        return integration::runCommand({"sh", "-c", std::string("command -v ") + program + " >/dev/null"})
+                   .exitCode == 0;
     };
     if (!onPath("xvfb-run") || !onPath("xauth")) GTEST_SKIP() << "xvfb-run or xauth missing";
     char self[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(n, 0);
     const auto r = integration::runCommand(
-        {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, "--gtest_filter=SdlGamepadsWindow.*"},
+        {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24", self, "--gtest_filter=SdlGamepadsWindow.*",
+         "--gtest_also_run_disabled_tests"},
         {{sdl_gamepads_test::kChild, "1"}, {"SDL_VIDEODRIVER", "x11"}, {"ASAN_OPTIONS", "detect_leaks=0"}});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("[  PASSED  ] 1 test"), std::string::npos) << r.out;

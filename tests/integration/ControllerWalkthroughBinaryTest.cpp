@@ -31,7 +31,8 @@ struct WalkFolder {
 std::string twoColourPicture() {
     std::vector<engine::Color32> pixels;
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) pixels.push_back(y < 6 ? engine::Color32{220, 40, 40, 255} : engine::Color32{40, 90, 220, 255});
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back(y < 6 ? engine::Color32{220, 40, 40, 255} : engine::Color32{40, 90, 220, 255});
     const std::string path = integration::writeTempFile("walk-two.png", "");
     engine::FileSystem::writeAllBytes(path, engine::PngCodec::encode(16, 16, pixels.data()));
     return path;
@@ -44,12 +45,14 @@ std::string toMyPictures(const std::string& up, const std::string& right, const 
     return s + "expect-focus MyPictures\n" + press + "\nframes 10\n";
 }
 
-integration::ProgramResult walk(const std::string& name, const std::string& script, const std::string& remote) {
+integration::ProgramResult walk(const std::string& name, const std::string& script,
+                                const std::string& remote) {
     WalkFolder data;
     const std::string config = integration::writeTempFile(name + "-remote.json", remote);
     return integration::runProgram({"--headless", "--screen", "1280x800", "--data-dir", data.path,
                                     "--remote-config", config, "--import", twoColourPicture(), "--grid", "16",
-                                    "--colours", "3", "--script", integration::writeTempFile(name + ".txt", script)});
+                                    "--colours", "3", "--script",
+                                    integration::writeTempFile(name + ".txt", script)});
 }
 
 }  // namespace
@@ -89,7 +92,8 @@ TEST(ControllerWalkthroughBinary, TheKeyboardAloneDoesTheSameAndAnswersEveryPopu
         "key-down Space\nkey Right\nkey Right\nkey-up Space\nframes 2\nexpect-painted 3 196\n"
         // The help: F1 opens it, the arrows pick a tab, Return shows it, Escape closes it (and stays).
         "key F1\nframes 5\nexpect tutorialPopup active\nkey Right\nkey Return\nframes 2\n"
-        "expect page_Boosters active\nkey Escape\nframes 2\nexpect tutorialPopup inactive\nexpect-scene GameScene\n"
+        "expect page_Boosters active\nkey Escape\nframes 2\nexpect tutorialPopup inactive\nexpect-scene "
+        "GameScene\n"
         // P arms the bucket; two of them finish it.
         "key P\nkey H\nkey Space\nframes 2\nexpect-colour 2\nkey P\nkey H\nkey Space\nframes 2\n"
         // The free booster offer takes the focus; once No, thanks shows, Escape answers it.
