@@ -93,7 +93,9 @@ void CellMarks::draw(engine::DrawList& out, const engine::WorldView& view) const
     if (cursor_ >= 0) {
         // Around the cell, not over it (a tiny cell stays in sight), thick enough to find at a glance,
         // with a light edge for dark boards.
-        const engine::Rect r = onScreen(cursor_);
+        engine::Rect r = onScreen(cursor_);
+        const float least = 12, grow = std::max(0.f, (least - r.width) / 2);  // a cell of a pixel or two
+        r = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
         const float bold = std::max(3.f, cell / 8), edge = std::max(2.f, bold / 2);
         const engine::Rect inner{r.x - bold, r.y - bold, r.width + 2 * bold, r.height + 2 * bold};
         ring(out, {inner.x - edge, inner.y - edge, inner.width + 2 * edge, inner.height + 2 * edge}, edge,

@@ -318,8 +318,10 @@ void FocusNavigator::drawRing(DrawList& out) const {
     const Rect r = rectOf(*go);
     if (r.width < 1 || r.height < 1) return;
     const RenderModule& render = RenderModule::current();
-    const float automatic = static_cast<float>(std::min(render.screenWidth(), render.screenHeight())) / 270;
-    const float t = std::max(2.f, std::round(look_.thickness > 0 ? look_.thickness : automatic)), gap = 2;
+    const float automatic = static_cast<float>(std::min(render.screenWidth(), render.screenHeight())) / 220;
+    const float t = std::max(look_.thickness > 0 ? 1.f : 3.f,
+                             std::round(look_.thickness > 0 ? look_.thickness : automatic));
+    const float gap = 2;
     const float radius = std::clamp(std::min(r.width, r.height) * 0.2f, 6.f, 28.f);
     const Rect window{0, 0, static_cast<float>(render.screenWidth()),
                       static_cast<float>(render.screenHeight())};
