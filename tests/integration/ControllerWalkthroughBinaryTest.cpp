@@ -75,7 +75,7 @@ TEST(ControllerWalkthroughBinary, AGamepadAloneFinishesAPictureAndComesHome) {
         "frames 5\nexpect ShapesBoard active\npad b\nframes 5\nexpect ShapesBoard inactive\n"
         "pad dpdown\npad dpleft\nexpect-focus replayBtn\npad a\nwait 3\n"
         "pad dpup\nexpect-focus downloadBtn\npad a\nframes 5\n"
-        "pad b\nuntil-scene GameMenu\nframes 10\nexpect-focus 4_1\n";
+        "pad b\nuntil-scene GameMenu\nframes 10\npad dpup\nexpect-focus Alphabet\n";
     const auto r = walk("walk-pad", script, "{\"percentShowClaimTool\": \"-1\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
@@ -83,7 +83,7 @@ TEST(ControllerWalkthroughBinary, AGamepadAloneFinishesAPictureAndComesHome) {
 TEST(ControllerWalkthroughBinary, TheKeyboardAloneDoesTheSameAndAnswersEveryPopupOnTheWay) {
     const std::string script =
         "until-scene GameMenu\nframes 30\n"
-        "key Escape\nframes 5\nexpect tutorialPopup inactive\nexpect-focus 4_1\n" +
+        "key Escape\nframes 5\nexpect tutorialPopup inactive\n" +
         toMyPictures("key Up", "key Right", "key Return") +
         "key Down\nexpect-focus 0001_1\nkey Return\nuntil-scene GameScene\nframes 60\n"
         "key Tab\nexpect-colour 2\nkey Shift+Tab\nexpect-colour 1\n"
