@@ -138,9 +138,11 @@ void CellCursor::update() {
         nav.hold(this);
     else
         nav.release(this);
-    if (Input::lastDevice() == engine::InputDevice::Pointer) hide();
-    if (!play) {
+    // A pointer player (or no player yet) has nothing here to look at: not even whether a popup is open.
+    const engine::InputDevice last = Input::lastDevice();
+    if (!play || last == engine::InputDevice::Pointer || last == engine::InputDevice::None) {
         hide();
+        if (ZoomInZoomOut* zoom = play ? player->zoomInZoomOut.get() : nullptr) zoom->keysPan = true;
         return;
     }
     // A popup over the board (the help, an offer, an ad) has the keys; so has a press it answered.
