@@ -105,3 +105,21 @@ TEST(ControllerWalkthroughBinary, TheKeyboardAloneDoesTheSameAndAnswersEveryPopu
     const auto r = walk("walk-keys", script, "{\"percentShowClaimTool\": \"100\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
+
+TEST(ControllerWalkthroughBinary, ThePhoneEditionsAdsAreClosedWithTheKeysAndGiveTheFocusBack) {
+    // The home's first advertisement covers the welcome card; Escape closes it once it can be closed, and
+    // the card under it has the focus again.
+    const std::string script =
+        "until-scene GameMenu\nwait 0.6\nexpect AdFullScreen active\nwait 2\nkey Tab\n"
+        "expect-focus AdCloseButton\nkey Escape\nframes 10\nexpect AdFullScreen inactive\n"
+        "expect tutorialPopup active\nexpect-focus acceptBtn\nkey Escape\nframes 5\nexpect tutorialPopup "
+        "inactive\n";
+    WalkFolder data;
+    // No time cap holds the first interstitial back.
+    const std::string remote = integration::writeTempFile(
+        "walk-ad.json", "{\"timeStartToShowInterstitial\": \"0\", \"timeBetweenShowInterstitial\": \"0\"}\n");
+    const auto r = integration::runProgram({"--headless", "--edition", "phone", "--screen", "1280x800",
+                                            "--data-dir", data.path, "--remote-config", remote, "--script",
+                                            integration::writeTempFile("walk-ad.txt", script)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
