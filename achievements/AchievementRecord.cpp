@@ -3,6 +3,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/NumberText.h"
 #include "engine/log/Log.h"
+#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 
@@ -11,7 +12,7 @@ using engine::FileSystem;
 AchievementRecord::Loaded AchievementRecord::read(const std::string& path) {
     Loaded out;
     if (!FileSystem::exists(path)) return out;
-    auto lines = FileSystem::readAllLines(path);
+    auto lines = FileSystem::readAllLines(path, FileLimits::kAchievementRecord);
     out.status = Status::Corrupt;
     if (!lines) {
         engine::Log::warning("Achievement record {} could not be read", path);
@@ -49,10 +50,11 @@ std::vector<int> AchievementRecord::initial(int maxLevel) {
 }
 
 std::vector<std::string> AchievementRecord::readList(const std::string& path) {
-    if (!FileSystem::exists(path)) return {};
-    auto lines = FileSystem::readAllLines(path);
+    auto failure = engine::ReadFailure::Missing;
+    auto lines = FileSystem::readAllLines(path, FileLimits::kPictureList, &failure);
     if (!lines) {
-        engine::Log::warning("Earned-picture list {} could not be read", path);
+        if (failure != engine::ReadFailure::Missing)
+            engine::Log::warning("Earned-picture list {} could not be read", path);
         return {};
     }
     return *lines;

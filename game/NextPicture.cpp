@@ -17,6 +17,7 @@
 #include "game/ThemeColor.h"
 #include "game/catalogue/CategoryList.h"
 #include "game/storage/DisplaySettings.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 
@@ -35,8 +36,7 @@ std::vector<std::string> pictureNames(const std::string& folder) {
 }
 
 std::vector<std::string> linesOf(const std::string& path) {
-    if (!FileSystem::isFile(path)) return {};
-    return FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
+    return FileSystem::readAllLines(path, FileLimits::kPictureList).value_or(std::vector<std::string>{});
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& s) {

@@ -5,6 +5,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/NumberText.h"
 #include "engine/log/Log.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -15,8 +16,8 @@ std::string SkillRemainFile::path() {
 }
 
 std::optional<SkillRemainFile::Counts> SkillRemainFile::read(const std::string& path) {
-    if (path.empty() || !engine::FileSystem::isFile(path)) return std::nullopt;
-    const auto lines = engine::FileSystem::readAllLines(path);
+    if (path.empty()) return std::nullopt;
+    const auto lines = engine::FileSystem::readAllLines(path, FileLimits::kSettings);
     if (!lines) return std::nullopt;
     Counts counts{kDefaultCount, kDefaultCount};
     for (std::size_t i = 0; i < counts.size(); ++i) {

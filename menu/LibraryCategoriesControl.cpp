@@ -13,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "game/catalogue/CategoryList.h"
 #include "game/catalogue/ShippedPictures.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
 #include "game/storage/PictureFile.h"
@@ -147,8 +148,8 @@ void LibraryCategoriesControl::firstSeen() {
 
 void LibraryCategoriesControl::readPictureDoneData() {
     const std::string path = pathDone + "/PictureDoneData";
-    if (!FileSystem::isFile(path)) return;
-    if (auto lines = FileSystem::readAllLines(path)) listPictureDone = std::move(*lines);
+    if (auto lines = FileSystem::readAllLines(path, FileLimits::kPictureList))
+        listPictureDone = std::move(*lines);
 }
 
 std::shared_ptr<engine::Texture2D> LibraryCategoriesControl::createLocalTexture(
@@ -169,14 +170,13 @@ void LibraryCategoriesControl::writeLockedData() const {
 
 void LibraryCategoriesControl::readLockedData() {
     const std::string path = pathProgress + "/RewardPicture/Locked";
-    if (!FileSystem::isFile(path)) return;
-    if (auto lines = FileSystem::readAllLines(path)) listLocked = std::move(*lines);
+    if (auto lines = FileSystem::readAllLines(path, FileLimits::kPictureList)) listLocked = std::move(*lines);
 }
 
 void LibraryCategoriesControl::readUnlockedData() {
     const std::string path = pathProgress + "/RewardPicture/Unlocked";
-    if (!FileSystem::isFile(path)) return;
-    if (auto lines = FileSystem::readAllLines(path)) listUnlocked = std::move(*lines);
+    if (auto lines = FileSystem::readAllLines(path, FileLimits::kPictureList))
+        listUnlocked = std::move(*lines);
 }
 
 void LibraryCategoriesControl::sortListOrder() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/ThemeColor.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 #include "menu/Library.h"
@@ -34,8 +35,7 @@ std::string stem(const std::string& fileName) {
 }  // namespace
 
 std::vector<std::string> MyWorkGrid::readPictureDoneData(const std::string& path) {
-    if (!FileSystem::isFile(path)) return {};
-    return FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
+    return FileSystem::readAllLines(path, FileLimits::kPictureList).value_or(std::vector<std::string>{});
 }
 
 int MyWorkGrid::contentHeight(float width, int n) {

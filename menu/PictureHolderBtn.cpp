@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureOpener.h"
 #include "menu/selectionPopup.h"
@@ -60,8 +61,8 @@ std::string PictureHolderBtn::unlockedFilePath() const {
 
 void PictureHolderBtn::readUnlockedData() {
     const std::string path = unlockedFilePath();
-    if (!FileSystem::isFile(path)) return;
-    if (auto lines = FileSystem::readAllLines(path)) listUnlocked = std::move(*lines);
+    if (auto lines = FileSystem::readAllLines(path, FileLimits::kPictureList))
+        listUnlocked = std::move(*lines);
 }
 
 void PictureHolderBtn::writeUnlockedData() {

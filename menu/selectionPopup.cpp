@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
 #include "game/storage/PictureFile.h"
@@ -143,9 +144,8 @@ void selectionPopup::resetImageProgress() {
     pathDoneData = pathProgress + "/DoneData";
     FileSystem::createDirectory(pathDoneData);
     const std::string donePath = pathDoneData + "/PictureDoneData";
-    auto lines = FileSystem::isFile(donePath)
-                     ? FileSystem::readAllLines(donePath).value_or(std::vector<std::string>{})
-                     : std::vector<std::string>{};
+    auto lines =
+        FileSystem::readAllLines(donePath, FileLimits::kPictureList).value_or(std::vector<std::string>{});
     if (auto it = std::find(lines.begin(), lines.end(), buttonName); it != lines.end()) lines.erase(it);
     if (!FileSystem::writeAllLines(donePath, lines))
         engine::Log::error("selectionPopup: finished list {} could not be written", donePath);

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
@@ -16,10 +15,11 @@ JsonLinesFile::JsonLinesFile(std::string path, std::size_t maxLines)
 void JsonLinesFile::loadOnce() {
     if (loaded_) return;
     loaded_ = true;
-    std::ifstream in(path_);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) lines_.push_back(line);
+    // A damaged log (too large, or a device or FIFO in its place) is kept aside and a new one begins.
+    const auto text = engine::FileSystem::readAllText(path_, engine::ReadLimit::own(kMaxFileBytes));
+    if (!text) return;
+    for (std::string& line : engine::FileSystem::splitLines(*text))
+        if (!line.empty()) lines_.push_back(std::move(line));
     while (lines_.size() > maxLines_) lines_.pop_front();
 }
 

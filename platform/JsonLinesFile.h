@@ -10,6 +10,9 @@ namespace platform {
 
 class JsonLinesFile {
 public:
+    // What the file may hold when it is read back: maxLines of a few KB each.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
     // The oldest lines go once there are more than maxLines.
     explicit JsonLinesFile(std::string path, std::size_t maxLines = 5000);
     void append(const nlohmann::json& record);

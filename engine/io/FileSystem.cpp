@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTempMarker = ".hwtmp-";
+constexpr std::string_view kAsideMarker = ".corrupt";
 
 std::string parentOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -73,7 +75,8 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantDirecto
         bool isDir = it->is_directory(typeEc);
         bool isFile = it->is_regular_file(typeEc);
         std::string name = it->path().filename().string();
-        if (wantDirectories ? isDir : (isFile && !FileSystem::isTempName(name)))
+        if (wantDirectories ? isDir
+                            : (isFile && !FileSystem::isTempName(name) && !FileSystem::isKeptAsideName(name)))
             names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
@@ -82,77 +85,182 @@ std::vector<std::string> listEntries(const std::string& folder, bool wantDirecto
 
 }  // namespace
 
-bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
-                               Durability durability) {
-    if (path.empty()) {
-        Log::error("write refused: empty path");
-        return false;
-    }
+namespace {
+
+// The bytes in a fresh temp file beside path, closed (and flushed when asked); its name, or "" with
+// errno set and nothing left behind.
+std::string writeTemp(const std::string& path, std::span<const std::uint8_t> bytes, bool flush) {
     const std::string temp = tempPathFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        Log::error("cannot write {}: {}", path, std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return {};
     bool ok = writeFully(fd, bytes.data(), bytes.size());
     int savedErrno = errno;
-    const bool flush = durability == Durability::Flushed;
     if (ok && flush && ::fsync(fd) != 0) ok = false, savedErrno = errno;
     if (::close(fd) != 0 && ok) ok = false, savedErrno = errno;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, savedErrno = errno;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    if (ok) return temp;
+    ::unlink(temp.c_str());
+    errno = savedErrno;
+    return {};
+}
+
+void setError(std::error_code* error, int code) {
+    if (error) *error = std::error_code(code, std::generic_category());
+}
+
+}  // namespace
+
+bool FileSystem::writeAllBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                               Durability durability, std::error_code* error) {
+    if (path.empty()) {
+        Log::error("write refused: empty path");
+        setError(error, EINVAL);
+        return false;
+    }
+    const bool flush = durability == Durability::Flushed;
+    const std::string temp = writeTemp(path, bytes, flush);
+    if (temp.empty() || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const int savedErrno = errno;
+        if (!temp.empty()) ::unlink(temp.c_str());
         Log::error("cannot write {}: {} (the previous file, if any, is unchanged)", path,
                    std::strerror(savedErrno));
+        setError(error, savedErrno);
         return false;
     }
     if (flush) syncFolder(parentOf(path));
     return true;
 }
 
-bool FileSystem::writeAllText(const std::string& path, std::string_view text) {
-    return writeAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+bool FileSystem::writeAllText(const std::string& path, std::string_view text, std::error_code* error) {
+    return writeAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                         Durability::Flushed, error);
 }
 
-bool FileSystem::writeAllLines(const std::string& path, const std::vector<std::string>& lines) {
+bool FileSystem::writeAllLines(const std::string& path, const std::vector<std::string>& lines,
+                               std::error_code* error) {
     std::string text;
     for (const auto& line : lines) text.append(line).push_back('\n');
-    return writeAllText(path, text);
+    return writeAllText(path, text, error);
 }
 
-std::optional<std::vector<std::uint8_t>> FileSystem::readAllBytes(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            Log::warning("cannot read {}: {}", path, std::strerror(errno));
-        return std::nullopt;
+namespace {
+
+// Publishes a written temp file under path unless path exists: a hard link fails on an existing name,
+// and where the file system has no hard links a no-replace rename does the same.
+int linkNew(const std::string& temp, const std::string& path) {
+    if (::link(temp.c_str(), path.c_str()) == 0) return 0;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    return errno;
+}
+
+}  // namespace
+
+FileSystem::CreateResult FileSystem::createFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                                                Durability durability) {
+    if (path.empty()) {
+        Log::error("create refused: empty path");
+        return CreateResult::Failed;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Log::warning("cannot read {}: not a regular file", path);
-        ::close(fd);
-        return std::nullopt;
+    const bool flush = durability == Durability::Flushed;
+    const std::string temp = writeTemp(path, bytes, flush);
+    const int code = temp.empty() ? errno : linkNew(temp, path);
+    if (!temp.empty()) ::unlink(temp.c_str());  // gone already when it was renamed into place
+    if (code == EEXIST) return CreateResult::NameTaken;
+    if (code != 0) {
+        Log::error("cannot create {}: {}", path, std::strerror(code));
+        return CreateResult::Failed;
     }
-    std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
+    if (flush) syncFolder(parentOf(path));
+    return CreateResult::Created;
+}
+
+namespace {
+
+const char* describe(ReadFailure failure) {
+    switch (failure) {
+        case ReadFailure::Missing:
+            return "missing";
+        case ReadFailure::Folder:
+            return "a folder, not a file";
+        case ReadFailure::NotAFile:
+            return "not a regular file (a FIFO, device or socket)";
+        case ReadFailure::LinkLoop:
+            return "its symbolic links lead in a loop";
+        case ReadFailure::TooLarge:
+            return "larger than its kind may be";
+        case ReadFailure::Unreadable:
+            return "unreadable";
+    }
+    return "unreadable";
+}
+
+ReadFailure failureOfOpen(int code) {
+    switch (code) {
+        case ENOENT:
+        case ENOTDIR:
+            return ReadFailure::Missing;
+        case ELOOP:
+            return ReadFailure::LinkLoop;
+        case ENXIO:  // a socket, or a device with nothing behind it
+        case ENODEV:
+            return ReadFailure::NotAFile;
+        default:
+            return ReadFailure::Unreadable;
+    }
+}
+
+// Reads an open regular file whose stat gave size, to at most limit bytes; false with errno when a
+// read fails, tooLarge when the file holds more.
+bool readOpenFile(int fd, std::size_t size, std::size_t limit, std::vector<std::uint8_t>& out,
+                  bool& tooLarge) {
+    out.reserve(std::min(size, limit) + 1);
     std::uint8_t buffer[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const std::size_t room = limit - out.size();  // one byte past the limit tells it is over
+        ssize_t n = ::read(fd, buffer, room == 0 ? 1 : std::min(sizeof buffer, room));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            Log::warning("cannot read {}: {}", path, std::strerror(errno));
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0) break;
+        if (n < 0) return false;
+        if (n == 0) return true;
         out.insert(out.end(), buffer, buffer + n);
+        if (out.size() > limit) return tooLarge = true, true;  // it grew past its size, or never ends
     }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> FileSystem::readAllBytes(const std::string& path, ReadLimit limit,
+                                                                  ReadFailure* failure) {
+    auto fail = [&](ReadFailure why, const std::string& detail) -> std::optional<std::vector<std::uint8_t>> {
+        if (failure) *failure = why;
+        if (why == ReadFailure::Missing) return std::nullopt;
+        Log::warning("cannot read {}: {}", path, detail.empty() ? describe(why) : detail);
+        if (limit.keepDamagedAside && why != ReadFailure::Unreadable) keepAside(path);
+        return std::nullopt;
+    };
+    // Non-blocking: opening a FIFO would otherwise wait for a writer before fstat could refuse it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail(failureOfOpen(errno), errno == ELOOP ? "" : std::strerror(errno));
+    struct stat st {};
+    std::vector<std::uint8_t> out;
+    bool tooLarge = false;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const auto size = static_cast<std::size_t>(st.st_size);
+    const bool read =
+        regular && size <= limit.maxBytes && readOpenFile(fd, size, limit.maxBytes, out, tooLarge);
+    const int code = errno;
     ::close(fd);
+    if (!regular) return fail(S_ISDIR(st.st_mode) ? ReadFailure::Folder : ReadFailure::NotAFile, "");
+    if (size > limit.maxBytes || tooLarge)
+        return fail(ReadFailure::TooLarge,
+                    tooLarge ? fmt::format("more than the {} bytes it may hold", limit.maxBytes)
+                             : fmt::format("{} bytes, more than the {} it may hold", size, limit.maxBytes));
+    if (!read) return fail(ReadFailure::Unreadable, std::strerror(code));
     return out;
 }
 
-std::optional<std::string> FileSystem::readAllText(const std::string& path) {
-    auto bytes = readAllBytes(path);
+std::optional<std::string> FileSystem::readAllText(const std::string& path, ReadLimit limit,
+                                                   ReadFailure* failure) {
+    auto bytes = readAllBytes(path, limit, failure);
     if (!bytes) return std::nullopt;
     static constexpr std::uint8_t bom[] = {0xEF, 0xBB, 0xBF};
     auto begin = bytes->begin();
@@ -160,10 +268,33 @@ std::optional<std::string> FileSystem::readAllText(const std::string& path) {
     return std::string(begin, bytes->end());
 }
 
-std::optional<std::vector<std::string>> FileSystem::readAllLines(const std::string& path) {
-    auto text = readAllText(path);
+std::optional<std::vector<std::string>> FileSystem::readAllLines(const std::string& path, ReadLimit limit,
+                                                                 ReadFailure* failure) {
+    auto text = readAllText(path, limit, failure);
     if (!text) return std::nullopt;
     return splitLines(*text);
+}
+
+std::string FileSystem::keepAside(const std::string& path) {
+    for (int n = 0; n < 100; ++n) {
+        const std::string aside = path + std::string(kAsideMarker) + (n == 0 ? "" : "." + std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            Log::warning("kept the damaged {} aside as {}", path, aside);
+            return aside;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without no-replace renames: a plain one, to a name nothing holds.
+        struct stat st {};
+        if ((errno == EINVAL || errno == ENOSYS) && ::lstat(aside.c_str(), &st) != 0 &&
+            ::rename(path.c_str(), aside.c_str()) == 0) {
+            Log::warning("kept the damaged {} aside as {}", path, aside);
+            return aside;
+        }
+        if (errno == ENOENT) return {};  // nothing there any more
+        break;
+    }
+    Log::error("cannot keep the damaged {} aside: {}", path, std::strerror(errno));
+    return {};
 }
 
 std::vector<std::string> FileSystem::splitLines(std::string_view text) {
@@ -248,6 +379,15 @@ bool FileSystem::isPlainName(std::string_view name) {
 bool FileSystem::isTempName(std::string_view fileName) {
     return !fileName.empty() && fileName.front() == '.' &&
            fileName.find(kTempMarker) != std::string_view::npos;
+}
+
+bool FileSystem::isKeptAsideName(std::string_view fileName) {
+    const auto at = fileName.rfind(kAsideMarker);
+    if (at == std::string_view::npos || at == 0) return false;
+    std::string_view tail = fileName.substr(at + kAsideMarker.size());
+    if (tail.empty()) return true;
+    return tail.size() > 1 && tail.front() == '.' &&
+           std::all_of(tail.begin() + 1, tail.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 namespace {

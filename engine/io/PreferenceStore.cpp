@@ -73,14 +73,14 @@ std::string PreferenceStore::path() const {
 }
 
 void PreferenceStore::load() {
-    auto text = FileSystem::readAllText(path_);
+    auto text = FileSystem::readAllText(path_, ReadLimit::own(kMaxFileBytes));  // a damaged one is kept aside
     if (!text) return;
     std::string why = "not a JSON object";
     auto parsed = parseBoundedJson(*text, &why, {.maxBytes = kMaxFileBytes});
     json doc = parsed ? std::move(*parsed) : json();
     if (!doc.is_object()) {
         Log::error("preferences {} cannot be parsed ({}); starting empty", path_, why);
-        keepAside("unparsable");
+        FileSystem::keepAside(path_);
         return;
     }
     bool skipped = false;
@@ -93,16 +93,21 @@ void PreferenceStore::load() {
             skipped = true;
         }
     }
-    if (skipped) keepAside("has unsupported values");
+    if (skipped) keepCopy(*text);
 }
 
-// Moves (or, when some values were read, copies) the file to <file>.corrupt, never over an older one.
-void PreferenceStore::keepAside(const std::string& why) {
+// The values read stay in the store and the file, as the next save writes it, loses those it could not
+// hold: the file as it was is kept beside it as <file>.corrupt (.corrupt.1, ...), never over an older one.
+void PreferenceStore::keepCopy(const std::string& text) {
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     std::string aside = path_ + ".corrupt";
-    for (int n = 1; FileSystem::exists(aside); ++n) aside = path_ + ".corrupt." + std::to_string(n);
-    auto bytes = FileSystem::readAllBytes(path_);
-    if (bytes && FileSystem::writeAllBytes(aside, *bytes))
-        Log::warning("preferences {} ({}) kept as {}", path_, why, aside);
+    for (int n = 1; n < 100; ++n) {
+        const auto made = FileSystem::createFile(aside, bytes);
+        if (made == FileSystem::CreateResult::Created)
+            return Log::warning("preferences {} has unsupported values; kept as {}", path_, aside);
+        if (made == FileSystem::CreateResult::Failed) return;
+        aside = path_ + ".corrupt." + std::to_string(n);
+    }
 }
 
 template <typename T>

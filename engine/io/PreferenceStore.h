@@ -2,7 +2,8 @@
 // The key-value preference store: int, real and string values kept in memory and saved as one
 // JSON object to a file, atomically. A value read with the wrong type gives the caller's default;
 // the two real widths read each other (a double read as a float is rounded to the nearest float).
-// A file that cannot be parsed is logged, kept aside as <file>.corrupt and the store starts empty.
+// A file that cannot be parsed, is too large or is not a file is logged, kept aside as <file>.corrupt and
+// the store starts empty.
 #include <map>
 #include <mutex>
 #include <string>
@@ -57,7 +58,7 @@ private:
     T getReal(const std::string& key, T defaultValue) const;
     void set(const std::string& key, Value value);
     void load();
-    void keepAside(const std::string& why);
+    void keepCopy(const std::string& text);
 
     mutable std::mutex mutex_;
     std::string path_;

@@ -72,7 +72,7 @@ std::optional<std::string> ResourceStore::loadText(const std::string& path) cons
         Log::debug("text resource '{}' not found under {}", path, root());
         return std::nullopt;
     }
-    return FileSystem::readAllText(*file);
+    return FileSystem::readAllText(*file, ReadLimit::upTo(kMaxTextBytes));
 }
 
 std::shared_ptr<Texture2D> ResourceStore::loadTexture(const std::string& path) {
@@ -90,7 +90,7 @@ std::shared_ptr<Texture2D> ResourceStore::loadTexture(const std::string& path) {
 
 std::shared_ptr<Texture2D> ResourceStore::loadTextureFile(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
-    auto bytes = FileSystem::readAllBytes(file);
+    auto bytes = FileSystem::readAllBytes(file, ReadLimit::upTo(kMaxTextureBytes));
     auto texture = std::make_shared<Texture2D>();
     texture->name = stemOf(file);
     if (!bytes || !texture->loadImage(*bytes)) {

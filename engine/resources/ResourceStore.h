@@ -19,6 +19,10 @@ class ApplicationInfo;
 
 class ResourceStore : public EngineModule {
 public:
+    // The largest packaged text and image a read takes (the game's own are a few KB).
+    static constexpr std::size_t kMaxTextBytes = std::size_t{4} << 20;
+    static constexpr std::size_t kMaxTextureBytes = std::size_t{16} << 20;
+
     ResourceStore();
 
     const std::string& root() const;

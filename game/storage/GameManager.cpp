@@ -8,6 +8,7 @@
 #include "engine/io/NumberText.h"
 #include "engine/log/Log.h"
 #include "game/SceneNumbers.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/UpdateAnnouncer.h"
 #include "sdk/RemoteConfig.h"
 
@@ -51,10 +52,11 @@ void GameManager::addSettingList() {
 
 void GameManager::getSetting() {
     const std::string path = settingsFilePath();
-    if (!FileSystem::exists(path)) return;
-    auto lines = FileSystem::readAllLines(path);
+    auto failure = engine::ReadFailure::Missing;
+    auto lines = FileSystem::readAllLines(path, FileLimits::kSettings, &failure);
     if (!lines) {
-        engine::Log::warning("Settings {} could not be read; the defaults stay", path);
+        if (failure != engine::ReadFailure::Missing)
+            engine::Log::warning("Settings {} could not be read; the defaults stay", path);
         return;
     }
     // An older or damaged file may hold fewer or more lines: read those there are, keep the defaults for
@@ -89,11 +91,13 @@ void GameManager::checkIfUpdated() {
         return;
     }
     const std::string path = versionFilePath();
-    if (!FileSystem::exists(path)) {
+    auto read = FileSystem::readAllLines(path, FileLimits::kSettings);
+    // None, or a damaged one (kept aside by the read): no version is known, so nothing may be wiped.
+    if (!read) {
         FileSystem::writeAllLines(path, {running});
         return;
     }
-    auto lines = FileSystem::readAllLines(path).value_or(std::vector<std::string>{});
+    auto lines = std::move(*read);
     if (!lines.empty() && lines[0] == running) return;
     const auto dot = running.find('.');
     int minor = 0;

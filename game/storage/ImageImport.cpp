@@ -3,18 +3,16 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageDecoder.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/MyPictures.h"
 
 namespace hueworks {
 
 std::optional<PixelImage> ImageImport::readImage(const std::string& path, std::string& error) {
-    if (!engine::FileSystem::isFile(path)) {
-        error = "The file could not be found.";
-        return std::nullopt;
-    }
-    const auto bytes = engine::FileSystem::readAllBytes(path);
+    auto failure = engine::ReadFailure::Missing;
+    const auto bytes = engine::FileSystem::readAllBytes(path, FileLimits::kImportImage, &failure);
     if (!bytes) {
-        error = "The file could not be read.";
+        error = FileLimits::sentence(failure, FileLimits::kImportImage);
         return std::nullopt;
     }
     std::string reason;

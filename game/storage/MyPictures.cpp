@@ -9,6 +9,7 @@
 #include "engine/io/NumberText.h"
 #include "engine/log/Log.h"
 #include "engine/render/PngCodec.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {
@@ -86,8 +87,9 @@ bool MyPictures::remove(const std::string& name, const Roots& roots) {
     const std::string done = progress + "/DoneData/PictureDoneData";
     bool ok = FileSystem::deleteFile(progress + "/ColoredData/" + name) &&
               FileSystem::deleteFile(progress + "/" + name + ".png");
-    if (ok && FileSystem::isFile(done)) {
-        auto lines = FileSystem::readAllLines(done).value_or(std::vector<std::string>{});
+    if (ok) {
+        auto lines =
+            FileSystem::readAllLines(done, FileLimits::kPictureList).value_or(std::vector<std::string>{});
         if (std::erase(lines, name) > 0) ok = FileSystem::writeAllLines(done, lines);
     }
     // The picture goes last: while any of its progress is left, it stays to be removed again.

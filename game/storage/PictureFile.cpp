@@ -4,6 +4,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
+#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 
@@ -13,8 +14,12 @@ std::shared_ptr<engine::Texture2D> PictureFile::load(const std::string& path, co
         if (why) *why = std::move(reason);
         return nullptr;
     };
-    const auto bytes = engine::FileSystem::readAllBytes(path);
-    if (!bytes) return fail(kMissing);
+    auto failure = engine::ReadFailure::Missing;
+    const auto bytes = engine::FileSystem::readAllBytes(path, FileLimits::kPictureImage, &failure);
+    if (!bytes)
+        return fail(failure == engine::ReadFailure::Missing
+                        ? kMissing
+                        : FileLimits::sentence(failure, FileLimits::kPictureImage));
     std::string error;
     const auto size = engine::PngCodec::readSize(*bytes, &error);
     if (!size) return fail("It is not a PNG image (" + error + ").");

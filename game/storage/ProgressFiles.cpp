@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "game/picture/PixelGrid.h"
+#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 
@@ -27,9 +28,10 @@ ProgressFiles::ColoringOrder ProgressFiles::parseColoringOrder(const std::vector
 }
 
 std::optional<ProgressFiles::ColoringOrder> ProgressFiles::readColoringOrder(const std::string& path) {
-    if (!FileSystem::exists(path)) return std::nullopt;
-    auto lines = FileSystem::readAllLines(path);
+    auto failure = engine::ReadFailure::Missing;
+    auto lines = FileSystem::readAllLines(path, FileLimits::kColoringOrder, &failure);
     if (!lines) {
+        if (failure == engine::ReadFailure::Missing) return std::nullopt;
         engine::Log::warning("Coloring order {} could not be read; the picture starts empty", path);
         return ColoringOrder{};
     }
@@ -119,7 +121,7 @@ std::vector<std::string> ProgressFiles::addPictureDone(const std::string& progre
     FileSystem::createDirectory(folder);
     const std::string path = folder + "/PictureDoneData";
     std::vector<std::string> list;
-    if (auto lines = FileSystem::readAllLines(path)) list = std::move(*lines);
+    if (auto lines = FileSystem::readAllLines(path, FileLimits::kPictureList)) list = std::move(*lines);
     list.push_back(pictureName);
     FileSystem::writeAllLines(path, list);
     return list;

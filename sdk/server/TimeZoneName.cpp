@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
+#include "engine/io/FileSystem.h"
 #include "sdk/TextConvert.h"
 
 namespace Tamber {
@@ -24,10 +24,9 @@ std::string fromEnvironment() {
 }
 
 std::string fromTimezoneFile() {
-    std::ifstream in("/etc/timezone");
-    std::string line;
-    if (!in || !std::getline(in, line)) return {};
-    return std::string(trimBlank(line));
+    const auto lines = engine::FileSystem::readAllLines("/etc/timezone", engine::ReadLimit::upTo(4096));
+    if (!lines || lines->empty()) return {};
+    return std::string(trimBlank(lines->front()));
 }
 
 std::string fromLocaltimeLink() {

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,7 +24,7 @@ namespace {
 
 ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
                            const std::string& stdinText, const std::map<std::string, std::string>& env,
-                           int delayMs, int signal, bool program = true);
+                           int delayMs, int signal, double deadlineSeconds = 0, bool program = true);
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,25 +65,31 @@ ProgramResult runProgramVia(const std::vector<std::string>& launcher, const std:
     return spawnAndWait(launcher, args, stdinText, env, 0, 0);
 }
 
+ProgramResult runProgramWithin(double seconds, const std::vector<std::string>& args,
+                               const std::string& stdinText, const std::map<std::string, std::string>& env) {
+    return spawnAndWait({}, args, stdinText, env, 0, 0, seconds);
+}
+
 ProgramResult runAndSignal(const std::vector<std::string>& args, int delayMs, int signal) {
     return spawnAndWait({}, args, "", {}, delayMs, signal);
 }
 
 ProgramResult runCommand(const std::vector<std::string>& command,
                          const std::map<std::string, std::string>& env) {
-    return spawnAndWait(command, {}, "", env, 0, 0, false);
+    return spawnAndWait(command, {}, "", env, 0, 0, 0, false);
 }
 
 namespace {
 ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
                            const std::string& stdinText, const std::map<std::string, std::string>& env,
-                           int delayMs, int signal, bool program) {
-    static int counter = 0;
+                           int delayMs, int signal, double deadlineSeconds, bool program) {
+    static std::atomic<int> counter = 0;
     std::string tag = "run" + std::to_string(++counter);
     std::string in = writeTempFile(tag + ".in", stdinText), out = in + ".out", err = in + ".err";
 
     std::vector<std::string> argStore = launcher;
-    if (program) argStore.push_back(HUEWORKS_EXE);
+    const char* other = std::getenv("HUEWORKS_TEST_EXE");
+    if (program) argStore.push_back(other && *other ? other : HUEWORKS_EXE);
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : argStore) argv.push_back(a.data());
@@ -111,8 +121,20 @@ ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::
             ::usleep(static_cast<useconds_t>(delayMs) * 1000);
             ::kill(pid, signal);
         }
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(deadlineSeconds);
+        while (deadlineSeconds > 0 && ::wait4(pid, &status, WNOHANG, &usage) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                r.timedOut = true;
+                break;
+            }
+            ::usleep(10000);
+        }
+        if (deadlineSeconds <= 0 || r.timedOut) ::wait4(pid, &status, 0, &usage);
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        r.peakKb = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&actions);
     r.out = slurp(out);

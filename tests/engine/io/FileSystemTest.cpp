@@ -4,10 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/io/FileSystem.h"
 #include "tests/engine/io/TempFolder.h"
@@ -36,6 +40,102 @@ TEST(FileSystem, WritesAndReadsBytesTextAndLines) {
     EXPECT_EQ(FileSystem::readAllBytes(dir / "bom")->size(), 7u);
     ASSERT_TRUE(FileSystem::writeAllText(dir / "empty", ""));
     EXPECT_EQ(FileSystem::readAllLines(dir / "empty"), std::vector<std::string>{});
+}
+
+// Whatever is in a file's place, a read returns at once, takes no more than its limit and says why.
+TEST(FileSystem, ReadsRefuseWhatIsNotARegularFileWithinItsLimit) {
+    using F = engine::ReadFailure;
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path);
+        F failure;
+    } cases[] = {
+        {"a FIFO (no writer: opening it would wait forever)",
+         [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, F::NotAFile},
+        {"a link to an endless device",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }, F::NotAFile},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, F::Folder},
+        {"a link loop", [](const std::string& p) { std::filesystem::create_symlink(p, p); }, F::LinkLoop},
+        {"a sparse file of 2 GB",
+         [](const std::string& p) {
+             ASSERT_EQ(::truncate((FileSystem::writeAllText(p, ""), p).c_str(), 2L << 30), 0);
+         },
+         F::TooLarge},
+        {"one byte over the limit",
+         [](const std::string& p) { FileSystem::writeAllText(p, std::string(4097, 'x')); }, F::TooLarge},
+    };
+    for (const auto& c : cases)
+        for (bool own : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (own ? ", the program's own" : ", someone else's"));
+            TempFolder dir;
+            const std::string path = dir / "Settings";
+            c.make(path);
+            const auto limit = own ? engine::ReadLimit::own(4096) : engine::ReadLimit::upTo(4096);
+            auto failure = F::Missing;
+            EXPECT_FALSE(FileSystem::readAllLines(path, limit, &failure));
+            EXPECT_EQ(failure, c.failure);
+            // Only the program's own file is moved, to a name listings skip; nothing is deleted.
+            std::error_code ec;
+            EXPECT_EQ(
+                std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found,
+                own);
+            EXPECT_EQ(std::filesystem::symlink_status(path + ".corrupt", ec).type() !=
+                          std::filesystem::file_type::not_found,
+                      own);
+            for (const std::string& name : FileSystem::listFiles(dir.path())) EXPECT_EQ(name, "Settings");
+        }
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "limit", std::string(4096, 'x')));
+    EXPECT_EQ(FileSystem::readAllText(dir / "limit", engine::ReadLimit::own(4096))->size(), 4096u);
+    auto failure = F::TooLarge;
+    EXPECT_FALSE(FileSystem::readAllBytes(dir / "none", engine::ReadLimit::own(4096), &failure));
+    EXPECT_EQ(failure, F::Missing);
+    EXPECT_FALSE(FileSystem::exists(dir / "none.corrupt"));
+}
+
+TEST(FileSystem, DamagedFilesAreKeptAsideNeverOverAnEarlierOne) {
+    TempFolder dir;
+    for (const char* text : {"first", "second", "third"}) {
+        ASSERT_TRUE(FileSystem::writeAllText(dir / "Version", std::string(5000, text[0])));
+        EXPECT_FALSE(FileSystem::readAllText(dir / "Version", engine::ReadLimit::own(4096)));
+    }
+    EXPECT_EQ(FileSystem::readAllText(dir / "Version.corrupt")->front(), 'f');
+    EXPECT_EQ(FileSystem::readAllText(dir / "Version.corrupt.1")->front(), 's');
+    EXPECT_EQ(FileSystem::readAllText(dir / "Version.corrupt.2")->front(), 't');
+    EXPECT_EQ(FileSystem::keepAside(dir / "none"), "");
+    for (const char* name : {"a.corrupt", "a.png.corrupt.12"})
+        EXPECT_TRUE(FileSystem::isKeptAsideName(name)) << name;
+    for (const char* name : {".corrupt", "a.corrupted", "a.corrupt.", "a.corrupt.x", "a.png"})
+        EXPECT_FALSE(FileSystem::isKeptAsideName(name)) << name;
+}
+
+// Concurrent writers of one new name: exactly one file appears, whole, and the others hear the name is taken.
+TEST(FileSystem, CreateFileNeverReplacesAFileEvenWhenWritersRace) {
+    TempFolder dir;
+    ASSERT_TRUE(FileSystem::writeAllText(dir / "old", "old content"));
+    EXPECT_EQ(FileSystem::createFile(dir / "old", std::vector<std::uint8_t>{'n'}),
+              FileSystem::CreateResult::NameTaken);
+    EXPECT_EQ(FileSystem::readAllText(dir / "old"), "old content");
+    EXPECT_EQ(FileSystem::createFile(dir / "missing/x", std::vector<std::uint8_t>{'n'}),
+              FileSystem::CreateResult::Failed);
+
+    std::vector<std::thread> writers;
+    std::atomic<int> created{0}, taken{0};
+    for (int w = 0; w < 8; ++w)
+        writers.emplace_back([&, w] {
+            const std::vector<std::uint8_t> bytes(256 * 1024, static_cast<std::uint8_t>('a' + w));
+            const auto result = FileSystem::createFile(dir / "new", bytes);
+            (result == FileSystem::CreateResult::Created ? created : taken)++;
+        });
+    for (auto& t : writers) t.join();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(taken, 7);
+    const auto text = FileSystem::readAllText(dir / "new", engine::ReadLimit::upTo(1 << 20));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), 256u * 1024);
+    EXPECT_EQ(std::count(text->begin(), text->end(), text->front()), 256 * 1024);  // one writer's, whole
+    EXPECT_EQ(FileSystem::listFiles(dir.path()), (std::vector<std::string>{"new", "old"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no temp left
 }
 
 TEST(FileSystem, SplitsLinesOnEveryLineEnding) {
