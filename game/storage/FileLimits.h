@@ -15,8 +15,8 @@ inline constexpr engine::ReadLimit kSettings = engine::ReadLimit::own(std::size_
 // An achievement record: a few numbers. A damaged record stays where it is, untouched (its reader's rule).
 inline constexpr engine::ReadLimit kAchievementRecord = engine::ReadLimit::upTo(std::size_t{4} << 10);
 // A coloring order: one index per cell of the largest picture, at most six digits and "\r\n" each.
-inline constexpr engine::ReadLimit kColoringOrder = engine::ReadLimit::own(
-    std::size_t{PictureFile::kMaxSide} * PictureFile::kMaxSide * 8);
+inline constexpr engine::ReadLimit kColoringOrder =
+    engine::ReadLimit::own(std::size_t{PictureFile::kMaxSide} * PictureFile::kMaxSide * 8);
 // A list of picture names (finished, locked, unlocked, earned): thousands of short lines at most.
 inline constexpr engine::ReadLimit kPictureList = engine::ReadLimit::own(std::size_t{1} << 20);
 // A picture or progress image, a PNG of at most kMaxSide a side (1 MB of pixels); a broken one stays

@@ -66,14 +66,24 @@ std::string MyPictures::add(const PixelImage& picture, const Roots& roots) {
         return {};
     }
     const auto png = engine::PngCodec::encode(picture.width(), picture.height(), picture.pixels().data());
-    const std::string name = nextName(roots);
-    const std::string path = folder + "/" + name + ".png";
-    if (png.empty() || !FileSystem::writeAllBytes(path, png)) {
-        engine::Log::error("My Pictures: {} could not be written", path);
+    if (png.empty()) {
+        engine::Log::error("My Pictures: the picture could not be encoded");
         return {};
     }
-    engine::Log::info("My Pictures: added {} ({}x{})", path, picture.width(), picture.height());
-    return name;
+    // The name is taken by the file's creation itself: an import running beside this one (another thread
+    // or program) that picked the same name finds it taken and picks the next, so neither is overwritten.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string name = nextName(roots);
+        const std::string path = folder + "/" + name + ".png";
+        const auto made = FileSystem::createFile(path, png);
+        if (made == FileSystem::CreateResult::Failed) break;
+        if (made == FileSystem::CreateResult::Created) {
+            engine::Log::info("My Pictures: added {} ({}x{})", path, picture.width(), picture.height());
+            return name;
+        }
+    }
+    engine::Log::error("My Pictures: the picture could not be written in {}", folder);
+    return {};
 }
 
 bool MyPictures::remove(const std::string& name, const Roots& roots) {

@@ -12,6 +12,8 @@ class MyPictures {
 public:
     static constexpr const char* kCategory = "MyPictures";
     static constexpr const char* kTitle = "My Pictures";
+    // How often add() takes the next name when others took the one it chose meanwhile.
+    static constexpr int kNameAttempts = 1000;
 
     // The user's DefaultArts and ProgressArts folders (the GameManager's when it runs).
     struct Roots {
@@ -25,8 +27,8 @@ public:
     static bool hasPictures(const Roots& roots = Roots::current());
     // A name used by no picture and no progress file of the category.
     static std::string nextName(const Roots& roots = Roots::current());
-    // Writes the picture (atomically) under a new name and prepares its progress folder; the name,
-    // or "" with the reason logged.
+    // Writes the picture (atomically) under a name no file had, never over another's, and prepares its
+    // progress folder; the name, or "" with the reason logged.
     static std::string add(const PixelImage& picture, const Roots& roots = Roots::current());
     // Removes the picture for good: its coloring order, progress image and finished records first,
     // then the picture itself, so an interruption leaves at worst an untouched picture. Only a plain

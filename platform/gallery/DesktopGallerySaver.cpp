@@ -47,13 +47,30 @@ std::string DesktopGallerySaver::nextFreePath(const std::string& album, const st
     return path;
 }
 
+// Each name is taken by creating its file, so saves running at once (this program's or another's) each
+// get a file of their own: one that finds its name taken tries the next.
+std::string DesktopGallerySaver::saveUnder(const std::string& album, const std::string& fileName,
+                                           const std::string& extension,
+                                           const std::vector<std::uint8_t>& bytes) const {
+    const std::string folder = albumFolder(album);
+    if (bytes.empty() || folder.empty() || !plainName(fileName) ||
+        !engine::FileSystem::createDirectory(folder))
+        return {};
+    for (int n = 0; n < kNameAttempts; ++n) {
+        const std::string name = n == 0 ? fileName : fileName + "-" + std::to_string(n);
+        const std::string path = engine::FileSystem::combine(folder, name + extension);
+        const auto made = engine::FileSystem::createFile(path, bytes);
+        if (made == engine::FileSystem::CreateResult::Created) return path;
+        if (made == engine::FileSystem::CreateResult::Failed) break;
+    }
+    return {};
+}
+
 bool DesktopGallerySaver::saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
                                            const std::string& fileName) {
-    const std::string folder = albumFolder(album);
-    const std::string path = nextFreePath(album, fileName, ".gif");
-    if (gif.empty() || path.empty() || !engine::FileSystem::createDirectory(folder) ||
-        !engine::FileSystem::writeAllBytes(path, gif)) {
-        engine::Log::error("gallery: the animation {} could not be written", path.empty() ? fileName : path);
+    const std::string path = saveUnder(album, fileName, ".gif", gif);
+    if (path.empty()) {
+        engine::Log::error("gallery: the animation {}/{} could not be written", album, fileName);
         return false;
     }
     engine::Log::info("gallery: saved {} ({} bytes)", path, gif.size());
@@ -85,9 +102,9 @@ void DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, con
             big[static_cast<std::size_t>(y) * w + x] =
                 src[static_cast<std::size_t>(y / k) * image.width() + x / k];
     const auto png = engine::PngCodec::encode(w, h, big.data(), engine::PngCodec::RowOrder::BottomToTop);
-    const std::string path = nextFreePath(album, fileName);
-    if (png.empty() || path.empty() || !engine::FileSystem::writeAllBytes(path, png)) {
-        engine::Log::error("gallery: {} could not be written", path);
+    const std::string path = saveUnder(album, fileName, ".png", png);
+    if (path.empty()) {
+        engine::Log::error("gallery: {}/{} could not be written", album, fileName);
         return;
     }
     engine::Log::info("gallery: saved {} ({}x{})", path, w, h);

@@ -1,8 +1,8 @@
 // The real program on a data folder whose files are huge, endless or not files at all: every start
 // ends in time and small, the damaged file is kept aside and the game goes on with a fresh one; an
 // import of such a file stops with a message that says what is wrong.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,9 +40,15 @@ void damage(const std::string& path, Damage how) {
             ASSERT_EQ(::close(::creat(path.c_str(), 0644)), 0);
             ASSERT_EQ(::truncate(path.c_str(), how == Damage::Sparse2G ? 2L << 30 : 512L << 20), 0);
             break;
-        case Damage::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
-        case Damage::LinkToZero: fs::create_symlink("/dev/zero", path); break;
-        case Damage::LinkLoop: fs::create_symlink(path, path); break;
+        case Damage::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            break;
+        case Damage::LinkToZero:
+            fs::create_symlink("/dev/zero", path);
+            break;
+        case Damage::LinkLoop:
+            fs::create_symlink(path, path);
+            break;
     }
 }
 
@@ -119,6 +125,7 @@ TEST(DamagedFilesBinary, AnImportOfWhatIsNotAnImageFileSaysWhatItIs) {
         EXPECT_FALSE(present(outside / "picture.png.corrupt"));
     }
     DataFolder data;
-    const auto r = integration::runProgramWithin(5, {"--headless", "--data-dir", data.path, "--import", data.path});
+    const auto r =
+        integration::runProgramWithin(5, {"--headless", "--data-dir", data.path, "--import", data.path});
     EXPECT_NE(r.err.find("a folder, not a file"), std::string::npos) << r.err;
 }
