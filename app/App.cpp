@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/DataPaths.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
 #include "engine/log/Log.h"
@@ -22,6 +25,7 @@
 #include "host/QuitSignal.h"
 #include "host/driver/Driver.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/sdl/MessageBox.h"
 #include "host/sdl/SdlServices.h"
 #include "host/sdl/SdlWindowHost.h"
 #include "platform/ServiceSettings.h"
@@ -89,13 +93,37 @@ bool openFirstScene(engine::Engine& engine, const HostOptions& options) {
     return true;
 }
 
-// The program's name, version and folders, screen and URL policy, before any scene is built.
-bool configureEngine(engine::Engine& engine, const HostOptions& options, const std::string& assets) {
-    std::string data = engine::DataPaths::resolve(kAppName, options.dataDir);
-    if (!engine::FileSystem::isDirectory(data) && !engine::FileSystem::createDirectory(data)) {
-        std::fprintf(stderr, "--data-dir: cannot create '%s'\n", data.c_str());
-        return false;
+// One program per data folder, taken before anything in it is read or written: two would overwrite each
+// other's progress, and a second one's start-up would sweep away the temp files of the first one's writes.
+// Exit code 3 when another program holds it (said on stderr and, for a window, in a dialog).
+int holdDataFolder(const std::string& data, const HostOptions& options,
+                   std::unique_ptr<engine::FolderLock>& lock) {
+    auto attempt = engine::FolderLock::take(data);
+    if (attempt.outcome == engine::FolderLock::Outcome::Taken) {
+        lock = std::move(attempt.lock);
+        return 0;
     }
+    if (attempt.outcome == engine::FolderLock::Outcome::Unavailable) {
+        engine::Log::warning("the data folder {} cannot be locked ({}); nothing in it can be written either",
+                             data, attempt.detail);
+        return 0;
+    }
+    std::fprintf(stderr,
+                 "Hueworks is already running with the data folder %s (%s). Close it first: two at once "
+                 "would overwrite each other's progress.\n",
+                 data.c_str(), attempt.detail.c_str());
+    if (!options.headless)  // the dialog does not wrap its lines
+        host::showErrorDialog(
+            "Hueworks is already running",
+            fmt::format("Hueworks is already running with this data folder:\n{}\n({})\n\n"
+                        "Close it first: two at once would overwrite\neach other's progress.",
+                        data, attempt.detail));
+    return 3;
+}
+
+// The program's name, version and folders, screen and URL policy, before any scene is built.
+void configureEngine(engine::Engine& engine, const HostOptions& options, const std::string& assets,
+                     const std::string& data) {
     auto& app = engine.get<engine::ApplicationInfo>();
     app.name = kAppName;
     app.version = HUEWORKS_VERSION;
@@ -120,7 +148,6 @@ bool configureEngine(engine::Engine& engine, const HostOptions& options, const s
                                   : host::SdlWindowHost::kDefaultHeight;
     engine::Screen::setSize(w, h);
     engine.get<engine::RenderModule>().setScreenSize(w, h);
-    return true;
 }
 
 // Runs the script (or the free loop) on a host and ends the game cleanly either way.
@@ -142,12 +169,12 @@ int drive(host::DriverHost& host, const std::optional<host::Script>& script,
     return code;
 }
 
-int runHosts(const HostOptions& options, const std::optional<host::Script>& script) {
+int runHosts(const HostOptions& options, const std::optional<host::Script>& script, const std::string& data) {
     const std::string assets = assetsFolder(options);
     host::SdlServices sdl(!options.headless, assets);  // before the engine: torn down after it
 
     engine::Engine engine;
-    if (!configureEngine(engine, options, assets)) return 2;
+    configureEngine(engine, options, assets, data);
     if (!options.headless) sdl.openAudio(engine);
     hueworks::registerScenes(engine);
     std::string startUpError;
@@ -196,8 +223,15 @@ int runApp(const HostOptions& options) {
             return unreadable ? 2 : 1;
         }
     }
+    const std::string data = engine::DataPaths::resolve(kAppName, options.dataDir);
+    if (!engine::FileSystem::isDirectory(data) && !engine::FileSystem::createDirectory(data)) {
+        std::fprintf(stderr, "--data-dir: cannot create '%s'\n", data.c_str());
+        return 2;
+    }
+    std::unique_ptr<engine::FolderLock> lock;  // held to the end of the run, after the engine's last save
+    if (int refused = holdDataFolder(data, options, lock)) return refused;  // a TERM still ends its dialog
     host::installQuitSignals();
-    return runHosts(options, script);
+    return runHosts(options, script, data);
 }
 
 }  // namespace hueworks::app

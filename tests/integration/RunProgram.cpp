@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,6 +104,14 @@ ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::
         if (eq != std::string::npos) vars.emplace(kv.substr(0, eq), kv.substr(eq + 1));
     }
     for (auto& [k, v] : env) vars[k] = v;
+    // A run that names no data folder gets one of its own, not the user's (and not its neighbours': one
+    // program holds a data folder at a time, and the tests run in parallel).
+    std::string ownData;
+    if (std::find(args.begin(), args.end(), "--data-dir") == args.end() && !env.count("XDG_DATA_HOME")) {
+        ownData = in + ".data";
+        std::filesystem::create_directories(ownData);
+        vars["XDG_DATA_HOME"] = ownData;
+    }
     std::vector<std::string> envStore;
     for (auto& [k, v] : vars) envStore.push_back(k + "=" + v);
     std::vector<char*> envp;
@@ -137,6 +147,8 @@ ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::
         r.peakKb = usage.ru_maxrss;
     }
     posix_spawn_file_actions_destroy(&actions);
+    std::error_code ec;
+    if (!ownData.empty()) std::filesystem::remove_all(ownData, ec);
     r.out = slurp(out);
     r.err = slurp(err);
     return r;

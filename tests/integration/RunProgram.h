@@ -1,7 +1,8 @@
 #pragma once
 // Runs the real hueworks binary (no shell) with arguments and optional stdin text, collecting its
 // exit code, stdout and stderr; an environment list replaces nothing, it adds to the current one.
-// $HUEWORKS_TEST_EXE runs another build of the program instead (to see a test fail on an older one).
+// $HUEWORKS_TEST_EXE runs another build of the program instead (to see a test fail on an older one). A
+// run given no --data-dir (nor XDG_DATA_HOME) keeps its data in a fresh folder of its own.
 #include <cstdint>
 #include <map>
 #include <string>

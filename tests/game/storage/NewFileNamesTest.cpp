@@ -62,10 +62,12 @@ TEST(NewFileNames, SavesRunningAtOnceEachGetAFileOfTheirOwn) {
         const auto files = engine::FileSystem::listFiles(root / c.folder);
         EXPECT_EQ(files.size(), static_cast<std::size_t>(kSaves));
         std::set<std::string> contents;
-        for (const auto& f : files) contents.insert(*engine::FileSystem::readAllText(root / c.folder + "/" + f));
+        for (const auto& f : files)
+            contents.insert(*engine::FileSystem::readAllText(root / c.folder + "/" + f));
         EXPECT_EQ(contents.size(), static_cast<std::size_t>(kSaves)) << "a save overwrote another";
         for (const auto& name : names) EXPECT_FALSE(name.empty());
         if (c.folder == std::string("DefaultArts/MyPictures"))
-            EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), static_cast<std::size_t>(kSaves));
+            EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(),
+                      static_cast<std::size_t>(kSaves));
     }
 }
