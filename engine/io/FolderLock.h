@@ -13,9 +13,9 @@ public:
     static constexpr const char* kFileName = ".lock";
 
     enum class Outcome {
-        Taken,       // this process holds the folder
-        HeldByOther, // another process does: leave the folder alone
-        Unavailable  // no lock can be made there (a read-only folder): nothing can be written either
+        Taken,        // this process holds the folder
+        HeldByOther,  // another process does: leave the folder alone
+        Unavailable   // no lock can be made there (a read-only folder): nothing can be written either
     };
     struct Attempt {
         Outcome outcome = Outcome::Unavailable;

@@ -24,6 +24,11 @@ void MainThreadQueue::drain() {
     }
 }
 
+std::size_t MainThreadQueue::size() const {
+    std::lock_guard lock(mutex_);
+    return pending_.size();
+}
+
 bool MainThreadQueue::empty() const {
     std::lock_guard lock(mutex_);
     return pending_.empty();

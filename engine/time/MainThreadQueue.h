@@ -14,6 +14,7 @@ public:
     // Main thread only: runs everything posted before this call; work posted meanwhile waits.
     void drain();
     bool empty() const;
+    std::size_t size() const;  // calls waiting for the next drain
 
 private:
     mutable std::mutex mutex_;

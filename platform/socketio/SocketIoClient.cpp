@@ -1,6 +1,7 @@
 #include "platform/socketio/SocketIoClient.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <variant>
 #include <vector>
@@ -39,8 +40,30 @@ struct SocketIoClient::MainSide {
     }
 };
 
+// The server's packets waiting for the main thread. Past the cap a flood is dropped at the door, with a
+// log line a second at most, so a runaway server can neither swell the memory nor hold up the frames.
+struct SocketIoClient::Backlog {
+    std::atomic<int> pending{0};
+    // The I/O thread's alone.
+    long dropped = 0;
+    std::chrono::steady_clock::time_point lastLog{};
+
+    bool admit() {
+        if (pending.load() < kMaxPendingPackets) return ++pending, true;
+        ++dropped;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastLog >= std::chrono::seconds(1)) {
+            engine::Log::warning(
+                "socket.io: the server sends faster than the game reads; {} messages dropped", dropped);
+            dropped = 0;
+            lastLog = now;
+        }
+        return false;
+    }
+};
+
 SocketIoClient::SocketIoClient(engine::MainThreadQueue& mainThread, Settings settings)
-    : mainThread_(mainThread), main_(std::make_shared<MainSide>()) {
+    : mainThread_(mainThread), main_(std::make_shared<MainSide>()), backlog_(std::make_shared<Backlog>()) {
     std::weak_ptr<MainSide> weak = main_;
     auto toMain = [this, weak](auto fn) {
         mainThread_.post([weak, fn = std::move(fn)] {
@@ -57,8 +80,10 @@ SocketIoClient::SocketIoClient(engine::MainThreadQueue& mainThread, Settings set
             if (!id.empty()) side.socketId = id;
         });
     };
-    sink.onPacket = [toMain](SocketIoPacket packet) {
-        toMain([packet = std::move(packet)](MainSide& side) {
+    sink.onPacket = [toMain, backlog = backlog_](SocketIoPacket packet) {
+        if (!backlog->admit()) return;
+        toMain([packet = std::move(packet), backlog](MainSide& side) {
+            --backlog->pending;
             if (packet.type == SocketIoPacket::Type::Event) {
                 side.dispatch(packet.eventName(), packet.arguments());
             } else if (const auto it = side.acks.find(packet.ackId.value_or(-1)); it != side.acks.end()) {

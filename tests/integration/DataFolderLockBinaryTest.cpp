@@ -32,13 +32,14 @@ struct LockedDataFolder {
 };
 
 // Every entry under folder with what would show a change: kind, size, time and inode.
-std::map<std::string, std::tuple<int, std::uintmax_t, fs::file_time_type>> snapshot(const std::string& folder) {
+std::map<std::string, std::tuple<int, std::uintmax_t, fs::file_time_type>> snapshot(
+    const std::string& folder) {
     std::map<std::string, std::tuple<int, std::uintmax_t, fs::file_time_type>> out;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
         std::error_code ec;
         const auto status = e.symlink_status(ec);
-        out[e.path().string()] = {static_cast<int>(status.type()), e.is_regular_file(ec) ? e.file_size(ec) : 0,
-                                  e.last_write_time(ec)};
+        out[e.path().string()] = {static_cast<int>(status.type()),
+                                  e.is_regular_file(ec) ? e.file_size(ec) : 0, e.last_write_time(ec)};
     }
     out[folder] = {0, 0, fs::last_write_time(folder)};
     return out;
@@ -53,7 +54,8 @@ bool says(const std::string& text, const std::string& part) {
 TEST(DataFolderLockBinary, ASecondProgramSaysSoAndTouchesNothing) {
     LockedDataFolder data;
     const std::string script = integration::writeTempFile("lock-home.txt", "until-scene GameMenu 10\n");
-    ASSERT_EQ(integration::runProgram({"--headless", "--data-dir", data.path, "--script", script}).exitCode, 0);
+    ASSERT_EQ(integration::runProgram({"--headless", "--data-dir", data.path, "--script", script}).exitCode,
+              0);
     // What a start-up would tidy or rewrite: a temp file left by a kill, a damaged file to keep aside.
     ASSERT_TRUE(engine::FileSystem::writeAllText(data.path + "/.Version.hwtmp-999999-0", "left by a kill"));
     ASSERT_TRUE(engine::FileSystem::createDirectory(data.path + "/User1"));

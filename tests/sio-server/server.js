@@ -1,5 +1,6 @@
 // Socket.IO test server for the integration tests. Listens on 127.0.0.1 (port from SIO_PORT, else a free
-// one), prints "PORT=<n>" first, then one JSON line per connection, event and disconnection.
+// one), prints "PORT=<n>" first, then one JSON line per connection, event and disconnection. With
+// SIO_FLOOD=<event> it floods every client with that event from the moment it connects.
 // It exits on SIGTERM/SIGINT and when its stdin closes, so a test that dies never leaves it behind.
 "use strict";
 const fs = require("fs");
@@ -44,8 +45,23 @@ const sessionReplies = {
 // Raw frames that are not valid Engine.IO / Socket.IO packets, then a valid event to show the link still works.
 const garbageFrames = ["", "9", "4", "4zzz", "42", "42{", "42[]", "42[1]", "43abc[", "451-[\"x\",{\"_placeholder\":true,\"num\":0}]", "42[\"connect\"]", "2extra", "0{bad"];
 
+// Sends `name` events as fast as the link takes them (a hostile server), `count` of them or until the
+// client goes; the websocket's own buffer is kept small so the server itself does not swell.
+const flood = (socket, name, count) => {
+  let sent = 0;
+  const tick = () => {
+    if (!socket.connected || (count && sent >= count)) return record({ t: "flooded", id: socket.id, sent });
+    if (socket.conn.transport.socket.bufferedAmount < 1 << 20)
+      for (let i = 0; i < 1000 && !(count && sent >= count); ++i, ++sent)
+        socket.emit(name, { userInfo: sampleUser("user-" + (sent % 100)), userId: "user-" + (sent % 100) });
+    setImmediate(tick);
+  };
+  tick();
+};
+
 io.on("connection", (socket) => {
   record({ t: "connection", id: socket.id, query: socket.handshake.query });
+  if (process.env.SIO_FLOOD) flood(socket, process.env.SIO_FLOOD, 0);
   socket.emit("welcome", { id: socket.id, session: socket.handshake.query.session || null });
 
   socket.onAny((name, ...args) => {
@@ -59,6 +75,7 @@ io.on("connection", (socket) => {
       case "drop": socket.conn.close(); break;  // transport close: the client must reconnect
       case "kick": socket.disconnect(true); break;  // namespace disconnect: no reconnection
       case "push": socket.emit(args[0], ...args.slice(1)); break;
+      case "flood": flood(socket, args[0] || "user_info", args[1] || 0); break;
       case "big": socket.emit("big", "x".repeat(args[0] || 2000)); socket.emit("after_big", 1); break;
       case "garbage":
         for (const f of garbageFrames) socket.conn.transport.socket.send(f);

@@ -1,5 +1,3 @@
-#include "engine/io/FolderLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "engine/io/FolderLock.h"
 #include "tests/engine/io/TempFolder.h"
 
 using engine::FolderLock;

@@ -358,3 +358,27 @@ TEST_F(SocketIoClientIntegration, UnreachableServerNeverBlocksTheCaller) {
     EXPECT_LT(std::chrono::steady_clock::now() - t1, 500ms);
     mainThread.drain();  // reports still queued for the destroyed client are dropped safely
 }
+
+// A server that floods while the main thread is busy: no more than the cap waits for it, the link
+// stays up and the rest is dropped.
+TEST_F(SocketIoClientIntegration, AFloodWaitsForTheMainThreadOnlyUpToTheCap) {
+    startServer();
+    auto client = makeClient();
+    int userInfos = 0, echoes = 0;
+    client->on("user_info", [&](const Json&) { ++userInfos; });
+    client->on("echo_reply", [&](const Json&) { ++echoes; });
+    client->open();
+    ASSERT_TRUE(pumpUntil([&] { return client->isConnected(); }));
+    constexpr int kFlood = 20 * SocketIoClient::kMaxPendingPackets;
+    client->emit("flood", Json::array({"user_info", kFlood}));
+    mainThread.drain();  // the emit goes out; from here the main thread stays away while the flood comes
+    ASSERT_TRUE(server.waitFor([](const nlohmann::json& r) { return r["t"] == "flooded"; }, 20s));
+    std::this_thread::sleep_for(300ms);  // the flood's tail read and dropped on the I/O thread
+    EXPECT_LE(mainThread.size(), static_cast<std::size_t>(SocketIoClient::kMaxPendingPackets));
+    mainThread.drain();
+    EXPECT_GE(userInfos, 1);
+    EXPECT_LE(userInfos, SocketIoClient::kMaxPendingPackets);
+    client->emit("echo", Json::array({"after"}));  // once the main thread has caught up, all comes through
+    EXPECT_TRUE(pumpUntil([&] { return echoes == 1; }));
+    EXPECT_EQ(count(SocketIoEvent::Disconnect), 0);
+}
