@@ -27,6 +27,9 @@ public:
     void resetRaycastValue();
     // What a press at this world point paints now (a cursor paints through here, as the pointer does).
     void paintAt(engine::Vector3 worldPoint);
+    // Paints one unpainted cell as a touch does: its colour, the bookkeeping, the particles, and the save
+    // when the touch ends (the driver's painting commands paint through it too).
+    void paint(Pixel& cell);
 
 protected:
     void start() override;
@@ -36,7 +39,6 @@ private:
     bool pinching() const;
     void paintAround(float x, float y);
     void paintAtPoint(float x, float y);
-    void paint(Pixel& cell);
     engine::Vector3 paintPoint_;  // where the press paints this frame: the burst starts there
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
+#include "game/RayCastControll.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureOpener.h"
 #include "host/driver/Driver.h"
@@ -22,6 +23,9 @@ void registerPictureCommands(Driver& driver);
 
 namespace {
 
+// Game seconds a painting command waits for a restore replay to end (it takes Player::kReplaySeconds).
+constexpr double kRestoreWaitSeconds = 10;
+
 // The screen point of cell INDEX of the open picture; fails the line when there is none.
 engine::Vector2 cellPoint(const ScriptLine& line) {
     const int index = Driver::integer(line.args[0], "INDEX");
@@ -34,6 +38,27 @@ engine::Vector2 cellPoint(const ScriptLine& line) {
     if (!camera) Driver::fail("no main camera");
     const engine::Vector3 p = camera->worldToScreenPoint(cell->transform()->position());
     return {p.x, p.y};
+}
+
+// The open picture's controller once the player could paint it: a started picture's restore replay has
+// ended, as a player's taps wait for it (painting during it would count its cells twice).
+Player& colouringPlayer(Driver& d, const std::string& command) {
+    auto* playerObject = engine::GameObject::find("Player");
+    Player* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
+    if (!player || !player->gridReady()) Driver::fail(command + ": no picture is open");
+    if (!d.runUntil(kRestoreWaitSeconds, [player] { return player->colouring() || player->isDonePicture; }))
+        Driver::fail(command + ": the restore of the picture did not end");
+    if (player->isDonePicture) Driver::fail(command + ": the picture is finished");
+    return *player;
+}
+
+// Paints the cells through the tap's own path, then lets the touch end: the save follows as after a stroke.
+void paintCells(Driver& d, Player& player, const std::vector<Pixel*>& cells) {
+    auto* painter = player.getComponent<RayCastControll>();
+    if (!painter) Driver::fail("the coloring scene has no painter (RayCastControll)");
+    for (Pixel* cell : cells)
+        if (!cell->isColored) painter->paint(*cell);
+    d.frames(1);
 }
 
 }  // namespace
@@ -72,36 +97,33 @@ void registerPictureCommands(Driver& driver) {
         d.engine().input().queueMouseDown(0, d.pointer());
         d.frames(1);
     });
-    // Paints every cell as the controller's colorAll does: the finish follows (time-lapse, end screen).
+    // Paints every unpainted cell as taps would: the finish follows (time-lapse, end screen).
     driver.registerCommand("paint-all", "", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 0, 0);
-        auto* playerObject = engine::GameObject::find("Player");
-        auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
-        if (!player || !player->gridReady()) Driver::fail("paint-all: no picture is open");
-        player->colorAll();
-        d.frames(1);
+        Player& player = colouringPlayer(d, "paint-all");
+        std::vector<Pixel*> cells;
+        for (int index : player.listPixelColor)
+            if (Pixel* cell = player.cellAt(index)) cells.push_back(cell);
+        paintCells(d, player, cells);
     });
-    // Paints the cells of one colour as taps would, all but the last KEEP (by cell index), and saves:
-    // a quick way to the last cells of a colour.
+    // Paints the unpainted cells of one colour as taps would, all but the last KEEP (by cell index), and
+    // saves: a quick way to the last cells of a colour.
     driver.registerCommand("paint-colour", "ID [KEEP]", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 2);
         const int id = Driver::integer(l.args[0], "ID");
         const int keep = l.args.size() > 1 ? Driver::integer(l.args[1], "KEEP") : 0;
-        auto* playerObject = engine::GameObject::find("Player");
-        auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
-        if (!player || !player->gridReady()) Driver::fail("paint-colour: no picture is open");
-        if (id <= 0 || id >= static_cast<int>(player->listColorRemaining.size()))
+        Player& player = colouringPlayer(d, "paint-colour");
+        if (id <= 0 || id >= static_cast<int>(player.listColorRemaining.size()))
             Driver::fail("paint-colour: the picture has no colour " + l.args[0]);
-        int left = player->listColorRemaining[id] - std::max(0, keep);
-        for (int i = 0; left > 0 && i < player->colourableCount(); ++i) {
-            Pixel* cell = player->cellAt(player->listPixelColor[i]);
+        std::vector<Pixel*> cells;
+        int left = player.listColorRemaining[id] - std::max(0, keep);
+        for (int i = 0; left > 0 && i < player.colourableCount(); ++i) {
+            Pixel* cell = player.cellAt(player.listPixelColor[i]);
             if (!cell || cell->isColored || cell->colorID != id) continue;
-            cell->setTrueColor();
-            player->caculateRemainPixelColor(id, cell->index());
+            cells.push_back(cell);
             --left;
         }
-        player->saveProgress();
-        d.frames(1);
+        paintCells(d, player, cells);
     });
     driver.registerCommand("move-cell", "INDEX", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);

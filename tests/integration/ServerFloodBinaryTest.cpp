@@ -22,8 +22,7 @@ TEST(ServerFloodBinary, AFloodingServerNeitherSwellsTheGameNorHoldsUpItsEnd) {
     constexpr int kFloodMs = 4000;
     const auto t0 = std::chrono::steady_clock::now();
     const auto r = integration::runAndSignal(
-        {"--headless", "--data-dir", data.string(), "--server", server.address()},
-        kFloodMs, SIGTERM);
+        {"--headless", "--data-dir", data.string(), "--server", server.address()}, kFloodMs, SIGTERM);
     const auto afterSignal = std::chrono::steady_clock::now() - t0 - std::chrono::milliseconds(kFloodMs);
     std::filesystem::remove_all(data);
     ASSERT_TRUE(server.waitFor([](const nlohmann::json& rec) { return rec["t"] == "flooded"; }));
