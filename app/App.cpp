@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -231,6 +232,8 @@ int runApp(const HostOptions& options) {
     std::unique_ptr<engine::FolderLock> lock;  // held to the end of the run, after the engine's last save
     if (int refused = holdDataFolder(data, options, lock)) return refused;  // a TERM still ends its dialog
     host::installQuitSignals();
+    std::signal(SIGXFSZ,
+                SIG_IGN);  // a file-size limit fails the write (EFBIG) as a full disk does, not the run
     return runHosts(options, script, data);
 }
 

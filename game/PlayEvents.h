@@ -2,6 +2,7 @@
 // What the coloring game tells the layers above it while it is played (the achievements count from
 // these). A listener connects while it lives and disconnects when it goes. One per engine.
 #include <string>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
@@ -21,6 +22,8 @@ public:
     engine::Signal<> paintingSaved;
     // The last cell of a picture was painted: its name and category.
     engine::Signal<const std::string&, const std::string&> pictureFinished;
+    // A save of the painting failed, and why (ENOSPC for a full disk...); the files keep the last good save.
+    engine::Signal<std::error_code> saveFailed;
 };
 
 }  // namespace hueworks

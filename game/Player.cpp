@@ -546,11 +546,13 @@ void Player::saveProgress() {
     if (!gridReady_ || !importer || !importer->imported()) return;
     const auto& manager = *GameManager::instance;
     engine::FileSystem::createDirectory(manager.pathFolderColoredData);
-    if (!ProgressFiles::writeColoringOrder(orderFilePath(), listOrderColoring))
+    std::error_code failed;
+    if (!ProgressFiles::writeColoringOrder(orderFilePath(), listOrderColoring, &failed))
         engine::Log::error("Coloring order {} could not be written", orderFilePath());
     finishedTexture = createTexture();
-    saveTextureToPNG(*finishedTexture);
+    saveTextureToPNG(*finishedTexture, &failed);
     if (skillController) skillController->saveSkillRemain();
+    if (failed) PlayEvents::get().saveFailed.invoke(failed);
 }
 
 std::shared_ptr<engine::Texture2D> Player::createTexture() const {
@@ -565,10 +567,10 @@ std::shared_ptr<engine::Texture2D> Player::createTexture() const {
     return ProgressFiles::createTexture(grid, colored);
 }
 
-void Player::saveTextureToPNG(const engine::Texture2D& texture) const {
+void Player::saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error) const {
     const auto& manager = *GameManager::instance;
     const std::string path = manager.pathPictureProgress + "/" + manager.pictureName + ".png";
-    if (!ProgressFiles::writeProgressImage(path, texture))
+    if (!ProgressFiles::writeProgressImage(path, texture, error))
         engine::Log::error("Progress image {} could not be written", path);
 }
 

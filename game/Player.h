@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -124,7 +125,8 @@ public:
     // Progress files.
     void saveProgress();
     std::shared_ptr<engine::Texture2D> createTexture() const;
-    void saveTextureToPNG(const engine::Texture2D& texture) const;
+    // error, when given, gets the reason of a failed write.
+    void saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error = nullptr) const;
     void addPictureDone();
 
     // The palette position the selection moves to when the colour at position p is used up: the first

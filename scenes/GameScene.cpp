@@ -36,6 +36,7 @@
 #include "game/Importer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
+#include "game/SaveNotice.h"
 #include "game/Theme.h"
 #include "game/ThemeColor.h"
 #include "game/storage/GameManager.h"
@@ -273,6 +274,7 @@ void buildGameScene(engine::Scene&) {
     buildColoringTools();
     importer->problemText = buildProblemCard(playRoot);
     ColorNameTip::build(playRoot, board);  // last: drawn over the palette and the tools
+    SaveNotice::build();
     layoutColoringScreens(playing, end, *world.frame_);
 }
 

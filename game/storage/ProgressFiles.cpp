@@ -67,8 +67,9 @@ std::string ProgressFiles::formatColoringOrder(const std::vector<int>& order) {
     return text;
 }
 
-bool ProgressFiles::writeColoringOrder(const std::string& path, const std::vector<int>& order) {
-    return FileSystem::writeAllText(path, formatColoringOrder(order));
+bool ProgressFiles::writeColoringOrder(const std::string& path, const std::vector<int>& order,
+                                       std::error_code* error) {
+    return FileSystem::writeAllText(path, formatColoringOrder(order), error);
 }
 
 std::uint8_t ProgressFiles::greyLevel(int paletteIndex, int paletteSize) {
@@ -106,13 +107,14 @@ std::shared_ptr<engine::Texture2D> ProgressFiles::createTexture(const PixelGrid&
     return texture;
 }
 
-bool ProgressFiles::writeProgressImage(const std::string& path, const engine::Texture2D& texture) {
+bool ProgressFiles::writeProgressImage(const std::string& path, const engine::Texture2D& texture,
+                                       std::error_code* error) {
     const auto png = texture.encodeToPNG();
     if (png.empty()) {
         engine::Log::error("Progress image {} could not be encoded", path);
         return false;
     }
-    return FileSystem::writeAllBytes(path, png);
+    return FileSystem::writeAllBytes(path, png, FileSystem::Durability::Flushed, error);
 }
 
 std::vector<std::string> ProgressFiles::addPictureDone(const std::string& progressFolder,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/math/Color32.h"
@@ -33,7 +34,9 @@ public:
     static int cleanColoringOrder(std::vector<int>& order, const std::vector<std::string>& rejectedLines,
                                   const PixelGrid& grid, const std::string& path);
     static std::string formatColoringOrder(const std::vector<int>& order);
-    static bool writeColoringOrder(const std::string& path, const std::vector<int>& order);
+    // The writes: false (logged) when the file could not be replaced, with the reason in error when given.
+    static bool writeColoringOrder(const std::string& path, const std::vector<int>& order,
+                                   std::error_code* error = nullptr);
 
     // The grey of an unpainted cell: trunc(210 − step × palette index), step by palette size.
     static std::uint8_t greyLevel(int paletteIndex, int paletteSize);
@@ -43,7 +46,8 @@ public:
     // A new texture of the grid's size holding progressPixels.
     static std::shared_ptr<engine::Texture2D> createTexture(const PixelGrid& grid,
                                                             const std::vector<bool>& colored);
-    static bool writeProgressImage(const std::string& path, const engine::Texture2D& texture);
+    static bool writeProgressImage(const std::string& path, const engine::Texture2D& texture,
+                                   std::error_code* error = nullptr);
 
     // Appends pictureName to <progressFolder>/DoneData/PictureDoneData and returns the whole list.
     static std::vector<std::string> addPictureDone(const std::string& progressFolder,

@@ -48,7 +48,7 @@ TEST_F(PaintingCommandsTest, RightAfterOpeningAStartedPictureEachCellIsWrittenOn
         int painted;  // cells in the order afterwards: 12 restored + those the command adds
         bool finished;
     } cases[] = {
-        {"paint-colour 1", 39, false},     // the red band's 39 cells, 12 of them restored
+        {"paint-colour 1", 39, false},  // the red band's 39 cells, 12 of them restored
         {"paint-colour 2 5", 12 + 25, false},
         {"paint-all", 99, true},
     };
@@ -66,7 +66,8 @@ TEST_F(PaintingCommandsTest, RightAfterOpeningAStartedPictureEachCellIsWrittenOn
 
         const auto order = savedOrder();
         EXPECT_EQ(order.size(), static_cast<std::size_t>(c.painted));
-        EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size()) << "a cell was written twice";
+        EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size())
+            << "a cell was written twice";
         EXPECT_EQ(player()->listOrderColoring, order);
         if (!c.finished) EXPECT_EQ(player()->remainPixel, player()->colourableCount() - c.painted);
         const bool done = engine::FileSystem::exists(user("ProgressArts/Animal/DoneData/PictureDoneData"));
