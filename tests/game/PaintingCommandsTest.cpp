@@ -69,7 +69,9 @@ TEST_F(PaintingCommandsTest, RightAfterOpeningAStartedPictureEachCellIsWrittenOn
         EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size())
             << "a cell was written twice";
         EXPECT_EQ(player()->listOrderColoring, order);
-        if (!c.finished) EXPECT_EQ(player()->remainPixel, player()->colourableCount() - c.painted);
+        if (!c.finished) {
+            EXPECT_EQ(player()->remainPixel, player()->colourableCount() - c.painted);
+        }
         const bool done = engine::FileSystem::exists(user("ProgressArts/Animal/DoneData/PictureDoneData"));
         EXPECT_EQ(done, c.finished);
         EXPECT_EQ(player()->isDonePicture, c.finished);

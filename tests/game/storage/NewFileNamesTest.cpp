@@ -66,8 +66,9 @@ TEST(NewFileNames, SavesRunningAtOnceEachGetAFileOfTheirOwn) {
             contents.insert(*engine::FileSystem::readAllText(root / c.folder + "/" + f));
         EXPECT_EQ(contents.size(), static_cast<std::size_t>(kSaves)) << "a save overwrote another";
         for (const auto& name : names) EXPECT_FALSE(name.empty());
-        if (c.folder == std::string("DefaultArts/MyPictures"))
+        if (c.folder == std::string("DefaultArts/MyPictures")) {
             EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(),
                       static_cast<std::size_t>(kSaves));
+        }
     }
 }
