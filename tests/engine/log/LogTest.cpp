@@ -24,6 +24,18 @@ TEST(Log, LevelFiltersLinesToTheFileAndAnUnopenableFileIsReported) {
     EXPECT_EQ(engine::FileSystem::readAllText(dir / "run.log"), "[warning] shown 2\n[error] also shown\n");
 }
 
+TEST(Log, AFloodOfLinesIsCutToTheSecondsBudgetAndALongLineToItsHead) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(Log::setFile(dir / "flood.log"));
+    Log::warning("{}", std::string(100000, 'x'));
+    for (int i = 0; i < 20000; ++i) Log::warning("message {} from a peer", i);
+    Log::setFile("");
+    const std::string text =
+        *engine::FileSystem::readAllText(dir / "flood.log", engine::ReadLimit::upTo(64 << 20));
+    EXPECT_NE(text.find(" … (100000 bytes)"), std::string::npos);
+    EXPECT_LT(text.size(), 64u << 10) << "a flood of 20,000 lines reached the file";
+}
+
 TEST(Log, ParsesLevelNames) {
     LogLevel lv{};
     EXPECT_TRUE(Log::parseLevel("debug", lv) && lv == LogLevel::Debug);
