@@ -1,11 +1,14 @@
 #include "engine/render/PngCodec.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 #include "engine/log/Log.h"
 
@@ -126,17 +129,122 @@ void writeToMemory(png_structp png, png_bytep data, png_size_t length) {
 
 void flushMemory(png_structp) {}
 
+// The rows as the file stores them, with the header fields that describe them.
+struct StoredRows {
+    int colorType = PNG_COLOR_TYPE_RGBA;
+    int bitDepth = 8;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alpha;  // tRNS: the alpha of the first palette entries
+    std::vector<std::uint8_t> data;
+    std::size_t stride = 0;
+};
+
+struct Deflate {
+    int filters;
+    int strategy;
+    int level;
+};
+
+std::uint32_t key(Color32 c) {
+    return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+}
+
+const Color32* rowStart(const Color32* pixels, int width, int height, int y, PngCodec::RowOrder order) {
+    const int row = order == PngCodec::RowOrder::TopToBottom ? y : height - 1 - y;
+    return pixels + static_cast<std::size_t>(row) * width;
+}
+
+// The colours in order of first appearance, or nullopt past 256. Colours with some transparency come
+// first, so the tRNS chunk stays as short as it can be.
+std::optional<std::vector<Color32>> paletteOf(int width, int height, const Color32* pixels) {
+    std::vector<Color32> colours;
+    std::unordered_map<std::uint32_t, int> seen;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && pixels[i] == pixels[i - 1]) continue;
+        if (!seen.emplace(key(pixels[i]), 0).second) continue;
+        if (colours.size() == 256) return std::nullopt;
+        colours.push_back(pixels[i]);
+    }
+    std::stable_partition(colours.begin(), colours.end(), [](Color32 c) { return c.a != 255; });
+    return colours;
+}
+
+StoredRows paletteRows(int width, int height, const Color32* pixels, PngCodec::RowOrder order,
+                       const std::vector<Color32>& colours, int bitDepth) {
+    StoredRows s;
+    s.colorType = PNG_COLOR_TYPE_PALETTE;
+    s.bitDepth = bitDepth;
+    std::unordered_map<std::uint32_t, std::uint8_t> index;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Color32 c = colours[i];
+        index.emplace(key(c), static_cast<std::uint8_t>(i));
+        s.palette.push_back(png_color{c.r, c.g, c.b});
+        if (c.a != 255) s.alpha.push_back(c.a);
+    }
+    s.stride = (static_cast<std::size_t>(width) * bitDepth + 7) / 8;
+    s.data.assign(s.stride * height, 0);
+    for (int y = 0; y < height; ++y) {
+        const Color32* row = rowStart(pixels, width, height, y, order);
+        std::uint8_t* out = s.data.data() + s.stride * y;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t bit = static_cast<std::size_t>(x) * bitDepth;
+            out[bit / 8] |= static_cast<std::uint8_t>(index.at(key(row[x])) << (8 - bitDepth - bit % 8));
+        }
+    }
+    return s;
+}
+
+StoredRows rgbaRows(int width, int height, const Color32* pixels, PngCodec::RowOrder order) {
+    StoredRows s;
+    s.stride = static_cast<std::size_t>(width) * 4;
+    s.data.resize(s.stride * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(s.data.data() + s.stride * y, rowStart(pixels, width, height, y, order), s.stride);
+    return s;
+}
+
 bool writeImage(png_structp png, png_infop info, MemoryWriter* writer, int width, int height,
-                png_bytepp rows) {
+                const StoredRows& stored, Deflate deflate, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, writer, writeToMemory, flushMemory);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                 stored.bitDepth, stored.colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    if (!stored.palette.empty())
+        png_set_PLTE(png, info, stored.palette.data(), static_cast<int>(stored.palette.size()));
+    if (!stored.alpha.empty())
+        png_set_tRNS(png, info, stored.alpha.data(), static_cast<int>(stored.alpha.size()), nullptr);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, deflate.filters);
+    png_set_compression_level(png, deflate.level);
+    png_set_compression_mem_level(png, 9);
+    png_set_compression_strategy(png, deflate.strategy);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
     return true;
+}
+
+std::vector<std::uint8_t> encodeStored(int width, int height, const StoredRows& stored, Deflate deflate) {
+    std::vector<std::uint8_t> out;
+    ErrorSlot slot;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &slot, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[y] = const_cast<png_bytep>(stored.data.data() + stored.stride * static_cast<std::size_t>(y));
+    MemoryWriter writer{&out};
+    bool ok = png && info && writeImage(png, info, &writer, width, height, stored, deflate, rows.data());
+    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (!ok) {
+        Log::warning("PNG encode failed: {}", slot.message);
+        out.clear();
+    }
+    return out;
+}
+
+int packedDepth(std::size_t colours) {
+    return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
 }
 
 std::optional<PngCodec::Image> fail(std::string* error, std::string message) {
@@ -177,29 +285,42 @@ std::optional<PngCodec::Image> PngCodec::decode(std::span<const std::uint8_t> by
     return image;
 }
 
-std::vector<std::uint8_t> PngCodec::encode(int width, int height, const Color32* pixels, RowOrder order) {
+std::vector<std::uint8_t> PngCodec::encode(int width, int height, const Color32* pixels, RowOrder order,
+                                           Effort effort) {
     static_assert(sizeof(Color32) == 4, "Color32 must be four packed bytes");
-    std::vector<std::uint8_t> out;
     if (width <= 0 || height <= 0 || width > kMaxDimension || height > kMaxDimension || !pixels) {
         Log::warning("PNG encode: size {}x{} out of range", width, height);
-        return out;
+        return {};
     }
-    ErrorSlot slot;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &slot, onError, onWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        int row = order == RowOrder::TopToBottom ? y : height - 1 - y;
-        rows[y] = reinterpret_cast<png_bytep>(const_cast<Color32*>(pixels) + std::size_t(row) * width);
+    std::vector<StoredRows> forms;
+    if (const auto colours = paletteOf(width, height, pixels)) {
+        const int depth = packedDepth(colours->size());
+        forms.push_back(paletteRows(width, height, pixels, order, *colours, depth));
+        if (effort == Effort::Smallest && depth < 8)
+            forms.push_back(paletteRows(width, height, pixels, order, *colours, 8));
+    } else {
+        forms.push_back(rgbaRows(width, height, pixels, order));
     }
-    MemoryWriter writer{&out};
-    bool ok = png && info && writeImage(png, info, &writer, width, height, rows.data());
-    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (!ok) {
-        Log::warning("PNG encode failed: {}", slot.message);
-        out.clear();
+    // Palette rows rarely gain from filtering; colour rows usually do. zlib's own default level keeps
+    // saves during play quick; the best level pays only for content written once.
+    const bool palette = forms.front().colorType == PNG_COLOR_TYPE_PALETTE;
+    std::vector<Deflate> tries{palette ? Deflate{PNG_FILTER_NONE, Z_DEFAULT_STRATEGY, Z_DEFAULT_COMPRESSION}
+                                       : Deflate{PNG_ALL_FILTERS, Z_FILTERED, Z_DEFAULT_COMPRESSION}};
+    if (effort == Effort::Smallest) {
+        tries.clear();
+        for (int filters :
+             {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH, PNG_ALL_FILTERS})
+            for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED})
+                tries.push_back(Deflate{filters, strategy, Z_BEST_COMPRESSION});
     }
-    return out;
+    std::vector<std::uint8_t> best;
+    for (const StoredRows& form : forms)
+        for (const Deflate& deflate : tries) {
+            auto bytes = encodeStored(width, height, form, deflate);
+            if (bytes.empty()) return bytes;
+            if (best.empty() || bytes.size() < best.size()) best = std::move(bytes);
+        }
+    return best;
 }
 
 }  // namespace engine

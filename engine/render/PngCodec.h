@@ -1,6 +1,7 @@
 #pragma once
 // PNG decoding and encoding through libpng's classic API. Pixel values come out exactly as stored:
 // no gamma or colour-space conversion, because colour quantization downstream depends on them.
+// Images of at most 256 colours are written with a palette, which decodes to the same pixels.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,9 +38,16 @@ public:
     static std::optional<Image> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr,
                                        RowOrder order = RowOrder::TopToBottom);
 
-    // Encodes width * height RGBA8 pixels whose rows come in the given order. Empty on failure.
+    // Fast: one pass at the best zlib level. Smallest: tries several filter and deflate settings
+    // and keeps the shortest file (for content written once and shipped).
+    enum class Effort { Fast, Smallest };
+
+    // Encodes width * height RGBA8 pixels whose rows come in the given order: with a palette (and
+    // the fewest bits per index) when the image has at most 256 colours, as RGBA otherwise. Empty
+    // on failure.
     static std::vector<std::uint8_t> encode(int width, int height, const Color32* pixels,
-                                            RowOrder order = RowOrder::TopToBottom);
+                                            RowOrder order = RowOrder::TopToBottom,
+                                            Effort effort = Effort::Fast);
 };
 
 }  // namespace engine

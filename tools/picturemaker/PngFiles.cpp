@@ -39,7 +39,8 @@ bool writeFile(const std::string& path, std::string_view text) {
 
 bool writePng(const std::string& path, const PixelImage& image) {
     const std::vector<std::uint8_t> bytes =
-        engine::PngCodec::encode(image.width(), image.height(), image.pixels().data());
+        engine::PngCodec::encode(image.width(), image.height(), image.pixels().data(),
+                                 engine::PngCodec::RowOrder::TopToBottom, engine::PngCodec::Effort::Smallest);
     if (bytes.empty()) {
         engine::Log::error("cannot encode {}", path);
         return false;

@@ -92,6 +92,58 @@ TEST(PngCodec, EncodeThenDecodeGivesTheSamePixels) {
     EXPECT_EQ(image->pixels, px);
 }
 
+// An image of `colours` colours, 13 wide so packed rows end inside a byte; the first colours carry
+// some transparency, two of them fully clear with different colour values.
+std::vector<Color32> imageOfColours(int colours, int height) {
+    std::vector<Color32> px;
+    for (int i = 0; i < 13 * height; ++i) {
+        const int c = (i * 7) % colours;  // no case has 7 colours: every colour appears
+        const std::uint8_t alpha = c == 0 || c == 1 ? 0 : c == 2 ? 128 : 255;
+        px.emplace_back(c * 37 % 256, c % 256, c / 256 * 100 + 5, alpha);
+    }
+    return px;
+}
+
+// IHDR's bit depth and colour type: bytes 24 and 25 of the file.
+std::pair<int, int> storedForm(const std::vector<std::uint8_t>& png) {
+    return png.size() > 25 ? std::pair{int(png[24]), int(png[25])} : std::pair{0, 0};
+}
+
+TEST(PngCodec, FewColoursAreStoredWithAPaletteOfTheFewestBitsAndDecodeToTheSamePixels) {
+    const int PAL = PNG_COLOR_TYPE_PALETTE, RGBA = PNG_COLOR_TYPE_RGBA;
+    const struct {
+        int colours;
+        int bitDepth, colorType;
+    } cases[] = {{1, 1, PAL},  {2, 1, PAL},  {3, 2, PAL},   {4, 2, PAL},   {5, 4, PAL},
+                 {16, 4, PAL}, {17, 8, PAL}, {256, 8, PAL}, {257, 8, RGBA}};
+    for (const auto& c : cases)
+        for (auto effort : {PngCodec::Effort::Fast, PngCodec::Effort::Smallest}) {
+            SCOPED_TRACE(testing::Message() << c.colours << " colours, effort " << int(effort));
+            const int height = c.colours / 13 + 3;  // room for every colour
+            const auto px = imageOfColours(c.colours, height);
+            const auto bytes =
+                PngCodec::encode(13, height, px.data(), PngCodec::RowOrder::TopToBottom, effort);
+            // The smallest file may spend a byte per index when that deflates better.
+            if (effort == PngCodec::Effort::Fast) {
+                EXPECT_EQ(storedForm(bytes).first, c.bitDepth);
+            }
+            EXPECT_EQ(storedForm(bytes).second, c.colorType);
+            const auto image = PngCodec::decode(bytes);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->pixels, px);
+            const auto flipped =
+                PngCodec::encode(13, height, px.data(), PngCodec::RowOrder::BottomToTop, effort);
+            EXPECT_EQ(PngCodec::decode(flipped, nullptr, PngCodec::RowOrder::BottomToTop)->pixels, px);
+        }
+}
+
+TEST(PngCodec, SmallestEffortIsNeverLongerThanFast) {
+    const auto px = imageOfColours(20, 40);
+    EXPECT_LE(PngCodec::encode(13, 40, px.data(), PngCodec::RowOrder::TopToBottom, PngCodec::Effort::Smallest)
+                  .size(),
+              PngCodec::encode(13, 40, px.data()).size());
+}
+
 TEST(PngCodec, EncodeRefusesBadSizes) {
     Color32 one;
     EXPECT_TRUE(PngCodec::encode(0, 1, &one).empty());

@@ -38,8 +38,12 @@ TEST(ShippedAssets, GameImportAgreesWithTheToolOnEveryPicture) {
     int pictures = 0;
     for (const std::string& category : kCategories) {
         for (const std::string& file : listCategory(kAssets + "/pictures", category).files) {
+            const auto bytes = bytesOf(file);
+            // Stored with a palette: the first run copies every picture, so their size matters.
+            ASSERT_GT(bytes.size(), 25u) << file;
+            EXPECT_EQ(bytes[25], 3) << file << " is not a palette PNG";
             engine::Texture2D texture;
-            ASSERT_TRUE(texture.loadImage(bytesOf(file))) << file;
+            ASSERT_TRUE(texture.loadImage(bytes)) << file;
             const auto game = hueworks::PixelGrid::fromTexturePixels(texture.getPixels32(), texture.width(),
                                                                      texture.height());
             // The tool reads the file as an image (rows top to bottom), the game as a texture.
