@@ -122,8 +122,7 @@ std::optional<PixelImage> PictureBuilder::build(const PictureEntry& e, std::stri
             error = "expected world:SETTING:SEED";
             return std::nullopt;
         }
-        if (auto scene =
-                WorldArt::compose(setting, seed, e.subjects, width, height, painter(1).aspect, error))
+        if (auto scene = WorldArt::compose(setting, seed, e.subjects, width, height, painter(1), error))
             source = composeScene(*scene, width, height, error);
     } else if (kind == "scene") {
         const auto it = inputs_.scenes.find(arg);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "tools/picturemaker/SubjectLayout.h"
+
 namespace hueworks::picturemaker {
 
 namespace {
@@ -112,6 +114,12 @@ public:
         }
     }
 
+    // The box of the last shape drawn (an ellipse's is round its radii).
+    StageBox lastBox() const {
+        const SceneLayer& l = scene_.layers.back();
+        return l.kind == SceneLayer::Ellipse ? StageBox{l.x - l.w, l.y - l.h, 2 * l.w, 2 * l.h}
+                                             : StageBox{l.x, l.y, l.w, l.h};
+    }
     double w() const { return w_; }
     double h() const { return h_; }
     Scene take() { return std::move(scene_); }
@@ -121,14 +129,6 @@ private:
     std::mt19937 rng_;
     double w_, h_;
     Scene scene_;
-};
-
-// Where the subjects stand: the ground line and the band above it for sky subjects.
-struct Stage {
-    double groundTop = 0.6;  // share of the height where the ground starts
-    double standAt = 0.85;   // share of the height the main subject stands on
-    double mainWidth = 0.5;  // share of the width of the main subject
-    bool floating = false;   // underwater, space: subjects float in the middle
 };
 
 Stage drawSetting(World& s, const std::string& name, bool bare) {
@@ -142,6 +142,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
         s.bands(hex(s.pickOf<unsigned>({0x66B2FF, 0x4C99E6, 0x80CCFF})), hex(spring ? 0xE6F2FF : 0xCCE6FF), 5,
                 0, g);
         s.ellipse(hex(0xFFE64C), W * s.between(0.1, 0.9), H * s.between(0.1, 0.2), W * 0.07, W * 0.07);
+        st.keepClear.push_back(s.lastBox());
         s.clouds(s.pick(2) + 2, H * 0.08, g * 0.5, hex(0xF2F2F2));
         s.hills(hex(0x99D966), g + H * 0.06, s.pick(2) + 2, H * s.between(0.12, 0.2));
         s.rect(hex(spring ? 0x80CC4C : 0x66B233), 0, g, W, H - g);
@@ -176,6 +177,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
     } else if (name == "autumn") {
         s.bands(hex(0xFFB266), hex(0xFFE6B2), 5, 0, g);
         s.ellipse(hex(0xFF8033), W * s.between(0.15, 0.85), H * 0.18, W * 0.08, W * 0.08);
+        st.keepClear.push_back(s.lastBox());
         s.hills(hex(0xCC8033), g + H * 0.05, 3, H * 0.15);
         s.rect(hex(0xB2802B), 0, g, W, H - g);
         s.pattern(hex(0x996626), SceneLayer::Stripes, 0, g + 2, W, H - g, H * 0.09, H * 0.025);
@@ -207,6 +209,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
         s.bands(hex(0x0D1A40), hex(0x334C80), 5, 0, g);
         s.stars(18, g * 0.8, hex(0xFFFF99));
         s.ellipse(hex(0xFFF2B2), W * s.between(0.15, 0.85), H * 0.17, W * 0.08, W * 0.08);
+        st.keepClear.push_back(s.lastBox());
         s.hills(hex(0x264026), g + H * 0.06, 3, H * 0.16);
         s.rect(hex(0x1A331A), 0, g, W, H - g);
         if (bare) {
@@ -219,6 +222,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
     } else if (name == "sunset") {
         s.bands(hex(0x663399), hex(0xFFB24C), 6, 0, g);
         s.ellipse(hex(0xFF664C), W * s.between(0.3, 0.7), g, W * 0.16, W * 0.16);
+        st.keepClear.push_back(s.lastBox());
         s.hills(hex(0x4C1A4C), g + H * 0.04, 3, H * 0.14);
         s.rect(hex(0x331A33), 0, g, W, H - g);
         s.bands(hex(0xCC4C4C), hex(0x4C1A4C), 4, g + (H - g) * 0.3, H);
@@ -231,6 +235,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
         const double sea = g + (H - g) * s.between(0.3, 0.45);
         s.bands(hex(0x4CB2FF), hex(0xCCF2FF), 4, 0, g);
         s.ellipse(hex(0xFFE633), W * s.between(0.1, 0.9), H * 0.15, W * 0.08, W * 0.08);
+        st.keepClear.push_back(s.lastBox());
         s.clouds(2, H * 0.08, g * 0.45, hex(0xF2F2F2));
         s.bands(hex(0x1A80CC), hex(0x4CCCE6), 3, g, sea);
         s.rect(hex(0xF2D999), 0, sea, W, H - sea);
@@ -262,6 +267,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
     } else if (name == "desert") {
         s.bands(hex(0xFF9933), hex(0xFFE6B2), 5, 0, g);
         s.ellipse(hex(0xFFF266), W * s.between(0.15, 0.85), H * 0.16, W * 0.09, W * 0.09);
+        st.keepClear.push_back(s.lastBox());
         s.hills(hex(0xE6A64C), g + H * 0.06, 3, H * 0.16);
         s.rect(hex(0xF2CC80), 0, g, W, H - g);
         s.hills(hex(0xE6B266), H, 2, (H - g) * 0.5);
@@ -382,6 +388,7 @@ Stage drawSetting(World& s, const std::string& name, bool bare) {
         const double px = W * s.between(0.15, 0.85), pr = W * s.between(0.08, 0.13);
         s.ellipse(hex(s.pickOf<unsigned>({0xFF9933, 0x66CCFF, 0xCC99FF, 0x99E64C})), px, H * 0.2, pr, pr);
         s.ellipse(hex(0xF2CC80), px, H * 0.2, pr * 1.7, pr * 0.22);
+        st.keepClear.push_back(StageBox{px - pr * 1.7, H * 0.2 - pr, pr * 3.4, pr * 2});
         s.ellipse(hex(s.pickOf<unsigned>({0xFF9933, 0x66CCFF, 0xCC99FF, 0x99E64C})), px, H * 0.2 - pr * 0.05,
                   pr * 0.95, pr * 0.18);
         if (alien) {
@@ -467,49 +474,26 @@ const std::vector<std::string>& WorldArt::settings() {
 
 std::optional<Scene> WorldArt::compose(const std::string& setting, unsigned seed,
                                        const std::vector<std::string>& subjects, int width, int height,
-                                       const std::function<double(const std::string&)>& aspect,
-                                       std::string& error) {
+                                       const ArtPainter& painter, std::string& error) {
     const auto& known = settings();
     if (std::find(known.begin(), known.end(), setting) == known.end()) {
         error = "no setting '" + setting + "'";
         return std::nullopt;
     }
     World s(seed, width, height);
-    const double W = width, H = height;
     const Stage st = drawSetting(s, setting, subjects.empty());
-    int ground = 0, sky = 0;
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        std::string source = subjects[i];
+    std::vector<Subject> cast;
+    for (std::string source : subjects) {
         const bool high = !source.empty() && source[0] == '^';
         if (high) source.erase(0, 1);
         if (source.find(':') == std::string::npos) source = "emoji:" + source;
-        const double a = std::max(aspect(source), 0.2);
-        SceneLayer l;
-        l.kind = SceneLayer::Art;
-        l.source = source;
-        l.mirror = s.pick(3) == 0 && source.rfind("letter:", 0) != 0;
-        if (high) {
-            l.w = W * s.between(0.14, 0.2);
-            const double slot = (sky++ % 3 + s.between(0.1, 0.6)) / 3.0;
-            l.x = std::clamp(W * slot, 1.0, W - l.w - 1);
-            l.y = H * s.between(0.04, std::max(0.05, st.groundTop - 0.1 - l.w / a / H));
-        } else if (ground == 0) {
-            l.w = std::min(W * st.mainWidth * s.between(0.9, 1.1), H * 0.7 * a);
-            const double hh = l.w / a;
-            l.x = std::clamp((W - l.w) / 2 + W * s.between(-0.12, 0.12), 1.0, W - l.w - 1);
-            l.y = st.floating ? (H * st.standAt - hh) * s.between(0.5, 0.8) : H * st.standAt - hh;
-            l.y = std::clamp(l.y, 1.0, H - hh - 1);
-            l.outline = true;
-            ++ground;
-        } else {
-            l.w = std::min(W * s.between(0.2, 0.28), H * 0.4 * a);
-            const double hh = l.w / a;
-            const bool left = ground++ % 2 == 1;
-            l.x = left ? W * s.between(0.02, 0.08) : W - l.w - W * s.between(0.02, 0.08);
-            l.y = std::clamp(H * std::min(0.97, st.standAt + s.between(0.0, 0.06)) - hh, 1.0, H - hh - 1);
-        }
-        s.add(l);
+        cast.push_back({source, high});
     }
+    SubjectLayout layout(st, width, height, painter);
+    const auto layers = layout.place(
+        cast, [&s] { return s.rnd(); }, error);
+    if (!layers) return std::nullopt;
+    for (const SceneLayer& l : *layers) s.add(l);
     Scene scene = s.take();
     scene.name = setting + ":" + std::to_string(seed);
     return scene;

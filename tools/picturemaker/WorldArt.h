@@ -5,7 +5,6 @@
 // Settings: meadow, spring, autumn, winter, night, sunset, beach, underwater, desert, jungle,
 // volcano, mountains, lake, room, table, space, alien, cave, candy, city, farm, pond, fireside,
 // pattern. Landscapes without subjects get trees, houses and flowers of their own.
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +16,11 @@ namespace hueworks::picturemaker {
 class WorldArt {
 public:
     static const std::vector<std::string>& settings();
-    // The scene on a canvas of width × height units (one unit a cell of the picture).
+    // The scene on a canvas of width × height units (one unit a cell of the picture); the painter
+    // gives the subjects' shapes, so that they can be placed clear of each other.
     static std::optional<Scene> compose(const std::string& setting, unsigned seed,
                                         const std::vector<std::string>& subjects, int width, int height,
-                                        const std::function<double(const std::string&)>& aspect,
-                                        std::string& error);
+                                        const ArtPainter& painter, std::string& error);
 };
 
 }  // namespace hueworks::picturemaker
