@@ -5,6 +5,7 @@
 
 #include "BuildConfig.h"
 #include "engine/io/NumberText.h"
+#include "game/daily/Today.h"
 
 namespace hueworks::app {
 namespace {
@@ -61,6 +62,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
                    "the phone edition's local ad network, e.g. fill=0.5,latency=1");
     app.add_option("--server", o.game.serverAddress,
                    "session server address (default: the build's endpoint)");
+    std::string date;
+    app.add_option("--date", date, "the run's local date YYYY-MM-DD (the calendar's today and its picture)");
     bool version = false;
     app.add_flag("--version", version, "print the version and exit");
     try {
@@ -76,6 +79,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     if (!screen.empty() && !parseScreen(screen, o.screenWidth, o.screenHeight)) {
         std::fprintf(stderr, "--screen: expected WxH (for example 1080x1920), not '%s'\n", screen.c_str());
         return {std::nullopt, 2};
+    }
+    if (!date.empty()) {
+        o.game.date = hueworks::Today::parse(date);
+        if (!o.game.date) {
+            std::fprintf(stderr, "--date: expected a date YYYY-MM-DD (for example 2027-01-15), not '%s'\n",
+                         date.c_str());
+            return {std::nullopt, 2};
+        }
     }
     engine::Log::parseLevel(level, o.logLevel);
     o.game.edition = parseEdition(edition).value_or(o.game.edition);

@@ -20,7 +20,7 @@ namespace hueworks {
 class PictureHolder : public engine::Behaviour {
 public:
     // Child positions of the tile template.
-    enum Child { ImageChild = 0, TagChild = 1, OptionsChild = 2, LockChild = 3 };
+    enum Child { ImageChild = 0, TagChild = 1, OptionsChild = 2, LockChild = 3, ProgressChild = 8 };
 
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Button> button;

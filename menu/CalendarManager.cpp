@@ -1,11 +1,16 @@
 #include "menu/CalendarManager.h"
 
 #include <array>
-#include <ctime>
 
+#include "engine/core/GameObject.h"
+#include "game/daily/DailyPicture.h"
+#include "game/daily/DailyRecord.h"
+#include "game/daily/DayPicture.h"
+#include "game/daily/Today.h"
 #include "menu/BodyManager.h"
 #include "menu/HeaderManager.h"
 #include "menu/TailManager.h"
+#include "menu/calendar/CalendarDay.h"
 
 namespace hueworks {
 
@@ -24,12 +29,7 @@ year_month_day dateOf(CalendarManager::DateTime when) {
 }  // namespace
 
 CalendarManager::DateTime CalendarManager::localNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    const local_days day{year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
-                         std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
-    return day + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec};
+    return Today::now();
 }
 
 CalendarManager::DateTime CalendarManager::addMonths(DateTime when, int months) {
@@ -48,7 +48,17 @@ std::string CalendarManager::monthTitle(int year, int month) {
 void CalendarManager::start() {
     targetDateTime = localNow();
     cultureInfo = "en-US";
+    started_ = true;
     refreshTarget();
+}
+
+void CalendarManager::onEnable() {
+    if (started_) refreshTarget();
+}
+
+std::string CalendarManager::streakLine(int streak) {
+    if (streak <= 0) return "Finish a day's picture to start a streak";
+    return "Streak: " + std::to_string(streak) + (streak == 1 ? " day" : " days in a row");
 }
 
 void CalendarManager::refreshTarget() {
@@ -62,6 +72,31 @@ void CalendarManager::Refresh(int year, int month) {
         bodyManager->Initialize(year, month, [self = engine::Ref<CalendarManager>(this)](auto param) {
             if (self) self->OnButtonClicked(param);
         });
+    showDays(year, month);
+}
+
+void CalendarManager::showDays(int year, int month) {
+    const Today::Day today = Today::date();
+    const DailyRecord record = DailyRecord::load(today);
+    if (tailManager) tailManager->SetLegend(streakLine(record.streak()));
+    if (!bodyManager) return;
+    const std::vector<int> values = BodyManager::cellValues(year, month);
+    for (std::size_t i = 0; i < bodyManager->cells.size() && i < values.size(); ++i) {
+        engine::GameObject* cell = bodyManager->cells[i].get();
+        auto* look = cell ? cell->getComponent<CalendarDay>() : nullptr;
+        if (!look || values[i] == 0) continue;
+        cell->setName("Day" + std::to_string(values[i]));
+        const Today::Day day{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                             std::chrono::day{static_cast<unsigned>(values[i])}};
+        CalendarDay::Look shown;
+        shown.today = day == today;
+        if (DailyPicture::offered(day))
+            if (auto picture = DayPicture::load(day)) {
+                shown.image = picture->image;
+                shown.finished = record.finished(day);
+            }
+        look->show(shown);
+    }
 }
 
 void CalendarManager::OnGoToPreviousOrNextMonthButtonClicked(const std::string& param) {
@@ -70,6 +105,13 @@ void CalendarManager::OnGoToPreviousOrNextMonthButtonClicked(const std::string& 
 }
 
 void CalendarManager::OnButtonClicked(const std::pair<std::string, std::string>& param) {
+    const year_month_day shown = dateOf(targetDateTime);
+    unsigned number = 0;
+    for (char c : param.first) number = c >= '0' && c <= '9' && number < 100 ? number * 10 + (c - '0') : 100;
+    const year_month_day tapped{shown.year(), shown.month(), std::chrono::day{number}};
+    // A day with a picture opens it; the scene changes on a later frame.
+    if (tapped.ok() && DailyPicture::offered(local_days{tapped}) && DailyPicture::open(local_days{tapped}))
+        return;
     if (tailManager) tailManager->SetLegend("No challenge in " + param.first);
 }
 

@@ -18,8 +18,11 @@
 #include "menu/ButtonManager.h"
 #include "menu/CalendarManager.h"
 #include "menu/HeaderManager.h"
+#include "menu/MenuArt.h"
 #include "menu/ScreenKit.h"
 #include "menu/TailManager.h"
+#include "menu/calendar/CalendarDay.h"
+#include "menu/calendar/TodayBadge.h"
 
 namespace hueworks {
 
@@ -56,11 +59,12 @@ engine::Button* button(const std::string& name, engine::Transform* parent, Vecto
 
 engine::GameObject* dayCell(engine::Transform* parent, float size) {
     RectTransform* r = engine::Ui::rect("DayCell", parent, {size, size});
-    ScreenKit::card(r, kDay, 0.2f * size);
     r->gameObject()->addComponent<engine::Button>();  // before ButtonManager, which finds it when created
+    CalendarDay* look = CalendarDay::decorate(r, size);
     RectTransform* label = engine::Ui::rect("label", r);
     label->stretchToParent();
     engine::Text* number = text(label, "", size * 0.4f, kInk);
+    look->number = label;
     r->gameObject()->addComponent<ButtonManager>()->label = number;
     return r->gameObject();
 }
@@ -194,6 +198,17 @@ engine::Button* addCalendarButton(engine::Transform* parent, engine::GameObject*
     glyph->stretchToParent();
     text(glyph, "\xEE\xA1\xB8", 0.7f * side, kAccent)
         ->setFontId(1);  // the icon font's calendar page (U+E878)
+    // A dot at the top-right corner while the picture of the day waits to be finished.
+    const float dot = 0.3f * side;
+    RectTransform* badge = engine::Ui::rect("todayBadge", r, {dot, dot});
+    badge->setAnchors({1, 1}, {1, 1});
+    badge->setPivot({0.5f, 0.5f});
+    badge->setAnchoredPosition({-0.12f * side, -0.12f * side});
+    auto* disc = badge->gameObject()->addComponent<engine::Image>();
+    disc->setSprite(MenuArt::disc(static_cast<int>(dot), {236, 72, 96, 255}));
+    disc->setRaycastTarget(false);
+    badge->gameObject()->setActive(false);
+    r->gameObject()->addComponent<TodayBadge>()->badge = badge->gameObject();
     engine::Ref<engine::GameObject> screen(calendarScreen);
     b->onClick.addListener([screen] {
         if (screen) screen->setActive(true);

@@ -13,6 +13,7 @@
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
 #include "menu/LibraryHeaderLocation.h"
+#include "menu/library/TabStripScroller.h"
 
 namespace hueworks {
 
@@ -40,8 +41,10 @@ void Library::buildLibrary() {
     // the shipped tabs, before the tab-less page.
     if (MyPictures::hasPictures())
         addPage(MyPictures::kCategory, MyPictures::kTitle, buttonList.size(), true);
-    if (!libraryContentList.empty() && libraryContentList[0])
+    if (!libraryContentList.empty() && libraryContentList[0]) {
         libraryContentList[0]->gameObject()->setActive(true);
+        shown_ = 0;
+    }
 }
 
 void Library::addPage(const std::string& category, const std::string& title, std::size_t at, bool withTab) {
@@ -89,6 +92,7 @@ void Library::removePage(const std::string& category) {
     });
     for (auto& tab : buttonList)
         if (tab->index > at) --tab->index;
+    if (!shown && shown_ > at) --shown_;
     if (tabContainer)
         if (auto* strip = tabContainer->gameObject()->getComponentInParent<LibraryHeaderLocation>())
             strip->layOut(MenuFrame::of(*strip));
@@ -108,8 +112,30 @@ void Library::showPage(int n) {
     for (auto& tab : buttonList)
         if (tab) tab->changeToDefault();
     if (n >= 0 && n < static_cast<int>(buttonList.size()) && buttonList[n]) buttonList[n]->changeToPink();
-    if (n < 0 || n >= static_cast<int>(libraryContentList.size()) || !libraryContentList[n]) return;
+    // Whatever showed the page (a tab, a swipe, the driver, a page taken away), its tab comes into view.
+    if (tabContainer)
+        if (auto* strip = tabContainer->gameObject()->getComponentInParent<TabStripScroller>())
+            strip->reveal(n);
+    if (n < 0 || n >= static_cast<int>(libraryContentList.size()) || !libraryContentList[n]) {
+        shown_ = -1;
+        return;
+    }
     libraryContentList[n]->gameObject()->setActive(true);
+    shown_ = n;
+}
+
+bool Library::showNeighbour(int direction) {
+    // Tabs in strip order; the tab-less page is not among them.
+    std::vector<int> pages;
+    for (const auto& tab : buttonList)
+        if (tab && !tab->gameObject()->destroyQueued()) pages.push_back(tab->index);
+    std::sort(pages.begin(), pages.end());
+    const auto at = std::find(pages.begin(), pages.end(), shown_);
+    if (at == pages.end()) return false;
+    const auto next = at - pages.begin() + (direction < 0 ? -1 : 1);
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(pages.size())) return false;
+    OnHeaderBtnClick(pages[static_cast<std::size_t>(next)]);
+    return true;
 }
 
 void Library::CallbackInitTab() {

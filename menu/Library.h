@@ -34,6 +34,11 @@ public:
 
     // Shows page n and selects tab n (no tab selected when there is none).
     void OnHeaderBtnClick(int n);
+    // The page of the next (+1) or previous (-1) tab from the one shown, as its tab's tap does; nothing
+    // past the first or the last tab. False when there was none to go to.
+    bool showNeighbour(int direction);
+    // The page on show, -1 before any.
+    int shownPage() const { return shown_; }
     // Each page reports once at the end of its load.
     void CallbackInitTab();
     // The category list, the pages and the tabs (runs when the object is created).
@@ -51,6 +56,8 @@ private:
     void showPage(int n);
     // A page for the category at position `at` of the pages; its tab (when asked for) goes last.
     void addPage(const std::string& category, const std::string& title, std::size_t at, bool withTab);
+
+    int shown_ = -1;
 };
 
 }  // namespace hueworks

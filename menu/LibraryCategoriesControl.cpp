@@ -16,12 +16,14 @@
 #include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
+#include "game/storage/PaintedShare.h"
 #include "game/storage/PictureFile.h"
 #include "menu/Library.h"
 #include "menu/LibraryHeaderLocation.h"
 #include "menu/MenuArt.h"
 #include "menu/PictureHolderBtn.h"
 #include "menu/PictureOrder.h"
+#include "menu/PictureTile.h"
 #include "menu/TileGrid.h"
 #include "menu/TutorialChecker.h"
 
@@ -202,7 +204,7 @@ void LibraryCategoriesControl::layOut(const MenuFrame& frame) {
     if (auto* page = dynamic_cast<engine::RectTransform*>(transform())) {
         page->setAnchors({0, 0}, {1, 1});
         page->setOffsetMin({0, gap});
-        page->setOffsetMax({0, -(LibraryHeaderLocation::stripHeight(frame) + gap)});
+        page->setOffsetMax({0, -(LibraryHeaderLocation::headerHeight(frame) + gap)});
     }
     if (scrollArea) scrollArea->setSizeDelta({0, 0});
 }
@@ -261,17 +263,25 @@ void LibraryCategoriesControl::setTag(engine::GameObject& tile, const std::strin
     engine::Vector2 size{0.15f * w, 0.0525f * w};
     engine::Vector3 at{0.015f * w, -0.015f * w, 0};
     GameManager* gm = GameManager::instance.get();
+    std::optional<float> share;
     if (contains(listPictureDone, name) && gm && !gm->setting(GameManager::HideFinished)) {
         sprite = tagDone, caption = MenuArt::icon(0xE876), done = true;
         size = {0.06f * w, 0.06f * w};
         at = {0.01f * w, -0.01f * w, 0};
     } else if (contains(listPictureInProgress, name)) {
         sprite = tagInProgress, caption = "Started";
-    } else if (image.width() < 50) {
+        // The share painted, when the order file says it; a progress image alone says only "started".
+        if (auto painted = PaintedShare::of(pathCategory, name)) {
+            caption = std::to_string(painted->percent()) + "%";
+            share = static_cast<float>(painted->percent()) / 100.0f;
+        }
+    } else if (image.width() >= 50) {
+        sprite = tagEpic, caption = "Epic";
+    }
+    PictureTile::showShare(tile, share);
+    if (caption.empty()) {
         tag->setActive(false);
         return;
-    } else {
-        sprite = tagEpic, caption = "Epic";
     }
     tag->setActive(true);
     if (picture) picture->setSprite(sprite);

@@ -60,7 +60,8 @@ public:
     // ((W - 60) div 2 + gap); more columns in a wider window (TileGrid).
     static int contentHeight(float width, int n);
     static int tileSize(float width);
-    // The page under the tab strip, a little clear of it and of the screen's bottom.
+    // The page under the library's header (the today card and the tab strip), a little clear of it and of
+    // the screen's bottom.
     void layOut(const MenuFrame& frame) override;
 
 protected:

@@ -15,6 +15,7 @@
 #include "menu/MenuArt.h"
 #include "menu/PictureTile.h"
 #include "menu/PixelArtsLibBtnControl.h"
+#include "menu/library/PageSwipe.h"
 
 namespace hueworks {
 
@@ -44,6 +45,7 @@ engine::GameObject* LibraryPrefabs::page(engine::Transform* parent) {
     view->setPivot({0, 1});
     view->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
     view->gameObject()->addComponent<engine::RectMask>();
+    view->gameObject()->addComponent<PageSwipe>();  // before the scroll: it takes a sideways wheel first
     auto* scroll = view->gameObject()->addComponent<engine::ScrollRect>();
     scroll->setAxes(false, true);
     scroll->setScrollSensitivity(40);

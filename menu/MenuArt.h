@@ -24,6 +24,9 @@ public:
     // rounds it, far cheaper to draw than a whole rounded card. Corner 0 bottom-left, 1 top-left,
     // 2 top-right, 3 bottom-right.
     static std::shared_ptr<engine::Sprite> cornerCover(int radius, engine::Color32 outside, int corner);
+    // A white w x h band that fades from clear to opaque toward its right edge (or its left): laid over the
+    // end of a scrolling row and tinted the colour behind it, it says there is more that way.
+    static std::shared_ptr<engine::Sprite> edgeFade(int w, int h, bool opaqueRight);
     // UTF-8 of one icon font code point (for example 0xE897, the lock).
     static std::string icon(unsigned codePoint);
 };

@@ -113,7 +113,35 @@ void addCorners(engine::RectTransform* tile, int side, UiRole behind) {
     }
 }
 
+// A thin bar in the card's bottom margin, under the picture, as wide as the picture's box.
+void addShareBar(engine::RectTransform* tile) {
+    auto* track = uiChild("Progress", tile);
+    track->setAnchors({0.08f, 0.028f}, {0.92f, 0.05f});
+    track->setSizeDelta({0, 0});
+    auto* trackImage = track->gameObject()->addComponent<engine::Image>();
+    ThemeColor::bind(trackImage, UiRole::Gauge);
+    trackImage->setRaycastTarget(false);
+    auto* fill = uiChild("Fill", track);
+    fill->stretchToParent();
+    auto* fillImage = fill->gameObject()->addComponent<engine::Image>();
+    fillImage->setColor(
+        engine::Color::fromBytes({255, 150, 40, 255}));  // the started tag's orange, by day and night
+    fillImage->setType(engine::ImageType::Filled);
+    fillImage->setFillMethod(engine::FillMethod::Horizontal);
+    fillImage->setRaycastTarget(false);
+    track->gameObject()->setActive(false);
+}
+
 }  // namespace
+
+void PictureTile::showShare(engine::GameObject& tile, std::optional<float> share) {
+    if (tile.transform()->childCount() <= PictureHolderBtn::ProgressChild) return;
+    engine::GameObject* bar = tile.transform()->getChild(PictureHolderBtn::ProgressChild)->gameObject();
+    bar->setActive(share.has_value());
+    if (!share || bar->transform()->childCount() == 0) return;
+    if (auto* fill = bar->transform()->getChild(0)->gameObject()->getComponent<engine::Image>())
+        fill->setFillAmount(std::clamp(*share, 0.0f, 1.0f));
+}
 
 engine::GameObject* PictureTile::build(engine::Transform* parent) {
     return build(parent, LibraryCategoriesControl::tileSize(MenuFrame::kW));
@@ -141,6 +169,7 @@ engine::GameObject* PictureTile::build(engine::Transform* parent, int side, UiRo
     addOptions(tile, holder, side);
     addLock(tile, side);
     addCorners(tile, side, behind);
+    addShareBar(tile);
     return tile->gameObject();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The picture tile template shared by the library pages, My Work and the next-picture suggestions.
 // Children by position: 0 the picture image, 1 the state tag (label on its first child), 2 the
-// options button, 3 the lock icon (4 to 7 round the card's corners). The main button calls
-// OnBtnClick, the options button popup().
+// options button, 3 the lock icon (4 to 7 round the card's corners), 8 the bar of a started picture's
+// painted share (its fill on its first child). The main button calls OnBtnClick, the options button popup().
+#include <optional>
+
 #include "game/Theme.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ namespace hueworks {
 
 class PictureTile {
 public:
+    // Shows the share painted (0 to 1) on the tile's bar, or hides the bar.
+    static void showShare(engine::GameObject& tile, std::optional<float> share);
+
     // A fresh tile under parent, side pixels square (the library's cell size by default), its card's
     // corners rounded into `behind`, the colour the tile stands on (the home screens' background), by
     // day and by night.

@@ -9,9 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/LoadingScreen.h"
@@ -25,7 +23,6 @@
 #include "menu/Library.h"
 #include "menu/LibraryFooter.h"
 #include "menu/LibraryFooterBtnSetting.h"
-#include "menu/LibraryHeaderLocation.h"
 #include "menu/LibraryPrefabs.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuFrame.h"
@@ -35,6 +32,8 @@
 #include "menu/SettingScreen.h"
 #include "menu/TutorialChecker.h"
 #include "menu/TutorialOffer.h"
+#include "menu/library/TabStrip.h"
+#include "menu/library/TodayCard.h"
 #include "scenes/AchievementRows.h"
 #include "scenes/Managers.h"
 #include "sdk/SplashPulse.h"
@@ -77,27 +76,8 @@ engine::Canvas* screenCanvas(const std::string& name, engine::Transform* menu, b
     return canvas;
 }
 
-void buildTabStrip(RectTransform* libraryRoot, Library* library) {
-    auto* strip = ui("LibraryHeaderLocation", libraryRoot);
-    strip->setAnchors({0, 1}, {1, 1});
-    strip->setPivot({0, 1});
-    ThemeColor::bind(strip->gameObject()->addComponent<engine::Image>(), {UiRole::Surface, 0.96f});
-    auto* viewport = ui("Viewport", strip);
-    viewport->stretchToParent();
-    viewport->gameObject()->addComponent<engine::Image>()->setColor(engine::Color::clear());
-    viewport->gameObject()->addComponent<engine::RectMask>();
-    auto* scroll = viewport->gameObject()->addComponent<engine::ScrollRect>();
-    scroll->setAxes(true, false);
-    scroll->setScrollSensitivity(40);
-    auto* content = ui("Content", viewport);
-    scroll->setContent(content);
-    auto* layout = strip->gameObject()->addComponent<LibraryHeaderLocation>();
-    layout->content = content;
-    layout->layOut(MenuFrame::of(*layout));
-    library->tabContainer = content;
-}
-
-void buildLibraryScreen(engine::Canvas* canvas) {
+// The library: its pages, and over them the today card (with the calendar's button) and the tab strip.
+void buildLibraryScreen(engine::Canvas* canvas, engine::GameObject* calendar) {
     auto* root = static_cast<RectTransform*>(canvas->transform());
     auto* background = ui("Background", root);
     background->stretchToParent();
@@ -108,7 +88,9 @@ void buildLibraryScreen(engine::Canvas* canvas) {
     library->pageContainer = pages;
     library->pageTemplate = [](engine::Transform* parent) { return LibraryPrefabs::page(parent); };
     library->tabTemplate = [](engine::Transform* parent) { return LibraryPrefabs::tab(parent); };
-    buildTabStrip(root, library);
+    TabStrip::build(root, library);
+    TodayCard* today = TodayCard::build(root);
+    addCalendarButton(today->transform(), calendar);
 }
 
 struct FooterTab {
@@ -220,14 +202,13 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
     dots->gameObject()->addComponent<Tamber::SplashPulse>();
 }
 
-// The guided first picture's offer (TutorialChecker on the manager's object) and the calendar, opened
-// from the Achievements title bar.
+// The guided first picture's offer (TutorialChecker on the manager's object); the calendar opens from the
+// Achievements title bar as well as from the library's today card.
 void buildTutorialOfferAndCalendar(GameManager* manager, engine::Canvas* libraryCanvas,
-                                   engine::Canvas* popups) {
+                                   engine::Canvas* popups, engine::GameObject* calendar) {
     auto* checker = manager->gameObject()->addComponent<TutorialChecker>();
     checker->library = libraryCanvas->gameObject()->getComponent<Library>();
     buildTutorialPopup(popups->transform(), checker);
-    engine::GameObject* calendar = buildCalendarScreen();
     if (engine::GameObject* bar = engine::GameObject::findIn("AchievementCanvas/TitleBlock", false))
         addCalendarButton(bar->transform(), calendar);
 }
@@ -238,8 +219,9 @@ void buildGameMenuScene(engine::Scene&) {
     GameManager* manager = buildManagers();
     engine::Canvas* menuCanvas = rootCanvas("MenuCanvas", 0);
     auto* menu = static_cast<RectTransform*>(menuCanvas->transform());
+    engine::GameObject* calendar = buildCalendarScreen();
     engine::Canvas* libraryCanvas = screenCanvas("LibraryCanvas", menu, true);
-    buildLibraryScreen(libraryCanvas);
+    buildLibraryScreen(libraryCanvas, calendar);
     engine::Canvas* achievementCanvas = screenCanvas("AchievementCanvas", menu, false);
     buildAchievementScreen(achievementCanvas->transform(), achievementRows(), menu);
     engine::Canvas* myWorkCanvas = screenCanvas("MyWorkCanvas", menu, false);
@@ -260,7 +242,7 @@ void buildGameMenuScene(engine::Scene&) {
     manager->versionPopup = buildVersionPopup(popups->transform());
     manager->announcementUpdateController = buildAnnouncementPanel(popups->transform());
     buildLoadingScreen(menu->gameObject());
-    buildTutorialOfferAndCalendar(manager, libraryCanvas, popups);
+    buildTutorialOfferAndCalendar(manager, libraryCanvas, popups, calendar);
     buildImportScreens();
     relayOutOnResize(menuCanvas);
     relayOutOnResize(popups);

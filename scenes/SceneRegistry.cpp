@@ -4,6 +4,7 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/log/Log.h"
 #include "game/catalogue/HouseAdPictures.h"
+#include "game/daily/Today.h"
 #include "platform/ServiceSettings.h"
 #include "platform/socketio/SocketIoUrl.h"
 #include "scenes/DemoScene.h"
@@ -51,6 +52,7 @@ bool startUp(engine::Engine& engine, const GameOptions& options, std::string* er
         }
         engine.get<Tamber::ServerSettings>().addressOverride = options.serverAddress;
     }
+    if (options.date) Today::fix(options.date);
     // Without its own resource the desktop edition would run with advertising on.
     if (!Tamber::TamberConfig::RuntimeInitFrom(deployment.configResource) && !deployment.adNetwork)
         engine::Log::warning("The {} edition's deployment resource {} is missing; the built-in defaults hold",

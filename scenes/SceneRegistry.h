@@ -1,5 +1,7 @@
 #pragma once
 // The program's scenes, registered once at start-up by the host; defined beside the scene builders.
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "scenes/Edition.h"
@@ -19,6 +21,7 @@ struct GameOptions {
     std::string remoteConfig;            // --remote-config PATH|URL
     std::string adNetwork;               // --ad-network "fill=0.5,latency=1,..."
     std::string serverAddress;           // --server URL; empty: the build's endpoint
+    std::optional<std::chrono::local_days> date;  // --date YYYY-MM-DD: the run's local date
 };
 
 // What runs once before the first scene loads: the edition's packaged deployment configuration and the

@@ -1,6 +1,8 @@
-// Driver commands of the coloring scene: open a picture as a library tile does, and press, move or
-// tap at a cell's current place on the screen. Registered from registerGameCommands.
+// Driver commands of the coloring scene: open a picture as a library tile does (or a day's picture as
+// the calendar does, and name it), and press, move or tap at a cell's current place on the screen.
+// Registered from registerGameCommands.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,8 @@
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/RayCastControll.h"
+#include "game/daily/DailyPicture.h"
+#include "game/daily/Today.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureOpener.h"
 #include "host/driver/Driver.h"
@@ -61,26 +65,60 @@ void paintCells(Driver& d, Player& player, const std::vector<Pixel*>& cells) {
     d.frames(1);
 }
 
+// From the start of a run: the settings manager comes with the home scene after the splash.
+void waitForGameManager(Driver& d) {
+    if (!GameManager::instance && !d.runUntil(15, [] { return static_cast<bool>(GameManager::instance); }))
+        Driver::fail("no GameManager appeared (is the home scene reachable?)");
+}
+
+// Ready once the coloring scene runs and its controller has the grid.
+void waitForColoringScene(Driver& d) {
+    const bool ready = d.runUntil(10, [] {
+        auto* scene = engine::Engine::current().scenes().activeScene();
+        auto* playerObject = engine::GameObject::find("Player");
+        auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
+        return scene && scene->name() == "GameScene" && player && player->gridReady();
+    });
+    if (!ready) Driver::fail("the coloring scene did not open");
+    d.frames(1);
+}
+
+Today::Day dateArg(const std::string& text) {
+    auto day = Today::parse(text);
+    if (!day) Driver::fail("expected a date YYYY-MM-DD, not '" + text + "'");
+    return *day;
+}
+
 }  // namespace
 
 void registerPictureCommands(Driver& driver) {
     driver.registerCommand("open", "CATEGORY NAME", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 2, 2);
-        // From the start of a run: the settings manager comes with the home scene after the splash.
-        if (!GameManager::instance &&
-            !d.runUntil(15, [] { return static_cast<bool>(GameManager::instance); }))
-            Driver::fail("no GameManager appeared (is the home scene reachable?)");
+        waitForGameManager(d);
         if (!PictureOpener::open(l.args[0], l.args[1]))
             Driver::fail("cannot open picture " + l.args[0] + "/" + l.args[1] + " (see the log)");
-        // Ready once the coloring scene runs and its controller has the grid.
-        const bool ready = d.runUntil(10, [] {
-            auto* scene = engine::Engine::current().scenes().activeScene();
-            auto* playerObject = engine::GameObject::find("Player");
-            auto* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
-            return scene && scene->name() == "GameScene" && player && player->gridReady();
-        });
-        if (!ready) Driver::fail("the coloring scene did not open");
-        d.frames(1);
+        waitForColoringScene(d);
+    });
+    // The picture of the day, on standard output as "DATE CATEGORY NAME".
+    driver.registerCommand("daily", "DATE", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        const Today::Day day = dateArg(l.args[0]);
+        const auto picture = DailyPicture::of(day);
+        if (!picture) Driver::fail("no picture of the day on " + l.args[0]);
+        std::printf("%s %s %s\n", Today::format(day).c_str(), picture->category.c_str(),
+                    picture->name.c_str());
+        std::fflush(stdout);
+    });
+    driver.registerCommand("open-daily", "DATE", [](Driver& d, const ScriptLine& l) {
+        d.expectArgs(l, 1, 1);
+        const Today::Day day = dateArg(l.args[0]);
+        waitForGameManager(d);
+        if (!DailyPicture::offered(day))
+            Driver::fail("the calendar offers no picture on " + l.args[0] + " (today is " +
+                         Today::format(Today::date()) + ")");
+        if (!DailyPicture::open(day))
+            Driver::fail("cannot open the picture of " + l.args[0] + " (see the log)");
+        waitForColoringScene(d);
     });
     driver.registerCommand("tap-cell", "INDEX", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);

@@ -325,6 +325,13 @@ bool FileSystem::isDirectory(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
+std::optional<FileStamp> FileSystem::stamp(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const std::int64_t ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return FileStamp{static_cast<std::uintmax_t>(st.st_size), ns, static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool FileSystem::createDirectory(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;

@@ -33,6 +33,16 @@ struct ReadLimit {
 // Why a read gave nothing. Missing is silent; the others are logged once by the read.
 enum class ReadFailure { Missing, Folder, NotAFile, LinkLoop, TooLarge, Unreadable };
 
+// What a cache of a file's contents checks before it trusts what it read: the size, the time of the last
+// change (nanoseconds) and the file's number on its disk (an atomic write makes a new file), equal while
+// the file stays as it was.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class FileSystem {
 public:
     // Flushed: the file and its folder reach the disk before the write returns, so even a power cut
@@ -74,6 +84,8 @@ public:
     static bool exists(const std::string& path);  // file or folder
     static bool isFile(const std::string& path);
     static bool isDirectory(const std::string& path);
+    // A regular file's stamp, read without opening it; nullopt when it is missing or not a file.
+    static std::optional<FileStamp> stamp(const std::string& path);
     // Creates the folder and any missing parents; true when it exists afterwards.
     static bool createDirectory(const std::string& path);
     // Removes the folder and everything in it; true when it is gone afterwards.

@@ -57,6 +57,14 @@ std::vector<std::shared_ptr<engine::Texture2D>> ShippedPictures::load(const std:
     return engine::Resources::loadAllTextures(category);
 }
 
+std::vector<std::string> ShippedPictures::names(const std::string& category) {
+    if (!FileSystem::isPlainName(category)) return {};
+    std::vector<std::string> out;
+    for (const std::string& file : FileSystem::listFiles(engine::Resources::root() + "/pictures/" + category))
+        if (file.size() > 4 && file.ends_with(".png")) out.push_back(file.substr(0, file.size() - 4));
+    return out;
+}
+
 std::optional<std::vector<std::string>> ShippedPictures::lockedList(const std::string& category) {
     if (!FileSystem::isPlainName(category)) return std::nullopt;
     auto text = engine::Resources::loadText("pictures/" + category + "/Locked");

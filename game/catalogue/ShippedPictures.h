@@ -17,6 +17,8 @@ class ShippedPictures {
 public:
     // Every shipped image of the category, each named by its picture name.
     static std::vector<std::shared_ptr<engine::Texture2D>> load(const std::string& category);
+    // The picture names the category ships, in byte order, without decoding an image.
+    static std::vector<std::string> names(const std::string& category);
     // The "Locked" asset split on "\n" (empty parts stay); nullopt when the category ships none.
     static std::optional<std::vector<std::string>> lockedList(const std::string& category);
     // A CPU-side copy of the same size and pixels, point-filtered, named like the source.

@@ -8,6 +8,7 @@
 #include "game/catalogue/CategoryList.h"
 #include "game/catalogue/ShippedPictures.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/PictureLocks.h"
 
 namespace hueworks {
 
@@ -46,7 +47,7 @@ bool loadColoringScene() {
 
 }  // namespace
 
-bool PictureOpener::open(const std::string& category, const std::string& pictureName) {
+bool PictureOpener::open(const std::string& category, const std::string& pictureName, Lock lock) {
     GameManager* manager = GameManager::instance.get();
     if (!manager) {
         engine::Log::error("open: no GameManager is running");
@@ -64,6 +65,10 @@ bool PictureOpener::open(const std::string& category, const std::string& picture
         return false;
     }
     ensureProgressFolder(*manager, category);
+    const std::string progress = manager->pathStorageFolderPictureProgress + "/" + category;
+    if (lock == Lock::UnlockFree && PictureLocks::isLocked(progress, pictureName) &&
+        !PictureLocks::unlock(progress, pictureName))
+        return false;
     manager->setCurrentPicture(category, pictureName);
     return loadColoringScene();
 }

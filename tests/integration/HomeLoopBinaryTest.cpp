@@ -37,28 +37,29 @@ std::string unlockedIn(const FreshFolder& data) {
 
 TEST(HomeLoopBinary, SplashToLibraryToColoringAndBackShowsTheStartedTag) {
     // Animal's first tile (6_1, a scene) opens at once; the fourth (6_4) is locked.
-    const std::string script = integration::writeTempFile("home-loop.txt",
-                                                          "until-scene GameMenu 10\n"
-                                                          "wait 0.5\n"
-                                                          "click declineBtn\n"
-                                                          "click Animal\n"
-                                                          "wait 0.3\n"
-                                                          "expect-tile Animal 6_4 epic locked\n"
-                                                          "click Animal/6_1\n"
-                                                          "until-scene GameScene 5\n"
-                                                          "frames 2\n"
-                                                          "expect LoadingScreen inactive\n"
-                                                          "wait 3\n"
-                                                          "key Escape\n"
-                                                          "until-scene GameMenu 5\n"
-                                                          "wait 0.5\n"
-                                                          "click Animal\n"
-                                                          "wait 0.3\n"
-                                                          "expect-tile Animal 6_1 started unlocked\n"
-                                                          "expect-text Animal/6_1/Tag/Caption Started\n"
-                                                          "show-category Tutorial\n"
-                                                          "expect Tutorial/1_1 active\n"
-                                                          "quit\n");
+    const std::string script =
+        integration::writeTempFile("home-loop.txt",
+                                   "until-scene GameMenu 10\n"
+                                   "wait 0.5\n"
+                                   "click declineBtn\n"
+                                   "click Animal\n"
+                                   "wait 0.3\n"
+                                   "expect-tile Animal 6_4 epic locked\n"
+                                   "click Animal/6_1\n"
+                                   "until-scene GameScene 5\n"
+                                   "frames 2\n"
+                                   "expect LoadingScreen inactive\n"
+                                   "wait 3\n"
+                                   "key Escape\n"
+                                   "until-scene GameMenu 5\n"
+                                   "wait 0.5\n"
+                                   "click Animal\n"
+                                   "wait 0.3\n"
+                                   "expect-tile Animal 6_1 started unlocked\n"
+                                   "expect-text Animal/6_1/Tag/Caption 0%\n"  // opened, nothing painted
+                                   "show-category Tutorial\n"
+                                   "expect Tutorial/1_1 active\n"
+                                   "quit\n");
     FreshFolder data;
     auto r = integration::runProgram(
         {"--headless", "--screen", "540x960", "--data-dir", data.path.string(), "--script", script});

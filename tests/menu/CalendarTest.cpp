@@ -112,7 +112,7 @@ TEST_F(CalendarScreenTest, MonthButtonsRebuildTheGridAndADayTapFillsTheLegend) {
     EXPECT_EQ(text("CalendarCanvas/Header/title"), "2021 February");
     ASSERT_EQ(body()->childCount(), 35);  // the old month's cells are gone at the end of the frame
     EXPECT_EQ(body()->getChild(0)->gameObject()->name(), "EmptyCell");
-    EXPECT_EQ(body()->getChild(1)->gameObject()->name(), "DayCell");
+    EXPECT_EQ(body()->getChild(1)->gameObject()->name(), "Day1");
     EXPECT_EQ(body()->getChild(29)->gameObject()->name(), "EmptyCell");
 
     tap(body()->getChild(7)->gameObject());  // Monday 1 February sits in cell 1, so cell 7 is day 7

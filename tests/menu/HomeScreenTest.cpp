@@ -15,6 +15,7 @@
 #include "menu/LibraryHeaderLocation.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuUIController.h"
+#include "menu/library/TabStripScroller.h"
 #include "scenes/Edition.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -169,8 +170,10 @@ TEST_F(HomeScreenTest, TabStripContentIs1080UntilTheTabsNeedMore) {
     auto* strip = engine::findObjectOfType<hueworks::LibraryHeaderLocation>();
     EXPECT_FLOAT_EQ(strip->content->sizeDelta().x, 0.3f * 1080 * 8);
     EXPECT_FLOAT_EQ(strip->content->sizeDelta().y, 192);
-    EXPECT_FLOAT_EQ(strip->content->worldRect().xMin(), 0);
-    EXPECT_FLOAT_EQ(strip->content->worldRect().yMax(), 1920);
+    // Under the today card, beside the room of the arrow that scrolls back (the tabs overflow).
+    EXPECT_FLOAT_EQ(strip->content->worldRect().xMin(), hueworks::TabStripScroller::kArrowRoom);
+    EXPECT_FLOAT_EQ(strip->content->worldRect().yMax(),
+                    1920 - hueworks::LibraryHeaderLocation::todaySize(hueworks::MenuFrame{}).y);
 }
 
 TEST_F(HomeScreenTest, BottomTabsShowTheirScreenAndAskForAnAdEachTime) {

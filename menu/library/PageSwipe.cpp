@@ -1,0 +1,47 @@
+#include "menu/library/PageSwipe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "menu/Library.h"
+
+namespace hueworks {
+
+bool PageSwipe::turn(int direction) {
+    if (!library) library = gameObject()->getComponentInParent<Library>();
+    return library && library->showNeighbour(direction);
+}
+
+void PageSwipe::onBeginDrag(engine::PointerEventData& e) {
+    start_ = e.pressPosition;
+}
+
+void PageSwipe::onEndDrag(engine::PointerEventData& e) {
+    const engine::Vector2 moved = e.position - start_;
+    auto* rt = dynamic_cast<engine::RectTransform*>(transform());
+    const float width = rt ? rt->worldRect().width : 0;
+    if (std::fabs(moved.x) < std::max(kMinPixels, kWidthShare * width)) return;
+    if (std::fabs(moved.x) < 1.5f * std::fabs(moved.y)) return;
+    // A finger moving left brings the next page in from the right.
+    turn(moved.x < 0 ? 1 : -1);
+}
+
+void PageSwipe::onScroll(engine::PointerEventData& e) {
+    const engine::Vector2 d = e.scrollDelta;
+    if (std::fabs(d.x) <= std::fabs(d.y)) return;
+    const float now = engine::Time::unscaledTime();
+    // The page's own scroll leaves a sideways turn alone: it would take it for a vertical one.
+    e.scrollDelta.x = 0;
+    if (lastWheel_ < 0 || now - lastWheel_ > kWheelPause) wheel_ = 0, turned_ = false;  // a new gesture
+    lastWheel_ = now;
+    if (turned_) return;
+    wheel_ += d.x;
+    if (std::fabs(wheel_) < kWheelStep) return;
+    turned_ = true;
+    turn(wheel_ > 0 ? 1 : -1);
+}
+
+}  // namespace hueworks
