@@ -39,7 +39,8 @@ std::vector<DailyCandidate> DailyPicture::parseSince(const std::string& text) {
         }
         out.push_back({line.substr(0, slash), line.substr(slash + 1, blank - slash - 1), *day});
     }
-    if (rejected > 0) engine::Log::warning("{}: {} lines are not \"Category/Name YYYY-MM-DD\"", kSinceAsset, rejected);
+    if (rejected > 0)
+        engine::Log::warning("{}: {} lines are not \"Category/Name YYYY-MM-DD\"", kSinceAsset, rejected);
     return out;
 }
 

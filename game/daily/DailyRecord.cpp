@@ -60,7 +60,8 @@ DailyRecord DailyRecord::load(Today::Day today) {
     if (found.empty()) return record;
     record.days_.insert(record.days_.end(), found.begin(), found.end());
     std::sort(record.days_.begin(), record.days_.end());
-    if (engine::FileSystem::isDirectory(manager->pathStorageFolderUserLocal)) FinishedDays::write(path, record.days_);
+    if (engine::FileSystem::isDirectory(manager->pathStorageFolderUserLocal))
+        FinishedDays::write(path, record.days_);
     return record;
 }
 

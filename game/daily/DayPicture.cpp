@@ -21,7 +21,8 @@ std::optional<DayPicture> DayPicture::load(Today::Day day) {
             out.image = PictureFile::load(progress, picture->name);
             out.share = PaintedShare::of(picture->category, picture->name);
         }
-        if (!out.image) out.image = PictureFile::load(manager->pathStorageFolderPictureDefault + tail, picture->name);
+        if (!out.image)
+            out.image = PictureFile::load(manager->pathStorageFolderPictureDefault + tail, picture->name);
     }
     // A category the library has not copied yet: the shipped picture itself.
     if (!out.image && engine::Resources::exists(picture->category + "/" + picture->name)) {

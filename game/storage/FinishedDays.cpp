@@ -39,7 +39,8 @@ std::vector<local_days> FinishedDays::read(const std::string& path) {
     if (!lines) return {};
     int rejected = 0;
     auto days = parse(*lines, &rejected);
-    if (rejected > 0) engine::Log::warning("{}: {} lines are not dates and count as no finished day", path, rejected);
+    if (rejected > 0)
+        engine::Log::warning("{}: {} lines are not dates and count as no finished day", path, rejected);
     return days;
 }
 

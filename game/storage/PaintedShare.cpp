@@ -18,14 +18,16 @@ int PaintedShare::Share::percent() const {
     return std::clamp(painted * 100 / colourable, 0, 99);
 }
 
-std::optional<int> PaintedShare::colourableCells(const std::string& picturePath, int* cellCount) {
+std::optional<std::vector<bool>> PaintedShare::paintableCells(const std::string& picturePath) {
     auto texture = PictureFile::load(picturePath, "share");
     if (!texture) return std::nullopt;
-    int count = 0;
-    for (const engine::Color32& c : texture->getPixels32())
-        if (!PixelGrid::isWhite(PixelGrid::quantize(c))) ++count;
-    if (cellCount) *cellCount = texture->width() * texture->height();
-    return count;
+    const auto& pixels = texture->getPixels32();
+    const int w = texture->width(), h = texture->height();
+    std::vector<bool> paintable(pixels.size());
+    for (int cell = 0; cell < w * h; ++cell)
+        paintable[static_cast<std::size_t>(cell)] = !PixelGrid::isWhite(
+            PixelGrid::quantize(pixels[static_cast<std::size_t>(PixelGrid::enginePixelOf(cell, w, h))]));
+    return paintable;
 }
 
 std::optional<PaintedShare::Share> PaintedShare::of(const std::string& category, const std::string& name) {
@@ -33,7 +35,8 @@ std::optional<PaintedShare::Share> PaintedShare::of(const std::string& category,
     if (!manager || !FileSystem::isPlainName(category) || !FileSystem::isPlainName(name)) return std::nullopt;
     const std::string orderPath =
         manager->pathStorageFolderPictureProgress + "/" + category + "/ColoredData/" + name;
-    const std::string picturePath = manager->pathStorageFolderPictureDefault + "/" + category + "/" + name + ".png";
+    const std::string picturePath =
+        manager->pathStorageFolderPictureDefault + "/" + category + "/" + name + ".png";
     const auto orderStamp = FileSystem::stamp(orderPath);
     const auto pictureStamp = FileSystem::stamp(picturePath);
     if (!orderStamp || !pictureStamp) return std::nullopt;
@@ -42,18 +45,17 @@ std::optional<PaintedShare::Share> PaintedShare::of(const std::string& category,
     if (auto it = entries.find(key);
         it != entries.end() && it->second.order == *orderStamp && it->second.picture == *pictureStamp)
         return it->second.share;
-    int cells = 0;
-    const auto colourable = colourableCells(picturePath, &cells);
+    const auto paintable = paintableCells(picturePath);
     const auto order = ProgressFiles::readColoringOrder(orderPath);
-    if (!colourable || !order) return std::nullopt;
-    std::vector<bool> seen(static_cast<std::size_t>(cells), false);
-    int painted = 0;
+    if (!paintable || !order) return std::nullopt;
+    std::vector<bool> painted(paintable->size(), false);
+    Share share{0, static_cast<int>(std::count(paintable->begin(), paintable->end(), true))};
     for (int cell : order->entries)
-        if (cell >= 0 && cell < cells && !seen[static_cast<std::size_t>(cell)]) {
-            seen[static_cast<std::size_t>(cell)] = true;
-            ++painted;
+        if (cell >= 0 && cell < static_cast<int>(painted.size()) &&
+            (*paintable)[static_cast<std::size_t>(cell)] && !painted[static_cast<std::size_t>(cell)]) {
+            painted[static_cast<std::size_t>(cell)] = true;
+            ++share.painted;
         }
-    const Share share{std::min(painted, *colourable), *colourable};
     entries[key] = {*orderStamp, *pictureStamp, share};
     return share;
 }

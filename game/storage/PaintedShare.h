@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/EngineModule.h"
 #include "engine/io/FileSystem.h"
@@ -23,8 +24,9 @@ public:
 
     // The picture's share in the user folder; none while it has no order file or no readable copy.
     static std::optional<Share> of(const std::string& category, const std::string& pictureName);
-    // The colourable cells of a picture file, as the coloring scene counts them; none when unreadable.
-    static std::optional<int> colourableCells(const std::string& picturePath, int* cellCount = nullptr);
+    // Which cells of a picture file are to be painted (not white), in cell index order, as the coloring
+    // scene numbers them; none when the file cannot be read.
+    static std::optional<std::vector<bool>> paintableCells(const std::string& picturePath);
 
 private:
     struct Entry {

@@ -28,15 +28,16 @@ CalendarDay* CalendarDay::decorate(engine::Transform* cell, float size) {
     // it); the face sits inside it.
     auto* ring = root->gameObject()->getComponent<engine::Image>();
     if (!ring) ring = root->gameObject()->addComponent<engine::Image>();
-    ring->setSprite(MenuArt::roundedRect(static_cast<int>(size), static_cast<int>(size), static_cast<int>(0.24f * size),
-                                         {255, 255, 255, 255}));
+    ring->setSprite(MenuArt::roundedRect(static_cast<int>(size), static_cast<int>(size),
+                                         static_cast<int>(0.24f * size), {255, 255, 255, 255}));
     ring->setColor(engine::Color::clear());
     day->ring = ring;
-    RectTransform* face = ScreenKit::fill("Face", root, 0.05f * size, 0.05f * size, 0.05f * size, 0.05f * size);
+    RectTransform* face =
+        ScreenKit::fill("Face", root, 0.05f * size, 0.05f * size, 0.05f * size, 0.05f * size);
     const float inner = 0.9f * size;
-    ThemeColor::bind(face->gameObject()->addComponent<engine::Image>(), UiRole::Surface)->setSprite(
-        MenuArt::roundedRect(static_cast<int>(inner), static_cast<int>(inner), static_cast<int>(0.2f * size),
-                             {255, 255, 255, 255}));
+    ThemeColor::bind(face->gameObject()->addComponent<engine::Image>(), UiRole::Surface)
+        ->setSprite(MenuArt::roundedRect(static_cast<int>(inner), static_cast<int>(inner),
+                                         static_cast<int>(0.2f * size), {255, 255, 255, 255}));
     face->gameObject()->getComponent<engine::Image>()->setRaycastTarget(false);
     RectTransform* thumb = ScreenKit::fill("Thumb", face, 0.1f * size, 0.1f * size, 0.1f * size, 0.1f * size);
     day->thumb = thumb->gameObject()->addComponent<engine::Image>();
@@ -48,7 +49,8 @@ CalendarDay* CalendarDay::decorate(engine::Transform* cell, float size) {
     ScreenKit::card(chip, {UiRole::Surface, 0.9f}, 0.15f * size)->setRaycastTarget(false);
     chip->gameObject()->setActive(false);
     day->chip = chip;
-    RectTransform* tick = ScreenKit::place("Tick", root, {1, 1}, {1, 1}, {0, 0}, {0.36f * size, 0.36f * size});
+    RectTransform* tick =
+        ScreenKit::place("Tick", root, {1, 1}, {1, 1}, {0, 0}, {0.36f * size, 0.36f * size});
     auto* disc = tick->gameObject()->addComponent<engine::Image>();
     disc->setSprite(MenuArt::disc(static_cast<int>(0.36f * size), {72, 178, 96, 255}));
     disc->setRaycastTarget(false);

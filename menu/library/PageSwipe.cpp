@@ -3,12 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "menu/Library.h"
 
 namespace hueworks {
+
+namespace {
+
+struct WheelGesture : engine::EngineModule {
+    float gathered = 0;
+    bool turned = false;  // this gesture has turned its page
+    float last = -1;      // unscaled time of its last step
+};
+
+}  // namespace
 
 bool PageSwipe::turn(int direction) {
     if (!library) library = gameObject()->getComponentInParent<Library>();
@@ -35,13 +47,14 @@ void PageSwipe::onScroll(engine::PointerEventData& e) {
     const float now = engine::Time::unscaledTime();
     // The page's own scroll leaves a sideways turn alone: it would take it for a vertical one.
     e.scrollDelta.x = 0;
-    if (lastWheel_ < 0 || now - lastWheel_ > kWheelPause) wheel_ = 0, turned_ = false;  // a new gesture
-    lastWheel_ = now;
-    if (turned_) return;
-    wheel_ += d.x;
-    if (std::fabs(wheel_) < kWheelStep) return;
-    turned_ = true;
-    turn(wheel_ > 0 ? 1 : -1);
+    auto& gesture = engine::Engine::current().get<WheelGesture>();
+    if (gesture.last < 0 || now - gesture.last > kWheelPause) gesture.gathered = 0, gesture.turned = false;
+    gesture.last = now;
+    if (gesture.turned) return;
+    gesture.gathered += d.x;
+    if (std::fabs(gesture.gathered) < kWheelStep) return;
+    gesture.turned = true;
+    turn(gesture.gathered > 0 ? 1 : -1);
 }
 
 }  // namespace hueworks

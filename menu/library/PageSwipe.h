@@ -20,7 +20,8 @@ public:
     static constexpr float kWidthShare = 0.12f;
     static constexpr float kMinPixels = 40;
     // Wheel steps (a notch is 1) a sideways scroll gathers before it turns the page: one turn a gesture,
-    // which ends when the wheel rests this long (a trackpad sends a stream).
+    // which ends when the wheel rests this long (a trackpad sends a stream). The gesture is the engine's,
+    // so the page it turns to does not turn again.
     static constexpr float kWheelStep = 1;
     static constexpr float kWheelPause = 0.3f;
 
@@ -35,9 +36,6 @@ private:
     bool turn(int direction);
 
     engine::Vector2 start_;
-    float wheel_ = 0;
-    bool turned_ = false;  // this gesture has turned its page
-    float lastWheel_ = -1;  // unscaled time
 };
 
 }  // namespace hueworks

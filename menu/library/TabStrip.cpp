@@ -35,7 +35,8 @@ RectTransform* atEnd(const char* name, RectTransform* strip, float end, float in
 engine::GameObject* fade(const char* name, RectTransform* strip, float end) {
     RectTransform* r = atEnd(name, strip, end, kRoom, TabStripScroller::kFadeWidth);
     auto* image = r->gameObject()->addComponent<engine::Image>();
-    image->setSprite(MenuArt::edgeFade(static_cast<int>(TabStripScroller::kFadeWidth), 8, end == 0 ? false : true));
+    image->setSprite(
+        MenuArt::edgeFade(static_cast<int>(TabStripScroller::kFadeWidth), 8, end == 0 ? false : true));
     image->setRaycastTarget(false);
     ThemeColor::bind(image, UiRole::Surface);
     r->gameObject()->setActive(false);

@@ -39,7 +39,8 @@ engine::RectTransform* TabStripScroller::tabOf(int page) const {
 std::optional<float> TabStripScroller::placeFor(int page) const {
     engine::RectTransform* tab = tabOf(page);
     if (!tab || !viewport) return std::nullopt;
-    const float view = viewport->size().x, left = tab->anchoredPosition().x, right = left + tab->sizeDelta().x;
+    const float view = viewport->size().x, left = tab->anchoredPosition().x,
+                right = left + tab->sizeDelta().x;
     // Clear of the fade, so the tab is not dimmed; in a view narrower than that, its start shows.
     const float margin = std::min(kFadeWidth, std::max(0.0f, (view - (right - left)) / 2));
     float x = tween_.active() ? target_ : scrolled();

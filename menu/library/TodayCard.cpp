@@ -26,8 +26,9 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr float kCalendarRoom = 130;  // the calendar button's room at the card's right
-constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                              "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
 
 RectTransform* child(engine::Transform* parent, const char* name) {
     engine::Transform* t = parent->find(name);
@@ -35,7 +36,8 @@ RectTransform* child(engine::Transform* parent, const char* name) {
 }
 
 engine::Text* text(const char* name, engine::Transform* parent, int size, Paint ink, bool bold) {
-    engine::Text* t = ScreenKit::label(name, parent, {100, 100}, "", size, ink, engine::TextAnchor::MiddleLeft, bold);
+    engine::Text* t =
+        ScreenKit::label(name, parent, {100, 100}, "", size, ink, engine::TextAnchor::MiddleLeft, bold);
     t->setWrap(false);
     return t;
 }
@@ -76,7 +78,8 @@ TodayCard* TodayCard::build(engine::Transform* libraryRoot) {
     card->title->setText("Today's picture");
     card->subtitle = text("Subtitle", area, 34, UiRole::MutedInk, false);
     RectTransform* bar = engine::Ui::rect("Bar", area);
-    ThemeColor::bind(bar->gameObject()->addComponent<engine::Image>(), UiRole::Gauge)->setRaycastTarget(false);
+    ThemeColor::bind(bar->gameObject()->addComponent<engine::Image>(), UiRole::Gauge)
+        ->setRaycastTarget(false);
     RectTransform* fill = engine::Ui::rect("Fill", bar);
     fill->stretchToParent();
     card->barFill = fill->gameObject()->addComponent<engine::Image>();

@@ -18,6 +18,8 @@ protected:
         const std::vector<engine::Color32> px(4, engine::Color32{255, 255, 255, 255});
         const auto png = engine::PngCodec::encode(2, 2, px.data());
         TempFolder::write(assets / "pictures/Animal/1_1.png", std::string(png.begin(), png.end()));
+        TempFolder::write(assets / "pictures/Animal/2_1.png", std::string(png.begin(), png.end()));
+        TempFolder::write(assets / "pictures/Animal/3_1.png", std::string(png.begin(), png.end()));
         TempFolder::write(assets / "pictures/Animal/Locked", "2_1\n3_1\n");
         engine::Resources::setRoot(assets.path());
         engine.scenes().registerScene("GameScene", 2, [](engine::Scene&) {});
@@ -69,4 +71,18 @@ TEST_F(PictureOpenerTest, GoesThroughTheLoadingScreenWhichStepsAsideWhenNoSceneC
     EXPECT_FALSE(loading->loading(99));
     EXPECT_FALSE(loading->gameObject()->activeSelf());
     EXPECT_TRUE(menu->activeSelf());
+}
+
+TEST_F(PictureOpenerTest, ADaysLockedPictureOpensFreeAndIsRecordedAsARewardedUnlockIs) {
+    TempFolder::write(user("ProgressArts/Animal/RewardPicture/Locked"), "2_1\n3_1\n");
+    TempFolder::write(user("ProgressArts/Animal/RewardPicture/Unlocked"), "9_9\n");
+    const std::string unlocked = user("ProgressArts/Animal/RewardPicture/Unlocked");
+    ASSERT_TRUE(PictureOpener::open("Animal", "3_1"));  // a tile settles the lock itself
+    EXPECT_EQ(TempFolder::read(unlocked), "9_9\n");
+    ASSERT_TRUE(PictureOpener::open("Animal", "2_1", PictureOpener::Lock::UnlockFree));
+    EXPECT_EQ(GameManager::instance->pictureName, "2_1");
+    EXPECT_EQ(TempFolder::read(unlocked), "9_9\n2_1\n");
+    ASSERT_TRUE(PictureOpener::open("Animal", "2_1", PictureOpener::Lock::UnlockFree));  // once is enough
+    ASSERT_TRUE(PictureOpener::open("Animal", "1_1", PictureOpener::Lock::UnlockFree));  // never locked
+    EXPECT_EQ(TempFolder::read(unlocked), "9_9\n2_1\n");
 }
