@@ -124,6 +124,15 @@ void Library::showPage(int n) {
     shown_ = n;
 }
 
+bool Library::showCategory(const std::string& category) {
+    for (std::size_t i = 0; i < libraryContentList.size(); ++i)
+        if (libraryContentList[i] && libraryContentList[i]->pathCategory == category) {
+            OnHeaderBtnClick(static_cast<int>(i));
+            return true;
+        }
+    return false;
+}
+
 bool Library::showNeighbour(int direction) {
     // Tabs in strip order; the tab-less page is not among them.
     std::vector<int> pages;

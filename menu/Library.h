@@ -37,6 +37,8 @@ public:
     // The page of the next (+1) or previous (-1) tab from the one shown, as its tab's tap does; nothing
     // past the first or the last tab. False when there was none to go to.
     bool showNeighbour(int direction);
+    // The category's page, as its tab's tap shows it (its tab comes into view); false when there is none.
+    bool showCategory(const std::string& category);
     // The page on show, -1 before any.
     int shownPage() const { return shown_; }
     // Each page reports once at the end of its load.

@@ -56,13 +56,7 @@ std::string tagOf(LibraryCategoriesControl& p, PictureHolderBtn& t) {
 void registerMenuCommands(Driver& driver) {
     driver.registerCommand("show-category", "CATEGORY", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
-        Library& lib = library();
-        for (std::size_t i = 0; i < lib.libraryContentList.size(); ++i)
-            if (lib.libraryContentList[i] && lib.libraryContentList[i]->pathCategory == l.args[0]) {
-                lib.OnHeaderBtnClick(static_cast<int>(i));
-                return;
-            }
-        Driver::fail("the library has no page '" + l.args[0] + "'");
+        if (!library().showCategory(l.args[0])) Driver::fail("the library has no page '" + l.args[0] + "'");
     });
     driver.registerCommand("expect-tile", "CATEGORY PICTURE done|started|epic|none [locked|unlocked]",
                            [](Driver& d, const ScriptLine& l) {

@@ -75,7 +75,6 @@ TodayCard* TodayCard::build(engine::Transform* libraryRoot) {
     ScreenKit::icon("Icon", tick, 0xE876, 50, UiRole::OnAccent);
     card->tick = tick->gameObject();
     card->title = text("Title", area, 46, UiRole::Ink, true);
-    card->title->setText("Today's picture");
     card->subtitle = text("Subtitle", area, 34, UiRole::MutedInk, false);
     RectTransform* bar = engine::Ui::rect("Bar", area);
     ThemeColor::bind(bar->gameObject()->addComponent<engine::Image>(), UiRole::Gauge)
@@ -157,17 +156,19 @@ void TodayCard::refresh() {
     }
     if (tick) tick->setActive(finished);
     const bool started = picture && picture->started && !finished;
-    std::string status = "No picture today";
+    // The narrow card beside the strip says it in fewer words.
+    std::string status = narrow_ ? "None today" : "No picture today";
     if (finished) {
-        status = "Finished";
+        status = narrow_ ? "Done" : "Finished";
     } else if (started && picture->share) {
-        status = std::to_string(picture->share->percent()) + "% painted";
+        status = std::to_string(picture->share->percent()) + (narrow_ ? "%" : "% painted");
     } else if (started) {
         status = "Started";
     } else if (picture) {
         status = narrow_ ? "New" : "A new picture";
     }
     if (picture) status = dayName(day_, narrow_) + " \xC2\xB7 " + status;
+    if (title) title->setText(narrow_ ? "Today" : "Today's picture");
     if (subtitle) subtitle->setText(status);
     if (bar) bar->setActive(started);
     if (barFill && picture && picture->share)

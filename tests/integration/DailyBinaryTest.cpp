@@ -19,8 +19,10 @@ struct DayPicture {
 
 std::string dailyLines(const std::string& dataDir, int firstDay, int lastDay) {
     std::string script;
-    for (int d = firstDay; d <= lastDay; ++d) script += "daily 2027-01-" + std::string(d < 10 ? "0" : "") + std::to_string(d) + "\n";
-    auto r = runProgram({"--headless", "--date", "2027-01-15", "--data-dir", dataDir, "--script", "-"}, script);
+    for (int d = firstDay; d <= lastDay; ++d)
+        script += "daily 2027-01-" + std::string(d < 10 ? "0" : "") + std::to_string(d) + "\n";
+    auto r =
+        runProgram({"--headless", "--date", "2027-01-15", "--data-dir", dataDir, "--script", "-"}, script);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return r.out;
 }
@@ -43,9 +45,10 @@ TEST(DailyBinary, EveryDataFolderNamesTheSamePicturesForTheSameDays) {
     while (std::getline(lines, line)) {
         ++count;
         const DayPicture p = pictureIn(line);
-        EXPECT_EQ(line.substr(0, 10), "2027-01-" + std::string(count < 10 ? "0" : "") + std::to_string(count));
-        EXPECT_TRUE(std::filesystem::exists(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/" + p.category +
-                                            "/" + p.name + ".png"))
+        EXPECT_EQ(line.substr(0, 10),
+                  "2027-01-" + std::string(count < 10 ? "0" : "") + std::to_string(count));
+        EXPECT_TRUE(std::filesystem::exists(std::string(HUEWORKS_TESTS_DIR) + "/../assets/pictures/" +
+                                            p.category + "/" + p.name + ".png"))
             << line;
     }
     EXPECT_EQ(count, 15);
@@ -53,7 +56,8 @@ TEST(DailyBinary, EveryDataFolderNamesTheSamePicturesForTheSameDays) {
 
 TEST(DailyBinary, BadDatesAndDaysNotOfferedFail) {
     TempFolder data;
-    auto r = runProgram({"--headless", "--date", "2027-02-30", "--data-dir", data.path(), "--script", "-"}, "quit\n");
+    auto r = runProgram({"--headless", "--date", "2027-02-30", "--data-dir", data.path(), "--script", "-"},
+                        "quit\n");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("--date: expected a date YYYY-MM-DD"), std::string::npos) << r.err;
     r = runProgram({"--headless", "--date", "2027-01-15", "--data-dir", data.path(), "--script", "-"},
@@ -63,7 +67,8 @@ TEST(DailyBinary, BadDatesAndDaysNotOfferedFail) {
     r = runProgram({"--headless", "--date", "2027-01-15", "--data-dir", data.path(), "--script", "-"},
                    "open-daily 2027-01-16\n");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("the calendar offers no picture on 2027-01-16 (today is 2027-01-15)"), std::string::npos)
+    EXPECT_NE(r.err.find("the calendar offers no picture on 2027-01-16 (today is 2027-01-15)"),
+              std::string::npos)
         << r.err;
 }
 
@@ -90,15 +95,18 @@ TEST(DailyBinary, ARunDatedTheFifteenthShowsTheStreakAndOpensTheTenthByAClick) {
         "expect CalendarCanvas/Body/Day14/Tick active\n"
         "expect CalendarCanvas/Body/Day12/Tick inactive\n"
         "expect-text CalendarCanvas/Tail/legend \"Streak: 2 days in a row\"\n"
-        "screenshot " + (data / "calendar.png") + "\n"
+        "screenshot " +
+        (data / "calendar.png") +
+        "\n"
         "click CalendarCanvas/Body/Day10\n"
         "until-scene GameScene 5\n"
         "wait 1\n"
         "quit\n";
-    auto r = runProgram({"--headless", "--screen", "540x960", "--date", "2027-01-15", "--data-dir", data.path(),
-                         "--script", integration::writeTempFile("daily-streak.txt", script)});
+    auto r = runProgram({"--headless", "--screen", "540x960", "--date", "2027-01-15", "--data-dir",
+                         data.path(), "--script", integration::writeTempFile("daily-streak.txt", script)});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(std::filesystem::exists(data / ("User1/ProgressArts/" + days[0].category + "/" + days[0].name + ".png")))
+    EXPECT_TRUE(std::filesystem::exists(
+        data / ("User1/ProgressArts/" + days[0].category + "/" + days[0].name + ".png")))
         << "the 10th's picture " << days[0].category << "/" << days[0].name << " was not opened";
     EXPECT_EQ(TempFolder::read(data / "User1/FinishedDays"), "2027-01-13\n2027-01-14\n");
     integration::PngPicture shot;

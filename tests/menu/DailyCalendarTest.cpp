@@ -144,7 +144,8 @@ TEST_F(DailyCalendarTest, ALockedDaysPictureOpensFreeAndStaysUnlocked) {
     EXPECT_TRUE(shownOpen(locked));
     EXPECT_EQ(sdk->callsStartingWith("showRewarded").size(), adsBefore);  // no ad for a day's picture
     EXPECT_FALSE(hueworks::PictureLocks::isLocked(user("ProgressArts/" + picture->category), picture->name));
-    const std::string unlocked = TempFolder::read(user("ProgressArts/" + picture->category + "/RewardPicture/Unlocked"));
+    const std::string unlocked =
+        TempFolder::read(user("ProgressArts/" + picture->category + "/RewardPicture/Unlocked"));
     EXPECT_NE(unlocked.find(picture->name + "\n"), std::string::npos);
 }
 
@@ -164,7 +165,8 @@ TEST_F(DailyCalendarTest, TheTodayCardOpensTodaysPictureAndTheBadgeGoesWithItsFi
     openHome();
     EXPECT_FALSE(object("todayCard/calendarBtn/todayBadge")->activeSelf());
     EXPECT_FALSE(object("AchievementCanvas/TitleBlock/calendarBtn/todayBadge")->activeSelf());
-    EXPECT_EQ(engine::findObjectOfType<hueworks::TodayCard>()->subtitle->text(), "January 15 \xC2\xB7 Finished");
+    EXPECT_EQ(engine::findObjectOfType<hueworks::TodayCard>()->subtitle->text(),
+              "January 15 \xC2\xB7 Finished");
     click("todayCard/calendarBtn");
     EXPECT_EQ(legend(), "Streak: 2 days in a row");
     EXPECT_TRUE(dayCell(15)->tick->activeSelf());

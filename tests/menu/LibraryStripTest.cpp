@@ -79,7 +79,8 @@ TEST_F(LibraryStripTest, StartedTilesShowTheirShareAndFinishedOnesTheirTag) {
     const std::vector<engine::Color32> px{w, r, r, w, r, r, w, r};
     const auto bytes = engine::PngCodec::encode(4, 2, px.data());
     for (const char* name : {"1_1", "1_2", "1_3", "1_4"})
-        TempFolder::write(shipped(std::string("A/") + name + ".png"), std::string(bytes.begin(), bytes.end()));
+        TempFolder::write(shipped(std::string("A/") + name + ".png"),
+                          std::string(bytes.begin(), bytes.end()));
     setCategories("A,Z");
     loadMenu();
     for (const char* name : {"1_1", "1_2", "1_3"})
@@ -90,8 +91,9 @@ TEST_F(LibraryStripTest, StartedTilesShowTheirShareAndFinishedOnesTheirTag) {
     loadMenu();
     auto caption = [this](const char* name) {
         engine::GameObject* tag = tile("A", name)->child(PictureHolderBtn::TagChild);
-        return tag->activeSelf() ? tag->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text()
-                                 : std::string("<none>");
+        return tag->activeSelf()
+                   ? tag->transform()->getChild(0)->gameObject()->getComponent<engine::Text>()->text()
+                   : std::string("<none>");
     };
     auto bar = [this](const char* name) -> float {
         engine::GameObject* b = tile("A", name)->child(PictureHolderBtn::ProgressChild);

@@ -85,8 +85,8 @@ TEST_F(DailyRecordTest, TheStreakCountsDaysInARowUpToToday) {
 
 TEST(FinishedDays, ReadsSortedDaysOnceAndDropsBadLinesWhenWritten) {
     int rejected = 0;
-    const auto days = FinishedDays::parse({"2027-01-14", "", "2027-01-13", "2027-01-14", "14/01/2027", "2027-02-30"},
-                                          &rejected);
+    const auto days = FinishedDays::parse(
+        {"2027-01-14", "", "2027-01-13", "2027-01-14", "14/01/2027", "2027-02-30"}, &rejected);
     EXPECT_EQ(rejected, 3);  // the empty line, the other format, a day that does not exist
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(days[0], jan(13));

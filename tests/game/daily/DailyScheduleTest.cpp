@@ -27,7 +27,8 @@ constexpr local_days kFirst = DailySchedule::kFirstDay;
 std::vector<DailyCandidate> syntheticPool(int count, local_days since = kFirst) {
     std::vector<DailyCandidate> pool;
     for (int i = 0; i < count; ++i)
-        pool.push_back({"C" + std::to_string(i % 7), std::to_string(i / 7 + 1) + "_" + std::to_string(i), since});
+        pool.push_back(
+            {"C" + std::to_string(i % 7), std::to_string(i / 7 + 1) + "_" + std::to_string(i), since});
     return pool;
 }
 
@@ -125,7 +126,8 @@ TEST_F(DailyPictureTest, TheShippedLibraryGives365DifferentTabPicturesIn365Days)
         for (int i = 0; i < 365; ++i) {
             const auto picture = DailyPicture::of(from + days{i});
             ASSERT_TRUE(picture.has_value());
-            EXPECT_NE(std::find(tabs.begin(), tabs.end(), picture->category), tabs.end()) << picture->category;
+            EXPECT_NE(std::find(tabs.begin(), tabs.end(), picture->category), tabs.end())
+                << picture->category;
             seen.insert(picture->category + "/" + picture->name);
         }
         EXPECT_EQ(seen.size(), 365u) << "from " << Today::format(from);

@@ -23,7 +23,9 @@ protected:
         const auto png = engine::PngCodec::encode(4, 2, px.data());
         TempFolder::write(user("DefaultArts/Animal/1_1.png"), std::string(png.begin(), png.end()));
     }
-    void order(const std::string& lines) { TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), lines); }
+    void order(const std::string& lines) {
+        TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), lines);
+    }
 };
 
 TEST_F(PaintedShareTest, CountsEachPaintedCellOnceOverTheCellsToPaint) {
@@ -35,9 +37,9 @@ TEST_F(PaintedShareTest, CountsEachPaintedCellOnceOverTheCellsToPaint) {
     const Case cases[] = {
         {"", 0, 0},
         {"1\n2\n", 2, 40},
-        {"1\n1\n2\n2\n", 2, 40},           // painted twice counts once
+        {"1\n1\n2\n2\n", 2, 40},             // painted twice counts once
         {"1\n99\n-3\nnot a cell\n", 1, 20},  // outside the grid, or no number
-        {"0\n1\n2\n3\n4\n5\n6\n", 4, 80},  // white cells count for nothing
+        {"0\n1\n2\n3\n4\n5\n6\n", 4, 80},    // white cells count for nothing
         {"7\n6\n4\n2\n1\n", 5, 100},
     };
     for (const Case& c : cases) {
