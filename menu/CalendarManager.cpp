@@ -1,8 +1,7 @@
 #include "menu/CalendarManager.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
+#include "engine/io/NumberText.h"
 #include "game/daily/DailyPicture.h"
 #include "game/daily/DailyRecord.h"
 #include "game/daily/DayPicture.h"
@@ -17,10 +16,6 @@ namespace hueworks {
 namespace {
 
 using namespace std::chrono;
-
-constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
 
 year_month_day dateOf(CalendarManager::DateTime when) {
     return year_month_day{floor<days>(when)};
@@ -41,8 +36,7 @@ CalendarManager::DateTime CalendarManager::addMonths(DateTime when, int months) 
 }
 
 std::string CalendarManager::monthTitle(int year, int month) {
-    const char* name = month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : "";
-    return std::to_string(year) + " " + name;
+    return std::to_string(year) + " " + Today::monthName(month);
 }
 
 void CalendarManager::start() {
@@ -106,9 +100,9 @@ void CalendarManager::OnGoToPreviousOrNextMonthButtonClicked(const std::string& 
 
 void CalendarManager::OnButtonClicked(const std::pair<std::string, std::string>& param) {
     const year_month_day shown = dateOf(targetDateTime);
-    unsigned number = 0;
-    for (char c : param.first) number = c >= '0' && c <= '9' && number < 100 ? number * 10 + (c - '0') : 100;
-    const year_month_day tapped{shown.year(), shown.month(), std::chrono::day{number}};
+    int number = 0;
+    if (!engine::parseNumber(param.first, number) || number < 1 || number > 31) number = 0;
+    const year_month_day tapped{shown.year(), shown.month(), std::chrono::day{static_cast<unsigned>(number)}};
     // A day with a picture opens it; the scene changes on a later frame.
     if (tapped.ok() && DailyPicture::offered(local_days{tapped}) && DailyPicture::open(local_days{tapped}))
         return;

@@ -53,7 +53,9 @@ DailyRecord DailyRecord::load(Today::Day today) {
     record.days_ = FinishedDays::read(path);
     FinishedLists lists(manager->pathStorageFolderPictureProgress);
     std::vector<Today::Day> found;
-    for (Today::Day day = DailySchedule::kFirstDay; day <= today; day += days{1}) {
+    // No day past the schedule's last has a picture (a clock set centuries ahead reads no further).
+    const Today::Day last = std::min(today, DailySchedule::kFirstDay + days{DailySchedule::kMaxDays - 1});
+    for (Today::Day day = DailySchedule::kFirstDay; day <= last; day += days{1}) {
         if (std::binary_search(record.days_.begin(), record.days_.end(), day)) continue;
         if (auto picture = DailyPicture::of(day); picture && lists.holds(*picture)) found.push_back(day);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <ctime>
 
 #include "engine/core/Engine.h"
@@ -21,6 +22,10 @@ local_time<seconds> deviceNow() {
                          std::chrono::day{static_cast<unsigned>(tm.tm_mday)}};
     return day + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec};
 }
+
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
 bool digits(std::string_view s) {
     for (char c : s)
@@ -60,6 +65,10 @@ std::optional<Today::Day> Today::parse(std::string_view iso) {
                              day{static_cast<unsigned>(number(d))}};
     if (!ymd.ok()) return std::nullopt;
     return local_days{ymd};
+}
+
+const char* Today::monthName(int month) {
+    return month >= 1 && month <= 12 ? kMonthNames[static_cast<std::size_t>(month - 1)] : "";
 }
 
 std::string Today::format(Day day) {

@@ -23,6 +23,8 @@ public:
     // "2027-01-15" and back: four-digit year, two-digit month and day, a date that exists.
     static std::optional<Day> parse(std::string_view iso);
     static std::string format(Day day);
+    // "January" for 1 to "December" for 12 (the calendar's "en-US" names); "" for anything else.
+    static const char* monthName(int month);
 
 private:
     std::optional<Day> fixed_;

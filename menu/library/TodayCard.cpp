@@ -1,7 +1,5 @@
 #include "menu/library/TodayCard.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -26,9 +24,6 @@ using engine::RectTransform;
 using engine::Vector2;
 
 constexpr float kCalendarRoom = 130;  // the calendar button's room at the card's right
-constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
 
 RectTransform* child(engine::Transform* parent, const char* name) {
     engine::Transform* t = parent->find(name);
@@ -46,7 +41,7 @@ engine::Text* text(const char* name, engine::Transform* parent, int size, Paint 
 
 std::string TodayCard::dayName(Today::Day day, bool shortMonth) {
     const std::chrono::year_month_day ymd{day};
-    const std::string month = kMonths[static_cast<unsigned>(ymd.month()) - 1];
+    const std::string month = Today::monthName(static_cast<int>(static_cast<unsigned>(ymd.month())));
     return (shortMonth ? month.substr(0, 3) : month) + " " + std::to_string(static_cast<unsigned>(ymd.day()));
 }
 
