@@ -17,10 +17,10 @@ namespace hueworks {
 void registerScenes(engine::Engine& engine);
 // The game's own command-line settings (the host passes them through untouched).
 struct GameOptions {
-    Edition edition = Edition::Desktop;  // --edition desktop|phone
-    std::string remoteConfig;            // --remote-config PATH|URL
-    std::string adNetwork;               // --ad-network "fill=0.5,latency=1,..."
-    std::string serverAddress;           // --server URL; empty: the build's endpoint
+    Edition edition = Edition::Desktop;           // --edition desktop|phone
+    std::string remoteConfig;                     // --remote-config PATH|URL
+    std::string adNetwork;                        // --ad-network "fill=0.5,latency=1,..."
+    std::string serverAddress;                    // --server URL; empty: the build's endpoint
     std::optional<std::chrono::local_days> date;  // --date YYYY-MM-DD: the run's local date
 };
 

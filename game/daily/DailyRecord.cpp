@@ -8,6 +8,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "game/daily/DailyPicture.h"
+#include "game/storage/FileLimits.h"
 #include "game/storage/FinishedDays.h"
 #include "game/storage/GameManager.h"
 
@@ -31,7 +32,9 @@ public:
 private:
     std::set<std::string> read(const std::string& category) const {
         const std::string path = progress_ + "/" + category + "/DoneData/PictureDoneData";
-        auto lines = engine::FileSystem::isFile(path) ? engine::FileSystem::readAllLines(path) : std::nullopt;
+        auto lines = engine::FileSystem::isFile(path)
+                         ? engine::FileSystem::readAllLines(path, FileLimits::kPictureList)
+                         : std::nullopt;
         return lines ? std::set<std::string>(lines->begin(), lines->end()) : std::set<std::string>{};
     }
 

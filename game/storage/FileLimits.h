@@ -19,6 +19,8 @@ inline constexpr engine::ReadLimit kColoringOrder =
     engine::ReadLimit::own(std::size_t{PictureFile::kMaxSide} * PictureFile::kMaxSide * 8);
 // A list of picture names (finished, locked, unlocked, earned): thousands of short lines at most.
 inline constexpr engine::ReadLimit kPictureList = engine::ReadLimit::own(std::size_t{1} << 20);
+// The finished days: a date a line, eleven bytes, for every day of a century and more.
+inline constexpr engine::ReadLimit kDayList = engine::ReadLimit::own(std::size_t{1} << 20);
 // A picture or progress image, a PNG of at most kMaxSide a side (1 MB of pixels); a broken one stays
 // where it is for its readers to replace or skip.
 inline constexpr engine::ReadLimit kPictureImage = engine::ReadLimit::upTo(std::size_t{8} << 20);

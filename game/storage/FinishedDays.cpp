@@ -5,6 +5,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "game/daily/Today.h"
+#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 
@@ -35,7 +36,7 @@ std::vector<std::string> FinishedDays::format(const std::vector<local_days>& day
 
 std::vector<local_days> FinishedDays::read(const std::string& path) {
     if (!engine::FileSystem::isFile(path)) return {};
-    auto lines = engine::FileSystem::readAllLines(path);
+    auto lines = engine::FileSystem::readAllLines(path, FileLimits::kDayList);
     if (!lines) return {};
     int rejected = 0;
     auto days = parse(*lines, &rejected);

@@ -5,6 +5,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 
@@ -13,7 +14,8 @@ using engine::FileSystem;
 namespace {
 
 std::vector<std::string> linesOf(const std::string& path) {
-    auto lines = FileSystem::isFile(path) ? FileSystem::readAllLines(path) : std::nullopt;
+    auto lines =
+        FileSystem::isFile(path) ? FileSystem::readAllLines(path, FileLimits::kPictureList) : std::nullopt;
     return lines ? std::move(*lines) : std::vector<std::string>{};
 }
 

@@ -38,9 +38,11 @@ std::string twoColourPicture() {
     return path;
 }
 
-// From the library's first tile up to the category tabs and along them to My Pictures, then its tile.
+// From the library's first tile up to the today card above it (beside the tab strip in landscape), along
+// it and its calendar button to the category tabs and along them to My Pictures, then its tile.
 std::string toMyPictures(const std::string& up, const std::string& right, const std::string& press) {
-    std::string s = up + "\nexpect-focus Alphabet\n";
+    std::string s = up + "\nexpect-focus todayCard/todayBtn\n" + right +
+                    "\nexpect-focus todayCard/calendarBtn\n" + right + "\nexpect-focus Alphabet\n";
     for (int i = 0; i < 8; ++i) s += right + "\n";
     return s + "expect-focus MyPictures\n" + press + "\nframes 10\n";
 }
@@ -75,7 +77,7 @@ TEST(ControllerWalkthroughBinary, AGamepadAloneFinishesAPictureAndComesHome) {
         "frames 5\nexpect ShapesBoard active\npad b\nframes 5\nexpect ShapesBoard inactive\n"
         "pad dpdown\npad dpleft\nexpect-focus replayBtn\npad a\nwait 3\n"
         "pad dpup\nexpect-focus downloadBtn\npad a\nframes 5\n"
-        "pad b\nuntil-scene GameMenu\nframes 10\npad dpup\nexpect-focus Alphabet\n";
+        "pad b\nuntil-scene GameMenu\nframes 10\npad dpup\nexpect-focus todayCard/todayBtn\n";
     const auto r = walk("walk-pad", script, "{\"percentShowClaimTool\": \"-1\"}\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
 }
