@@ -67,7 +67,9 @@ protected:
         for (auto& tab : library()->buttonList) {
             const bool selected = tab->index == page;
             EXPECT_EQ(tab->text->fontStyle() == engine::FontStyle::Bold, selected) << tab->name();
-            if (selected) EXPECT_TRUE(inView(*tab)) << tab->name() << " is out of view";
+            if (selected) {
+                EXPECT_TRUE(inView(*tab)) << tab->name() << " is out of view";
+            }
         }
     }
 };
