@@ -65,8 +65,10 @@ bool openPictureAtStart(engine::Engine& engine, const std::string& what) {
 // --import FILE: the picture is made at once, before the first scene; the game then starts as usual.
 bool importAtStart(const HostOptions& options) {
     std::string error;
+    // A quit (SIGTERM) ends a long decode here too: the host that would hear it is not running yet.
     const std::string name = hueworks::ImageImport::importFile(
-        options.importFile, {options.importGrid, options.importColours, options.importDetail}, error);
+        options.importFile, {options.importGrid, options.importColours, options.importDetail}, error,
+        host::quitSignalled);
     if (name.empty()) {
         std::fprintf(stderr, "--import: cannot import '%s': %s\n", options.importFile.c_str(), error.c_str());
         return false;

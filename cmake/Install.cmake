@@ -23,6 +23,12 @@ add_custom_target(hueworks_packaging ALL DEPENDS ${packaging_out}/hueworks.6.gz 
 set(file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 set(folder_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS hueworks RUNTIME DESTINATION ${HUEWORKS_INSTALL_BINDIR})
+# The image decoder the game starts for every imported file: lib/hueworks/ beside the program's folder.
+get_filename_component(helper_dir "${HUEWORKS_INSTALL_BINDIR}" DIRECTORY)
+if(helper_dir)
+  string(APPEND helper_dir "/")
+endif()
+install(TARGETS image-decoder RUNTIME DESTINATION ${helper_dir}lib/hueworks)
 # A stripped program also loses the compiler's notes (the package strips it).
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
