@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
+#include "engine/render/ImageDecoder.h"
+#include "game/picture/ImageToPicture.h"
 
 namespace fuzz {
 namespace {
@@ -59,6 +62,24 @@ std::string scratchFile(const std::uint8_t* data, std::size_t size, const std::s
     // Not flushed: a sync per input would cap the runs per second, and the file is only read back.
     engine::FileSystem::writeAllBytes(path, {data, size}, engine::FileSystem::Durability::Replaceable);
     return path;
+}
+
+void decodeImage(const std::uint8_t* data, std::size_t size, const std::string& format) {
+    dataFolder();  // quiets the log
+    if (engine::ImageDecoder::formatOf({data, size}) != format) return;
+    engine::ImageDecoder::Options options;
+    if (size % 7 != 0) {
+        const int grid = size ? 16 + data[size - 1] % 241 : 48;
+        options.sizeFor = [grid](int w, int h) {
+            int pw = 0, ph = 0;
+            hueworks::ImageToPicture::pictureSize(w, h, grid, pw, ph);
+            return engine::ImageDecoder::Size{std::min(w, pw * 4), std::min(h, ph * 4)};
+        };
+    }
+    engine::ImageDecoder::Failure why;
+    const auto image = engine::ImageDecoder::decodeHere({data, size}, options, &why);
+    if (image && image->pixels.size() != static_cast<std::size_t>(image->width) * image->height) std::abort();
+    if (!image && why.message().empty()) std::abort();
 }
 
 }  // namespace fuzz

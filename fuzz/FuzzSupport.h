@@ -18,3 +18,12 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace fuzz
+
+namespace fuzz {
+
+// An image file decoded as the import decodes one (in this process): the size asked for as for a
+// picture of a grid the input's last byte picks, or now and then the full size. Inputs of another
+// format than the target's are passed over, so each target stays on its own reader.
+void decodeImage(const std::uint8_t* data, std::size_t size, const std::string& format);
+
+}  // namespace fuzz

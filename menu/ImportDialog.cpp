@@ -79,10 +79,12 @@ void ImportDialog::openFile(const std::string& path) {
     working_ = true, dirty_ = false;
     engine::MainThreadQueue& main = engine::Engine::current().mainThread();
     engine::Ref<ImportDialog> self(this);
-    worker_.post([path, generation, self, &main] {
+    worker_.post([path, generation, self, &main, worker = &worker_] {
         std::string error;
         std::shared_ptr<Source> source;
-        if (auto image = ImageImport::readImage(path, error)) {
+        ImageNeeds needs;
+        needs.stop = [worker] { return worker->stopping(); };  // a quit does not wait for the decode
+        if (auto image = ImageImport::readImage(path, error, needs)) {
             source = std::make_shared<Source>();
             source->image = std::move(*image);
             source->preview = ImageToPicture::fitted(source->image, kPreviewSide, kPreviewSide);

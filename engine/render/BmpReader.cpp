@@ -37,13 +37,15 @@ bool emitRows(SDL_Surface* loaded, ImageSink& sink) {
     for (int y = 0; y < loaded->h; y += kStripRows) {
         if (sink.stopped()) return false;
         const int rows = std::min(kStripRows, loaded->h - y);
-        SurfacePtr strip(SDL_CreateRGBSurfaceWithFormatFrom(static_cast<std::uint8_t*>(loaded->pixels) + y * loaded->pitch,
-                                                            loaded->w, rows, loaded->format->BitsPerPixel,
-                                                            loaded->pitch, loaded->format->format));
+        SurfacePtr strip(SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<std::uint8_t*>(loaded->pixels) + y * loaded->pitch, loaded->w, rows,
+            loaded->format->BitsPerPixel, loaded->pitch, loaded->format->format));
         if (strip && loaded->format->palette) SDL_SetSurfacePalette(strip.get(), loaded->format->palette);
         SurfacePtr rgba(strip ? SDL_ConvertSurfaceFormat(strip.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-        if (!rgba) return sink.fail(ImageSink::Failure::Kind::NoMemory, std::string("SDL: ") + SDL_GetError());
-        for (int r = 0; r < rows; ++r) sink.addRow(static_cast<const std::uint8_t*>(rgba->pixels) + r * rgba->pitch);
+        if (!rgba)
+            return sink.fail(ImageSink::Failure::Kind::NoMemory, std::string("SDL: ") + SDL_GetError());
+        for (int r = 0; r < rows; ++r)
+            sink.addRow(static_cast<const std::uint8_t*>(rgba->pixels) + r * rgba->pitch);
     }
     return true;
 }
@@ -52,13 +54,17 @@ bool emitRows(SDL_Surface* loaded, ImageSink& sink) {
 
 bool readBmp(std::span<const std::uint8_t> bytes, ImageSink& sink) {
     std::int64_t w = 0, h = 0;
-    if (!readSize(bytes, w, h)) return sink.fail(ImageSink::Failure::Kind::Damaged, "the header is cut short");
-    const auto side = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 30)); };
+    if (!readSize(bytes, w, h))
+        return sink.fail(ImageSink::Failure::Kind::Damaged, "the header is cut short");
+    const auto side = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, -1, 1 << 30));
+    };
     if (!sink.begin(side(w), side(h))) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SurfacePtr loaded(rw ? SDL_LoadBMP_RW(rw, 1) : nullptr);
     if (!loaded) return sink.fail(ImageSink::Failure::Kind::Damaged, std::string("SDL: ") + SDL_GetError());
-    if (loaded->w != w || loaded->h != h) return sink.fail(ImageSink::Failure::Kind::Damaged, "SDL: the size differs");
+    if (loaded->w != w || loaded->h != h)
+        return sink.fail(ImageSink::Failure::Kind::Damaged, "SDL: the size differs");
     return emitRows(loaded.get(), sink);
 }
 

@@ -64,7 +64,9 @@ bool send(int fd, Message m, const void* payload = nullptr) {
 class Channel {
 public:
     Channel(int fd, const std::function<bool()>& stop)
-        : fd_(fd), stop_(stop), deadline_(Clock::now() + std::chrono::seconds(ImageDecoder::kTimeBudgetSeconds)) {}
+        : fd_(fd),
+          stop_(stop),
+          deadline_(Clock::now() + std::chrono::seconds(ImageDecoder::kTimeBudgetSeconds)) {}
 
     bool read(void* data, std::size_t n) {
         auto* p = static_cast<std::uint8_t*>(data);
@@ -145,9 +147,11 @@ void diedOf(int status, ImageDecoder::Failure& why) {
     if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
         why.kind = Kind::TooSlow, why.detail = "the decoder ran out of time";
     } else if (WIFSIGNALED(status)) {
-        why.kind = Kind::Damaged, why.detail = std::string("the decoder crashed (") + strsignal(WTERMSIG(status)) + ")";
+        why.kind = Kind::Damaged,
+        why.detail = std::string("the decoder crashed (") + strsignal(WTERMSIG(status)) + ")";
     } else {
-        why.kind = Kind::Damaged, why.detail = "the decoder exited with " + std::to_string(WEXITSTATUS(status));
+        why.kind = Kind::Damaged,
+        why.detail = "the decoder exited with " + std::to_string(WEXITSTATUS(status));
     }
 }
 
@@ -214,8 +218,8 @@ std::string DecoderProcess::helperPath() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
-    for (const auto& candidate :
-         {exe.parent_path() / kHelperName, exe.parent_path().parent_path() / "lib" / exe.filename() / kHelperName})
+    for (const auto& candidate : {exe.parent_path() / kHelperName,
+                                  exe.parent_path().parent_path() / "lib" / exe.filename() / kHelperName})
         if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
     return {};
 }
@@ -225,7 +229,8 @@ bool DecoderProcess::decode(const std::string& helper, std::span<const std::uint
                             ImageDecoder::Failure& why) {
     Fd input, parentEnd, childEnd;
     int pair[2];
-    if (!memoryFile(bytes, input) || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return false;
+    if (!memoryFile(bytes, input) || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return false;
     parentEnd.fd = pair[0], childEnd.fd = pair[1];
     pid_t pid = 0;
     if (!spawn(helper, input.fd, childEnd.fd, pid)) return false;
@@ -257,7 +262,8 @@ int DecoderProcess::serve(int argc, char** argv) {
         Message reply;
         if (!send(kChannelFd, {kHeader, 0, width, height, 0})) return {};
         for (std::size_t got = 0; got < sizeof reply;) {
-            const ssize_t n = ::recv(kChannelFd, reinterpret_cast<std::uint8_t*>(&reply) + got, sizeof reply - got, 0);
+            const ssize_t n =
+                ::recv(kChannelFd, reinterpret_cast<std::uint8_t*>(&reply) + got, sizeof reply - got, 0);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) return {};
             got += static_cast<std::size_t>(n);

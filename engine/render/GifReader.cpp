@@ -20,7 +20,8 @@ struct GifInput {
 
 int readData(GifFileType* gif, GifByteType* out, int length) {
     auto* in = static_cast<GifInput*>(gif->UserData);
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), in->bytes.size() - in->at);
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), in->bytes.size() - in->at);
     std::memcpy(out, in->bytes.data() + in->at, n);
     in->at += n;
     return static_cast<int>(n);
@@ -37,7 +38,7 @@ using GifPtr = std::unique_ptr<GifFileType, CloseGif>;
 bool gifError(ImageSink& sink, int code) {
     const char* text = GifErrorString(code);
     return sink.fail(code == D_GIF_ERR_NOT_ENOUGH_MEM ? ImageSink::Failure::Kind::NoMemory
-                                                       : ImageSink::Failure::Kind::Damaged,
+                                                      : ImageSink::Failure::Kind::Damaged,
                      std::string("giflib: ") + (text ? text : "unknown error"));
 }
 
@@ -46,7 +47,8 @@ std::array<std::uint32_t, 256> paletteOf(const ColorMapObject& map, int transpar
     std::array<std::uint32_t, 256> rgba{};
     for (int i = 0; i < 256; ++i) {
         std::uint8_t px[4] = {0, 0, 0, 255};
-        if (i < map.ColorCount) px[0] = map.Colors[i].Red, px[1] = map.Colors[i].Green, px[2] = map.Colors[i].Blue;
+        if (i < map.ColorCount)
+            px[0] = map.Colors[i].Red, px[1] = map.Colors[i].Green, px[2] = map.Colors[i].Blue;
         if (i == transparent) px[3] = 0;
         std::memcpy(&rgba[i], px, 4);
     }
@@ -58,7 +60,8 @@ bool readFrame(GifFileType* gif, ImageSink& sink, int transparent) {
     const GifImageDesc& desc = gif->Image;
     if (!sink.begin(desc.Width, desc.Height)) return false;
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
-    if (!map || !map->Colors) return sink.fail(ImageSink::Failure::Kind::Damaged, "the frame has no colour table");
+    if (!map || !map->Colors)
+        return sink.fail(ImageSink::Failure::Kind::Damaged, "the frame has no colour table");
     const auto palette = paletteOf(*map, transparent);
     const auto w = static_cast<std::size_t>(desc.Width), h = static_cast<std::size_t>(desc.Height);
     // Interlaced rows come in four passes over the frame, so only those need every row at once.
@@ -73,7 +76,8 @@ bool readFrame(GifFileType* gif, ImageSink& sink, int transparent) {
     static constexpr std::size_t kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
     const int passes = desc.Interlace ? 4 : 1;
     for (int pass = 0; pass < passes; ++pass)
-        for (std::size_t y = desc.Interlace ? kStart[pass] : 0; y < h; y += desc.Interlace ? kStep[pass] : 1) {
+        for (std::size_t y = desc.Interlace ? kStart[pass] : 0; y < h;
+             y += desc.Interlace ? kStep[pass] : 1) {
             if (sink.stopped()) return false;
             if (DGifGetLine(gif, line(y), desc.Width) == GIF_ERROR) return gifError(sink, gif->Error);
             if (!desc.Interlace) emit(y);
@@ -95,7 +99,8 @@ bool readGif(std::span<const std::uint8_t> bytes, ImageSink& sink) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &type) == GIF_ERROR) return gifError(sink, gif->Error);
         if (type == IMAGE_DESC_RECORD_TYPE) return readFrame(gif.get(), sink, transparent);
-        if (type == TERMINATE_RECORD_TYPE) return sink.fail(ImageSink::Failure::Kind::Damaged, "the file holds no frame");
+        if (type == TERMINATE_RECORD_TYPE)
+            return sink.fail(ImageSink::Failure::Kind::Damaged, "the file holds no frame");
         if (type != EXTENSION_RECORD_TYPE) continue;
         int code = 0;
         GifByteType* block = nullptr;

@@ -1,12 +1,11 @@
 // JPEG files from outside through libjpeg-turbo: the header first, then a reduced-size decode (the DCT
 // scaled by 1/2, 1/4 or 1/8) when the size asked for allows it. Memory is capped, a progressive file
 // may not have more scans than a real one would, and warnings are counted, never printed.
-#include <cstdio>  // jpeglib.h needs FILE
-
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE
 #include <string>
 #include <vector>
 
@@ -92,7 +91,8 @@ bool decodeRows(jpeg_decompress_struct& cinfo, JpegContext& ctx, std::span<const
     ctx.row.resize(std::size_t{cinfo.output_width} * 4);
     JSAMPROW row = ctx.row.data();
     while (cinfo.output_scanline < cinfo.output_height) {
-        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) stopWith(reinterpret_cast<j_common_ptr>(&cinfo), "no row");
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)
+            stopWith(reinterpret_cast<j_common_ptr>(&cinfo), "no row");
         if (cmyk) cmykToRgba(row, cinfo.output_width, cinfo.saw_Adobe_marker);
         ctx.sink->addRow(row);
     }
@@ -113,7 +113,8 @@ bool readJpeg(std::span<const std::uint8_t> bytes, ImageSink& sink) {
     const bool ok = decodeRows(cinfo, ctx, bytes);
     jpeg_destroy_decompress(&cinfo);
     if (ok) return true;
-    const bool memory = ctx.errors.msg_code == JERR_OUT_OF_MEMORY || ctx.errors.msg_code == JERR_NO_BACKING_STORE;
+    const bool memory =
+        ctx.errors.msg_code == JERR_OUT_OF_MEMORY || ctx.errors.msg_code == JERR_NO_BACKING_STORE;
     return sink.fail(memory ? ImageSink::Failure::Kind::NoMemory : ImageSink::Failure::Kind::Damaged,
                      std::string("libjpeg: ") + ctx.message);
 }

@@ -45,8 +45,8 @@ void RowDownscaler::reduceRow(const std::uint8_t* rgba) {
         if (c.last != c.first) {
             // Whole pixels in between: integer sums, the bulk of a big shrink.
             std::uint64_t r = 0, g = 0, b = 0, a = 0;
-            for (const std::uint8_t* p = rgba + (c.first + 1) * std::size_t{4}; p < rgba + c.last * std::size_t{4};
-                 p += 4)
+            for (const std::uint8_t* p = rgba + (c.first + 1) * std::size_t{4};
+                 p < rgba + c.last * std::size_t{4}; p += 4)
                 r += p[0] * p[3], g += p[1] * p[3], b += p[2] * p[3], a += p[3];
             s.r += static_cast<double>(r), s.g += static_cast<double>(g), s.b += static_cast<double>(b);
             s.a += static_cast<double>(a), s.area += c.last - c.first - 1;

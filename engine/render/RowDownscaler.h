@@ -36,7 +36,7 @@ private:
 
     int srcW_, srcH_, dstW_, dstH_;
     std::vector<Span> columns_, rows_;
-    std::vector<Sums> reduced_;  // the current source row, shrunk to the output width
+    std::vector<Sums> reduced_;     // the current source row, shrunk to the output width
     std::vector<Sums> pending_[2];  // output rows oy and oy + 1 while source rows straddle them
     int pendingRow_ = 0;
     int rowsIn_ = 0;

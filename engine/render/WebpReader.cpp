@@ -22,12 +22,18 @@ struct DeleteIDecoder {
 
 const char* statusText(VP8StatusCode status) {
     switch (status) {
-        case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
-        case VP8_STATUS_INVALID_PARAM: return "invalid parameter";
-        case VP8_STATUS_BITSTREAM_ERROR: return "bitstream error";
-        case VP8_STATUS_UNSUPPORTED_FEATURE: return "unsupported feature";
-        case VP8_STATUS_NOT_ENOUGH_DATA: return "the file ends early";
-        default: return "decoding failed";
+        case VP8_STATUS_OUT_OF_MEMORY:
+            return "out of memory";
+        case VP8_STATUS_INVALID_PARAM:
+            return "invalid parameter";
+        case VP8_STATUS_BITSTREAM_ERROR:
+            return "bitstream error";
+        case VP8_STATUS_UNSUPPORTED_FEATURE:
+            return "unsupported feature";
+        case VP8_STATUS_NOT_ENOUGH_DATA:
+            return "the file ends early";
+        default:
+            return "decoding failed";
     }
 }
 
@@ -40,7 +46,8 @@ bool webpError(ImageSink& sink, VP8StatusCode status) {
 // One still image (a file, or an animation's first frame) at the size the sink wants.
 bool decodeStill(std::span<const std::uint8_t> bytes, ImageSink& sink) {
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) return sink.fail(ImageSink::Failure::Kind::Damaged, "libwebp: version");
+    if (!WebPInitDecoderConfig(&config))
+        return sink.fail(ImageSink::Failure::Kind::Damaged, "libwebp: version");
     const VP8StatusCode header = WebPGetFeatures(bytes.data(), bytes.size(), &config.input);
     if (header != VP8_STATUS_OK) return webpError(sink, header);
     const int w = config.input.width, h = config.input.height;
@@ -65,7 +72,8 @@ bool decodeStill(std::span<const std::uint8_t> bytes, ImageSink& sink) {
     }
     const WebPRGBABuffer& out = config.output.u.RGBA;
     sink.setRowSize(config.output.width, config.output.height);
-    for (int y = 0; y < config.output.height; ++y) sink.addRow(out.rgba + static_cast<std::size_t>(y) * out.stride);
+    for (int y = 0; y < config.output.height; ++y)
+        sink.addRow(out.rgba + static_cast<std::size_t>(y) * out.stride);
     WebPFreeDecBuffer(&config.output);
     return true;
 }
@@ -76,7 +84,8 @@ bool readWebp(std::span<const std::uint8_t> bytes, ImageSink& sink) {
     WebPBitstreamFeatures features;
     const VP8StatusCode status = WebPGetFeatures(bytes.data(), bytes.size(), &features);
     if (status != VP8_STATUS_OK) return webpError(sink, status);
-    if (!features.has_animation) return sink.begin(features.width, features.height) && decodeStill(bytes, sink);
+    if (!features.has_animation)
+        return sink.begin(features.width, features.height) && decodeStill(bytes, sink);
     const WebPData data{bytes.data(), bytes.size()};
     std::unique_ptr<WebPDemuxer, DeleteDemux> demux(WebPDemux(&data));
     if (!demux) return sink.fail(ImageSink::Failure::Kind::Damaged, "libwebp: the animation cannot be read");

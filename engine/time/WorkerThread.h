@@ -19,12 +19,17 @@ public:
     // False once stopped (the task is dropped). The thread starts with the first task.
     bool post(std::function<void()> task);
     void stop();
+    // True once stop() was called: a long task asks it to end early.
+    bool stopping() const {
+        std::lock_guard lock(mutex_);
+        return stopping_;
+    }
     bool onWorker() const { return std::this_thread::get_id() == thread_.get_id(); }
 
 private:
     void run();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
