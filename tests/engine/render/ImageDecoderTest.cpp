@@ -13,8 +13,8 @@
 #include "engine/render/DecoderProcess.h"
 #include "engine/render/GifEncoder.h"
 #include "engine/render/ImageDecoder.h"
-#include "tests/support/ImageFiles.h"
 #include "tests/game/support/TempFolder.h"
+#include "tests/support/ImageFiles.h"
 
 using engine::ImageDecoder;
 using DecodeKind = ImageDecoder::Failure::Kind;
@@ -81,7 +81,8 @@ Bytes rleBmpDeclaring(int w, int h) {
         for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
     };
     b[0] = 'B', b[1] = 'M';
-    put(10, 14 + 40 + 1024), put(14, 40), put(18, static_cast<std::uint32_t>(w)), put(22, static_cast<std::uint32_t>(h));
+    put(10, 14 + 40 + 1024), put(14, 40), put(18, static_cast<std::uint32_t>(w)),
+        put(22, static_cast<std::uint32_t>(h));
     b[26] = 1, b[28] = 8, put(30, 1);  // one plane, 8 bits, RLE8
     for (int i = 0; i < 2000; ++i) b.insert(b.end(), {255, static_cast<std::uint8_t>(i), 0, 0});
     b.insert(b.end(), {0, 1});
@@ -90,7 +91,8 @@ Bytes rleBmpDeclaring(int w, int h) {
 
 // A lossless WebP header saying w × h.
 Bytes webpDeclaring(int w, int h) {
-    const std::uint32_t bits = static_cast<std::uint32_t>(w - 1) | static_cast<std::uint32_t>(h - 1) << 14 | 1u << 28;
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(w - 1) | static_cast<std::uint32_t>(h - 1) << 14 | 1u << 28;
     Bytes b = {'R', 'I', 'F', 'F', 37, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'L', 21, 0, 0, 0, 0x2F};
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
     b.resize(b.size() + 16, 0);
@@ -138,7 +140,8 @@ TEST(ImageDecoder, ImagesOverTheLimitsAreRefusedFromTheirHeaderBeforeAnyPixel) {
         {"GIF frame", gifDeclaring(20000, 100), "This image is 20000×100: the largest is 16384."},
         {"WebP", webpDeclaring(16384, 16384), "This image is 16384×16384: the largest is 64 million pixels."},
         {"one side over", pngDeclaring(16385, 1), "This image is 16385×1: the largest is 16384."},
-        {"pixels over", pngDeclaring(16384, 4097), "This image is 16384×4097: the largest is 64 million pixels."},
+        {"pixels over", pngDeclaring(16384, 4097),
+         "This image is 16384×4097: the largest is 64 million pixels."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -187,7 +190,9 @@ TEST(ImageDecoder, EachFormatDecodesAtTheSizeAskedForOrInFull) {
         EXPECT_EQ(ImageDecoder::formatOf(bytes), format);
         ImageDecoder::Size declared;
         ImageDecoder::Options options;
-        options.sizeFor = [&declared](int dw, int dh) { return declared = {dw, dh}, ImageDecoder::Size{80, 60}; };
+        options.sizeFor = [&declared](int dw, int dh) {
+            return declared = {dw, dh}, ImageDecoder::Size{80, 60};
+        };
         const auto small = ImageDecoder::decode(bytes, options);
         ASSERT_TRUE(small);
         EXPECT_EQ(declared.width, w);
@@ -244,7 +249,10 @@ TEST(ImageDecoder, AHelperThatCrashesHangsOrBabblesCostsARefusal) {
         const char* detail;
     } cases[] = {{helper("crash", "kill -SEGV $$"), {}, DecodeKind::Damaged, "crashed"},
                  {helper("hang", "exec sleep 60"), stopSoon, DecodeKind::Stopped, "stopped"},
-                 {helper("babble", "printf 'this is not a message, not at all' >&3"), {}, DecodeKind::Damaged, "should not"},
+                 {helper("babble", "printf 'this is not a message, not at all' >&3"),
+                  {},
+                  DecodeKind::Damaged,
+                  "should not"},
                  {helper("quiet", "exit 7"), {}, DecodeKind::Damaged, "exited with 7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.helper);
@@ -257,6 +265,7 @@ TEST(ImageDecoder, AHelperThatCrashesHangsOrBabblesCostsARefusal) {
     }
     std::optional<ImageDecoder::Image> image;
     ImageDecoder::Failure why;
-    EXPECT_FALSE(engine::DecoderProcess::decode(dir / "missing", png, {}, image, why)) << "nothing was started";
+    EXPECT_FALSE(engine::DecoderProcess::decode(dir / "missing", png, {}, image, why))
+        << "nothing was started";
     EXPECT_FALSE(engine::DecoderProcess::helperPath().empty()) << "the tests run beside a link to the helper";
 }
