@@ -1,11 +1,15 @@
 // JPEG files from outside through libjpeg-turbo: the header first, then a reduced-size decode (the DCT
 // scaled by 1/2, 1/4 or 1/8) when the size asked for allows it. Memory is capped, a progressive file
 // may not have more scans than a real one would, and warnings are counted, never printed.
-#include <jerror.h>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+// clang-format off
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include <csetjmp>
-#include <cstdio>  // jpeglib.h needs FILE
 #include <string>
 #include <vector>
 
