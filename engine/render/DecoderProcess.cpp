@@ -200,16 +200,15 @@ void limitChild() {
     }
 }
 
-bool readInput(std::vector<std::uint8_t>& bytes) {
-    std::uint8_t buffer[64 << 10];
-    for (;;) {
-        const ssize_t n = ::read(0, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) return true;
-        if (bytes.size() + static_cast<std::size_t>(n) > ImageDecoder::kMaxFileBytes) return false;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
+// The parent's memory file, mapped rather than copied.
+std::span<const std::uint8_t> mapInput() {
+    struct stat st {};
+    if (::fstat(0, &st) != 0 || st.st_size <= 0 ||
+        static_cast<std::size_t>(st.st_size) > ImageDecoder::kMaxFileBytes)
+        return {};
+    void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, 0, 0);
+    if (p == MAP_FAILED) return {};
+    return {static_cast<const std::uint8_t*>(p), static_cast<std::size_t>(st.st_size)};
 }
 
 }  // namespace
@@ -255,8 +254,8 @@ int DecoderProcess::serve(int argc, char** argv) {
     limitChild();
     if (argc < 2 || std::to_string(::getppid()) != argv[1]) return 2;  // the parent is already gone
     ::close_range(kChannelFd + 1, ~0U, 0);
-    std::vector<std::uint8_t> bytes;
-    if (!readInput(bytes)) return 3;
+    const std::span<const std::uint8_t> bytes = mapInput();
+    if (bytes.empty()) return 3;
     ImageDecoder::Options options;
     options.sizeFor = [](int width, int height) -> ImageDecoder::Size {
         Message reply;

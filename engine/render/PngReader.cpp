@@ -61,6 +61,10 @@ bool decodeRows(png_structp png, png_infop info, PngContext& ctx) {
     png_set_read_fn(png, &ctx, readData);
     png_set_chunk_cache_max(png, kMaxAncillaryChunks);
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    // Checksums cost a tenth of a photo's decode and guard nothing here: damaged data fails in inflate,
+    // or decodes to wrong pixels, which is no worse for a picture to colour.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_DEFAULT);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (!ctx.sink->begin(static_cast<int>(width), static_cast<int>(height))) return false;
