@@ -57,11 +57,14 @@ void onProgress(j_common_ptr cinfo) {
     if (contextOf(cinfo).sink->stopped()) stopWith(cinfo, "stopped");
 }
 
-// The smallest power-of-two reduction that still gives at least the size wanted.
+// The largest power-of-two reduction that still leaves this many pixels per pixel wanted: the scaled
+// transform blurs colour edges over a block, so the area average does the last steps.
+constexpr unsigned kScaledDetail = 4;
+
 unsigned scaleDenominator(const jpeg_decompress_struct& cinfo, ImageDecoder::Size wanted) {
     for (unsigned denom : {8u, 4u, 2u})
-        if ((cinfo.image_width + denom - 1) / denom >= static_cast<unsigned>(wanted.width) &&
-            (cinfo.image_height + denom - 1) / denom >= static_cast<unsigned>(wanted.height))
+        if ((cinfo.image_width + denom - 1) / denom >= kScaledDetail * static_cast<unsigned>(wanted.width) &&
+            (cinfo.image_height + denom - 1) / denom >= kScaledDetail * static_cast<unsigned>(wanted.height))
             return denom;
     return 1;
 }

@@ -18,9 +18,9 @@ struct ImageNeeds {
 
 class ImageImport {
 public:
-    // The source is read at this many times the picture's size: the conversion's area average then
-    // works on whole blocks, so it gives the same cells as from the full-size image.
-    static constexpr int kDetail = 4;
+    // The source is read at this many times the picture's size, reduced by the conversion's own area
+    // average while it is read: the conversion then gives the same cells as from the full-size image.
+    static constexpr int kDetail = 1;
 
     // The file's pixels (rows top to bottom), reduced to what the needs ask for, or nullopt with the
     // reason (one sentence a player can read) in error.

@@ -120,3 +120,20 @@ TEST(ImportBinary, AFileThatIsNotAnImageOrBadSettingsStopWithAMessage) {
         EXPECT_EQ(integration::runProgram(args).exitCode, 2) << bad[1];
     }
 }
+
+TEST(ImportBinary, DamagedOrHugeImagesAreRefusedWithAReasonNeverACrashAHangOrAFloodOfLines) {
+    FreshFolder data;
+    const std::string corpus = std::string(HUEWORKS_TESTS_DIR) + "/../fuzz/corpus/";
+    const std::pair<const char*, const char*> files[] = {
+        {"image_gif/crash1.gif", "This GIF is damaged."},
+        {"image_png/loop1.png", "This PNG is damaged."},
+        {"image_bmp/bomb-rle8.bmp", "This image is 30000×30000: the largest is 16384."},
+        {"image_jpeg/bomb.jpg", "This image is 20000×20000: the largest is 16384."}};
+    for (const auto& [file, message] : files) {
+        auto r = integration::runProgram({"--headless", "--data-dir", data.path, "--import", corpus + file});
+        EXPECT_EQ(r.exitCode, 1) << file << ": " << r.err.substr(0, 2000);
+        EXPECT_TRUE(contains(r.err, message)) << file << ": " << r.err.substr(0, 2000);
+        EXPECT_LT(r.err.size(), 10000u) << file << ": one line for the refusal, not one per chunk read";
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path + "/User1/DefaultArts/MyPictures"));
+}

@@ -4,7 +4,9 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/GifEncoder.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngCodec.h"
+#include "game/picture/ImageToPicture.h"
 #include "game/picture/PictureRules.h"
 #include "game/picture/PixelGrid.h"
 #include "game/storage/ImageImport.h"
@@ -115,4 +117,50 @@ TEST_F(ImageImportTest, NamesStayUniqueWhileProgressOfAnOlderPictureRemains) {
     pic.set(1, 1, {0, 0, 0, 255});
     EXPECT_EQ(MyPictures::add(pic), "0008_1");
     EXPECT_EQ(MyPictures::add(pic), "0009_1");
+}
+
+TEST_F(ImageImportTest, APhotoReducedWhileItIsReadMakesTheSamePictureAsTheFullImage) {
+    auto photo = [](int x, int y) {
+        return Color32{static_cast<std::uint8_t>(40 + x / 6), static_cast<std::uint8_t>(200 - y / 5),
+                       static_cast<std::uint8_t>((x + y) % 256 / 2 + 60), 255};
+    };
+    std::vector<Color32> pixels;
+    for (int y = 0; y < 900; ++y)
+        for (int x = 0; x < 1200; ++x) pixels.push_back(photo(x, y));
+    const auto png = engine::PngCodec::encode(1200, 900, pixels.data());
+    TempFolder::write(file("photo.png"), std::string(png.begin(), png.end()));
+    ASSERT_TRUE(hueworks_test::writeJpeg(file("photo.jpg"), 1200, 900, photo));
+    // A PNG is reduced by the conversion's own area average, so its picture is the same to the cell; a
+    // JPEG by the scaled transform first, which leaves the cells' colours a rounding step apart.
+    for (auto [name, samePicture] : {std::pair{"photo.png", true}, std::pair{"photo.jpg", false}}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        hueworks::ImageNeeds needs;
+        needs.grid = 48;
+        const auto reduced = ImageImport::readImage(file(name), error, needs);
+        ASSERT_TRUE(reduced) << error;
+        EXPECT_EQ(reduced->width(), 48 * ImageImport::kDetail) << "read no bigger than the picture needs";
+        EXPECT_EQ(reduced->height(), 36 * ImageImport::kDetail);
+        const auto bytes = engine::FileSystem::readAllBytes(file(name));
+        const auto full = engine::ImageDecoder::decodeHere(*bytes);
+        ASSERT_TRUE(full);
+        hueworks::PixelImage fullImage(full->width, full->height);
+        fullImage.pixels() = full->pixels;
+        // The cells' colours before they are grouped: a rounding step apart at most.
+        const auto cellsReduced = hueworks::resampleArea(*reduced, 48, 36);
+        const auto cellsFull = hueworks::resampleArea(fullImage, 48, 36);
+        int worst = 0;
+        for (std::size_t i = 0; i < cellsFull.pixels().size(); ++i) {
+            const Color32 a = cellsReduced.pixels()[i], b = cellsFull.pixels()[i];
+            for (int d : {a.r - b.r, a.g - b.g, a.b - b.b}) worst = std::max(worst, std::abs(d));
+        }
+        EXPECT_LE(worst, 1);
+        const auto fromReduced = ImageImport::convert(*reduced, {48, 12}, error);
+        const auto fromFull = ImageImport::convert(fullImage, {48, 12}, error);
+        EXPECT_EQ(fromReduced.width(), fromFull.width());
+        EXPECT_EQ(fromReduced.height(), fromFull.height());
+        if (samePicture) {
+            EXPECT_EQ(fromReduced.pixels(), fromFull.pixels());
+        }
+    }
 }
