@@ -155,9 +155,17 @@ void diedOf(int status, ImageDecoder::Failure& why) {
     }
 }
 
+// An image the child may send: inside the limits and no bigger than the size asked for.
+bool fits(const Message& m, ImageDecoder::Size asked) {
+    return m.width > 0 && m.height > 0 && m.width <= asked.width && m.height <= asked.height &&
+           m.width <= ImageDecoder::kMaxSide && m.height <= ImageDecoder::kMaxSide &&
+           std::int64_t{m.width} * m.height <= ImageDecoder::kMaxPixels;
+}
+
 // The exchange from the parent's side; false when the child ended without an answer.
 bool converse(Channel& channel, int fd, const ImageDecoder::Options& options,
               std::optional<ImageDecoder::Image>& image, ImageDecoder::Failure& why) {
+    ImageDecoder::Size asked{ImageDecoder::kMaxSide, ImageDecoder::kMaxSide};
     for (;;) {
         Message m;
         if (!channel.read(&m, sizeof m)) return false;
@@ -167,13 +175,14 @@ bool converse(Channel& channel, int fd, const ImageDecoder::Options& options,
                 const ImageDecoder::Size wanted = options.sizeFor(m.width, m.height);
                 size.width = wanted.width, size.height = wanted.height;
             }
+            asked = {size.width, size.height};
             if (!send(fd, size)) return false;
-        } else if (m.tag == kFailure && m.length <= 4096) {
+        } else if (m.tag == kFailure && m.length <= 4096 && m.kind > 0 &&
+                   m.kind <= static_cast<int>(Kind::Stopped)) {
             why.kind = static_cast<Kind>(m.kind), why.width = m.width, why.height = m.height;
             why.detail.resize(m.length);
             return channel.read(why.detail.data(), m.length);
-        } else if (m.tag == kImage && m.width > 0 && m.height > 0 && m.width <= ImageDecoder::kMaxSide &&
-                   m.height <= ImageDecoder::kMaxSide && m.length == std::uint64_t{4} * m.width * m.height) {
+        } else if (m.tag == kImage && fits(m, asked) && m.length == std::uint64_t{4} * m.width * m.height) {
             ImageDecoder::Image out;
             out.width = m.width, out.height = m.height;
             out.pixels.resize(static_cast<std::size_t>(m.width) * m.height);

@@ -59,6 +59,8 @@ void setRgba8(png_structp png, png_infop info) {
 bool decodeRows(png_structp png, png_infop info, PngContext& ctx) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &ctx, readData);
+    // The sides are checked just after the header, against the smaller limits and with the reason.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     png_set_chunk_cache_max(png, kMaxAncillaryChunks);
     png_set_chunk_malloc_max(png, kMaxChunkBytes);
     // Checksums cost a tenth of a photo's decode and guard nothing here: damaged data fails in inflate,

@@ -11,20 +11,22 @@ TEST(RowDownscaler, GivesTheWholeImageAreaAverageAtEveryRatio) {
     std::mt19937 random(7);
     struct Case {
         int srcW, srcH, dstW, dstH;
-    } cases[] = {{97, 61, 13, 7}, {200, 10, 200, 3}, {64, 64, 64, 64}, {33, 50, 1, 1}, {400, 300, 192, 144}, {5, 900, 4, 37}};
+    } cases[] = {{97, 61, 13, 7}, {200, 10, 200, 3},    {64, 64, 64, 64},
+                 {33, 50, 1, 1},  {400, 300, 192, 144}, {5, 900, 4, 37}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.srcW) + "x" + std::to_string(c.srcH) + " to " + std::to_string(c.dstW) + "x" +
-                     std::to_string(c.dstH));
+        SCOPED_TRACE(std::to_string(c.srcW) + "x" + std::to_string(c.srcH) + " to " + std::to_string(c.dstW) +
+                     "x" + std::to_string(c.dstH));
         hueworks::PixelImage source(c.srcW, c.srcH);
         for (auto& p : source.pixels()) {
             const auto v = random();
             // Some pixels fully transparent: they must lend no colour.
-            p = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
-                 static_cast<std::uint8_t>(v % 5 == 0 ? 0 : v >> 24)};
+            p = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                 static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v % 5 == 0 ? 0 : v >> 24)};
         }
         engine::RowDownscaler rows(c.srcW, c.srcH, c.dstW, c.dstH);
         for (int y = 0; y < c.srcH; ++y)
-            rows.addRow(reinterpret_cast<const std::uint8_t*>(source.pixels().data() + static_cast<std::size_t>(y) * c.srcW));
+            rows.addRow(reinterpret_cast<const std::uint8_t*>(source.pixels().data() +
+                                                              static_cast<std::size_t>(y) * c.srcW));
         ASSERT_TRUE(rows.done());
         const std::vector<engine::Color32> got = rows.take();
         const hueworks::PixelImage want = hueworks::resampleArea(source, c.dstW, c.dstH);
