@@ -58,8 +58,8 @@ void onProgress(j_common_ptr cinfo) {
 }
 
 // The largest power-of-two reduction that still leaves this many pixels per pixel wanted: the scaled
-// transform blurs colour edges over a block, so the area average does the last steps.
-constexpr unsigned kScaledDetail = 4;
+// transform blurs colour over a block of the subsampled chroma, so the area average does the rest.
+constexpr unsigned kScaledDetail = 2;
 
 unsigned scaleDenominator(const jpeg_decompress_struct& cinfo, ImageDecoder::Size wanted) {
     for (unsigned denom : {8u, 4u, 2u})

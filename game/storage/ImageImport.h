@@ -18,9 +18,10 @@ struct ImageNeeds {
 
 class ImageImport {
 public:
-    // The source is read at this many times the picture's size, reduced by the conversion's own area
-    // average while it is read: the conversion then gives the same cells as from the full-size image.
-    static constexpr int kDetail = 1;
+    // The source is read at this many times the picture's size, reduced by area averaging while it is
+    // read: the conversion's own resizes (to the picture, inside a frame, for the colour advice) then
+    // see the cells' colours a rounding step from those of the full-size image.
+    static constexpr int kDetail = 4;
 
     // The file's pixels (rows top to bottom), reduced to what the needs ask for, or nullopt with the
     // reason (one sentence a player can read) in error.

@@ -48,10 +48,10 @@ struct Scores {
 std::optional<PixelImage> readImage(const std::string& path) {
     const auto bytes = engine::FileSystem::readAllBytes(path);
     if (!bytes) return std::nullopt;
-    std::string error;
-    auto decoded = engine::ImageDecoder::decode(*bytes, &error);
+    engine::ImageDecoder::Failure why;
+    auto decoded = engine::ImageDecoder::decode(*bytes, {}, &why);
     if (!decoded) {
-        fmt::print(stderr, "{}: {}\n", path, error);
+        fmt::print(stderr, "{}: {} ({})\n", path, why.message(), why.detail);
         return std::nullopt;
     }
     PixelImage image(decoded->width, decoded->height);

@@ -2,6 +2,8 @@
 // or are damaged, get a message a player can read and leave nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/io/FileSystem.h"
 #include "engine/render/GifEncoder.h"
 #include "engine/render/ImageDecoder.h"
@@ -119,10 +121,15 @@ TEST_F(ImageImportTest, NamesStayUniqueWhileProgressOfAnOlderPictureRemains) {
     EXPECT_EQ(MyPictures::add(pic), "0009_1");
 }
 
-TEST_F(ImageImportTest, APhotoReducedWhileItIsReadMakesTheSamePictureAsTheFullImage) {
-    auto photo = [](int x, int y) {
-        return Color32{static_cast<std::uint8_t>(40 + x / 6), static_cast<std::uint8_t>(200 - y / 5),
-                       static_cast<std::uint8_t>((x + y) % 256 / 2 + 60), 255};
+TEST_F(ImageImportTest, APhotoReducedWhileItIsReadMakesNearlyTheSamePictureAsTheFullImage) {
+    // A scene of a few regions with soft shading, as a photo has: sky, a sun, hills, a house.
+    auto photo = [](int x, int y) -> Color32 {
+        auto shade = [](int v, int by) { return static_cast<std::uint8_t>(std::clamp(v + by, 0, 255)); };
+        if ((x - 900) * (x - 900) + (y - 200) * (y - 200) < 110 * 110) return {250, 200, 40, 255};
+        if (x > 250 && x < 500 && y > 420 && y < 700) return {shade(180, y / 40), 60, 50, 255};
+        if (y > 560 + (x % 400 < 200 ? x % 200 : 200 - x % 200) / 4)
+            return {60, shade(150, -y / 30), 70, 255};
+        return {shade(90, y / 20), shade(150, y / 20), 230, 255};
     };
     std::vector<Color32> pixels;
     for (int y = 0; y < 900; ++y)
@@ -130,9 +137,14 @@ TEST_F(ImageImportTest, APhotoReducedWhileItIsReadMakesTheSamePictureAsTheFullIm
     const auto png = engine::PngCodec::encode(1200, 900, pixels.data());
     TempFolder::write(file("photo.png"), std::string(png.begin(), png.end()));
     ASSERT_TRUE(hueworks_test::writeJpeg(file("photo.jpg"), 1200, 900, photo));
-    // A PNG is reduced by the conversion's own area average, so its picture is the same to the cell; a
-    // JPEG by the scaled transform first, which leaves the cells' colours a rounding step apart.
-    for (auto [name, samePicture] : {std::pair{"photo.png", true}, std::pair{"photo.jpg", false}}) {
+    // A PNG is reduced by area averaging alone; a JPEG by the scaled transform first, which moves colour
+    // at sharp edges a little more. Either way the grouping gets nearly the same cells.
+    struct Case {
+        const char* name;
+        int maxStep;          // how far a cell's colour may be from the full image's, before grouping
+        double maxDifferent;  // the share of the picture's cells that may get another colour
+    } cases[] = {{"photo.png", 1, 0.01}, {"photo.jpg", 4, 0.03}};
+    for (auto [name, maxStep, maxDifferent] : cases) {
         SCOPED_TRACE(name);
         std::string error;
         hueworks::ImageNeeds needs;
@@ -146,7 +158,7 @@ TEST_F(ImageImportTest, APhotoReducedWhileItIsReadMakesTheSamePictureAsTheFullIm
         ASSERT_TRUE(full);
         hueworks::PixelImage fullImage(full->width, full->height);
         fullImage.pixels() = full->pixels;
-        // The cells' colours before they are grouped: a rounding step apart at most.
+        // The cells' colours before they are grouped.
         const auto cellsReduced = hueworks::resampleArea(*reduced, 48, 36);
         const auto cellsFull = hueworks::resampleArea(fullImage, 48, 36);
         int worst = 0;
@@ -154,13 +166,14 @@ TEST_F(ImageImportTest, APhotoReducedWhileItIsReadMakesTheSamePictureAsTheFullIm
             const Color32 a = cellsReduced.pixels()[i], b = cellsFull.pixels()[i];
             for (int d : {a.r - b.r, a.g - b.g, a.b - b.b}) worst = std::max(worst, std::abs(d));
         }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(worst, maxStep);
         const auto fromReduced = ImageImport::convert(*reduced, {48, 12}, error);
         const auto fromFull = ImageImport::convert(fullImage, {48, 12}, error);
         EXPECT_EQ(fromReduced.width(), fromFull.width());
         EXPECT_EQ(fromReduced.height(), fromFull.height());
-        if (samePicture) {
-            EXPECT_EQ(fromReduced.pixels(), fromFull.pixels());
-        }
+        int differ = 0;
+        for (std::size_t i = 0; i < fromFull.pixels().size() && i < fromReduced.pixels().size(); ++i)
+            differ += fromReduced.pixels()[i] != fromFull.pixels()[i];
+        EXPECT_LE(differ, maxDifferent * static_cast<double>(fromFull.pixels().size()));
     }
 }
