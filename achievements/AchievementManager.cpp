@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "achievements/AchievementRecord.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,16 @@ namespace {
 constexpr std::array<const char*, 7> kCategoryRecordKeys = {
     "AlphabetMaster", "VuvaRuvMaster",   "AnimalMaster",  "FlowerMaster",
     "XmasMaster",     "ValentineMaster", "DinosaurMaster"};
+constexpr const char* kListOnlyKey = "PixelArtsMaster";
+
+bool sameLetters(const std::string& a, const char* b) {
+    const std::string other(b);
+    return a.size() == other.size() && std::equal(a.begin(), a.end(), other.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
+}  // namespace
 
 void AchievementManager::awake() {
     if (!instance) {
@@ -102,7 +112,13 @@ void AchievementManager::savePixelFanAchievement() {
 std::string AchievementManager::keyOfCategory(const std::string& category) {
     std::string key;
     std::copy_if(category.begin(), category.end(), std::back_inserter(key), [](char c) { return c != ' '; });
-    return key + "Master";
+    key += "Master";
+    // The keys are the rows' names, spelt as the rows spell them: a category folder spelt in other
+    // letters ("Vuvaruv", "Pixelarts") counts for the same row, and its files keep the row's name.
+    for (const char* known : kCategoryRecordKeys)
+        if (sameLetters(key, known)) return known;
+    if (sameLetters(key, kListOnlyKey)) return kListOnlyKey;
+    return key;
 }
 
 bool AchievementManager::isCategoryRecordKey(const std::string& key) {
@@ -113,7 +129,7 @@ bool AchievementManager::isCategoryRecordKey(const std::string& key) {
 void AchievementManager::saveEarnedPictureAchievement(const std::string& name, const std::string& category) {
     const std::string key = keyOfCategory(category);
     const bool withRecord = isCategoryRecordKey(key);
-    if (!withRecord && key != "PixelArtsMaster") return;
+    if (!withRecord && key != kListOnlyKey) return;
     auto list = getListEarnedByCategory(key);
     if (std::find(list.begin(), list.end(), name) == list.end()) {
         list.push_back(name);

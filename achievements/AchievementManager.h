@@ -43,7 +43,8 @@ public:
     // The "ColorMaster" total.
     int finishedPictureCount() const override;
 
-    // "<category without spaces>Master".
+    // "<category without spaces>Master", in the spelling of the key it matches regardless of case
+    // ("Vuvaruv" gives "VuvaRuvMaster"); unchanged when it matches none.
     static std::string keyOfCategory(const std::string& category);
     // The seven category keys with a record; "PixelArtsMaster" has only its list.
     static bool isCategoryRecordKey(const std::string& key);

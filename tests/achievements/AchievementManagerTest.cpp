@@ -4,6 +4,7 @@
 #include "achievements/AchievementRecord.h"
 #include "engine/core/GameObject.h"
 #include "game/PlayEvents.h"
+#include "game/catalogue/CategoryList.h"
 #include "tests/game/support/GameFixture.h"
 
 using hueworks::AchievementManager;
@@ -52,22 +53,71 @@ TEST_F(AchievementManagerTest, FinishingTheSamePictureTwiceCountsOnce) {
     EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "2\n1\n");
 }
 
-TEST_F(AchievementManagerTest, CategoryKeys) {
-    record("ColorMaster", "0\n");
-    record("VuvaRuvMaster", "0\n");
+// Every shipped category counts for its row and for "ColorMaster", whatever the letters' case of its
+// folder ("Vuvaruv" and "Pixelarts" ship so); the files keep the rows' names.
+TEST_F(AchievementManagerTest, EveryCategoryCountsForItsKeyWhateverItsCase) {
     struct Case {
         const char* category;
-        const char* listKey;  // "" when nothing is recorded
-    } cases[] = {
-        {"Vuva Ruv", "VuvaRuvMaster"}, {"Vuvaruv", ""}, {"Pixel Arts", "PixelArtsMaster"}, {"Tutorial", ""}};
-    for (const auto& c : cases) am->saveEarnedPictureAchievement("1_1", c.category);
-    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/VuvaRuvMaster")), "1_1\n");
-    EXPECT_EQ(TempFolder::read(folder("VuvaRuvMaster")), "1\n");
-    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/PixelArtsMaster")), "1_1\n");
-    EXPECT_FALSE(std::filesystem::exists(folder("PixelArtsMaster")));
-    EXPECT_FALSE(std::filesystem::exists(folder("EarnedPicture/VuvaruvMaster")));
-    EXPECT_FALSE(std::filesystem::exists(folder("EarnedPicture/TutorialMaster")));
-    EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "2\n");  // Vuva Ruv and Pixel Arts
+        const char* key;  // "" when nothing is recorded
+    } cases[] = {{"Alphabet", "AlphabetMaster"},
+                 {"Vuvaruv", "VuvaRuvMaster"},
+                 {"Vuva Ruv", "VuvaRuvMaster"},
+                 {"Animal", "AnimalMaster"},
+                 {"Flower", "FlowerMaster"},
+                 {"XMAS", "XmasMaster"},
+                 {"Valentine", "ValentineMaster"},
+                 {"dinosaur", "DinosaurMaster"},
+                 {"Pixelarts", "PixelArtsMaster"},
+                 {"Pixel Arts", "PixelArtsMaster"},
+                 {"Tutorial", ""},
+                 {"Vuvaru", ""}};
+    int counted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        const std::string key = c.key;
+        std::filesystem::remove_all(folder(""));
+        record("ColorMaster", "0\n1\n");
+        if (!key.empty() && key != "PixelArtsMaster") record(key, "0\n1\n2\n");
+        am->saveEarnedPictureAchievement("1_1", c.category);
+        if (key.empty()) {  // no file is written
+            EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "0\n1\n");
+            EXPECT_TRUE(!std::filesystem::exists(folder("EarnedPicture")) ||
+                        std::filesystem::is_empty(folder("EarnedPicture")));
+            continue;
+        }
+        ++counted;
+        EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "1\n1\n");
+        EXPECT_EQ(TempFolder::read(folder("EarnedPicture/" + key)), "1_1\n");
+        if (key == "PixelArtsMaster")
+            EXPECT_FALSE(std::filesystem::exists(folder(key)));  // a list, no record
+        else
+            EXPECT_EQ(TempFolder::read(folder(key)), "1\n1\n2\n");
+    }
+    EXPECT_EQ(counted, 10);
+    // Every category the library ships but the tutorial's has a row.
+    for (const std::string& category : hueworks::CategoryList::split(hueworks::CategoryList::kDefault)) {
+        const std::string key = AchievementManager::keyOfCategory(category);
+        EXPECT_TRUE(category == "Tutorial" || AchievementManager::isCategoryRecordKey(key) ||
+                    key == "PixelArtsMaster")
+            << category;
+    }
+}
+
+// A data folder from before keeps counting: its lists under the rows' names go on, a picture listed
+// there is not counted twice.
+TEST_F(AchievementManagerTest, AnOldFoldersEarnedListsStayValid) {
+    record("ColorMaster", "3\n1\n");
+    record("VuvaRuvMaster", "2\n1\n");
+    record("EarnedPicture/VuvaRuvMaster", "1_1\n1_2\n");
+    record("EarnedPicture/PixelArtsMaster", "2_1\n");
+    am->saveEarnedPictureAchievement("1_2", "Vuvaruv");
+    am->saveEarnedPictureAchievement("1_3", "Vuvaruv");
+    am->saveEarnedPictureAchievement("2_1", "Pixelarts");
+    am->saveEarnedPictureAchievement("2_2", "Pixelarts");
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/VuvaRuvMaster")), "1_1\n1_2\n1_3\n");
+    EXPECT_EQ(TempFolder::read(folder("VuvaRuvMaster")), "3\n1\n");
+    EXPECT_EQ(TempFolder::read(folder("EarnedPicture/PixelArtsMaster")), "2_1\n2_2\n");
+    EXPECT_EQ(TempFolder::read(folder("ColorMaster")), "5\n1\n");
 }
 
 TEST_F(AchievementManagerTest, CorruptRecordIsLeftAloneAndTheStepContinues) {
