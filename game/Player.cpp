@@ -63,7 +63,7 @@ void Player::start() {
     // Without a veil (a partial scene) the camera keeps the size it was given.
     if (mainCamera && bg_zoom) {
         mainCamera->setOrthographicSize(openingCameraSize());
-        mainCamera->transform()->setPosition({0, 0, -10});
+        mainCamera->transform()->setPosition(cameraHome());
     }
     if (pictureBorder_rect) pictureBorder_rect->setPosition({0, 1.75f, 0});
     if (GameEndCanvas) GameEndCanvas->setActive(false);
@@ -128,12 +128,20 @@ float Player::viewScale() const {
     return zoomInZoomOut ? zoomInZoomOut->viewScale : 1.f;
 }
 
+engine::Vector3 Player::cameraHome() const {
+    const PixelGrid* grid = importer ? &importer->grid() : nullptr;
+    if (!grid || grid->cellCount() == 0) return {0, 0, -10};
+    const engine::Vector2 middle = PixelGrid::boardRect(grid->width, grid->height).center();
+    return {middle.x, middle.y, -10};
+}
+
 // A resize changes the opening view: the camera keeps its zoom relative to it and its centre.
 void Player::followOpeningView() {
     if (!boardFrame || !bg_zoom || !mainCamera) return;
     const float before = lastOpening_;
     const float opening = openingCameraSize();
-    if (zoomInZoomOut) zoomInZoomOut->viewScale = opening / (2 * bgZoomWidth());
+    // A picture one cell wide has a veil of no width: its phone view is taken as half a cell's.
+    if (zoomInZoomOut) zoomInZoomOut->viewScale = opening / (2 * std::max(bgZoomWidth(), kNarrowestVeil));
     if (before > 0 && opening != before)
         mainCamera->setOrthographicSize(mainCamera->orthographicSize() * opening / before);
 }
@@ -143,6 +151,9 @@ void Player::setBGMapSize(int w, int h) {
     if (bg_map && mainCamera) {
         const float size = mainCamera->orthographicSize();
         bg_map->setSize({0.1f * w + 0.2f + 2 * size * mainCamera->aspect(), 0.1f * h + 0.2f + 2 * size});
+        // Around the board's middle, so the pan limits (and a view wider than them) centre on it.
+        const engine::Vector3 home = cameraHome(), at = bg_map->transform()->position();
+        bg_map->transform()->setPosition({home.x, home.y, at.z});
     }
     if (zoomInZoomOut && bg_zoom) {
         zoomInZoomOut->setUpMapSize(boardFrame ? lastOpening_ : 2 * bgZoomWidth());
@@ -219,6 +230,7 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
         if (cellPatterns) cellPatterns->setBoard(picture->width(), picture->height());
         setBGZoomSize(picture->width(), picture->height());
         setBGMapSize(picture->width(), picture->height());
+        if (mainCamera && bg_zoom) mainCamera->transform()->setPosition(cameraHome());
     }
     AdsController* ads = AdsController::instance.get();
     if (static_cast<int>(listOrderColoring.size()) >= colourableCount()) {
@@ -303,8 +315,9 @@ void Player::restoreEnded() {
     if (disableProtector) disableProtector->setActive(false);
     setZoomEnabled(true);
     reselectAfterRestore();
-    // One less than the colourable count, as the controller has always compared.
-    if (indexStartGame >= colourableCount() - 1) {
+    // Only a finished picture ends on the end screen: a restore that stops one cell short (a picture
+    // of one cell, or one left unpainted) goes on to play.
+    if (isDonePicture || indexStartGame >= colourableCount()) {
         setZoomEnabled(false);
         if (!GameEndCanvas || !GameEndCanvas->activeSelf()) {
             endGameCanvasPos();
@@ -428,7 +441,7 @@ void Player::endGame(bool isLogDev) {
     if (boardGrid) boardGrid->gameObject()->setActive(false);
     if (mainCamera && bg_zoom) {
         mainCamera->setOrthographicSize(openingCameraSize());
-        mainCamera->transform()->setPosition({0, 0, -10});
+        mainCamera->transform()->setPosition(cameraHome());
     }
     endGameCanvasPos();
     if (importer) {

@@ -40,6 +40,9 @@ class Player : public engine::Behaviour {
 public:
     // Entries are released at N / 1.8 per second: a whole picture replays in 1.8 seconds.
     static constexpr float kReplaySeconds = 1.8f;
+    // The veil's width taken for a picture one cell wide (whose veil has none) when the zoom's view
+    // scale is worked out.
+    static constexpr float kNarrowestVeil = 0.05f;
 
     engine::Ref<Importer> importer;
     engine::Ref<ColorsBoard> colorsBoard;
@@ -144,6 +147,9 @@ public:
     float openingCameraSize();
     // The zoom control's view scale (1 without one).
     float viewScale() const;
+    // Where the camera looks at the opening view: the middle of the board's cells (a picture of odd
+    // width has a cell there, one of even width a line), the origin before the grid is built.
+    engine::Vector3 cameraHome() const;
     // The board's colours and number size (on the grid root); null before the grid is built.
     BoardTheme* boardTheme() const;
 

@@ -4,6 +4,7 @@
 // area, and saves at the end of every touch that painted. Desktop habits (wheel or trackpad zoom around
 // the pointer, right or middle drag to pan, +/- and arrow keys) go through the same size and position
 // steps, so the limits, the veil and the slider stay consistent.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -45,7 +46,8 @@ public:
     // (the opening view there is twice the veil's width): the closest zoom, the pinch speed and the
     // veil scale by it, so the zoom range stays the same relative to the opening view.
     float viewScale = 1;
-    float minSize() const { return minCameraSize * viewScale; }
+    // The closest zoom, never farther than the opening view (a small picture's cells are big already).
+    float minSize() const { return std::min(minCameraSize * viewScale, maxCameraSize); }
     engine::Ref<SliderZoom> slider;
     engine::Ref<Player> player;
     engine::Ref<engine::Camera> mainCamera;

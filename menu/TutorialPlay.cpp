@@ -25,7 +25,6 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kHandSeconds = 1.0f;
 constexpr float kCameraHoldSeconds = 0.5f;
-const engine::Vector3 kCameraHome{0, 0, -10};
 
 float screenW() {
     return static_cast<float>(engine::Screen::width());
@@ -58,16 +57,20 @@ void TutorialPlay::onDisable() {
     hold_.kill();
 }
 
+engine::Vector3 TutorialPlay::cameraHome() const {
+    return player ? player->cameraHome() : engine::Vector3{0, 0, -10};
+}
+
 void TutorialPlay::holdCamera() {
     if (!cam) return;
     hold_.kill();  // one hold at a time; each frame's restarts the 0.5 s move
-    hold_ = engine::Tweens::move(cam->transform(), kCameraHome,
+    hold_ = engine::Tweens::move(cam->transform(), cameraHome(),
                                  DisplaySettings::motionSeconds(kCameraHoldSeconds));
 }
 
 void TutorialPlay::checkPanAndZoom() {
     if (tutorialState == Tutorial::drag && zoomInputOn() && cam &&
-        std::fabs(cam->transform()->position().x) >= kPanToEnd)
+        std::fabs(cam->transform()->position().x - cameraHome().x) >= kPanToEnd)
         dragTutorialEnd();
     // Sizes as on a full-screen phone view: the framed camera's sizes scale by the zoom's view scale.
     const float size = cam ? cam->orthographicSize() / (camZoomAndDrag ? camZoomAndDrag->viewScale : 1.f) : 0;

@@ -23,7 +23,7 @@ class ZoomInZoomOut;
 
 class TutorialPlay : public engine::Behaviour {
 public:
-    static constexpr float kPanToEnd = 1.5f;        // camera x distance from 0 that ends the pan step
+    static constexpr float kPanToEnd = 1.5f;        // camera x distance from home that ends the pan step
     static constexpr float kZoomedInSize = 1.5f;    // orthographic size that ends the zoom-in step
     static constexpr float kZoomedOutSize = 3.5f;   // ... and the zoom-out step
     static constexpr int kPointedCell = 734;        // a colour-5 cell of the tutorial picture
@@ -73,6 +73,8 @@ protected:
     void onDisable() override;
 
 private:
+    // Where the camera is held: the board's middle.
+    engine::Vector3 cameraHome() const;
     void holdCamera();
     void checkPanAndZoom();
     void checkColoring();

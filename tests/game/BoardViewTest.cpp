@@ -103,7 +103,7 @@ TEST_F(BoardViewTest, TheSmallestAndLargestPicturesOpenOnTheirPreviewAtEveryWind
 }
 
 // Zoomed in at the middle of the view, the world is cut to the board's rectangle; fully out again, the
-// camera is back at the middle: the pan limits follow every size change, so a zoom out never pins it
+// camera is back at the board's middle: the pan limits follow every size change, so a zoom out never pins it
 // to an edge.
 TEST_F(BoardViewTest, ZoomedInTheWorldStaysInItsRectangleAndAFullZoomOutRecentres) {
     for (auto [w, h] : {std::pair{540, 960}, {1280, 800}, {1920, 1080}}) {
@@ -136,8 +136,8 @@ TEST_F(BoardViewTest, ZoomedInTheWorldStaysInItsRectangleAndAFullZoomOutRecentre
         engine.input().queueScroll({0, -50});
         frames(2);
         EXPECT_NEAR(camera()->orthographicSize(), zoom->maxCameraSize, 1e-4f) << w << "x" << h;
-        EXPECT_NEAR(camera()->transform()->position().x, 0, 1e-4f) << w << "x" << h;
-        EXPECT_NEAR(camera()->transform()->position().y, 0, 1e-4f) << w << "x" << h;
+        EXPECT_NEAR(camera()->transform()->position().x, player()->cameraHome().x, 1e-4f) << w << "x" << h;
+        EXPECT_NEAR(camera()->transform()->position().y, player()->cameraHome().y, 1e-4f) << w << "x" << h;
         leave();
     }
 }

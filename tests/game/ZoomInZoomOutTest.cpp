@@ -157,6 +157,7 @@ TEST_F(ZoomInZoomOutTest, SliderRunsTheOtherWayFromTheCameraSize) {
 }
 
 TEST_F(ZoomInZoomOutTest, CameraLimitsComeFromThePanArea) {
+    panArea->transform()->setPosition({0, 0, 0});  // (the scene centres it on the board's middle)
     panArea->setSize({4, 6});
     zoom->setUpMapSize(zoom->maxCameraSize);
     camera()->setAspect(0.5f);

@@ -40,10 +40,13 @@ protected:
         ASSERT_TRUE(skills && zoom);
         ASSERT_EQ(guide->player.get(), player());
     }
+    // The camera x units from where it is held (the board's middle).
     void pan(float x) {
-        camera()->transform()->setPosition({x, 0, -10});
+        const engine::Vector3 home = player()->cameraHome();
+        camera()->transform()->setPosition({home.x + x, home.y, -10});
         frames(1);
     }
+    float fromHome() const { return camera()->transform()->position().x - player()->cameraHome().x; }
     // Sizes as on a full-screen phone view: the framed camera's scale by the zoom's view scale.
     void zoomTo(float size) {
         camera()->setOrthographicSize(size * zoom->viewScale);
@@ -81,18 +84,18 @@ TEST_F(TutorialPlayTest, NoPanStepEndWhileTheZoomInputIsOff) {
 }
 
 TEST_F(TutorialPlayTest, CameraIsHeldBeforeTheStartAndInTheZoomSteps) {
-    // Each frame restarts a 0.5 s move home, so the camera closes in on (0, 0) without a jump.
+    // Each frame restarts a 0.5 s move home, so the camera closes in on the board's middle without a jump.
     pan(1);
     frames(120);
-    EXPECT_NEAR(camera()->transform()->position().x, 0, 1e-2);  // state 0 holds too
+    EXPECT_NEAR(fromHome(), 0, 1e-2);  // state 0 holds too
     guide->dragTutorialStart();
     pan(1);
     frames(40);
-    EXPECT_NEAR(camera()->transform()->position().x, 1, 1e-6);  // free during the pan step
+    EXPECT_NEAR(fromHome(), 1, 1e-6);  // free during the pan step
     pan(2);
     frames(120);
     EXPECT_EQ(guide->tutorialState, Tutorial::zoomIn);
-    EXPECT_NEAR(camera()->transform()->position().x, 0, 1e-2);
+    EXPECT_NEAR(fromHome(), 0, 1e-2);
     EXPECT_FLOAT_EQ(camera()->transform()->position().z, -10);
 }
 
@@ -174,7 +177,7 @@ TEST_F(TutorialPlayTest, BoosterStepsEndWhenEachHasBeenUsedAndTheGuideLetsTheCam
     EXPECT_FALSE(guideObject->activeSelf());
     pan(1);
     frames(40);
-    EXPECT_NEAR(camera()->transform()->position().x, 1, 1e-6);
+    EXPECT_NEAR(fromHome(), 1, 1e-6);
 }
 
 }  // namespace

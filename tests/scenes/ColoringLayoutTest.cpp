@@ -181,6 +181,9 @@ TEST_F(ColoringLayoutTest, ATapOffTheBoardsRectanglePaintsNoHiddenCell) {
     open();
     frames(30);
     camera()->setOrthographicSize(camera()->orthographicSize() * 0.3f);
+    // A third of a cell off the board's middle (a grid line there), so a row of cells straddles the
+    // rectangle's lower edge.
+    camera()->transform()->setPosition(camera()->transform()->position() + engine::Vector3{0, 0.033f, 0});
     frames(1);
     const Rect view = camera()->pixelRect();
     auto cellAt = [&](Vector2 s) -> Pixel* {
