@@ -70,6 +70,10 @@ int CellHint::colourToFind() {
     return -1;
 }
 
+float CellHint::targetCellPixels(engine::Rect view) {
+    return std::max(kCellPixels, kViewShare * std::min(view.width, view.height));
+}
+
 int CellHint::showHint() {
     if (!player || !player->colouring() || !player->mainCamera) return -1;
     const int colour = colourToFind();
@@ -84,7 +88,7 @@ int CellHint::showHint() {
     const engine::Vector3 root = player->pictureObj->transform()->position();
     const engine::Vector3 p = PixelGrid::cellPosition(cell, grid.width, grid.height);
     // Camera size s shows 2s world units over the viewport's height: cells are 0.1 · height / 2s pixels.
-    const float close = 0.1f * camera->pixelRect().height / (2 * kCellPixels);
+    const float close = 0.1f * camera->pixelRect().height / (2 * targetCellPixels(camera->pixelRect()));
     from_ = at;
     to_ = {root.x + p.x, root.y + p.y, at.z};
     fromSize_ = camera->orthographicSize();

@@ -1,10 +1,11 @@
 #pragma once
 // Help to find the last cells, on "Player": the H key or the hint button flies the camera, in at most
 // kFlightSeconds, to the unpainted cell of the selected colour nearest the middle of the view, close
-// enough for cells kCellPixels across, and pulses that cell for kPulseSeconds. With no cell of the
+// enough for cells of targetCellPixels, and pulses that cell for kPulseSeconds. With no cell of the
 // selected colour left it selects the next colour that has some and goes to one of those. Free.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -17,6 +18,10 @@ class CellHint : public engine::Behaviour {
 public:
     static constexpr float kFlightSeconds = 0.4f;
     static constexpr float kCellPixels = 24;
+    // On a big view the cells grow to this share of its shorter side, so the hint shows them plainly.
+    static constexpr float kViewShare = 1 / 20.f;
+    // The cell size the flight ends at in a view of this size (in pixels): at least kCellPixels.
+    static float targetCellPixels(engine::Rect view);
     static constexpr float kPulseSeconds = 2;
 
     engine::Ref<Player> player;

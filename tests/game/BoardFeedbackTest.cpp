@@ -101,6 +101,27 @@ TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButP
     EXPECT_FALSE(marks()->flashing(bombed));
 }
 
+// In a big window, where the opening view's cells are already 24 pixels, the hint still zooms in: to a
+// twentieth of the view's shorter side.
+TEST_F(BoardFeedbackTest, TheHintZoomsInToPlainCellsInEveryWindow) {
+    for (auto [w, h] : {std::pair{360, 640}, {1920, 1080}, {2560, 1080}}) {
+        resize(w, h);
+        openPicture("Animal", "1_1");
+        const int colour = player()->selectedColorID;
+        paintAllBut(colour, -1);  // the selection moves on: the next colour's cells are the ones to find
+        const int opening = static_cast<int>(cellPixels());
+        engine.input().queueKeyDown("H");
+        frames(1);
+        engine.input().queueKeyUp("H");
+        frames(30);
+        const engine::Rect view = camera()->pixelRect();
+        ASSERT_GE(hint()->lastCell(), 0) << w << "x" << h;
+        EXPECT_GE(cellPixels(), std::max(CellHint::kCellPixels, view.height / 20) - 0.01f)
+            << w << "x" << h << ", opening at " << opening;
+        leave();
+    }
+}
+
 TEST_F(BoardFeedbackTest, TheMouseRingsTheUnpaintedCellUnderItOnceCellsAreTwelvePixels) {
     openPicture("Alphabet", "1_26");  // 64 cells across: under 12 pixels a cell in the opening view
     const int any = cellInView([](const Pixel&) { return true; });
@@ -143,7 +164,7 @@ TEST_F(BoardFeedbackTest, TheHintFindsTheLastCellOfAColourOnA64By64Picture) {
     const auto at = camera()->worldToScreenPoint(cell(last)->transform()->position());
     EXPECT_NEAR(at.x, camera()->pixelRect().center().x, 0.5f * cellPixels());
     EXPECT_NEAR(at.y, camera()->pixelRect().center().y, 0.5f * cellPixels());
-    EXPECT_GE(cellPixels(), CellHint::kCellPixels - 0.01f);
+    EXPECT_GE(cellPixels(), CellHint::targetCellPixels(camera()->pixelRect()) - 0.01f);
     frames(80);  // 1.85 s in
     EXPECT_TRUE(marks()->pulsing(last));
     frames(15);

@@ -89,7 +89,8 @@ TEST_F(BoardFramingTest, EveryPictureOpensCentredWithEveryCellInReachAndFinishes
             writeOneColour(picture.w, picture.h);
             openScene();
             frames(1);  // the restore of a new picture ends on its first frame
-            hueworks::Player& p = *player();  // found once: a search by name walks every cell
+            // Found once: a search by name walks every cell.
+            hueworks::Player& p = *player();
 
             const Rect view = boardView();
             if (const std::string wrong = framing(boardOnScreen(p), view); !wrong.empty())
@@ -115,7 +116,8 @@ TEST_F(BoardFramingTest, EveryPictureOpensCentredWithEveryCellInReachAndFinishes
             for (int index : taps) {
                 hueworks::Pixel* c = p.cellAt(index);
                 drive(ColoringDriveTest::at("tap", screenOf(c->transform()->position())));
-                if (c->colorID != 0 && !c->isColored) fail("a tap on cell " + std::to_string(index) + " paints nothing");
+                if (c->colorID != 0 && !c->isColored)
+                    fail("a tap on cell " + std::to_string(index) + " paints nothing");
             }
             if (cells <= kFinishUpTo) {
                 if (cells > kTapEveryCellUpTo) drive("paint-all\n");
@@ -124,7 +126,8 @@ TEST_F(BoardFramingTest, EveryPictureOpensCentredWithEveryCellInReachAndFinishes
                     engine::GameObject::find("EndBoardArea")->transform());
                 if (!p.isDonePicture || !p.GameEndCanvas->activeSelf())
                     fail("the picture does not finish");
-                else if (const std::string wrong = framing(boardOnScreen(p), area->worldRect()); !wrong.empty())
+                else if (const std::string wrong = framing(boardOnScreen(p), area->worldRect());
+                         !wrong.empty())
                     fail("the finished picture is " + wrong);
             }
             leave();
