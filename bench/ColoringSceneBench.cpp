@@ -94,7 +94,13 @@ static void BM_SaveProgress(benchmark::State& state) {
         scene.player->cellAt(index)->isColored = true;
         scene.player->listOrderColoring.push_back(index);
     }
-    for (auto _ : state) scene.player->saveProgress();
+    // One more entry every other save: the controller skips a state it has written already.
+    const int painted = static_cast<int>(scene.player->listOrderColoring.size());
+    int saves = 0;
+    for (auto _ : state) {
+        scene.player->listOrderColoring.resize(painted + (++saves % 2), scene.player->listOrderColoring[0]);
+        scene.player->saveProgress();
+    }
 }
 BENCHMARK(BM_SaveProgress)->Arg(32)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
 

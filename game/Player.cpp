@@ -457,6 +457,7 @@ void Player::endGame(bool isLogDev) {
             }
     }
     saveProgress();
+    isColoredSomething = false;  // this touch's cells are in the finish's save
     PlayEvents::get().paintingSaved.invoke();
     isReprogress = true;
     if (AudioManager::instance && endgameSoundEffect)
@@ -557,14 +558,23 @@ void Player::saveProgress() {
     if (inScene("TutorialScene") || !GameManager::instance) return;
     // No grid (the picture file was missing or broken): nothing is written, so no progress is lost.
     if (!gridReady_ || !importer || !importer->imported()) return;
+    // The finish, the back button and the end of a stroke may all ask for the same state: it is
+    // written once (the painted cells only grow, so their count names the state with the boosters').
+    const SavedState state{static_cast<int>(listOrderColoring.size()),
+                           skillController ? skillController->bombRemain : -1,
+                           skillController ? skillController->paintRemain : -1};
+    if (savedState_ == state) return;
     const auto& manager = *GameManager::instance;
     engine::FileSystem::createDirectory(manager.pathFolderColoredData);
     std::error_code failed;
-    if (!ProgressFiles::writeColoringOrder(orderFilePath(), listOrderColoring, &failed))
-        engine::Log::error("Coloring order {} could not be written", orderFilePath());
+    bool written = ProgressFiles::writeColoringOrder(orderFilePath(), listOrderColoring, &failed);
+    if (!written) engine::Log::error("Coloring order {} could not be written", orderFilePath());
     finishedTexture = createTexture();
-    saveTextureToPNG(*finishedTexture, &failed);
+    written = saveTextureToPNG(*finishedTexture, &failed) && written;
+    ++progressSaves_;
     if (skillController) skillController->saveSkillRemain();
+    // A write that failed leaves the state unsaved, so the next save tries again.
+    savedState_ = written ? std::optional<SavedState>(state) : std::nullopt;
     if (failed) PlayEvents::get().saveFailed.invoke(failed);
 }
 
@@ -580,11 +590,12 @@ std::shared_ptr<engine::Texture2D> Player::createTexture() const {
     return ProgressFiles::createTexture(grid, colored);
 }
 
-void Player::saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error) const {
+bool Player::saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error) const {
     const auto& manager = *GameManager::instance;
     const std::string path = manager.pathPictureProgress + "/" + manager.pictureName + ".png";
-    if (!ProgressFiles::writeProgressImage(path, texture, error))
-        engine::Log::error("Progress image {} could not be written", path);
+    if (ProgressFiles::writeProgressImage(path, texture, error)) return true;
+    engine::Log::error("Progress image {} could not be written", path);
+    return false;
 }
 
 void Player::addPictureDone() {

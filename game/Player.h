@@ -2,8 +2,10 @@
 // The coloring controller's data side: set-up for a new, started or finished picture, the restore and
 // time-lapse replays of the coloring order, the bookkeeping of every painted cell, and the progress
 // files. The palette bar, progress bar, zoom control and boosters plug in through their own classes.
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -125,12 +127,14 @@ public:
     // Called at the end of a restore or time-lapse that reached the end of a finished picture.
     std::function<void()> onTimeLapseEnded;
 
-    // Progress files.
+    // Progress files. saveProgress writes only a state not written yet in this visit.
     void saveProgress();
     std::shared_ptr<engine::Texture2D> createTexture() const;
-    // error, when given, gets the reason of a failed write.
-    void saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error = nullptr) const;
+    // error, when given, gets the reason of a failed write; false when the image was not kept.
+    bool saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error = nullptr) const;
     void addPictureDone();
+    // Progress images made and written in this visit.
+    int progressSaves() const { return progressSaves_; }
 
     // The palette position the selection moves to when the colour at position p is used up: the first
     // present button to the right, else the first to the left; -1 when none (p itself never counts).
@@ -167,6 +171,10 @@ private:
     float bgZoomWidth() const;
     std::string orderFilePath() const;
 
+    // What the last save wrote: the painted cells' count and the bombs and buckets left.
+    using SavedState = std::array<int, 3>;
+    std::optional<SavedState> savedState_;
+    int progressSaves_ = 0;
     std::vector<std::string> rejectedOrderLines_;
     std::string orderPath_;
     void followOpeningView();

@@ -167,6 +167,8 @@ bool SkillController::useArmedAt(engine::Vector3 worldPoint) {
 }
 
 void SkillController::useBomb(Pixel& hit) {
+    // Counted before the cells are painted: a bomb that finishes the picture is in the finish's save.
+    bombRemain -= 1;
     const engine::Vector3 c = hit.transform()->position();
     for (engine::Collider2D* collider :
          engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer)) {
@@ -179,12 +181,12 @@ void SkillController::useBomb(Pixel& hit) {
     isBombing = false;
     setIcon(bombImg, bombNor);
     playSound(0);
-    bombRemain -= 1;
     showCounts();
     restoreColour();
 }
 
 void SkillController::usePaint(const Pixel& hit) {
+    paintRemain -= 1;  // before the cells, as the bomb's
     const int colour = hit.colorID;
     if (player->importer) {
         // A copy: a finished picture may rebuild nothing, but the list must not shift under the walk.
@@ -200,7 +202,6 @@ void SkillController::usePaint(const Pixel& hit) {
     isPainting = false;
     setIcon(paintImg, paintNor);
     playSound(1);
-    paintRemain -= 1;
     showCounts();
     restoreColour();
 }

@@ -59,19 +59,21 @@ TEST_F(EndScreenTest, BackInTheColoringSceneSavesAndLeavesAndEscapeDoesTheSame) 
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->sceneActiveName, "GameScene");
         EXPECT_EQ(TempFolder::read(orderFile()), "");  // the start saves the untouched picture
-        drive(at("down", screenOfCell(8)) + "up\n");
-        ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
-        if (std::string(how) == "button") {
-            back->onClickBackBtn();
-        } else {
+        if (std::string(how) == "Escape") {
             drive("click helpBtn\n");
             auto* help = GameObject::find("tutorialPopup")->getComponent<hueworks::tutorialControl>();
             ASSERT_TRUE(help->gameObject()->activeSelf());
             drive("key Escape\n");  // closes the help panel
             EXPECT_FALSE(help->gameObject()->activeSelf());
             EXPECT_EQ(activeScene(), "GameScene");
-            drive("key Escape\n");
         }
+        // A cell painted by a press not yet released: the stroke's save has not come, the back's does.
+        drive(at("down", screenOfCell(8)));
+        EXPECT_EQ(TempFolder::read(orderFile()), "");
+        if (std::string(how) == "button")
+            back->onClickBackBtn();
+        else
+            drive("key Escape\n");
         EXPECT_EQ(TempFolder::read(orderFile()), "8\n");
         frames(1);
         EXPECT_EQ(activeScene(), "GameMenu");

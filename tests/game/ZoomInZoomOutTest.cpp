@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/BtnBack.h"
+#include "game/storage/ProgressFiles.h"
 #include "tests/game/support/ColoringDriveFixture.h"
 
 using engine::Color32;
@@ -56,6 +58,36 @@ TEST_F(ZoomInZoomOutTest, TapPaintsAtTouchDownAndSavesOnceAtRelease) {
     EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // saved once, not every idle frame
     EXPECT_EQ(player()->listOrderColoring, std::vector<int>{target});
     EXPECT_EQ(cameraPos(), before);
+}
+
+// The last cell painted by a tap or by a bomb: the finish writes the progress once (the finish's own
+// save, the end of the touch and the back button find that state written), with the bomb counted.
+TEST_F(ZoomInZoomOutTest, ALastCellSavesTheProgressOnceWithTheBoosterCounted) {
+    for (const bool bomb : {false, true}) {
+        SCOPED_TRACE(bomb ? "bomb" : "tap");
+        if (bomb) {
+            leave();
+            engine::FileSystem::deleteDirectory(user("ProgressArts"));
+            openScene();
+        }
+        drive("paint-colour 2 0\npaint-colour 1 1\n");
+        ASSERT_EQ(player()->remainPixel, 1);
+        int last = 0;
+        while (cell(last)->isColored) ++last;
+        const int bombs = skills->bombRemain;
+        if (bomb) skills->chooseBomb();
+        const int before = player()->progressSaves();
+        drive(at("tap", screenOfCell(last)) + "wait 3\n");
+        ASSERT_TRUE(player()->isDonePicture);
+        EXPECT_EQ(player()->progressSaves() - before, 1);
+        engine::GameObject::findIn("backBtn", false)->getComponent<hueworks::BtnBack>()->onClickBackBtn();
+        EXPECT_EQ(player()->progressSaves() - before, 1);
+        EXPECT_EQ(hueworks::ProgressFiles::readColoringOrder(orderFile())->entries.size(),
+                  static_cast<std::size_t>(player()->colourableCount()));
+        EXPECT_EQ(TempFolder::read(skillFile()),
+                  std::to_string(bombs - (bomb ? 1 : 0)) + "\n" + std::to_string(skills->paintRemain) + "\n");
+        frames(2);
+    }
 }
 
 TEST_F(ZoomInZoomOutTest, OtherColourPressPansOnceTheFingerLeavesItsCell) {
