@@ -21,6 +21,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderModule.h"
 #include "game/storage/ImageImport.h"
+#include "game/storage/LibraryBookmark.h"
 #include "game/storage/MyPictures.h"
 #include "game/storage/PictureOpener.h"
 #include "host/QuitSignal.h"
@@ -75,6 +76,7 @@ bool importAtStart(const HostOptions& options) {
     }
     std::printf("imported '%s' as %s/%s\n", options.importFile.c_str(), hueworks::MyPictures::kCategory,
                 name.c_str());
+    hueworks::LibraryBookmark::get().category = hueworks::MyPictures::kCategory;  // the library opens on it
     return true;
 }
 

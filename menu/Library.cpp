@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/CategoryList.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/LibraryBookmark.h"
 #include "game/storage/MyPictures.h"
 #include "menu/LibraryCategoriesControl.h"
 #include "menu/LibraryHeaderBtn.h"
@@ -147,10 +148,18 @@ bool Library::showNeighbour(int direction) {
     return true;
 }
 
+int Library::bookmarkedPage() const {
+    const std::string& category = LibraryBookmark::get().category;
+    for (int n = 0; n < static_cast<int>(libraryContentList.size()); ++n)
+        if (libraryContentList[n] && libraryContentList[n]->pathCategory == category) return n;
+    return 0;
+}
+
 void Library::CallbackInitTab() {
     ++tabInited;
     if (tabInited != static_cast<int>(libraryContentList.size())) return;
-    OnHeaderBtnClick(0);
+    // The page of the picture last opened or imported (a player coming home finds it), else the first.
+    OnHeaderBtnClick(bookmarkedPage());
     if (GameManager::instance) {
         GameManager::instance->isUpdatedLock = false;
         GameManager::instance->isUpdatedPicture = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The library of the home screen: the category list, one page per shipped category and one tab per
 // page except the last list entry's, and a page and tab for the player's own pictures once there are
-// any. Pages load themselves; when the last reports, page 0 is shown.
+// any. Pages load themselves; when the last reports, the page of the picture last opened or imported
+// is shown (page 0 when there is none).
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ protected:
 
 private:
     void showPage(int n);
+    // The page of the bookmarked category (LibraryBookmark), or 0.
+    int bookmarkedPage() const;
     // A page for the category at position `at` of the pages; its tab (when asked for) goes last.
     void addPage(const std::string& category, const std::string& title, std::size_t at, bool withTab);
 

@@ -8,6 +8,7 @@
 #include "game/catalogue/CategoryList.h"
 #include "game/catalogue/ShippedPictures.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/LibraryBookmark.h"
 #include "game/storage/PictureLocks.h"
 
 namespace hueworks {
@@ -70,6 +71,7 @@ bool PictureOpener::open(const std::string& category, const std::string& picture
         !PictureLocks::unlock(progress, pictureName))
         return false;
     manager->setCurrentPicture(category, pictureName);
+    LibraryBookmark::get().category = category;
     return loadColoringScene();
 }
 

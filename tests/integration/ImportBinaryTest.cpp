@@ -39,7 +39,7 @@ TEST(ImportBinary, AnImportedPhotoIsInMyPicturesAfterARestartAndPlays) {
         "import-first.txt",
         "until-scene GameMenu 10\n"
         "frames 2\n"
-        "show-category MyPictures\n"
+        "expect PageContainer/MyPictures active\n"  // the library opens on it
         "expect-tile MyPictures 0001_1 none\n"
         "expect-text LibraryHeaderLocation/Viewport/Content/MyPictures \"My Pictures\"\n");
     auto r = integration::runProgram({"--headless", "--data-dir", data.path, "--import", photo, "--grid",

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/Theme.h"
+#include "game/storage/LibraryBookmark.h"
 #include "game/storage/MyPictures.h"
 #include "menu/DoneController.h"
 #include "menu/InProgressControl.h"
@@ -65,6 +68,37 @@ TEST_F(MyPicturesTest, ThePageAndTabComeWithTheFirstPictureAndNothingShippedChan
     EXPECT_EQ(tileNames("MyPictures"), (std::vector<std::string>{"0002_1", "0001_1"})) << "the newest first";
     EXPECT_EQ(tileNames("A"), (std::vector<std::string>{"1_1"}));
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/MyPictures/RewardPicture/Locked")));
+}
+
+// After an import (or coming home from a picture) the library opens on that picture's page, its tab
+// selected and scrolled into the strip's view, the last of a strip wider than the window included.
+TEST_F(MyPicturesTest, TheLibraryOpensOnThePageOfThePictureJustImportedOrPlayed) {
+    for (const char* c : {"C", "D", "E", "F"}) shipPicture(c, "1_1");
+    setCategories("A,B,C,D,E,F");
+    MyPictures::add(smallPicture());
+    auto tabInView = [&](const std::string& category) {
+        engine::Transform* content = library()->tabContainer.get();
+        auto* tab = static_cast<engine::RectTransform*>(content->find(category));
+        auto* view = static_cast<engine::RectTransform*>(content->parent());
+        const engine::Rect t = tab->worldRect(), v = view->worldRect();
+        return t.xMin() >= v.xMin() - 0.5f && t.xMax() <= v.xMax() + 0.5f;
+    };
+    for (const char* category : {"MyPictures", "B", ""}) {
+        SCOPED_TRACE(category);
+        hueworks::LibraryBookmark::get().category = category;  // as an import or an opened picture leaves it
+        loadMenu();
+        const std::string shown = *category ? category : "A";
+        for (const auto& p : library()->libraryContentList)
+            EXPECT_EQ(p->gameObject()->activeSelf(), p->pathCategory == shown) << p->pathCategory;
+        EXPECT_TRUE(tabInView(shown));
+        EXPECT_EQ(static_cast<engine::Transform*>(library()->tabContainer->find(shown))
+                      ->getChild(1)
+                      ->gameObject()
+                      ->getComponent<engine::Text>()
+                      ->color(),
+                  hueworks::Theme::current()[hueworks::UiRole::Accent]);
+    }
+    EXPECT_FALSE(tabInView("MyPictures"));  // the strip is wider than the window
 }
 
 TEST_F(MyPicturesTest, MyWorkListsAStartedPictureAndDeleteClearsItsProgress) {
