@@ -53,7 +53,7 @@ constexpr float kRowHeight = SettingPanelsLayout::kRowHeight, kRowGap = 3;
 constexpr float kEdge = 0.06f * MenuFrame::kW;     // the icon's and the control's margin
 constexpr float kIconSide = 0.1f * MenuFrame::kW;  // the icon's disc
 constexpr float kTrackW = 0.15f * MenuFrame::kW, kTrackH = 0.075f * MenuFrame::kW;
-constexpr float kSegment = 88, kSegmentGap = 6;  // the number size's segments
+constexpr float kSegment = 108, kSegmentGap = 6;  // the number size's segments
 
 // A row of a panel: its surface, then (after the caller's child 0, the control at the right) the label
 // stretched between the icon and the control, and the icon in its disc (SettingPanelsLayout::placeRow).
@@ -103,7 +103,7 @@ void buildSwitch(engine::Transform* panel, const RowEntry& entry) {
     controller->handleActiveColor = theme[UiRole::OnAccent];
 }
 
-// The number size row: three segments showing a number at each size; a click on the row steps on.
+// The number size row: three segments naming the sizes; a click on the row steps on.
 void buildNumberSize(engine::Transform* panel) {
     const float width = 3 * kSegment + 2 * kSegmentGap;
     NumberSizeControl* control = nullptr;
@@ -115,7 +115,7 @@ void buildNumberSize(engine::Transform* panel) {
             if (self) self->next();
         });
         constexpr NumberSize kSizes[] = {NumberSize::Small, NumberSize::Normal, NumberSize::Large};
-        constexpr int kSampleFont[] = {30, 40, 54};
+        constexpr const char* kNames[] = {"Small", "Normal", "Large"};
         for (int i = 0; i < 3; ++i) {
             const NumberSize size = kSizes[i];
             auto* segment = place(DisplaySettings::numberSizeName(size), sizes, {0, 0.5f}, {0, 0.5f},
@@ -124,9 +124,13 @@ void buildNumberSize(engine::Transform* panel) {
             segment->gameObject()->addComponent<engine::Button>()->onClick.addListener([self, size] {
                 if (self) self->choose(size);
             });
-            engine::Text* sample = label("Text", segment, {kSegment, kTrackH}, "12", kSampleFont[i],
+            engine::Text* sample = label("Text", segment, {kSegment, kTrackH}, kNames[i], 28,
                                          UiRole::Ink, engine::TextAnchor::MiddleCenter, true);
             sample->rectTransform()->stretchToParent();
+            sample->rectTransform()->setOffsetMin({8, 0});
+            sample->rectTransform()->setOffsetMax({-8, 0});
+            sample->setWrap(false);
+            sample->setShrinkToFit(true);
             control->samples[i] = sample;
         }
     });
