@@ -5,6 +5,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Text.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"
 #include "platform/gallery/Gallery.h"
@@ -12,13 +13,15 @@
 namespace hueworks {
 
 bool BtnDownloadPicture::savePicture() {
-    if (!player || !player->finishedTexture || !GameManager::instance) {
+    bool saved = false;
+    if (!player || !player->finishedTexture || !GameManager::instance)
         engine::Log::warning("download: no finished picture to save");
-        return false;
-    }
-    engine::Engine::current().get<platform::Gallery>().saver().saveImageToGallery(
-        *player->finishedTexture, kAlbum, GameManager::instance->pictureName);
-    return true;
+    else
+        saved = engine::Engine::current().get<platform::Gallery>().saver().saveImageToGallery(
+            *player->finishedTexture, kAlbum, GameManager::instance->pictureName);
+    // Stays until the next save: the picture is in the album (or not) for the rest of the visit.
+    if (caption) caption->setText(saved ? kSaved : kNotSaved);
+    return saved;
 }
 
 void BtnDownloadPicture::saveImgToGallery() {

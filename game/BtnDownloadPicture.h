@@ -1,9 +1,13 @@
 #pragma once
 // The end screen's download button (the finished picture into the gallery album "Hueworks", after an
 // interstitial request) and its share button (the same save without the ad, then the album's folder
-// opened in the system's file manager).
+// opened in the system's file manager). The download button's caption then says whether it was kept.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class Text;
+}
 
 namespace hueworks {
 
@@ -12,14 +16,17 @@ class Player;
 class BtnDownloadPicture : public engine::Behaviour {
 public:
     static constexpr const char* kAlbum = "Hueworks";
+    static constexpr const char* kSaved = "Saved!";
+    static constexpr const char* kNotSaved = "Not saved";
 
     engine::Ref<Player> player;
+    engine::Ref<engine::Text> caption;  // the download button's: kSaved or kNotSaved after a save
 
     void saveImgToGallery();
     void shareImg();
 
 private:
-    // Hands the finished picture to the gallery; false when there is none to hand.
+    // Hands the finished picture to the gallery; false when there is none or it was not kept.
     bool savePicture();
 };
 

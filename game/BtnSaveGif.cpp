@@ -53,7 +53,8 @@ void BtnSaveGif::finished(std::vector<std::uint8_t> gif, const std::string& erro
             GameManager::instance ? GameManager::instance->pictureName : "picture");
     }
     show(saved ? "Saved!" : "Not saved", saved ? 1.f : 0.f);
-    restoreAt_ = engine::Time::unscaledTime() + kResultSeconds;
+    // A saved animation stays said; after a failure the button offers itself again.
+    restoreAt_ = saved ? -1 : engine::Time::unscaledTime() + kResultSeconds;
 }
 
 void BtnSaveGif::update() {

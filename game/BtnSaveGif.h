@@ -42,7 +42,7 @@ private:
     void show(const std::string& text, float fill);
 
     std::shared_ptr<Job> job_;
-    double restoreAt_ = -1;        // when the caption goes back to kCaption after a result
+    double restoreAt_ = -1;        // when the caption goes back to kCaption after a failure
     engine::WorkerThread worker_;  // last: stops (and waits for a running encode) first
 };
 

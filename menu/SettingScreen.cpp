@@ -124,8 +124,8 @@ void buildNumberSize(engine::Transform* panel) {
             segment->gameObject()->addComponent<engine::Button>()->onClick.addListener([self, size] {
                 if (self) self->choose(size);
             });
-            engine::Text* sample = label("Text", segment, {kSegment, kTrackH}, kNames[i], 28,
-                                         UiRole::Ink, engine::TextAnchor::MiddleCenter, true);
+            engine::Text* sample = label("Text", segment, {kSegment, kTrackH}, kNames[i], 28, UiRole::Ink,
+                                         engine::TextAnchor::MiddleCenter, true);
             sample->rectTransform()->stretchToParent();
             sample->rectTransform()->setOffsetMin({8, 0});
             sample->rectTransform()->setOffsetMax({-8, 0});

@@ -295,6 +295,8 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
 
     auto* saver = download->gameObject()->addComponent<BtnDownloadPicture>();
     saver->player = &player;
+    saver->caption =
+        download->gameObject()->transform()->find("caption")->gameObject()->getComponent<engine::Text>();
     onClick(download, saver, [](BtnDownloadPicture& b) { b.saveImgToGallery(); });
     onClick(share, saver, [](BtnDownloadPicture& b) { b.shareImg(); });
     auto* gifSaver = gif->gameObject()->addComponent<BtnSaveGif>();

@@ -77,21 +77,21 @@ bool DesktopGallerySaver::saveGifToGallery(const std::vector<std::uint8_t>& gif,
     return true;
 }
 
-void DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, const std::string& album,
+bool DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                                              const std::string& fileName) {
     const std::string folder = albumFolder(album);
     if (folder.empty() || !plainName(fileName)) {
         engine::Log::error("gallery: no pictures folder, or '{}/{}' is not a plain album and file name",
                            album, fileName);
-        return;
+        return false;
     }
     if (image.width() <= 0 || image.height() <= 0) {
         engine::Log::error("gallery: an empty image is not saved");
-        return;
+        return false;
     }
     if (!engine::FileSystem::createDirectory(folder)) {
         engine::Log::error("gallery: the album folder {} cannot be made", folder);
-        return;
+        return false;
     }
     const int k = scaleFactor(image.width(), image.height());
     const int w = image.width() * k, h = image.height() * k;
@@ -105,9 +105,10 @@ void DesktopGallerySaver::saveImageToGallery(const engine::Texture2D& image, con
     const std::string path = saveUnder(album, fileName, ".png", png);
     if (path.empty()) {
         engine::Log::error("gallery: {}/{} could not be written", album, fileName);
-        return;
+        return false;
     }
     engine::Log::info("gallery: saved {} ({}x{})", path, w, h);
+    return true;
 }
 
 }  // namespace platform

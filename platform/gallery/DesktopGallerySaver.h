@@ -16,7 +16,7 @@ public:
     // root: the pictures folder; "" looks it up from the environment at each save.
     explicit DesktopGallerySaver(std::string root = {}) : root_(std::move(root)) {}
 
-    void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
+    bool saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                             const std::string& fileName) override;
     bool saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
                           const std::string& fileName) override;

@@ -17,11 +17,14 @@ public:
     std::vector<Saved> saved;
     std::vector<std::vector<std::uint8_t>> gifs;
     bool gifsFail = false;
+    bool imagesFail = false;
     std::string folder = "/tmp/gallery";
 
-    void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
+    bool saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                             const std::string& fileName) override {
+        if (imagesFail) return false;
         saved.push_back({image.width(), image.height(), album, fileName});
+        return true;
     }
     bool saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,
                           const std::string& fileName) override {

@@ -1,6 +1,6 @@
 #pragma once
-// The phone's gallery: keeps a picture in a named album. The game hands the image over and does not
-// wait for, or report, the outcome.
+// The phone's gallery: keeps a picture in a named album. The game hands the image over without waiting;
+// a saver that knows at once whether the picture was kept says so (a native one reports the hand-over).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +14,8 @@ namespace platform {
 class IGallerySaver {
 public:
     virtual ~IGallerySaver() = default;
-    virtual void saveImageToGallery(const engine::Texture2D& image, const std::string& album,
+    // False when the picture could not be kept.
+    virtual bool saveImageToGallery(const engine::Texture2D& image, const std::string& album,
                                     const std::string& fileName) = 0;
     // An animated GIF (its file bytes) beside the album's pictures; false when it could not be kept.
     virtual bool saveGifToGallery(const std::vector<std::uint8_t>& gif, const std::string& album,

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/BtnBack.h"
 #include "game/BtnChangeShape.h"
+#include "game/BtnDownloadPicture.h"
 #include "game/CellShapes.h"
 #include "game/EndGameParticleController.h"
 #include "game/storage/DisplaySettings.h"
@@ -162,7 +163,13 @@ TEST_F(EndScreenTest, DownloadAndShareHandThePictureToTheGallery) {
     openScene();
     showEndScreen();
     player()->finishedTexture = player()->createTexture();
-    drive("click downloadBtn\nclick shareBtn\n");
+    auto* caption = GameObject::find("downloadBtn/caption")->getComponent<engine::Text>();
+    gallery->imagesFail = true;  // a picture the gallery could not keep is not called saved
+    drive("click downloadBtn\n");
+    EXPECT_EQ(caption->text(), hueworks::BtnDownloadPicture::kNotSaved);
+    gallery->imagesFail = false;
+    drive("click downloadBtn\nclick shareBtn\nwait 5\n");
+    EXPECT_EQ(caption->text(), hueworks::BtnDownloadPicture::kSaved);  // and it stays said
     ASSERT_EQ(gallery->saved.size(), 2u);
     for (const auto& s : gallery->saved) {
         EXPECT_EQ(s.album, "Hueworks");
@@ -206,10 +213,10 @@ TEST(DesktopGallerySaverTest, EnlargesByAWholeFactorAndNeverOverwrites) {
     engine::Texture2D picture(32, 32);
     picture.setPixel(0, 0, {255, 0, 0, 255});    // bottom-left
     picture.setPixel(31, 31, {0, 0, 255, 255});  // top-right
-    saver.saveImageToGallery(picture, "Hueworks", "1_1");
-    saver.saveImageToGallery(picture, "Hueworks", "1_1");
-    saver.saveImageToGallery(picture, "Hueworks", "../escape");
-    saver.saveImageToGallery(picture, "..", "1_1");
+    EXPECT_TRUE(saver.saveImageToGallery(picture, "Hueworks", "1_1"));
+    EXPECT_TRUE(saver.saveImageToGallery(picture, "Hueworks", "1_1"));
+    EXPECT_FALSE(saver.saveImageToGallery(picture, "Hueworks", "../escape"));
+    EXPECT_FALSE(saver.saveImageToGallery(picture, "..", "1_1"));
     EXPECT_EQ(engine::FileSystem::listFiles(root / "Hueworks"),
               (std::vector<std::string>{"1_1-1.png", "1_1.png"}));
     EXPECT_EQ(engine::FileSystem::listDirectories(root.path()), std::vector<std::string>{"Hueworks"});

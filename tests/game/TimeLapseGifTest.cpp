@@ -72,6 +72,8 @@ TEST(TimeLapseGif, CellsAppearInPaintingOrderAndTheEndIsHeld) {
 
 class SaveGifTest : public hueworks_test::ColoringDriveTest {};
 
+// The end screen's own button: a press encodes off the frame, the gallery keeps the GIF and the caption
+// says so for good; a GIF the gallery could not keep is said for a moment, then the button offers itself.
 TEST_F(SaveGifTest, TheButtonEncodesOffTheFrameAndKeepsTheGifInTheGallery) {
     auto fake = std::make_unique<platform::FakeGallerySaver>();
     auto* gallery = fake.get();
@@ -81,18 +83,22 @@ TEST_F(SaveGifTest, TheButtonEncodesOffTheFrameAndKeepsTheGifInTheGallery) {
     });
     openScene();
     player()->listOrderColoring = player()->listPixelColor;
-    auto* button = engine::GameObject::create("gifBtn")->addComponent<hueworks::BtnSaveGif>();
-    button->player = player();
-    button->OnBtnClick();
-    EXPECT_TRUE(button->busy());
-    button->OnBtnClick();  // while it works: nothing more
-    // The encode runs on its own thread: frames go on meanwhile (bounded by the clock, not a count).
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (button->busy() && std::chrono::steady_clock::now() < until) {
-        frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_FALSE(button->busy());
+    player()->GameEndCanvas->setActive(true);
+    auto* button = engine::GameObject::find("gifBtn")->getComponent<hueworks::BtnSaveGif>();
+    ASSERT_NE(button, nullptr);
+    auto encode = [&] {
+        button->OnBtnClick();
+        EXPECT_TRUE(button->busy());
+        button->OnBtnClick();  // while it works: nothing more
+        // The encode runs on its own thread: frames go on meanwhile (bounded by the clock, not a count).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (button->busy() && std::chrono::steady_clock::now() < until) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_FALSE(button->busy());
+    };
+    encode();
     ASSERT_EQ(gallery->gifs.size(), 1u);
     EXPECT_EQ(gallery->saved.back().album, "Hueworks");
     EXPECT_EQ(gallery->saved.back().fileName, "1_1.gif");
@@ -100,4 +106,12 @@ TEST_F(SaveGifTest, TheButtonEncodesOffTheFrameAndKeepsTheGifInTheGallery) {
     ASSERT_TRUE(hueworks_test::GifFile::read(gallery->gifs[0], gif));
     EXPECT_EQ(gif.width, 516);  // 6 × 86: the whole factor that reaches 512
     EXPECT_EQ(gif.delays.back(), 150);
+    frames(60 * 4);
+    EXPECT_EQ(button->caption->text(), "Saved!");
+
+    gallery->gifsFail = true;
+    encode();
+    EXPECT_EQ(button->caption->text(), "Not saved");
+    frames(60 * 4);
+    EXPECT_EQ(button->caption->text(), hueworks::BtnSaveGif::kCaption);
 }
