@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -44,8 +43,9 @@ void FreeToolController::showFreeTool() {
 void FreeToolController::showNoThankBtn() {
     if (!noThankBtn) return;
     noThankBtn->setActive(true);
+    // Opaque at once: a label still fading in reads as light grey on the white button.
     for (auto* label : noThankBtn->getComponentsInChildren<engine::Text>())
-        engine::Tweens::fade(label, 1.f, 0.3f);
+        label->setColor(label->color().withAlpha(1));
 }
 
 void FreeToolController::onNoThankBtn() {

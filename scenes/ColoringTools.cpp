@@ -353,8 +353,7 @@ FreeToolController* buildFreeTool(const SkillController& skills) {
     booster->gameObject()->addComponent<engine::Image>()->setRaycastTarget(false);
     RectTransform* noThanks = place("noThankBtn", root, {300, 90}, {0.5f, 0.5f}, {0, -310});
     noThanks->gameObject()->addComponent<engine::Image>();
-    ThemeColor::bind(label(engine::Ui::rect("label", noThanks, {300, 90}), "No, thanks", 34),
-                     {UiRole::Ink, 0});  // faded in by the offer
+    ThemeColor::bind(label(engine::Ui::rect("label", noThanks, {300, 90}), "No, thanks", 34), UiRole::Ink);
     auto* offer = canvas->gameObject()->addComponent<FreeToolController>();
     offer->noThankBtn = noThanks->gameObject();
     offer->listSpriteSkill = {skills.bombNor, skills.paintNor};

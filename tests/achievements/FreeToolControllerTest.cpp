@@ -33,7 +33,10 @@ protected:
         boosterImage =
             engine::Ui::rect("booster", canvas->transform())->gameObject()->addComponent<engine::Image>();
         noThanks = engine::Ui::rect("noThankBtn", canvas->transform())->gameObject();
-        engine::Ui::rect("label", noThanks->transform())->gameObject()->addComponent<engine::Text>();
+        engine::Ui::rect("label", noThanks->transform())
+            ->gameObject()
+            ->addComponent<engine::Text>()
+            ->setColor({0, 0, 0, 0});  // a scene may start it clear
         noThanks->setActive(false);
         offer = panel->addComponent<FreeToolController>();
         offer->noThankBtn = noThanks;
@@ -55,6 +58,8 @@ TEST_F(FreeToolControllerTest, StartsHiddenWithOneBoosterAndShowsNoThanksAfterFi
     EXPECT_FALSE(noThanks->activeSelf());
     frames(10);
     EXPECT_TRUE(noThanks->activeSelf());
+    // Its label is opaque at once (one faded in reads as light grey on the button).
+    EXPECT_FLOAT_EQ(noThanks->getComponentInChildren<engine::Text>()->color().a, 1);
     offer->onNoThankBtn();
     EXPECT_FALSE(offer->shown());
 }
