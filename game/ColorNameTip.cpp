@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Screen.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -68,9 +69,20 @@ void ColorNameTip::show(int colorID, const engine::RectTransform& swatch) {
     if (colorID != shownColor_) text->setText(ColorNames::nameOf(colours[colorID]));
     shownColor_ = colorID;
     tip->gameObject()->setActive(true);
-    // Centred over the swatch, just above it.
+    // Centred on the swatch, just above it, or just below when above is not free.
     const engine::Rect at = swatch.worldRect(), size = tip->worldRect();
-    tip->setPosition({at.center().x, at.yMax() + kGap + size.height / 2, 0});
+    const float above = at.yMax() + kGap + size.height / 2, below = at.yMin() - kGap - size.height / 2;
+    tip->setPosition({at.center().x, free(at.center().x, above) ? above : below, 0});
+}
+
+bool ColorNameTip::free(float x, float y) const {
+    const engine::Rect size = tip->worldRect();
+    const engine::Rect card{x - size.width / 2, y - size.height / 2, size.width, size.height};
+    if (card.yMax() > static_cast<float>(engine::Screen::height())) return false;
+    for (const auto& clear : keepClear)
+        if (clear && clear->gameObject()->activeInHierarchy() && card.overlaps(clear->worldRect()))
+            return false;
+    return true;
 }
 
 void ColorNameTip::hide() {

@@ -273,7 +273,10 @@ void buildGameScene(engine::Scene&) {
     // Gestures, boosters, end-screen buttons and the free booster offer, found by the names above.
     buildColoringTools();
     importer->problemText = buildProblemCard(playRoot);
-    ColorNameTip::build(playRoot, board);  // last: drawn over the palette and the tools
+    // Last: drawn over the palette and the tools, never over the progress count.
+    ColorNameTip* tip = ColorNameTip::build(playRoot, board);
+    if (progress->pixelText) tip->keepClear.emplace_back(progress->pixelText->rectTransform());
+    tip->keepClear.emplace_back(static_cast<RectTransform*>(progress->transform()));
     SaveNotice::build();
     layoutColoringScreens(playing, end, *world.frame_);
 }

@@ -170,6 +170,37 @@ TEST_F(DisplayOptionsBoardTest, ColourBlindHelpMarksSwatchesAndCellsAndNamesTheC
     EXPECT_TRUE(patterns->markedCells(engine::WorldView::of(*camera())).empty());
 }
 
+// Over any swatch in any window the name stays off the progress count (in landscape the palette sits
+// right under it) and inside the window.
+TEST_F(DisplayOptionsBoardTest, TheColourNameNeverCoversTheProgressCount) {
+    DisplaySettings::setColorBlindHelp(true);
+    for (auto [w, h] : {std::pair{540, 960}, {1280, 800}, {2560, 1080}, {360, 640}}) {
+        resize(w, h);
+        openPicture("Animal", "4_1");  // many colours: rows of swatches under the count
+        auto* tip = engine::GameObject::find("GamePlayCanvas")->getComponent<ColorNameTip>();
+        auto* count = engine::GameObject::find("ProgressBar/pixelText");
+        ASSERT_TRUE(tip && count);
+        const engine::Rect countRect = static_cast<engine::RectTransform*>(count->transform())->worldRect();
+        int named = 0;
+        for (const auto& btn : player()->colorsBoard->listColorBtn) {
+            if (!btn) continue;
+            const auto* swatch = static_cast<engine::RectTransform*>(btn->transform());
+            const engine::Rect area =
+                static_cast<engine::RectTransform*>(swatch->parent()->parent())->worldRect();  // the mask
+            if (!area.contains(swatch->worldRect().center())) continue;  // scrolled out of sight
+            engine.input().queueMouseMove(swatch->worldRect().center());
+            frames(2);
+            if (tip->shownColor() != btn->colorID) continue;
+            ++named;
+            const engine::Rect card = tip->tip->worldRect();
+            EXPECT_FALSE(card.overlaps(countRect)) << w << "x" << h << " colour " << btn->colorID;
+            EXPECT_LE(card.yMax(), static_cast<float>(h)) << w << "x" << h << " colour " << btn->colorID;
+        }
+        EXPECT_GE(named, 4) << w << "x" << h;
+        leave();
+    }
+}
+
 TEST_F(DisplayOptionsBoardTest, ReducedMotionMakesTheHintJumpAndTheFlashStandStillButTheTimeLapsePlays) {
     DisplaySettings::setReducedMotion(true);
     openPicture("Animal", "1_1");
