@@ -35,7 +35,9 @@ std::string DevicePrompt::resolve(std::string_view words, bool gamepad) {
 
 engine::Text* DevicePrompt::bind(engine::Text* text, std::string words) {
     if (!text) return text;
-    auto* prompt = text->gameObject()->addComponent<DevicePrompt>();
+    // A text bound again (a card whose words change) keeps its one prompt.
+    auto* prompt = text->gameObject()->getComponent<DevicePrompt>();
+    if (!prompt) prompt = text->gameObject()->addComponent<DevicePrompt>();
     prompt->text_ = text;
     prompt->words_ = std::move(words);
     prompt->show(gamepadInUse());

@@ -19,7 +19,8 @@ class DevicePrompt : public engine::Behaviour {
 public:
     // The words with each "{a|b}" resolved; an unclosed brace or a missing "|" is kept as it is.
     static std::string resolve(std::string_view words, bool gamepad);
-    // Shows the words on the text now and keeps them following the device; returns the text.
+    // Shows the words on the text now and keeps them following the device (new words replace a bound
+    // text's old ones); returns the text.
     static engine::Text* bind(engine::Text* text, std::string words);
 
     void describe(nlohmann::json& out) const override;

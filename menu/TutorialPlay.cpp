@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
@@ -11,11 +12,15 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/DevicePrompt.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/storage/DisplaySettings.h"
+#include "menu/TutorialCardPlace.h"
+#include "menu/TutorialWords.h"
 #include "platform/skeletal/ISkeletonAnimation.h"
 
 namespace hueworks {
@@ -88,6 +93,7 @@ void TutorialPlay::checkColoring() {
         isWaiting = true;
         pixelColor5 = pictureCell(kPointedCell);
         moveHand(handColoring, pixelColor5.get());
+        say(TutorialWords::kPaintCell, pixelColor5.get(), handColoring);
     }
     if (tutorialState == Tutorial::coloring2 && isWaiting && pointedCellPainted()) {
         isWaiting = false;
@@ -95,6 +101,7 @@ void TutorialPlay::checkColoring() {
         show(coloringTransparentBG_2, true);
         show(coloringTransparentBG_3, false);
         moveHand(handColoring, paletteButton(0));
+        say(TutorialWords::kPickAgain, paletteButton(0), handColoring);
         tutorialState = Tutorial::coloring3;
     }
     if (tutorialState == Tutorial::coloring3 && selectedColor() == 1) {
@@ -105,6 +112,7 @@ void TutorialPlay::checkColoring() {
         if (auto* skeleton = dynamic_cast<platform::ISkeletonAnimation*>(handColoringSkeleton.get()))
             skeleton->setAnimation("Draw", true);
         if (handColoring) handColoring->transform()->setLocalScale({200, 200, 0.75f});
+        say(TutorialWords::kPaintStroke, pixelColor5.get(), handColoring);
         isWaiting = true;
         tutorialState = Tutorial::coloring4;
     }
@@ -121,6 +129,8 @@ void TutorialPlay::pointAtBoosterCell() {
     show(usingItemsBG3, true);
     pixelColor5 = pictureCell(kBoosterCell);
     moveHand(handUsingItems, pixelColor5.get());
+    say(tutorialState == Tutorial::usingItems1 ? TutorialWords::kBombUse : TutorialWords::kBucketUse,
+        pixelColor5.get(), handUsingItems);
     isWaiting = false;
 }
 
@@ -135,6 +145,7 @@ void TutorialPlay::checkBomb() {
         show(usingItemsBG2, true);
         show(usingItemsBG3, false);
         moveHand(handUsingItems, paintBtn.get());
+        say(TutorialWords::kBucket, paintBtn.get(), handUsingItems);
         isWaiting = true;
     }
 }
@@ -162,7 +173,7 @@ void TutorialPlay::showPraise() {
 void TutorialPlay::dragTutorialStart() {
     tutorialState = Tutorial::drag;
     hold_.kill();  // the pan step is the player's: the last hold does not run on into it
-    slideX(dragTutorial_txt, std::floor(screenW() / 2));
+    slideIn(dragTutorial_txt, handDrag);
     show(ZoomAndDragTutorialGO, true);
     slideY(dragTransparentBG_1, screenH());
     slideY(dragTransparentBG_2, 0);
@@ -181,13 +192,13 @@ void TutorialPlay::ZoomTutorialStart() {
     show(handDrag, false);
     show(handZoomIn, true);
     if (camZoomAndDrag && !camZoomAndDrag->enabled()) camZoomAndDrag->setEnabled(true);
-    slideX(zoomTutorial_txt_ZoomIn, std::floor(screenW() / 2));
+    slideIn(zoomTutorial_txt_ZoomIn, handZoomIn);
 }
 
 void TutorialPlay::zoomOutTutorial() {
     tutorialState = Tutorial::zoomOut;
     slideX(zoomTutorial_txt_ZoomIn, 2 * screenW());
-    slideX(zoomTutorial_txt_ZoomOut, std::floor(screenW() / 2));
+    slideIn(zoomTutorial_txt_ZoomOut, handZoomOut);
     show(handZoomIn, false);
     show(handZoomOut, true);
 }
@@ -212,6 +223,7 @@ void TutorialPlay::ColoringTutorialStart() {
     isWaiting = true;
     show(handColoring, true);
     placeHand(handColoring, paletteButton(4));
+    say(TutorialWords::kPickColour, paletteButton(4), handColoring);
 }
 
 void TutorialPlay::ColoringTutorialEnd() {
@@ -224,15 +236,16 @@ void TutorialPlay::UsingItemsTutorialStart() {
     show(handUsingItems, true);
     tutorialState = Tutorial::usingItems1;
     show(UsingItemsTutorialBG, true);
-    // The tools' row between the board and the palette left clear.
+    // The tools' row left clear (between the board and the palette in a phone's window).
     const Frame f = frame();
-    setHeight(usingItemsBG1, canvasHeight() - f.boardBottom);
-    setHeight(usingItemsBG2, f.paletteTop);
+    setHeight(usingItemsBG1, canvasHeight() - f.toolsTop);
+    setHeight(usingItemsBG2, f.toolsBottom);
     setHeight(usingItemsBG3, f.boardBottom);
     show(usingItemsBG1, true);
     show(usingItemsBG2, true);
     show(usingItemsBG3, false);
     placeHand(handUsingItems, bombBtn.get());
+    say(TutorialWords::kBomb, bombBtn.get(), handUsingItems);
     isWaiting = true;
 }
 
@@ -286,6 +299,52 @@ void TutorialPlay::moveHand(const engine::Ref<engine::GameObject>& hand,
                              DisplaySettings::motionSeconds(kHandSeconds));
 }
 
+engine::Rect TutorialPlay::screenRectOf(const engine::GameObject& target) const {
+    if (auto* widget = dynamic_cast<const engine::RectTransform*>(target.transform()))
+        return widget->worldRect();
+    const engine::Vector3 at = pointOf(&target);
+    const float half = cam ? 0.05f * cam->pixelsPerUnitY() : 0;
+    return {at.x - half, at.y - half, 2 * half, 2 * half};
+}
+
+engine::Vector2 TutorialPlay::cardPlace(const engine::RectTransform& card, const engine::GameObject* target,
+                                        const engine::Ref<engine::GameObject>& hand) const {
+    const engine::Rect size = card.worldRect();
+    const engine::Rect window{0, 0, screenW(), screenH()};
+    const engine::Rect view = cam ? cam->pixelRect() : window;
+    std::vector<engine::Rect> avoid;
+    engine::Rect aim{view.center().x, view.center().y, 0, 0};
+    if (target) avoid.push_back(aim = screenRectOf(*target));
+    // The hand where it comes to rest: its glyph as drawn now, moved with it to its end.
+    if (hand)
+        if (engine::Transform* glyph = hand->transform()->find("skeleton/pose/glyph"))
+            if (auto* art = dynamic_cast<engine::RectTransform*>(glyph)) {
+                const engine::Vector3 from = hand->transform()->position();
+                const engine::Vector3 to = target ? pointOf(target) : from;
+                engine::Rect r = art->worldRect();
+                avoid.push_back({r.x + to.x - from.x, r.y + to.y - from.y, r.width, r.height});
+            }
+    return TutorialCardPlace::centre({size.width, size.height}, view, window, aim, avoid);
+}
+
+void TutorialPlay::say(const char* words, const engine::GameObject* target,
+                       const engine::Ref<engine::GameObject>& hand) {
+    if (!stepCard || !stepText) return;
+    DevicePrompt::bind(stepText.get(), words);  // the words for the device in use
+    stepCard->gameObject()->setActive(true);
+    const engine::Vector2 at = cardPlace(*stepCard, target, hand);
+    stepCard->setPosition({std::round(at.x), std::round(at.y), 0});
+}
+
+void TutorialPlay::slideIn(const engine::Ref<engine::GameObject>& card,
+                           const engine::Ref<engine::GameObject>& hand) {
+    auto* r = card ? dynamic_cast<engine::RectTransform*>(card->transform()) : nullptr;
+    if (!r) return;
+    const engine::Vector2 at = cardPlace(*r, nullptr, hand);
+    r->setPosition({r->position().x, std::round(at.y), 0});
+    slideX(card, std::round(at.x));
+}
+
 void TutorialPlay::show(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->setActive(shown);
 }
@@ -318,6 +377,15 @@ TutorialPlay::Frame TutorialPlay::frame() const {
         f.paletteBottom = r.yMin() * units;
     }
     if (cam && units > 0) f.boardBottom = cam->pixelRect().yMin() * units;
+    f.toolsTop = f.boardBottom;
+    f.toolsBottom = f.paletteTop;
+    auto* bomb = bombBtn ? dynamic_cast<engine::RectTransform*>(bombBtn->transform()) : nullptr;
+    if (bomb && units > 0) {
+        constexpr float kPad = 20;  // units of light round the buttons
+        const engine::Rect r = bomb->worldRect();
+        f.toolsTop = r.yMax() * units + kPad;
+        f.toolsBottom = r.yMin() * units - kPad;
+    }
     return f;
 }
 

@@ -4,6 +4,8 @@
 // at by a hand and framed by dim panels. It switches itself off once the paint bucket has been used.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "menu/Tutorial.h"
@@ -13,6 +15,7 @@ class Camera;
 class Component;
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace hueworks {
@@ -30,8 +33,6 @@ public:
     static constexpr int kBoosterCell = 434;        // where the boosters are shown in use
     static constexpr float kReferenceWidth = 1080;  // the guide canvas's layout width (panel heights)
     static constexpr float kPraiseSeconds = 5;      // the line of praise at the end stays this long
-    static constexpr const char* kPraise =
-        "Well done, you know it all! Finish this picture, then pick your next one from the library.";
 
     engine::Ref<Player> player;
     engine::Ref<SkillController> skillControler;
@@ -51,6 +52,10 @@ public:
     engine::Ref<engine::RectTransform> usingItemsBG1, usingItemsBG2, usingItemsBG3;
     // Shown for kPraiseSeconds when the guide switches itself off (it lives outside the guide's object).
     engine::Ref<engine::GameObject> praise;
+    // The colour and booster steps' card of words (TutorialWords), placed clear of the hand and of
+    // what it points at.
+    engine::Ref<engine::RectTransform> stepCard;
+    engine::Ref<engine::Text> stepText;
 
     Tutorial tutorialState = Tutorial::none;
     bool isWaiting = false;
@@ -82,6 +87,16 @@ private:
     void checkBomb();
     void checkPaintBucket();
     void showPraise();
+    // The step card says words about target, which the hand points at.
+    void say(const char* words, const engine::GameObject* target,
+             const engine::Ref<engine::GameObject>& hand);
+    // Where a card of words goes (screen pixels) while hand points at target (none: the hand alone).
+    engine::Vector2 cardPlace(const engine::RectTransform& card, const engine::GameObject* target,
+                              const engine::Ref<engine::GameObject>& hand) const;
+    // An instruction card slides in to its place clear of the hand.
+    void slideIn(const engine::Ref<engine::GameObject>& card, const engine::Ref<engine::GameObject>& hand);
+    // The screen rectangle of a target: a widget's, or a cell's around its centre.
+    engine::Rect screenRectOf(const engine::GameObject& target) const;
     int selectedColor() const;
     bool zoomInputOn() const;
     // The pointed cell is painted.
@@ -99,9 +114,13 @@ private:
     static void slideX(const engine::Ref<engine::GameObject>& go, float x);
     static void slideY(const engine::Ref<engine::RectTransform>& panel, float y);
     float canvasHeight() const;
-    // Where the palette and the board's bottom are, in the guide canvas's units from its bottom.
+    // Where the palette, the board's bottom and the boosters are, in the guide canvas's units from its
+    // bottom.
     struct Frame {
         float paletteTop = 450, paletteBottom = 150, boardBottom = 600;
+        // The boosters' row, which the booster steps leave lit (between the board and the palette in
+        // a phone's window, under the palette at the side in a wide one).
+        float toolsTop = 600, toolsBottom = 450;
     };
     Frame frame() const;
 

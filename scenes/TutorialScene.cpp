@@ -8,6 +8,7 @@
 #include "engine/io/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "game/ThemeColor.h"
 #include "game/ZoomInZoomOut.h"
 #include "menu/TutorialPlay.h"
+#include "menu/TutorialWords.h"
 #include "platform/skeletal/FrameSkeletonAnimation.h"
 #include "scenes/ColoringTools.h"
 #include "scenes/GameScene.h"
@@ -84,17 +86,31 @@ RectTransform* panel(const std::string& name, RectTransform* parent, bool top, f
     return r;
 }
 
-// An instruction card waiting off screen to the right, at height y (pixels).
-engine::GameObject* instruction(const std::string& name, RectTransform* root, const std::string& s, float y) {
-    RectTransform* r = engine::Ui::rect(name, root, {900, 170});
+// A rounded card of the guide's (its shadow outside the rectangle), w x h units, in the theme's surface.
+engine::Image* roundedCard(RectTransform* r, float w, float h, float alpha = 1) {
+    constexpr int kShadow = 14;
     auto* card = r->gameObject()->addComponent<engine::Image>();
-    ThemeColor::bind(card, {UiRole::Surface, 0.94f});
-    card->setRaycastTarget(false);  // a drag that starts on the card still pans the picture
-    RectTransform* label = engine::Ui::rect("Text", r);
-    label->stretchToParent();
-    DevicePrompt::bind(text(label, s, 52, Paint(UiRole::Ink), true), s)->setWrap(true);
-    r->setPosition({2 * W(), y, 0});
-    return r->gameObject();
+    card->setSprite(engine::ShapeSprites::card(static_cast<int>(w), static_cast<int>(h),
+                                               static_cast<int>(std::min(w, h) / 4), kShadow, 4));
+    // The sprite's shadow reaches past the card: the image is drawn that much larger.
+    r->setSizeDelta({w + 2 * kShadow, h + 2 * kShadow});
+    ThemeColor::bind(card, {UiRole::Surface, alpha});
+    card->setRaycastTarget(false);  // a drag that starts on a card still pans the picture
+    return card;
+}
+
+// A card of words, one or two short lines, waiting off screen to the right; the guide places it clear of
+// its hand when it shows it.
+RectTransform* instruction(const std::string& name, RectTransform* root, const std::string& s) {
+    constexpr float kW = 820, kH = 150;
+    RectTransform* r = engine::Ui::rect(name, root, {kW, kH});
+    roundedCard(r, kW, kH, 0.97f);
+    RectTransform* label = engine::Ui::rect("Text", r, {kW - 60, kH - 30});
+    engine::Text* words = DevicePrompt::bind(text(label, s, 44, Paint(UiRole::Ink), true), s);
+    words->setWrap(true);
+    words->setShrinkToFit(true);
+    r->setPosition({2 * W(), 0.7f * H(), 0});
+    return r;
 }
 
 // A hand: the object the guide moves, a "skeleton" part, the animated "pose" and its glyph.
@@ -186,15 +202,16 @@ void buildOverlays(TutorialPlay* guide, RectTransform* root, float canvasH) {
 }
 
 void buildTexts(TutorialPlay* guide, RectTransform* root) {
-    const float y = 0.7f * H();
-    guide->dragTutorial_txt = instruction(
-        "dragTutorial_txt", root, "{Drag with one finger|Push the right stick} to move the picture", y);
+    guide->dragTutorial_txt = instruction("dragTutorial_txt", root, TutorialWords::kDrag)->gameObject();
     guide->zoomTutorial_txt_ZoomIn =
-        instruction("zoomTutorial_txt_ZoomIn", root,
-                    "{Spread two fingers (or scroll)|Pull the right trigger} to zoom in", y);
+        instruction("zoomTutorial_txt_ZoomIn", root, TutorialWords::kZoomIn)->gameObject();
     guide->zoomTutorial_txt_ZoomOut =
-        instruction("zoomTutorial_txt_ZoomOut", root,
-                    "{Pinch two fingers (or scroll back)|Pull the left trigger} to zoom out", y);
+        instruction("zoomTutorial_txt_ZoomOut", root, TutorialWords::kZoomOut)->gameObject();
+    // The colour and booster steps say theirs on one card, which the guide fills and places.
+    RectTransform* step = instruction("stepCard", root, "");
+    step->gameObject()->setActive(false);
+    guide->stepCard = step;
+    guide->stepText = step->find("Text")->gameObject()->getComponent<engine::Text>();
 }
 
 void buildHands(TutorialPlay* guide, RectTransform* root) {
@@ -215,21 +232,22 @@ void buildStartCard(TutorialPlay* guide, RectTransform* root) {
     dim->stretchToParent();
     dim->gameObject()->addComponent<engine::Image>()->setColor({0, 0, 0, 0.35f});
     RectTransform* card = engine::Ui::rect("startCard", root, {900, 560});
-    ThemeColor::bind(card->gameObject()->addComponent<engine::Image>(), UiRole::Surface);
+    roundedCard(card, 900, 560);
     RectTransform* title = engine::Ui::rect("Title", card, {820, 120});
     title->setAnchoredPosition({0, 170});
-    text(title, "Your first picture", 64, Paint(UiRole::Ink), true);
+    text(title, TutorialWords::kTitle, 64, Paint(UiRole::Ink), true);
     RectTransform* message = engine::Ui::rect("Message", card, {820, 200});
     message->setAnchoredPosition({0, 20});
-    text(message, "A hand will show you how to move, zoom, paint and use the boosters.", 44,
-         Paint(UiRole::Ink));
+    text(message, TutorialWords::kWelcome, 44, Paint(UiRole::Ink))->setWrap(true);
     RectTransform* start = engine::Ui::rect("startBtn", card, {420, 130});
     start->setAnchoredPosition({0, -170});
-    ThemeColor::bind(start->gameObject()->addComponent<engine::Image>(), UiRole::AccentFill);
+    auto* face = start->gameObject()->addComponent<engine::Image>();
+    face->setSprite(engine::ShapeSprites::roundedRect(420, 130, 65, {255, 255, 255, 255}));
+    ThemeColor::bind(face, UiRole::AccentFill);
     auto* button = start->gameObject()->addComponent<engine::Button>();
     RectTransform* caption = engine::Ui::rect("Text", start);
     caption->stretchToParent();
-    text(caption, "Start", 56, Paint(UiRole::OnAccent), true);
+    text(caption, TutorialWords::kStart, 56, Paint(UiRole::OnAccent), true);
     engine::Ref<TutorialPlay> self(guide);
     engine::Ref<engine::GameObject> cardObject(card->gameObject()), dimObject(dim->gameObject());
     button->onClick.addListener([self, cardObject, dimObject] {
@@ -247,11 +265,9 @@ engine::GameObject* buildPraise() {
     card->setAnchors({0.5f, 1}, {0.5f, 1});
     card->setPivot({0.5f, 1});
     card->setAnchoredPosition({0, -200});
-    auto* image = card->gameObject()->addComponent<engine::Image>();
-    ThemeColor::bind(image, {UiRole::Surface, 0.96f});
-    image->setRaycastTarget(false);
+    roundedCard(card, 900, 200, 0.97f);
     RectTransform* label = engine::Ui::rect("Text", card, {840, 170});
-    text(label, TutorialPlay::kPraise, 44, Paint(UiRole::Ink), true)->setWrap(true);
+    text(label, TutorialWords::kPraise, 44, Paint(UiRole::Ink), true)->setWrap(true);
     card->gameObject()->setActive(false);
     return card->gameObject();
 }

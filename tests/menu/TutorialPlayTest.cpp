@@ -1,11 +1,15 @@
 // The guide's step machine over a coloring scene: pan threshold, zoom limits, colour 5 already
-// selected, the booster steps and no camera hold once the guide has switched itself off.
+// selected, the booster steps and no camera hold once the guide has switched itself off, and the
+// words every step says on a card clear of its hand.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "ads/AdsController.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/Pixel.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
@@ -178,6 +182,69 @@ TEST_F(TutorialPlayTest, BoosterStepsEndWhenEachHasBeenUsedAndTheGuideLetsTheCam
     pan(1);
     frames(40);
     EXPECT_NEAR(fromHome(), 1, 1e-6);
+}
+
+// Every step says what to do on a card of words, which covers neither what the hand points at nor the
+// hand once it has come to rest, in a phone's window and in a wide one.
+TEST_F(TutorialPlayTest, EveryStepSaysItsWordsOnACardClearOfTheHandAndWhatItPointsAt) {
+    for (auto [w, h] : {std::pair{540, 960}, {1280, 800}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        resize(w, h);
+        SetUp();
+        std::vector<std::string> said;
+        auto rectOf = [](const engine::GameObject* go) {
+            return static_cast<const engine::RectTransform*>(go->transform())->worldRect();
+        };
+        // After the hand's move: the card shows words and stays off the hand and its target.
+        auto check = [&](const engine::GameObject* card, const engine::GameObject* hand,
+                         const engine::GameObject* target) {
+            frames(70);
+            ASSERT_TRUE(card->activeInHierarchy());
+            const std::string words =
+                card->transform()->find("Text")->gameObject()->getComponent<engine::Text>()->text();
+            EXPECT_FALSE(words.empty()) << "step " << static_cast<int>(guide->tutorialState);
+            said.push_back(words);
+            const engine::Rect c = rectOf(card);
+            EXPECT_FALSE(c.overlaps(rectOf(hand->transform()->find("skeleton/pose/glyph")->gameObject())))
+                << words;
+            if (!target) return;
+            engine::Rect t = rectOf(target);
+            if (!dynamic_cast<const engine::RectTransform*>(target->transform())) {
+                const engine::Vector3 at = camera()->worldToScreenPoint(target->transform()->position());
+                const float half = 0.05f * camera()->pixelsPerUnitY();
+                t = {at.x - half, at.y - half, 2 * half, 2 * half};
+            }
+            EXPECT_FALSE(c.overlaps(t)) << words;
+        };
+        guide->dragTutorialStart();
+        check(guide->dragTutorial_txt.get(), guide->handDrag.get(), nullptr);
+        pan(2);
+        check(guide->zoomTutorial_txt_ZoomIn.get(), guide->handZoomIn.get(), nullptr);
+        zoomTo(1.5f);
+        check(guide->zoomTutorial_txt_ZoomOut.get(), guide->handZoomOut.get(), nullptr);
+        zoomTo(3.5f);
+        engine::GameObject* card = guide->stepCard->gameObject();
+        check(card, guide->handColoring.get(), guide->ColorBoardMask->transform()->getChild(4)->gameObject());
+        player()->selectedColorID = 5;
+        check(card, guide->handColoring.get(), player()->cellAt(TutorialPlay::kPointedCell)->gameObject());
+        player()->cellAt(TutorialPlay::kPointedCell)->isColored = true;
+        check(card, guide->handColoring.get(), guide->ColorBoardMask->transform()->getChild(0)->gameObject());
+        player()->selectedColorID = 1;
+        check(card, guide->handColoring.get(), player()->cellAt(TutorialPlay::kPointedCell)->gameObject());
+        player()->selectedColorID = 2;  // another colour: on to the bomb
+        check(card, guide->handUsingItems.get(), guide->bombBtn.get());
+        skills->isBombing = true;
+        check(card, guide->handUsingItems.get(), player()->cellAt(TutorialPlay::kBoosterCell)->gameObject());
+        skills->isBombing = false;
+        skills->bombRemain -= 1;
+        check(card, guide->handUsingItems.get(), guide->paintBtn.get());
+        skills->isPainting = true;
+        check(card, guide->handUsingItems.get(), player()->cellAt(TutorialPlay::kBoosterCell)->gameObject());
+        EXPECT_EQ(std::set<std::string>(said.begin(), said.end()).size(), said.size())
+            << "a line for each step";
+        engine.scenes().loadSceneNow("GameMenu");
+        frames(1);
+    }
 }
 
 }  // namespace
