@@ -201,10 +201,16 @@ void Player::checkNoAction() {
         noActionTime += engine::Time::deltaTime();
     else
         noActionTime = 0;
+    // Shown, it stays on the bomb button, which a resize moves.
+    if (hand && hand->activeSelf()) placeHintHand();
     if (noActionTime < Tamber::RemoteConfig::CONFIG().helpingHandTime || !hand || hand->activeSelf()) return;
+    placeHintHand();
+    hand->setActive(true);
+}
+
+void Player::placeHintHand() {
     if (skillController && skillController->bombBtn)
         hand->transform()->setPosition(skillController->bombBtn->transform()->position());
-    hand->setActive(true);
 }
 
 void Player::endGameCanvasPos() {

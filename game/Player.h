@@ -167,6 +167,7 @@ private:
     void moveSelectionFrom(int p);
     void restoreEnded();
     void reselectAfterRestore();
+    void placeHintHand();
     void setZoomEnabled(bool on);
     float bgZoomWidth() const;
     std::string orderFilePath() const;

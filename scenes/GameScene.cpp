@@ -44,6 +44,7 @@
 #include "scenes/ColoringTools.h"
 #include "scenes/ColoringWidgets.h"
 #include "scenes/Managers.h"
+#include "scenes/PointingHand.h"
 
 namespace hueworks {
 
@@ -224,9 +225,9 @@ void buildGameScene(engine::Scene&) {
     rect("BoardArea", playRoot);  // the free rectangle the board is framed in: the layout sizes it
     ColorsBoard* board = buildPalette(playRoot);
     ProgressBar* progress = buildProgress(playRoot);
-    auto* hand = rect("hand", playRoot, {90, 90});
-    hand->gameObject()->addComponent<engine::Image>()->setColor(Color(1, 0.8f, 0.6f, 0.9f));
-    hand->gameObject()->setActive(false);
+    // The idle hint: a hand pointing at the bomb (drawn over the tools: made last of all, below).
+    engine::GameObject* hand =
+        PointingHand::build("hand", playRoot, PointingHand::kTouchGlyph, 1, PointingHand::bob());
 
     auto* end = engine::Ui::canvas("GameEndCanvas", 20);
     auto* endRoot = static_cast<RectTransform*>(end->transform());
@@ -247,7 +248,7 @@ void buildGameScene(engine::Scene&) {
     player->pictureObj = world.gridRoot;
     player->mainCamera = world.camera;
     player->disableProtector = world.protector;
-    player->hand = hand->gameObject();
+    player->hand = hand;
     player->bg_zoom = world.veil;
     player->veilPreview = world.preview;
     player->boardGrid = world.grid;
@@ -274,6 +275,7 @@ void buildGameScene(engine::Scene&) {
     buildColoringTools();
     importer->problemText = buildProblemCard(playRoot);
     // Last: drawn over the palette and the tools, never over the progress count.
+    hand->transform()->setAsLastSibling();
     ColorNameTip* tip = ColorNameTip::build(playRoot, board);
     if (progress->pixelText) tip->keepClear.emplace_back(progress->pixelText->rectTransform());
     tip->keepClear.emplace_back(static_cast<RectTransform*>(progress->transform()));

@@ -25,6 +25,7 @@
 #include "platform/skeletal/FrameSkeletonAnimation.h"
 #include "scenes/ColoringTools.h"
 #include "scenes/GameScene.h"
+#include "scenes/PointingHand.h"
 
 namespace hueworks {
 
@@ -37,10 +38,9 @@ using Clip = platform::FrameSkeletonAnimation::Clip;
 constexpr int kGuideSortingOrder = 15;     // over the play canvas (10), under the end screen (20)
 constexpr float kHandColoringScale = 160;  // skeleton units; the "Draw" step scales it to 200
 constexpr engine::Color kDim{0.05f, 0.04f, 0.08f, 0.62f};  // the guide's frame: dark in both looks
-constexpr engine::Color kHandOutline{0.16f, 0.14f, 0.24f, 1};
-constexpr engine::Color kHandShadow{0, 0, 0, 0.3f};
-const char* const kTouchGlyph = "\xEE\xA4\x93";  // the icon font's pointing hand (U+E913)
-const char* const kPanGlyph = "\xEE\xA4\xA5";    // an open hand (U+E925)
+using PointingHand::bob;
+using PointingHand::kPanGlyph;
+using PointingHand::kTouchGlyph;
 
 float W() {
     return static_cast<float>(engine::Screen::width());
@@ -113,40 +113,6 @@ RectTransform* instruction(const std::string& name, RectTransform* root, const s
     return r;
 }
 
-// A hand: the object the guide moves, a "skeleton" part, the animated "pose" and its glyph.
-engine::GameObject* hand(const std::string& name, RectTransform* root, const char* glyph, float rootScale,
-                         Clip idle) {
-    RectTransform* r = engine::Ui::rect(name, root, {1, 1});
-    r->setLocalScale({rootScale, rootScale, 1});
-    RectTransform* skeleton = engine::Ui::rect("skeleton", r, {1, 1});
-    skeleton->setLocalScale({1 / rootScale, 1 / rootScale, 1});
-    RectTransform* pose = engine::Ui::rect("pose", skeleton, {1, 1});
-    // A white hand reads on any cell with a soft shadow under it and a dark outline round it: copies of
-    // the glyph drawn first (siblings draw in order), the white one last.
-    auto layer = [&](const char* layerName, Vector2 offset, engine::Color colour) {
-        RectTransform* art = engine::Ui::rect(layerName, pose, {150, 150});
-        art->setPivot({0.3f, 0.9f});  // the fingertip sits on the hand's position
-        art->setAnchoredPosition(offset);
-        engine::Text* t = text(art, glyph, 130, colour);
-        t->setFontId(1);
-        t->setWrap(false);
-    };
-    layer("shadow", {9, -12}, kHandShadow);
-    for (Vector2 o : {Vector2{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-3, -3}, {3, -3}, {-3, 3}, {3, 3}})
-        layer("outline", o, kHandOutline);
-    layer("glyph", {0, 0}, engine::Color::white());
-    auto* anim = r->gameObject()->addComponent<platform::FrameSkeletonAnimation>();
-    anim->pose = pose;
-    anim->addAnimation("Idle", std::move(idle));
-    anim->setAnimation("Idle", true);
-    r->setPosition({W() / 2, H() / 2, 0});
-    r->gameObject()->setActive(false);
-    return r->gameObject();
-}
-
-Clip bob() {
-    return {{{{0, 0}, 1, 0}, {{0, 6}, 1, 0}, {{0, 10}, 1, 0}, {{0, 6}, 1, 0}}, 6};
-}
 Clip swipe() {
     return {{{{-120, 0}, 1, 0}, {{-40, 0}, 1, 0}, {{40, 0}, 1, 0}, {{120, 0}, 1, 0}}, 5};
 }
@@ -215,14 +181,14 @@ void buildTexts(TutorialPlay* guide, RectTransform* root) {
 }
 
 void buildHands(TutorialPlay* guide, RectTransform* root) {
-    guide->handDrag = hand("handDrag", root, kPanGlyph, 1, swipe());
-    guide->handZoomIn = hand("handZoomIn", root, kTouchGlyph, 1, pinch(true));
-    guide->handZoomOut = hand("handZoomOut", root, kTouchGlyph, 1, pinch(false));
-    guide->handColoring = hand("handColoring", root, kTouchGlyph, kHandColoringScale, bob());
+    guide->handDrag = PointingHand::build("handDrag", root, kPanGlyph, 1, swipe());
+    guide->handZoomIn = PointingHand::build("handZoomIn", root, kTouchGlyph, 1, pinch(true));
+    guide->handZoomOut = PointingHand::build("handZoomOut", root, kTouchGlyph, 1, pinch(false));
+    guide->handColoring = PointingHand::build("handColoring", root, kTouchGlyph, kHandColoringScale, bob());
     auto* skeleton = guide->handColoring->getComponent<platform::FrameSkeletonAnimation>();
     skeleton->addAnimation("Draw", draw());
     guide->handColoringSkeleton = skeleton;
-    guide->handUsingItems = hand("handUsingItems", root, kTouchGlyph, 1, bob());
+    guide->handUsingItems = PointingHand::build("handUsingItems", root, kTouchGlyph, 1, bob());
 }
 
 // The first card: the guide starts when the player presses its "Start" button.

@@ -175,6 +175,25 @@ TEST_F(ColoringLayoutTest, ALiveResizeKeepsTheViewCentreAndItsZoomRelativeToTheB
     EXPECT_NEAR(zoom->minSize() / zoom->maxCameraSize, 0.5f / (0.1f * 32 - 0.1f) / 2, 1e-4f);
 }
 
+// The idle hint's hand points at the bomb button, drawn over it, and stays on it through a live resize
+// (it stayed where the button had been, a stray square over the tools).
+TEST_F(ColoringLayoutTest, TheIdleHintHandStaysOnTheBombThroughAResize) {
+    resize(1920, 1080);
+    open();
+    player()->noActionTime = 1000;
+    frames(1);
+    engine::GameObject* hand = player()->hand.get();
+    ASSERT_TRUE(hand->activeSelf());
+    auto* bomb = static_cast<engine::RectTransform*>(engine::GameObject::find("bombBtn")->transform());
+    EXPECT_GT(hand->transform()->siblingIndex(), bomb->siblingIndex());  // drawn after it
+    for (auto [w, h] : {std::pair{1280, 800}, {540, 960}}) {
+        resize(w, h);
+        frames(2);
+        const Vector2 at{hand->transform()->position().x, hand->transform()->position().y};
+        EXPECT_TRUE(bomb->worldRect().contains(at)) << w << "x" << h;
+    }
+}
+
 // Zoomed in, cells reach beyond the free rectangle, where they are cut from view: a tap on the cut part
 // of a cell on the edge (in the gap above the tools) paints nothing, a tap on its shown part paints.
 TEST_F(ColoringLayoutTest, ATapOffTheBoardsRectanglePaintsNoHiddenCell) {
