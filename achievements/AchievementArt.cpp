@@ -123,8 +123,9 @@ std::shared_ptr<engine::Sprite> cached(int kind, int side,
 
 std::shared_ptr<engine::Sprite> AchievementArt::star(int side, bool lit) {
     return cached(lit ? 1 : 0, side, [lit] {
-        const engine::Color32 rim = lit ? engine::Color32(236, 160, 30) : engine::Color32(205, 198, 214);
-        const engine::Color32 face = lit ? engine::Color32(255, 205, 64) : engine::Color32(228, 223, 234);
+        // An unlit star is drawn in greys for the theme's tint (Star), so by night it sinks into the card.
+        const engine::Color32 rim = lit ? engine::Color32(236, 160, 30) : engine::Color32(232, 230, 236);
+        const engine::Color32 face = lit ? engine::Color32(255, 205, 64) : engine::Color32(255, 255, 255);
         return std::vector<Layer>{
             {[](float u, float v) { return inStar(u, v, 0.5f, 0.47f, 0.5f, 0.22f); }, rim},
             {[](float u, float v) { return inStar(u, v, 0.5f, 0.47f, 0.38f, 0.17f); }, face}};

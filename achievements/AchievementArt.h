@@ -1,6 +1,6 @@
 #pragma once
-// The achievement screen's pictures, drawn in code once per engine and size: level stars (unlit,
-// lit) and the two reward pictures (bomb, paint bucket).
+// The achievement screen's pictures, drawn in code once per engine and size: level stars (unlit, in
+// light greys for a tint; lit, in gold) and the two reward pictures (bomb, paint bucket).
 #include <memory>
 
 namespace engine {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menu/CardScaler.h"
 #include "menu/MenuArt.h"
 #include "menu/MenuFrame.h"
 #include "menu/ScreenKit.h"
@@ -28,6 +29,8 @@ namespace {
 using namespace ScreenKit;
 
 constexpr engine::Color kNotify{0.93f, 0.28f, 0.38f, 1};  // a badge: the same by day and by night
+// A wide window shows two cards side by side down to this share of their size, rather than one.
+constexpr float kMinCardScale = 0.75f;
 
 int starSide() {
     return static_cast<int>(W()) / 16;
@@ -143,15 +146,20 @@ void buildTexts(engine::RectTransform* row, engine::RectTransform* top, const Ac
 
 engine::GameObject* buildAchievementRow(engine::Transform* parent, const AchievementRowConfig& config) {
     const float hw = 0.95f * W(), hh = 0.2f * H(), topH = 0.75f * hh;
-    auto* row = place(config.title, parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {hw, hh});
-    card(row, UiRole::Surface, 0.04f * W());
-    auto* a = row->gameObject()->addComponent<Achievements>();
-    auto* ui = row->gameObject()->addComponent<AchievementUI>();
+    auto* card = place(config.title, parent, {0.5f, 1}, {0.5f, 1}, {0, 0}, {hw, hh});
+    ScreenKit::card(card, UiRole::Surface, 0.04f * W());
+    // The row's parts at the design size, scaled with the card when the list makes it smaller.
+    auto* row = place("Body", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {hw, hh});
+    auto* scaler = card->gameObject()->addComponent<CardScaler>();
+    scaler->body = row;
+    scaler->design = {hw, hh};
+    auto* a = card->gameObject()->addComponent<Achievements>();
+    auto* ui = card->gameObject()->addComponent<AchievementUI>();
     a->descriptionString = config.description;
     a->maxLevel = config.maxLevel;
     a->progressCapPerLevel = config.progressCapPerLevel;
     a->skillReward = config.reward;
-    a->achievement = row->gameObject();
+    a->achievement = card->gameObject();
     a->bombSprite = AchievementArt::bomb(static_cast<int>(0.3f * W()));
     a->paintSprite = AchievementArt::paintBucket(static_cast<int>(0.3f * W()));
     ui->achievementHolder = row;
@@ -167,10 +175,10 @@ engine::GameObject* buildAchievementRow(engine::Transform* parent, const Achieve
     buildTexts(row, top, config, a, ui);
     buildEarnButton(row, a, ui);
     // Added last: its start loads the record and builds the row from the parts above.
-    auto* data = row->gameObject()->addComponent<AchievementData>();
+    auto* data = card->gameObject()->addComponent<AchievementData>();
     data->achievements = a;
     a->achievementData = data;
-    return row->gameObject();
+    return card->gameObject();
 }
 
 engine::GameObject* buildSpecialDealDialog(engine::Transform* parent) {
@@ -243,6 +251,7 @@ void buildAchievementScreen(engine::Transform* canvas, const std::vector<Achieve
     list->setPadding({0, 0, 20, 20});
     list->setChildAlignment(engine::TextAnchor::UpperCenter);
     for (const AchievementRowConfig& row : rows) buildAchievementRow(parts.listContent, row);
+    parts.layout->minCellScale = kMinCardScale;
     parts.layout->layOut(MenuFrame::of(*parts.layout));
     buildSpecialDealDialog(popups ? popups : canvas);
 }

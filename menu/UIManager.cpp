@@ -19,20 +19,30 @@ void UIManager::awake() {
 }
 
 float UIManager::blockHeight(const MenuFrame& frame) {
-    return frame.landscape ? 220.0f : 0.2f * MenuFrame::kH;
+    return frame.landscape ? 220.0f : 270.0f;
 }
 
-void UIManager::layOutList(engine::RectTransform& content, int items) {
+void UIManager::layOutList(engine::RectTransform& content, int items, float minCellScale,
+                           engine::Vector2 design) {
     int columns = 1;
+    float rowHeight = 0.2f * MenuFrame::kH;
     if (auto* grid = content.gameObject()->getComponent<engine::GridLayoutGroup>()) {
-        const float cell = grid->cellSize().x + kRowGap;
-        columns = std::max(1, static_cast<int>((content.size().x + kRowGap) / cell));
+        if (design.x <= 0) design = grid->cellSize();
+        const float width = content.size().x + kRowGap;
+        columns = std::max(1, static_cast<int>(width / (design.x + kRowGap)));
+        float scale = 1;
+        const float shrunk = width / static_cast<float>(columns + 1) - kRowGap;
+        if (minCellScale < 1 && shrunk >= minCellScale * design.x) {
+            ++columns;
+            scale = shrunk / design.x;
+        }
+        grid->setCellSize(design * scale);
         grid->setConstraint(engine::GridConstraint::FixedColumnCount, columns);
+        rowHeight = design.y * scale;
     }
     const int rows = (std::max(items, 0) + columns - 1) / columns;
-    const float rowHeight = 0.2f * MenuFrame::kH + kRowGap;
     content.setPivot({0.5f, 1});
-    content.setSizeDelta({content.sizeDelta().x, rowHeight * static_cast<float>(rows)});
+    content.setSizeDelta({content.sizeDelta().x, (rowHeight + kRowGap) * static_cast<float>(rows)});
 }
 
 void UIManager::layOut(const MenuFrame& frame) {
@@ -45,20 +55,19 @@ void UIManager::layOut(const MenuFrame& frame) {
         titleBlock->setSizeDelta({0, block});
         titleBlock->setAnchoredPosition({0, 0});
     }
-    // Title over description: in portrait each half the block, the description centred on it; in
-    // landscape both move up into the lower block.
+    // Title over description, the block no taller than the two need: the list starts right under them.
     if (titleText) {
         titleText->setFontSize(static_cast<int>(MenuFrame::kW) / 18);
         if (auto* r = titleText->rectTransform()) {
-            r->setSizeDelta({r->sizeDelta().x, 0.5f * block});
-            r->setAnchoredPosition({0, frame.landscape ? -0.05f * block : -0.02f * MenuFrame::kH});
+            r->setSizeDelta({r->sizeDelta().x, frame.landscape ? 0.5f * block : 120.0f});
+            r->setAnchoredPosition({0, frame.landscape ? -0.05f * block : -30.0f});
         }
     }
     if (descriptionText) {
         descriptionText->setFontSize(static_cast<int>(MenuFrame::kW) / 28);
         if (auto* r = descriptionText->rectTransform()) {
-            r->setSizeDelta({r->sizeDelta().x, (frame.landscape ? 0.4f : 0.5f) * block});
-            r->setAnchoredPosition({0, -(frame.landscape ? 0.72f : 0.5f) * block});
+            r->setSizeDelta({r->sizeDelta().x, frame.landscape ? 0.4f * block : 80.0f});
+            r->setAnchoredPosition({0, frame.landscape ? -0.72f * block : -190.0f});
         }
     }
     if (body) {
@@ -66,7 +75,11 @@ void UIManager::layOut(const MenuFrame& frame) {
         body->setOffsetMin({0, 0});
         body->setOffsetMax({0, -block});
     }
-    if (listContent) layOutList(*listContent, listContent->childCount());
+    if (!listContent) return;
+    if (auto* grid = listContent->gameObject()->getComponent<engine::GridLayoutGroup>();
+        grid && designCell_.x <= 0)
+        designCell_ = grid->cellSize();
+    layOutList(*listContent, listContent->childCount(), minCellScale, designCell_);
 }
 
 }  // namespace hueworks

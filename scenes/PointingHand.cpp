@@ -36,7 +36,8 @@ engine::GameObject* build(const std::string& name, engine::RectTransform* root, 
         t->setWrap(false);
     };
     layer("shadow", {9, -12}, kShadow);
-    for (engine::Vector2 o : {engine::Vector2{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-3, -3}, {3, -3}, {-3, 3}, {3, 3}})
+    for (engine::Vector2 o :
+         {engine::Vector2{-4, 0}, {4, 0}, {0, -4}, {0, 4}, {-3, -3}, {3, -3}, {-3, 3}, {3, 3}})
         layer("outline", o, kOutline);
     layer("glyph", {0, 0}, engine::Color::white());
     auto* anim = r->gameObject()->addComponent<platform::FrameSkeletonAnimation>();

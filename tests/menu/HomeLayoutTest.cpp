@@ -5,13 +5,18 @@
 
 #include <functional>
 
+#include "achievements/Star.h"
+#include "engine/math/Contrast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiModule.h"
 #include "game/LoadingScreen.h"
+#include "game/Theme.h"
+#include "game/storage/DisplaySettings.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/MyPictures.h"
 #include "menu/AnnouncementUpdateController.h"
@@ -252,4 +257,43 @@ TEST_F(HomeLayoutTest, AResizeReLaysTheHomeInTheSameFrame) {
     frames(1);
     EXPECT_NEAR(rectOf("LibraryFooter").width, 540, 0.5f);
     EXPECT_EQ(grid->constraintCount(), 2);
+}
+
+// The achievement screen uses the window: one card a row on a phone, two side by side from a landscape
+// desktop window up (smaller cards rather than one narrow column), the list right under the title, and
+// by night an unearned star sinks into its card instead of shining like an earned one.
+TEST_F(HomeLayoutTest, TheAchievementCardsFillTheWindowAndUnearnedStarsStayDimByNight) {
+    const struct {
+        Window window;
+        int columns;
+    } cases[] = {{{360, 640}, 1}, {{540, 960}, 1}, {{1280, 800}, 2}, {{1920, 1080}, 2}, {{2560, 1080}, 2}};
+    resize(540, 960);
+    openHome();
+    click("LibraryFooter/achievementBtn");
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.window.width) + "x" + std::to_string(c.window.height);
+        resize(c.window.width, c.window.height);
+        frames(2);
+        const engine::Rect first = rectOf("Pixel Fan"), second = rectOf("Color Master");
+        const bool sideBySide = std::abs(first.yMax() - second.yMax()) < 1;
+        EXPECT_EQ(sideBySide ? 2 : 1, c.columns) << at;
+        EXPECT_FALSE(first.overlaps(second)) << at;
+        const engine::Rect list = rectOf("AchievementCanvas/Screen/Body");
+        EXPECT_GE(first.xMin(), list.xMin() - 0.5f) << at;
+        EXPECT_LE(second.xMax(), list.xMax() + 0.5f) << at;
+        // No empty band between the title block's description and the first card.
+        const engine::Rect description = rectOf("AchievementCanvas/Screen/TitleBlock/Description");
+        EXPECT_LT(description.yMin() - first.yMax(), 0.05f * c.window.height) << at;
+    }
+    resize(540, 960);
+    hueworks::DisplaySettings::setNightMode(true);
+    frames(2);
+    auto* star = engine::GameObject::find("Pixel Fan/bottomArea")->transform()->getChild(0);
+    auto* unlit = star->gameObject()->getComponent<engine::Image>();
+    ASSERT_FALSE(star->gameObject()->getComponent<hueworks::Star>()->lit());
+    const engine::Color card = hueworks::Theme::current()[hueworks::UiRole::Surface];
+    const float lum = engine::relativeLuminance(unlit->color().toBytes());
+    EXPECT_LT(engine::contrastRatio(unlit->color().toBytes(), card.toBytes()), 2.f) << "close to the card";
+    EXPECT_LT(lum, 0.25f) << "far from a lit star's gold";
+    hueworks::DisplaySettings::setNightMode(false);
 }
