@@ -242,7 +242,7 @@ void LibraryCategoriesControl::buildTile(const std::shared_ptr<engine::Texture2D
     holder->texture = entry;
     holder->category = gameObject()->name();
     // The player's own pictures have options (Remove among them) right in the library.
-    holder->child(PictureHolderBtn::OptionsChild)->setActive(MyPictures::isCategory(pathCategory));
+    PictureTile::showOptions(*tile, MyPictures::isCategory(pathCategory));
     holder->isLocked = isLocked(entry->name);
     holder->child(PictureHolderBtn::LockChild)->setActive(holder->isLocked);
     setTag(*tile, entry->name, *entry);

@@ -10,15 +10,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
-#include "game/ThemeColor.h"
 #include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureFile.h"
 #include "menu/Library.h"
 #include "menu/MenuFrame.h"
 #include "menu/PictureHolderBtn.h"
+#include "menu/PictureTile.h"
 #include "menu/TileGrid.h"
 
 namespace hueworks {
@@ -117,7 +115,6 @@ void MyWorkGrid::createBtns() {
         engine::Log::error("My Work grid {}: no tile template or grid content", name());
         return;
     }
-    constexpr float w = MenuFrame::kW;
     for (const auto& image : listTextures) {
         engine::GameObject* tile = pictureHolder(gridContent.get());
         auto* holder = tile ? tile->getComponent<PictureHolderBtn>() : nullptr;
@@ -134,15 +131,8 @@ void MyWorkGrid::createBtns() {
         holder->isLocked = false;
         holder->child(PictureHolderBtn::TagChild)->setActive(false);
         holder->child(PictureHolderBtn::LockChild)->setActive(false);
-        engine::GameObject* options = holder->child(PictureHolderBtn::OptionsChild);
-        options->setActive(true);
-        // In the tile's top-left corner, offset from it (the tile's pivot) in design units.
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(options->transform()))
-            engine::Ui::anchor(rt, {0, 1}, {0, 1}, {0.01f * w, -0.01f * w}, {0.1f * w, 0.1f * w});
-        // Over the picture's corner the button needs its own colour to be seen.
-        if (auto* disc = options->getComponent<engine::Image>()) ThemeColor::bind(disc, {UiRole::Bar, 0.8f});
-        if (auto* glyph = options->getComponentInChildren<engine::Text>())
-            ThemeColor::bind(glyph, UiRole::OnBar);
+        // Under the picture, which stands above the button's row.
+        PictureTile::showOptions(*tile, true);
         if (holder->image)
             holder->image->setSprite(engine::Sprite::create(
                 image, {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())},

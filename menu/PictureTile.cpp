@@ -38,10 +38,14 @@ engine::Text* iconLabel(engine::RectTransform* parent, unsigned codePoint, int s
     return text;
 }
 
+constexpr float kInset = 0.08f;                   // the picture's margin, a share of the tile
+constexpr float kOptions = 0.1f * MenuFrame::kW;  // the options button's side, in design units
+constexpr float kOptionsMargin = 12;              // between it and the tile's edges, and the picture
+
 void addPicture(engine::RectTransform* tile, PictureHolderBtn* holder) {
     // Inset by a share of the tile, so it keeps its margin when the grid resizes the tile.
     auto* r = uiChild("Image", tile);
-    r->setAnchors({0.08f, 0.08f}, {0.92f, 0.92f});
+    r->setAnchors({kInset, kInset}, {1 - kInset, 1 - kInset});
     r->setSizeDelta({0, 0});
     auto* image = r->gameObject()->addComponent<engine::Image>();
     image->setPreserveAspect(true);
@@ -65,13 +69,13 @@ void addTag(engine::RectTransform* tile) {
     r->gameObject()->setActive(false);
 }
 
-void addOptions(engine::RectTransform* tile, PictureHolderBtn* holder, int side) {
+void addOptions(engine::RectTransform* tile, PictureHolderBtn* holder) {
     auto* r = uiChild("Options", tile);
-    const int d = static_cast<int>(MenuFrame::kW) / 10;
+    const int d = static_cast<int>(kOptions);
     r->setAnchors({1, 0}, {1, 0});
     r->setPivot({1, 0});
     r->setSizeDelta({static_cast<float>(d), static_cast<float>(d)});
-    r->setAnchoredPosition({-0.04f * static_cast<float>(side), 0.04f * static_cast<float>(side)});
+    r->setAnchoredPosition({-kOptionsMargin, kOptionsMargin});
     auto* disc = r->gameObject()->addComponent<engine::Image>();
     disc->setSprite(MenuArt::disc(d, {255, 255, 255, 255}));
     ThemeColor::bind(disc, {UiRole::Surface, 235 / 255.f});
@@ -166,11 +170,25 @@ engine::GameObject* PictureTile::build(engine::Transform* parent, int side, UiRo
     });
     addPicture(tile, holder);
     addTag(tile);
-    addOptions(tile, holder, side);
+    addOptions(tile, holder);
     addLock(tile, side);
     addCorners(tile, side, behind);
     addShareBar(tile);
     return tile->gameObject();
+}
+
+void PictureTile::showOptions(engine::GameObject& tile, bool shown) {
+    auto* holder = tile.getComponent<PictureHolderBtn>();
+    if (!holder) return;
+    engine::GameObject* options = holder->child(PictureHolderBtn::OptionsChild);
+    if (options) options->setActive(shown);
+    auto* picture = holder->child(PictureHolderBtn::ImageChild);
+    auto* r = picture ? dynamic_cast<engine::RectTransform*>(picture->transform()) : nullptr;
+    if (!r) return;
+    // The picture's bottom edge rises over the button's row (in units, whatever the tile's size).
+    r->setAnchors({kInset, shown ? 0 : kInset}, {1 - kInset, 1 - kInset});
+    r->setOffsetMin({0, shown ? kOptions + 2 * kOptionsMargin : 0});
+    r->setOffsetMax({0, 0});
 }
 
 }  // namespace hueworks

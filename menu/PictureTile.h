@@ -2,7 +2,8 @@
 // The picture tile template shared by the library pages, My Work and the next-picture suggestions.
 // Children by position: 0 the picture image, 1 the state tag (label on its first child), 2 the
 // options button, 3 the lock icon (4 to 7 round the card's corners), 8 the bar of a started picture's
-// painted share (its fill on its first child). The main button calls OnBtnClick, the options button popup().
+// painted share (its fill on its first child). The main button calls OnBtnClick, the options button
+// popup(), which showOptions makes room for.
 #include <optional>
 
 #include "game/Theme.h"
@@ -25,6 +26,9 @@ public:
     static engine::GameObject* build(engine::Transform* parent);
     static engine::GameObject* build(engine::Transform* parent, int side);
     static engine::GameObject* build(engine::Transform* parent, int side, UiRole behind);
+    // Shows or hides the tile's options button in its bottom-right corner; while shown, the picture
+    // stands above it, so the button covers none of it.
+    static void showOptions(engine::GameObject& tile, bool shown);
 };
 
 }  // namespace hueworks

@@ -297,3 +297,26 @@ TEST_F(HomeLayoutTest, TheAchievementCardsFillTheWindowAndUnearnedStarsStayDimBy
     EXPECT_LT(lum, 0.25f) << "far from a lit star's gold";
     hueworks::DisplaySettings::setNightMode(false);
 }
+
+// A tile's options button stands under its picture, never over a corner of it: in My Work and on the
+// player's own pictures' library page, in a phone's window and a desktop one.
+TEST_F(HomeLayoutTest, TheOptionsButtonCoversNoPartOfItsPicture) {
+    progressPicture();
+    for (auto [w, h] : {std::pair{540, 960}, {1280, 800}}) {
+        resize(w, h);
+        openHome();
+        click("LibraryFooter/myWorkBtn");
+        frames(2);
+        int checked = 0;
+        for (auto* holder : engine::findObjectsOfType<hueworks::PictureHolderBtn>()) {
+            engine::GameObject* options = holder->child(hueworks::PictureHolderBtn::OptionsChild);
+            if (!options->activeInHierarchy() || !holder->image) continue;
+            ++checked;
+            const engine::Rect button =
+                static_cast<engine::RectTransform*>(options->transform())->worldRect();
+            EXPECT_FALSE(button.overlaps(holder->image->rectTransform()->worldRect()))
+                << holder->buttonName << " at " << w << "x" << h;
+        }
+        EXPECT_GE(checked, 3) << w << "x" << h;  // My Work's three (the library's own page is hidden)
+    }
+}
