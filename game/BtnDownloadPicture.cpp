@@ -21,6 +21,7 @@ bool BtnDownloadPicture::savePicture() {
             *player->finishedTexture, kAlbum, GameManager::instance->pictureName);
     // Stays until the next save: the picture is in the album (or not) for the rest of the visit.
     if (caption) caption->setText(saved ? kSaved : kNotSaved);
+    if (icon && saved && !savedIcon.empty()) icon->setText(savedIcon);
     return saved;
 }
 

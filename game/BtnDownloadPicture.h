@@ -1,7 +1,10 @@
 #pragma once
 // The end screen's download button (the finished picture into the gallery album "Hueworks", after an
 // interstitial request) and its share button (the same save without the ad, then the album's folder
-// opened in the system's file manager). The download button's caption then says whether it was kept.
+// opened in the system's file manager). The download button's caption (and its icon, a check) then says
+// whether it was kept.
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -21,6 +24,8 @@ public:
 
     engine::Ref<Player> player;
     engine::Ref<engine::Text> caption;  // the download button's: kSaved or kNotSaved after a save
+    engine::Ref<engine::Text> icon;     // its glyph, savedIcon once the picture is kept
+    std::string savedIcon;
 
     void saveImgToGallery();
     void shareImg();

@@ -48,6 +48,7 @@
 #include "game/ThemeColor.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/tutorialControl.h"
+#include "menu/MenuArt.h"
 #include "menu/PictureTile.h"
 #include "scenes/ColoringLayout.h"
 #include "scenes/ColoringWidgets.h"
@@ -297,6 +298,9 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     saver->player = &player;
     saver->caption =
         download->gameObject()->transform()->find("caption")->gameObject()->getComponent<engine::Text>();
+    saver->icon =
+        download->gameObject()->transform()->find("icon")->gameObject()->getComponent<engine::Text>();
+    saver->savedIcon = MenuArt::icon(Glyph::kCheck);
     onClick(download, saver, [](BtnDownloadPicture& b) { b.saveImgToGallery(); });
     onClick(share, saver, [](BtnDownloadPicture& b) { b.shareImg(); });
     auto* gifSaver = gif->gameObject()->addComponent<BtnSaveGif>();

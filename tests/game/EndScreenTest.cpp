@@ -170,6 +170,8 @@ TEST_F(EndScreenTest, DownloadAndShareHandThePictureToTheGallery) {
     gallery->imagesFail = false;
     drive("click downloadBtn\nclick shareBtn\nwait 5\n");
     EXPECT_EQ(caption->text(), hueworks::BtnDownloadPicture::kSaved);  // and it stays said
+    auto* saver = GameObject::find("downloadBtn")->getComponent<hueworks::BtnDownloadPicture>();
+    EXPECT_EQ(saver->icon->text(), saver->savedIcon);  // a check instead of the arrow
     ASSERT_EQ(gallery->saved.size(), 2u);
     for (const auto& s : gallery->saved) {
         EXPECT_EQ(s.album, "Hueworks");
