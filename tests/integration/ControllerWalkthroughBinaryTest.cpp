@@ -1,5 +1,5 @@
 // The real program at a handheld's 1280x800 with no mouse at all: a player on a gamepad, then one on
-// the keyboard, declines the welcome card, reaches and opens a picture of the library, picks colours,
+// the keyboard, declines the welcome card, opens the imported picture the library shows, picks colours,
 // paints cells and a stroke, uses the hint and the boosters to finish it, presses the end screen's
 // buttons and comes back home; the keyboard player also answers the help and the free booster offer.
 #include <gtest/gtest.h>
@@ -38,15 +38,6 @@ std::string twoColourPicture() {
     return path;
 }
 
-// From the library's first tile up to the today card above it (beside the tab strip in landscape), along
-// it and its calendar button to the category tabs and along them to My Pictures, then its tile.
-std::string toMyPictures(const std::string& up, const std::string& right, const std::string& press) {
-    std::string s = up + "\nexpect-focus todayCard/todayBtn\n" + right +
-                    "\nexpect-focus todayCard/calendarBtn\n" + right + "\nexpect-focus Alphabet\n";
-    for (int i = 0; i < 8; ++i) s += right + "\n";
-    return s + "expect-focus MyPictures\n" + press + "\nframes 10\n";
-}
-
 integration::ProgramResult walk(const std::string& name, const std::string& script,
                                 const std::string& remote) {
     WalkFolder data;
@@ -63,9 +54,9 @@ TEST(ControllerWalkthroughBinary, AGamepadAloneFinishesAPictureAndComesHome) {
     const std::string script =
         "until-scene GameMenu\nframes 30\n"
         "pad dpdown\nexpect-focus acceptBtn\npad dpdown\nexpect-focus declineBtn\npad a\nframes 5\n"
-        "expect tutorialPopup inactive\n" +
-        toMyPictures("pad dpup", "pad dpright", "pad a") +
-        "pad dpdown\nexpect-focus 0001_1\npad a\nuntil-scene GameScene\nframes 60\n"
+        "expect tutorialPopup inactive\n"
+        // The library opens on My Pictures, the import's page, its picture in focus.
+        "expect-focus 0001_1\npad a\nuntil-scene GameScene\nframes 60\n"
         // Colours with the shoulders, a cell where the hint goes, a stroke with A held.
         "pad rightshoulder\nexpect-colour 2\npad leftshoulder\nexpect-colour 1\n"
         "pad x\npad a\nexpect-painted 1\n"
@@ -85,9 +76,8 @@ TEST(ControllerWalkthroughBinary, AGamepadAloneFinishesAPictureAndComesHome) {
 TEST(ControllerWalkthroughBinary, TheKeyboardAloneDoesTheSameAndAnswersEveryPopupOnTheWay) {
     const std::string script =
         "until-scene GameMenu\nframes 30\n"
-        "key Escape\nframes 5\nexpect tutorialPopup inactive\n" +
-        toMyPictures("key Up", "key Right", "key Return") +
-        "key Down\nexpect-focus 0001_1\nkey Return\nuntil-scene GameScene\nframes 60\n"
+        "key Escape\nframes 5\nexpect tutorialPopup inactive\n"
+        "expect-focus 0001_1\nkey Return\nuntil-scene GameScene\nframes 60\n"
         "key Tab\nexpect-colour 2\nkey Shift+Tab\nexpect-colour 1\n"
         // Space brings the cursor out, then paints; H sends it to a cell; Space held strokes.
         "key Space\nkey H\nframes 2\nkey Space\nexpect-painted 1\n"

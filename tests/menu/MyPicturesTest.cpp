@@ -87,6 +87,7 @@ TEST_F(MyPicturesTest, TheLibraryOpensOnThePageOfThePictureJustImportedOrPlayed)
         SCOPED_TRACE(category);
         hueworks::LibraryBookmark::get().category = category;  // as an import or an opened picture leaves it
         loadMenu();
+        frames(20);  // the strip scrolls to the tab
         const std::string shown = *category ? category : "A";
         for (const auto& p : library()->libraryContentList)
             EXPECT_EQ(p->gameObject()->activeSelf(), p->pathCategory == shown) << p->pathCategory;
