@@ -117,10 +117,14 @@ void addCorners(engine::RectTransform* tile, int side, UiRole behind) {
     }
 }
 
+// The share bar's place: in the card's bottom margin, as wide as the picture's box.
+constexpr engine::Vector2 kBarMin{kInset, 0.028f}, kBarMax{1 - kInset, 0.05f};
+constexpr float kBarHeight = 12;  // units, beside the options button
+
 // A thin bar in the card's bottom margin, under the picture, as wide as the picture's box.
 void addShareBar(engine::RectTransform* tile) {
     auto* track = uiChild("Progress", tile);
-    track->setAnchors({0.08f, 0.028f}, {0.92f, 0.05f});
+    track->setAnchors(kBarMin, kBarMax);
     track->setSizeDelta({0, 0});
     auto* trackImage = track->gameObject()->addComponent<engine::Image>();
     ThemeColor::bind(trackImage, UiRole::Gauge);
@@ -189,6 +193,21 @@ void PictureTile::showOptions(engine::GameObject& tile, bool shown) {
     r->setAnchors({kInset, shown ? 0 : kInset}, {1 - kInset, 1 - kInset});
     r->setOffsetMin({0, shown ? kOptions + 2 * kOptionsMargin : 0});
     r->setOffsetMax({0, 0});
+    // A started picture's bar shares the row, left of the button.
+    if (tile.transform()->childCount() <= PictureHolderBtn::ProgressChild) return;
+    auto* bar =
+        dynamic_cast<engine::RectTransform*>(tile.transform()->getChild(PictureHolderBtn::ProgressChild));
+    if (!bar) return;
+    if (!shown) {
+        bar->setAnchors(kBarMin, kBarMax);
+        bar->setOffsetMin({0, 0});
+        bar->setOffsetMax({0, 0});
+        return;
+    }
+    const float middle = kOptionsMargin + kOptions / 2;
+    bar->setAnchors({kInset, 0}, {1, 0});
+    bar->setOffsetMin({0, middle - kBarHeight / 2});
+    bar->setOffsetMax({-(kOptions + 2 * kOptionsMargin), middle + kBarHeight / 2});
 }
 
 }  // namespace hueworks

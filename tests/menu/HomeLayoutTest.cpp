@@ -298,15 +298,14 @@ TEST_F(HomeLayoutTest, TheAchievementCardsFillTheWindowAndUnearnedStarsStayDimBy
     hueworks::DisplaySettings::setNightMode(false);
 }
 
-// A tile's options button stands under its picture, never over a corner of it: in My Work and on the
-// player's own pictures' library page, in a phone's window and a desktop one.
+// A tile's options button stands under its picture, never over a corner of it, and beside a started
+// picture's bar: in My Work and on the player's own pictures' library page, in a phone's window and a
+// desktop one.
 TEST_F(HomeLayoutTest, TheOptionsButtonCoversNoPartOfItsPicture) {
     progressPicture();
-    for (auto [w, h] : {std::pair{540, 960}, {1280, 800}}) {
-        resize(w, h);
-        openHome();
-        click("LibraryFooter/myWorkBtn");
-        frames(2);
+    TempFolder::write(user("ProgressArts/MyPictures/" + ownPicture + ".png"), png(6, 6, {204, 0, 0, 255}));
+    TempFolder::write(user("ProgressArts/MyPictures/ColoredData/" + ownPicture), "21\n");
+    auto check = [&](const std::string& where) {
         int checked = 0;
         for (auto* holder : engine::findObjectsOfType<hueworks::PictureHolderBtn>()) {
             engine::GameObject* options = holder->child(hueworks::PictureHolderBtn::OptionsChild);
@@ -315,8 +314,23 @@ TEST_F(HomeLayoutTest, TheOptionsButtonCoversNoPartOfItsPicture) {
             const engine::Rect button =
                 static_cast<engine::RectTransform*>(options->transform())->worldRect();
             EXPECT_FALSE(button.overlaps(holder->image->rectTransform()->worldRect()))
-                << holder->buttonName << " at " << w << "x" << h;
+                << holder->buttonName << " in " << where;
+            engine::Transform* bar = holder->transform()->getChild(hueworks::PictureHolderBtn::ProgressChild);
+            if (bar->gameObject()->activeInHierarchy())
+                EXPECT_FALSE(button.overlaps(static_cast<engine::RectTransform*>(bar)->worldRect()))
+                    << holder->buttonName << "'s bar in " << where;
         }
-        EXPECT_GE(checked, 3) << w << "x" << h;  // My Work's three (the library's own page is hidden)
+        return checked;
+    };
+    for (auto [w, h] : {std::pair{540, 960}, {1280, 800}}) {
+        const std::string at = std::to_string(w) + "x" + std::to_string(h);
+        resize(w, h);
+        openHome();
+        library()->showCategory(hueworks::MyPictures::kCategory);
+        frames(2);
+        EXPECT_EQ(check("the library at " + at), 1);
+        click("LibraryFooter/myWorkBtn");
+        frames(2);
+        EXPECT_GE(check("My Work at " + at), 3);
     }
 }
