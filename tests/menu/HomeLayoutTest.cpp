@@ -316,9 +316,10 @@ TEST_F(HomeLayoutTest, TheOptionsButtonCoversNoPartOfItsPicture) {
             EXPECT_FALSE(button.overlaps(holder->image->rectTransform()->worldRect()))
                 << holder->buttonName << " in " << where;
             engine::Transform* bar = holder->transform()->getChild(hueworks::PictureHolderBtn::ProgressChild);
-            if (bar->gameObject()->activeInHierarchy())
+            if (bar->gameObject()->activeInHierarchy()) {
                 EXPECT_FALSE(button.overlaps(static_cast<engine::RectTransform*>(bar)->worldRect()))
                     << holder->buttonName << "'s bar in " << where;
+            }
         }
         return checked;
     };
