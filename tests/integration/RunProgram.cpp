@@ -112,6 +112,13 @@ ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::
         std::filesystem::create_directories(ownData);
         vars["XDG_DATA_HOME"] = ownData;
     }
+    // Pictures a run saves to the gallery go beside its other files, never into the user's Pictures.
+    std::string ownPictures;
+    if (!env.count("XDG_PICTURES_DIR")) {
+        ownPictures = in + ".pictures";
+        std::filesystem::create_directories(ownPictures);
+        vars["XDG_PICTURES_DIR"] = ownPictures;
+    }
     std::vector<std::string> envStore;
     for (auto& [k, v] : vars) envStore.push_back(k + "=" + v);
     std::vector<char*> envp;
@@ -149,6 +156,7 @@ ProgramResult spawnAndWait(const std::vector<std::string>& launcher, const std::
     posix_spawn_file_actions_destroy(&actions);
     std::error_code ec;
     if (!ownData.empty()) std::filesystem::remove_all(ownData, ec);
+    if (!ownPictures.empty()) std::filesystem::remove_all(ownPictures, ec);
     r.out = slurp(out);
     r.err = slurp(err);
     return r;
