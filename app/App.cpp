@@ -145,6 +145,7 @@ void configureEngine(engine::Engine& engine, const HostOptions& options, const s
         engine::Log::warning("assets folder '{}' does not exist", assets);
     engine::Log::debug("assets folder '{}'", assets);
     app.setAssetsFolder(assets);
+    app.iconFile = engine::FileSystem::combine(assets, "icons/hueworks-64.png");
     int w = options.screenGiven() ? options.screenWidth
             : options.headless    ? 1080
                                   : host::SdlWindowHost::kDefaultWidth;

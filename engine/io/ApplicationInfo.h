@@ -38,6 +38,7 @@ public:
     // it has only one.
     std::string edition;
     std::string platform;      // "Linux" unless the host says otherwise
+    std::string iconFile;      // a PNG a window shows as the program's icon; "" for none
     int targetFrameRate = -1;  // -1: the host's default pace
     UrlOpening urlOpening = UrlOpening::LogOnly;
     // The host's answer to "has the system or the player asked to quit?" (a signal, the window's close),

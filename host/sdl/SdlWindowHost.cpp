@@ -6,9 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/io/ApplicationInfo.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Prefs.h"
 #include "engine/io/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/render/PngCodec.h"
 #include "engine/render/RenderModule.h"
 #include "host/QuitSignal.h"
 #include "host/Screenshot.h"
@@ -59,6 +61,7 @@ SdlWindowHost::SdlWindowHost(engine::Engine& engine, const HostSettings& setting
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
+    showIcon();
     // The software renderer draws through the surface fast path; any other renders on the window.
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = wanted && SDL_strcasecmp(wanted, "software") == 0;
@@ -96,6 +99,25 @@ bool SdlWindowHost::windowCloseWaiting() {
     for (int i = 0; i < n; ++i)
         if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
     return false;
+}
+
+// The program's icon in the task bar and the window's title bar (a desktop without the menu entry's).
+void SdlWindowHost::showIcon() {
+    const std::string& file = engine_.get<engine::ApplicationInfo>().iconFile;
+    if (file.empty()) return;
+    const auto bytes = engine::FileSystem::readAllBytes(file, engine::ReadLimit::upTo(1 << 20));
+    std::string why;
+    const auto image = bytes ? engine::PngCodec::decode(*bytes, &why) : std::nullopt;
+    if (!image) {
+        engine::Log::warning("no window icon from {}{}", file, why.empty() ? "" : ": " + why);
+        return;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Color32*>(image->pixels.data()), image->width,
+                                           image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 SdlWindowHost::~SdlWindowHost() {

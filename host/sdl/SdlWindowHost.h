@@ -43,6 +43,7 @@ private:
     void pumpEvents();
     void onWindowEvent(const SDL_WindowEvent& e);
     void toggleFullscreen();
+    void showIcon();
     void close();
     void applySize(int width, int height);
     // The window's size in pixels, after fitting the software target to it.
