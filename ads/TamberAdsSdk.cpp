@@ -1,5 +1,7 @@
 #include "ads/TamberAdsSdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdsMediation.h"
 #include "ads/AdsState.h"
 #include "ads/TamberAppOpenManager.h"
@@ -21,6 +23,11 @@ IAdsManager* adapter(const char* operation) {
     IAdsManager* m = AdsState::get().s_adsManager.get();
     if (!m) engine::Log::warning("TamberAdsSdk: {} before InitAds; ignored", operation);
     return m;
+}
+
+// Every request as it reaches the facade, at debug level: what a run asked for, shown or not.
+void logRequest(const char* kind, const std::string& placement, const ParamList& parameters) {
+    engine::Log::debug("ads: {} '{}' {}", kind, placement, paramsToJson(parameters).dump());
 }
 
 void logNotEnough(float elapsed) {
@@ -60,6 +67,7 @@ void TamberAdsSdk::SetRemoveAds(bool removeAds) {
 }
 
 bool TamberAdsSdk::ShowInterstitial(const std::string& placement, const ParamList& parameters) {
+    logRequest("interstitial", placement, parameters);
     if (TamberConfig::CONFIG().freeAds) return true;
     if (AdsState::get()._isRemoveAds) return false;
     if (!IsInterstitialOKToShow()) return false;
@@ -95,6 +103,7 @@ bool TamberAdsSdk::IsRewardedReady() {
 
 void TamberAdsSdk::ShowRewarded(std::function<void(bool)> onReward, const std::string& placement,
                                 const ParamList& parameters) {
+    logRequest("rewarded", placement, parameters);
     if (TamberConfig::CONFIG().freeAds) {
         if (onReward) onReward(true);
         return;
@@ -117,6 +126,7 @@ void TamberAdsSdk::ShowRewarded(std::function<void(bool)> onReward, const std::s
 }
 
 void TamberAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
+    logRequest("app-open", "AppOpen", {});
     if (RemoteConfig::CONFIG().timeStartToShowAppOpen > timeSinceInstall()) {
         if (actionComplete) actionComplete();
         return;
@@ -138,6 +148,7 @@ void TamberAdsSdk::ShowAppOpen(std::function<void()> actionComplete) {
 }
 
 void TamberAdsSdk::ShowBanner(AdsBannerPosition position) {
+    logRequest("banner", std::to_string(static_cast<int>(position)), {});
     if (TamberConfig::CONFIG().freeAds || !IsBannerOKToShow()) return;
     IAdsManager* m = adapter("ShowBanner");
     if (!m) return;
@@ -155,6 +166,7 @@ bool TamberAdsSdk::IsBannerOKToShow() {
 }
 
 void TamberAdsSdk::HideBanner() {
+    logRequest("hide-banner", "", {});
     if (IAdsManager* m = adapter("HideBanner")) m->HideBanner();
 }
 
