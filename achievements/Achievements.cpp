@@ -9,13 +9,13 @@
 #include "achievements/AchievementUI.h"
 #include "achievements/ClaimDialogController.h"
 #include "achievements/Star.h"
-#include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/PlayEvents.h"
 #include "game/SkillRemainFile.h"
 #include "game/storage/GameManager.h"
 
@@ -142,20 +142,18 @@ void Achievements::onRewardX1() {
 }
 
 void Achievements::onRewardX2() {
-    if (!AdsController::instance) {
-        engine::Log::warning("Achievement row {}: no ads controller; the double reward is not offered",
-                             name());
+    PlayEvents& events = PlayEvents::get();
+    if (!events.rewardsOffered()) {
+        engine::Log::warning("Achievement row {}: no advertising; the double reward is not offered", name());
         return;
     }
     engine::Ref<Achievements> self(this);
-    AdsController::instance->showReward(
-        [self](bool earned) {
-            // A late second report of the same advertisement must not pay twice.
-            if (!earned || !self || !self->claimable()) return;
-            self->readSkillRemain(true);
-            self->onClaimReward();
-        },
-        kRewardX2Placement, {});
+    events.rewardWanted.invoke(PlayReward::DoubledAchievement, [self](bool earned) {
+        // A late second report of the same advertisement must not pay twice.
+        if (!earned || !self || !self->claimable()) return;
+        self->readSkillRemain(true);
+        self->onClaimReward();
+    });
 }
 
 void Achievements::readSkillRemain(bool isDoubleReward) {

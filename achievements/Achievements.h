@@ -25,7 +25,6 @@ class Star;
 class Achievements : public engine::Behaviour {
 public:
     enum SkillReward { boom = 0, paint = 1 };
-    static constexpr const char* kRewardX2Placement = "RewardX2_Achievement";
 
     std::string descriptionString;
     int maxLevel = 5;

@@ -1,7 +1,5 @@
 #include "achievements/FreeToolController.h"
 
-#include "ads/AdsController.h"
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Random.h"
@@ -11,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/SkillController.h"
+#include "game/PlayEvents.h"
 #include "game/SkillRemainFile.h"
 
 namespace hueworks {
@@ -54,13 +52,10 @@ void FreeToolController::onNoThankBtn() {
 
 void FreeToolController::onClaimBtn() {
     readSkillRemain();
-    if (!AdsController::instance) return;
     engine::Ref<FreeToolController> self = this;
-    AdsController::instance->showReward(
-        [self](bool earned) {
-            if (earned && self) self->payClaim();
-        },
-        "FreeTool");
+    PlayEvents::get().rewardWanted.invoke(PlayReward::FreeTool, [self](bool earned) {
+        if (earned && self) self->payClaim();
+    });
 }
 
 void FreeToolController::payClaim() {
@@ -70,11 +65,7 @@ void FreeToolController::payClaim() {
     claimed = engine::Mathf::saturatingAdd(claimed, kClaimUses);
     saveSkillRemain();
     // The boosters on screen write their own counts at the next save: they take the claim too.
-    if (auto* skills = engine::findObjectOfType<SkillController>()) {
-        int& shown = index == 0 ? skills->bombRemain : skills->paintRemain;
-        shown = engine::Mathf::saturatingAdd(shown, kClaimUses);
-        skills->showCounts();
-    }
+    PlayEvents::get().boostersAdded.invoke(index, kClaimUses);
     setShown(false);
 }
 

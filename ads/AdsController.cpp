@@ -2,6 +2,8 @@
 
 #include "ads/TamberAdsSdk.h"
 #include "engine/core/GameObject.h"
+#include "game/FreeToolChance.h"
+#include "game/storage/GameManager.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/TamberSdk.h"
 
@@ -9,17 +11,29 @@ namespace hueworks {
 
 engine::Ref<AdsController> AdsController::instance;
 
+AdsController::AdsController() : maxRangeClaimPercent(FreeToolChance::get().maxRangeClaimPercent) {}
+
 void AdsController::awake() {
-    if (!instance)
+    if (!instance) {
         instance = this;
-    else
+        listenToPlay();
+    } else {
         engine::Object::destroy(gameObject());
+    }
     engine::GameObject::dontDestroyOnLoad(gameObject());
 }
 
+void AdsController::start() {
+    gm = GameManager::instance;
+}
+
+void AdsController::onDestroy() {
+    play_.clear();
+}
+
 std::string AdsController::currentPictureId() {
-    if (!playedPicture) playedPicture = engine::InterfaceRef<PlayedPicture>::offered();
-    return playedPicture ? playedPicture->playedPictureId() : std::string();
+    if (!gm) gm = GameManager::instance;
+    return gm ? gm->category + "_" + gm->pictureName : std::string();
 }
 
 void AdsController::showAdsInterInGame(const std::string& posEvent) {

@@ -1,25 +1,31 @@
 #pragma once
 // The game's entry to advertising: each placement operation adds the game's own switch, the
-// remote switches and a fixed parameter pair naming the kind of placement, then asks the facade.
+// remote switches and a fixed parameter pair naming the kind of placement, then asks the facade. The
+// coloring game and the achievements do not call it: it hears their play events and asks for the
+// placement each one brings (PlayPlacements.cpp), at the moment it is raised.
 #include <functional>
 #include <string>
 
-#include "ads/PlayedPicture.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Connections.h"
 #include "sdk/GameLoggerLevelPlayState.h"
 #include "sdk/ParamList.h"
 
 namespace hueworks {
+
+class GameManager;
 
 class AdsController : public engine::Behaviour {
 public:
     static engine::Ref<AdsController> instance;
 
     bool isShowAds = true;
-    engine::InterfaceRef<PlayedPicture> playedPicture;  // looked for while there is none
-    float maxRangeClaimPercent = 100;
+    engine::Ref<GameManager> gm;  // taken at start, and again while there is none
+    // The free booster offer's chance, which the coloring game keeps (FreeToolChance).
+    float& maxRangeClaimPercent;
+
+    AdsController();
 
     void showAdsInterInGame(const std::string& posEvent);
     void showAdsInterInGameTouch(const std::string& posEvent);
@@ -40,6 +46,12 @@ public:
 
 protected:
     void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void listenToPlay();
+    engine::Connections play_;
 };
 
 }  // namespace hueworks

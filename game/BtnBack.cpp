@@ -1,12 +1,12 @@
 #include "game/BtnBack.h"
 
-#include "ads/AdsController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputState.h"
+#include "game/PlayEvents.h"
 #include "game/Player.h"
 #include "game/tutorialControl.h"
 
@@ -34,19 +34,15 @@ void BtnBack::update() {
 
 void BtnBack::onClickBackBtn() {
     if (sceneActiveName.empty()) return;
-    AdsController* ads = AdsController::instance.get();
     if (sceneActiveName == "GameScene") {
         if (player) {
             player->saveProgress();
             player->logPlayDevData(false);
         }
-        if (ads) {
-            ads->hideBanner();
-            ads->showAdsInterInGame("BtnBack");
-        }
+        PlayEvents::get().pictureLeft.invoke();
         engine::Engine::current().scenes().loadScene("GameMenu");
     } else if (sceneActiveName == "TutorialScene") {
-        if (ads) ads->hideBanner();
+        PlayEvents::get().tutorialLeft.invoke();
         engine::Engine::current().scenes().loadScene("GameMenu");
     }
 }

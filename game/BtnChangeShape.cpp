@@ -1,8 +1,8 @@
 #include "game/BtnChangeShape.h"
 
-#include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/PlayEvents.h"
 
 namespace hueworks {
 
@@ -18,7 +18,7 @@ void BtnChangeShape::OnBtnClick() {
 }
 
 void BtnChangeShape::OnSaveShape() {
-    if (AdsController::instance) AdsController::instance->showAdsGameEnd("ChangeShape");
+    PlayEvents::get().endScreenChose.invoke(EndScreenChoice::ShapeSaved);
     OnCloseBoard();
 }
 

@@ -1,11 +1,11 @@
 #include "game/BtnDownloadPicture.h"
 
-#include "ads/AdsController.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
+#include "game/PlayEvents.h"
 #include "game/Player.h"
 #include "game/storage/GameManager.h"
 #include "platform/gallery/Gallery.h"
@@ -26,7 +26,7 @@ bool BtnDownloadPicture::savePicture() {
 }
 
 void BtnDownloadPicture::saveImgToGallery() {
-    if (AdsController::instance) AdsController::instance->showAdsGameEnd("Down");
+    PlayEvents::get().endScreenChose.invoke(EndScreenChoice::SavedToGallery);
     savePicture();
 }
 

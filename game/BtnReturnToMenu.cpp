@@ -1,17 +1,13 @@
 #include "game/BtnReturnToMenu.h"
 
-#include "ads/AdsController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "game/PlayEvents.h"
 
 namespace hueworks {
 
 void BtnReturnToMenu::OnBtnClick() {
-    if (AdsController* ads = AdsController::instance.get()) {
-        ads->isShowAds = true;
-        ads->hideBanner();
-        ads->showAdsGameEnd("BackBtn");
-    }
+    PlayEvents::get().endScreenChose.invoke(EndScreenChoice::ReturnedHome);
     engine::Engine::current().scenes().loadScene("GameMenu");
 }
 

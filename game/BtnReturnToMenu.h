@@ -1,5 +1,5 @@
 #pragma once
-// The end screen's return button: ads back on, banner hidden, an interstitial request, then "GameMenu".
+// The end screen's return button: "GameMenu" again, after the end screen has told what was chosen.
 #include "engine/core/Behaviour.h"
 
 namespace hueworks {

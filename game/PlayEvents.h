@@ -1,14 +1,23 @@
 #pragma once
-// What the coloring game tells the layers above it while it is played (the achievements count from
-// these). A listener connects while it lives and disconnects when it goes. One per engine.
+// What the coloring game and the achievements tell the layers that listen to them while a picture is
+// played: the achievements count from these, and the placement policy asks for its ads at the same
+// moments. A listener connects while it lives and disconnects when it goes. One per engine.
+#include <functional>
 #include <string>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
 #include "engine/ui/Signal.h"
+#include "sdk/ParamList.h"
 
 namespace hueworks {
+
+// A reward the player can have by watching an advertisement.
+enum class PlayReward { Bomb, Paint, DoubledAchievement, FreeTool };
+
+// What the player chose on the end screen of a finished picture.
+enum class EndScreenChoice { SavedToGallery, Replayed, ShapeSaved, ReturnedHome };
 
 class PlayEvents : public engine::EngineModule {
 public:
@@ -24,6 +33,32 @@ public:
     engine::Signal<const std::string&, const std::string&> pictureFinished;
     // A save of the painting failed, and why (ENOSPC for a full disk...); the files keep the last good save.
     engine::Signal<std::error_code> saveFailed;
+
+    // A picture opened already finished, before its finishing sequence runs.
+    engine::Signal<> finishedPictureOpened;
+    // The finishing sequence starts: a picture was just finished or opened finished.
+    engine::Signal<> pictureFinishing;
+    // The coloring scene is set up for its picture.
+    engine::Signal<> pictureSetUp;
+    // The in-game touch timer fired; a listener that asks for its interstitial sets the flag.
+    engine::Signal<bool&> touchTimerFired;
+    // The play record of the picture being left or finished (key, value, ...).
+    engine::Signal<const Tamber::ParamList&> playRecorded;
+    // The player left the coloring scene by its back button (after the progress was saved), or the
+    // tutorial scene.
+    engine::Signal<> pictureLeft;
+    engine::Signal<> tutorialLeft;
+    // A choice on the end screen, before it takes effect.
+    engine::Signal<EndScreenChoice> endScreenChose;
+    // The player asked for a reward that an advertisement pays; the listener calls back with true once
+    // it is earned (never, when nobody listens).
+    engine::Signal<PlayReward, const std::function<void(bool)>&> rewardWanted;
+    // Uses of booster 0 (the bomb) or 1 (the paint bucket) were added to the booster file outside the
+    // boosters (the free booster offer): boosters on screen take them too.
+    engine::Signal<int, int> boostersAdded;
+
+    // Whether anyone listens for rewards (without a listener no reward can be earned).
+    bool rewardsOffered() const { return rewardWanted.listenerCount() > 0; }
 };
 
 }  // namespace hueworks

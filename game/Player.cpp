@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdsController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +31,7 @@
 #include "game/ColorsBoard.h"
 #include "game/EndGameParticleController.h"
 #include "game/FinishedPictures.h"
+#include "game/FreeToolChance.h"
 #include "game/Importer.h"
 #include "game/LoadingScreen.h"
 #include "game/Pixel.h"
@@ -238,9 +238,9 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
         setBGMapSize(picture->width(), picture->height());
         if (mainCamera && bg_zoom) mainCamera->transform()->setPosition(cameraHome());
     }
-    AdsController* ads = AdsController::instance.get();
+    PlayEvents& events = PlayEvents::get();
     if (static_cast<int>(listOrderColoring.size()) >= colourableCount()) {
-        if (ads) ads->showBannerBottom();
+        events.finishedPictureOpened.invoke();
         timePlay = 0;
         isDonePicture = true;
         isReprogress = false;
@@ -254,10 +254,7 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
     } else {
         isDonePicture = false;
     }
-    if (ads) {
-        ads->showAdsInterInGame("GameStart");
-        ads->showBannerBottom();
-    }
+    events.pictureSetUp.invoke();
 }
 
 void Player::setMaxValueSlider(int maxValue) {
@@ -438,7 +435,7 @@ BoardTheme* Player::boardTheme() const {
 }
 
 void Player::endGame(bool isLogDev) {
-    if (AdsController::instance) AdsController::instance->showAdsInterInGame("Victory");
+    PlayEvents::get().pictureFinishing.invoke();
     if (isLogDev) logPlayDevData(true);
     if (GamePlayCanvas) GamePlayCanvas->setActive(false);
     setZoomEnabled(false);
@@ -502,30 +499,28 @@ void Player::movePictureEndgame() {
 }
 
 void Player::openFreeToolCanvas() {
-    AdsController* ads = AdsController::instance.get();
-    if (!ads) return;
-    const int a = engine::Random::range(0, static_cast<int>(ads->maxRangeClaimPercent));
-    engine::Log::info("free tool draw {} of {}", a, ads->maxRangeClaimPercent);
+    float& range = FreeToolChance::get().maxRangeClaimPercent;
+    const int a = engine::Random::range(0, static_cast<int>(range));
+    engine::Log::info("free tool draw {} of {}", a, range);
     const float percent = Tamber::RemoteConfig::CONFIG().percentShowClaimTool;
     // Handed over by the scene builder; otherwise looked for (the panel stays active, its canvas off).
     FreeToolOffer* freeTool =
         freeToolOffer ? freeToolOffer.get() : engine::InterfaceRef<FreeToolOffer>::offered().get();
     if (percent >= static_cast<float>(a) && freeTool) {
         freeTool->showFreeTool();
-        ads->maxRangeClaimPercent = 100;
+        range = 100;
     } else {
-        ads->maxRangeClaimPercent -= percent;
+        range -= percent;
     }
 }
 
 void Player::logPlayDevData(bool isFinished) {
-    if (!AdsController::instance || !GameManager::instance || !importer || !importer->sourceTexture) return;
+    if (!GameManager::instance || !importer || !importer->sourceTexture) return;
     const auto& manager = *GameManager::instance;
     const auto done = engine::InterfaceRef<FinishedPictures>::offered();
     const int finished = done ? done->finishedPictureCount() : 0;
     const auto& tex = *importer->sourceTexture;
-    AdsController::instance->showLogPlay(
-        Tamber::GameLoggerLevelPlayState::WIN,
+    PlayEvents::get().playRecorded.invoke(
         {std::string("timePlay"), engine::Time::unscaledTime() - timePlay, std::string("thisPicture"),
          manager.category + "_" + manager.pictureName, std::string("sizeThisPicture"),
          std::to_string(tex.width()) + "x" + std::to_string(tex.height()),
@@ -542,9 +537,9 @@ void Player::countTimeShowAds() {
     const bool mouseTrigger =
         timeCountAds > Tamber::RemoteConfig::CONFIG().timeShowInterInGameTouch && input.getMouseButtonDown(0);
     if (!touchTrigger && !mouseTrigger) return;
-    AdsController* ads = AdsController::instance.get();
-    if (ads && ads->isInterTimeOKToShow()) {
-        ads->showAdsInterInGameTouch("TouchScreen");
+    bool asked = false;  // the interstitial this timer brings
+    PlayEvents::get().touchTimerFired.invoke(asked);
+    if (asked) {
         timeCountAds = 0;
     } else {
         timeCountAds -= 3;

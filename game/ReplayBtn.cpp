@@ -1,12 +1,12 @@
 #include "game/ReplayBtn.h"
 
-#include "ads/AdsController.h"
+#include "game/PlayEvents.h"
 #include "game/Player.h"
 
 namespace hueworks {
 
 void ReplayBtn::OnBtnClick() {
-    if (AdsController::instance) AdsController::instance->showAdsGameEnd("Replay");
+    PlayEvents::get().endScreenChose.invoke(EndScreenChoice::Replayed);
     if (player) player->Replay();
 }
 

@@ -1,6 +1,5 @@
 #include "game/SkillController.h"
 
-#include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -17,6 +16,7 @@
 #include "game/ColorsBoard.h"
 #include "game/Importer.h"
 #include "game/Pixel.h"
+#include "game/PlayEvents.h"
 #include "game/Player.h"
 #include "game/SkillRemainFile.h"
 
@@ -40,6 +40,15 @@ void SkillController::start() {
     }
     takeButtonParts();
     showCounts();
+    play_.connect(PlayEvents::get().boostersAdded, [this](int booster, int uses) {
+        int& count = booster == 0 ? bombRemain : paintRemain;
+        count = engine::Mathf::saturatingAdd(count, uses);
+        showCounts();
+    });
+}
+
+void SkillController::onDestroy() {
+    play_.clear();
 }
 
 void SkillController::takeButtonParts() {
@@ -79,16 +88,16 @@ void SkillController::unPickColorBtn() {
 
 void SkillController::chooseBomb() {
     chooseSkill({&SkillController::bombRemain, &SkillController::isBombing, &SkillController::bombImg,
-                 &SkillController::bombNor, &SkillController::bombColored, "Game_GetBombSkill", "bomb"},
+                 &SkillController::bombNor, &SkillController::bombColored, PlayReward::Bomb},
                 {&SkillController::paintRemain, &SkillController::isPainting, &SkillController::paintImg,
-                 &SkillController::paintNor, &SkillController::paintColored, "", ""});
+                 &SkillController::paintNor, &SkillController::paintColored, PlayReward::Paint});
 }
 
 void SkillController::choosePaint() {
     chooseSkill({&SkillController::paintRemain, &SkillController::isPainting, &SkillController::paintImg,
-                 &SkillController::paintNor, &SkillController::paintColored, "Game_GetPaintSkill", "paint"},
+                 &SkillController::paintNor, &SkillController::paintColored, PlayReward::Paint},
                 {&SkillController::bombRemain, &SkillController::isBombing, &SkillController::bombImg,
-                 &SkillController::bombNor, &SkillController::bombColored, "", ""});
+                 &SkillController::bombNor, &SkillController::bombColored, PlayReward::Bomb});
 }
 
 // Arms or disarms the chosen booster (disarming the other), or offers its refill when none is left.
@@ -126,16 +135,13 @@ void SkillController::chooseSkillArmed(const Skill& chosen, const Skill& other) 
         }
         return;
     }
-    if (!AdsController::instance) return;
     engine::Ref<SkillController> self = this;
-    AdsController::instance->showReward(
-        [self, remain = chosen.remain](bool earned) {
-            if (!earned || !self) return;
-            int& count = self.get()->*remain;
-            count = engine::Mathf::saturatingAdd(count, kRewardUses);
-            self->showCounts();
-        },
-        chosen.placement, {std::string("skill"), std::string(chosen.name)});
+    PlayEvents::get().rewardWanted.invoke(chosen.refill, [self, remain = chosen.remain](bool earned) {
+        if (!earned || !self) return;
+        int& count = self.get()->*remain;
+        count = engine::Mathf::saturatingAdd(count, kRewardUses);
+        self->showCounts();
+    });
 }
 
 Pixel* SkillController::cellAt(engine::Vector3 p) {

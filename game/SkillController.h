@@ -10,6 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Connections.h"
+#include "game/PlayEvents.h"
 
 namespace engine {
 class AudioClip;
@@ -58,6 +60,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     void setIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite);
@@ -68,8 +71,7 @@ private:
         engine::Ref<engine::Image> SkillController::*image;
         std::shared_ptr<engine::Sprite> SkillController::*normal;
         std::shared_ptr<engine::Sprite> SkillController::*colored;
-        const char* placement;
-        const char* name;
+        PlayReward refill;  // what an empty stock asks for
     };
     void chooseSkill(const Skill& chosen, const Skill& other);
     void chooseSkillArmed(const Skill& chosen, const Skill& other);
@@ -82,6 +84,7 @@ private:
     Pixel* cellAt(engine::Vector3 worldPoint);
     void playSound(std::size_t entry);
     void takeButtonParts();
+    engine::Connections play_;
 };
 
 }  // namespace hueworks

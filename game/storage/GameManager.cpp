@@ -23,8 +23,7 @@ void GameManager::awake() {
     engine::Application::setTargetFrameRate(60);
     if (!instance) {
         instance = this;
-        engine::InterfaceRef<SoundSwitches>::offer(this);  // the sound player and the ads read these
-        engine::InterfaceRef<PlayedPicture>::offer(this);
+        engine::InterfaceRef<SoundSwitches>::offer(this);  // the sound player reads these
     } else {
         engine::Object::destroy(gameObject());
     }

@@ -1,11 +1,10 @@
 #pragma once
 // The game's one long-lived manager: the user folder and its paths, the current picture, the four
 // settings and their file, and the version check at start-up. Reached through its static instance;
-// the sound player and the ads read it through the interfaces of their layers.
+// the sound player below it reads it through SoundSwitches.
 #include <string>
 #include <vector>
 
-#include "ads/PlayedPicture.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/SoundSwitches.h"
@@ -18,7 +17,7 @@ namespace hueworks {
 
 class UpdateAnnouncer;
 
-class GameManager : public engine::Behaviour, public SoundSwitches, public PlayedPicture {
+class GameManager : public engine::Behaviour, public SoundSwitches {
 public:
     static engine::Ref<GameManager> instance;
     static engine::Ref<engine::GameObject> pictureSelectionPopup;
@@ -60,7 +59,6 @@ public:
     }
     bool musicOn() const override { return setting(Music); }
     bool soundEffectsOn() const override { return setting(SoundEffects); }
-    std::string playedPictureId() const override { return category + "_" + pictureName; }
     std::string settingsFilePath() const { return pathStorageFolderUserLocal + "/Settings"; }
     static std::string versionFilePath();
 

@@ -66,6 +66,7 @@ TEST(PhoneAdEventsBinary, AWholePlayThroughAsksForTheSameAdsInTheSameOrder) {
     const std::string expected = testFile("PhoneAdEvents.txt");
     if (record != expected) {
         const std::string actual = integration::writeTempFile("PhoneAdEvents.actual.txt", record);
-        FAIL() << "the ad events differ from tests/integration/PhoneAdEvents.txt; this run's are in " << actual;
+        FAIL() << "the ad events differ from tests/integration/PhoneAdEvents.txt; this run's are in "
+               << actual;
     }
 }
