@@ -1,5 +1,7 @@
 #pragma once
-// A loaded scene: owns its root objects in order. Scenes are built by a registered builder function.
+// A loaded scene: owns its root objects in order. Scenes are built by a registered builder function,
+// which reads what the load handed the scene (its arguments: the picture to open, say).
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,12 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
     GameObject* root(int index) const;
     std::vector<GameObject*> rootObjects() const;
+    // What the load that built this scene handed it (empty: nothing).
+    const std::any& arguments() const { return arguments_; }
+    template <typename T>
+    const T* argument() const {
+        return std::any_cast<T>(&arguments_);
+    }
 
 private:
     friend class GameObject;
@@ -34,6 +42,7 @@ private:
 
     std::string name_;
     int buildIndex_;
+    std::any arguments_;
     PackedList<std::unique_ptr<GameObject>> roots_;
 };
 

@@ -32,47 +32,48 @@ const SceneManager::Entry* SceneManager::lookup(int buildIndex) const {
     return nullptr;
 }
 
-bool SceneManager::loadScene(const std::string& name) {
+bool SceneManager::loadScene(const std::string& name, std::any arguments) {
     if (!lookup(name)) {
         Log::error("loadScene: no scene named '{}'", name);
         return false;
     }
-    pending_ = name;
+    pending_ = Pending{name, std::move(arguments)};
     return true;
 }
 
-bool SceneManager::loadScene(int buildIndex) {
+bool SceneManager::loadScene(int buildIndex, std::any arguments) {
     const Entry* e = lookup(buildIndex);
     if (!e) {
         Log::error("loadScene: no scene with build index {}", buildIndex);
         return false;
     }
-    pending_ = e->name;
+    pending_ = Pending{e->name, std::move(arguments)};
     return true;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name) {
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(const std::string& name, std::any arguments) {
     if (!lookup(name)) {
         Log::error("loadSceneAsync: no scene named '{}'", name);
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    async_.emplace_back(name, op);
+    async_.push_back({{name, std::move(arguments)}, op});
     return op;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex, std::any arguments) {
     const Entry* e = lookup(buildIndex);
     if (!e) {
         Log::error("loadSceneAsync: no scene with build index {}", buildIndex);
         return nullptr;
     }
-    return loadSceneAsync(e->name);
+    return loadSceneAsync(e->name, std::move(arguments));
 }
 
-Scene* SceneManager::build(const Entry& entry) {
+Scene* SceneManager::build(const Entry& entry, std::any arguments) {
     loaded_.push_back(std::make_unique<Scene>(entry.name, entry.buildIndex));
     Scene* scene = loaded_.back().get();
+    scene->arguments_ = std::move(arguments);
     engine_.beginDeferAwake();
     try {
         entry.builder(*scene);
@@ -91,7 +92,7 @@ Scene* SceneManager::build(const Entry& entry) {
     return scene;
 }
 
-Scene* SceneManager::loadSceneNow(const std::string& name) {
+Scene* SceneManager::loadSceneNow(const std::string& name, std::any arguments) {
     const Entry* e = lookup(name);
     if (!e) {
         Log::error("loadScene: no scene named '{}'", name);
@@ -99,7 +100,7 @@ Scene* SceneManager::loadSceneNow(const std::string& name) {
     }
     Entry entry = *e;  // the builder may register scenes
     unloadAll();
-    return build(entry);
+    return build(entry, std::move(arguments));
 }
 
 Scene* SceneManager::activeScene() {
@@ -121,20 +122,20 @@ std::vector<Scene*> SceneManager::allScenes() const {
 
 void SceneManager::endOfFrame() {
     if (pending_) {
-        std::string name = std::move(*pending_);
+        Pending next = std::move(*pending_);
         pending_.reset();
-        loadSceneNow(name);
+        loadSceneNow(next.name, std::move(next.arguments));
         return;
     }
     for (auto it = async_.begin(); it != async_.end(); ++it) {
-        auto& [name, op] = *it;
-        op->progress_ = op->framesLeft > 1 ? 0.5f : 0.9f;
-        if (--op->framesLeft > 0 || !op->allowSceneActivation) continue;
-        auto finished = *it;
+        AsyncOperation& op = *it->op;
+        op.progress_ = op.framesLeft > 1 ? 0.5f : 0.9f;
+        if (--op.framesLeft > 0 || !op.allowSceneActivation) continue;
+        Loading finished = std::move(*it);
         async_.erase(it);
-        loadSceneNow(finished.first);
-        finished.second->progress_ = 1;
-        finished.second->done_ = true;
+        loadSceneNow(finished.scene.name, std::move(finished.scene.arguments));
+        finished.op->progress_ = 1;
+        finished.op->done_ = true;
         return;  // one switch per frame
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The scene registry (name, build index, builder) and scene loading. A load replaces every loaded
 // scene except the persistent one at the end of the frame; an async load does so on a later frame.
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,12 +38,13 @@ public:
     int sceneCountInBuildSettings() const { return static_cast<int>(registry_.size()); }
 
     // Replace the loaded scenes at the end of this frame. False (and a log line) for an unknown scene.
-    bool loadScene(const std::string& name);
-    bool loadScene(int buildIndex);
-    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
-    std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
+    // The arguments are handed to the new scene (Scene::arguments) before its builder runs.
+    bool loadScene(const std::string& name, std::any arguments = {});
+    bool loadScene(int buildIndex, std::any arguments = {});
+    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name, std::any arguments = {});
+    std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex, std::any arguments = {});
     // Builds a scene now, replacing the others: for start-up and tests.
-    Scene* loadSceneNow(const std::string& name);
+    Scene* loadSceneNow(const std::string& name, std::any arguments = {});
 
     Scene* activeScene();  // created empty ("Untitled") when nothing is loaded
     Scene& persistentScene();
@@ -65,14 +67,22 @@ private:
     };
     const Entry* lookup(const std::string& name) const;
     const Entry* lookup(int buildIndex) const;
-    Scene* build(const Entry& entry);
+    Scene* build(const Entry& entry, std::any arguments);
+    struct Pending {
+        std::string name;
+        std::any arguments;
+    };
+    struct Loading {
+        Pending scene;
+        std::shared_ptr<AsyncOperation> op;
+    };
 
     Engine& engine_;
     std::vector<Entry> registry_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::unique_ptr<Scene> persistent_;
-    std::optional<std::string> pending_;
-    std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation>>> async_;
+    std::optional<Pending> pending_;
+    std::vector<Loading> async_;
 };
 
 }  // namespace engine

@@ -130,6 +130,25 @@ TEST_F(Lifecycle, AsyncLoadCompletesOnALaterFrame) {
     EXPECT_NE(GameObject::find("a"), nullptr);
 }
 
+// Each way of loading hands the new scene what its caller gave (and nothing to a plain load), before
+// the builder runs.
+TEST_F(Lifecycle, ALoadHandsItsArgumentsToTheSceneItBuilds) {
+    std::vector<std::string> seen;
+    engine.scenes().registerScene("A", 0, [&](Scene& scene) {
+        const std::string* given = scene.argument<std::string>();
+        seen.push_back(given ? *given : "none");
+    });
+    engine.scenes().loadSceneNow("A", std::string("now"));
+    engine.scenes().loadScene("A", std::string("at the frame's end"));
+    frames(1);
+    engine.scenes().loadSceneAsync(0, std::string("in the background"));
+    frames(3);
+    engine.scenes().loadScene("A");
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"now", "at the frame's end", "in the background", "none"}));
+    EXPECT_EQ(engine.scenes().activeScene()->argument<int>(), nullptr) << "another type reads as none";
+}
+
 TEST_F(Lifecycle, InvokesRunInScaledOrRealTimeAndDieWithTheirOwner) {
     auto* p = GameObject::create("P")->addComponent<Probe>("p");
     int scaled = 0, real = 0, orphan = 0;
