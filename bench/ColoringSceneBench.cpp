@@ -90,9 +90,8 @@ static void BM_SaveProgress(benchmark::State& state) {
     scene.importer->getPixel();
     scene.engine->step(1.0 / 60);
     for (int k = 0; k < scene.player->colourableCount(); k += 2) {
-        const int index = scene.player->listPixelColor[k];
-        scene.player->cellAt(index)->isColored = true;
-        scene.player->listOrderColoring.push_back(index);
+        const int index = scene.player->listPixelColor()[k];
+        scene.player->board->paint(*scene.player->cellAt(index));
     }
     // One more entry every other save: the controller skips a state it has written already.
     const int painted = static_cast<int>(scene.player->listOrderColoring.size());
@@ -111,7 +110,7 @@ static void BM_ChangeSelectedPixelColor(benchmark::State& state) {
     scene.engine->step(1.0 / 60);
     int colour = 1;
     for (auto _ : state) {
-        scene.player->selectedColorID = colour;
+        scene.player->board->select(colour);
         scene.player->changeSelectedPixelColor();
         colour = colour % 20 + 1;
     }

@@ -81,11 +81,11 @@ struct DragScene {
         const engine::Vector3 w = camera->screenToWorldPoint({centre().x, centre().y, 0});
         if (auto* c = engine::Physics2D::overlapPoint({w.x, w.y}))
             if (auto* cell = c->gameObject()->getComponent<hueworks::Pixel>())
-                player->selectedColorID = cell->colorID;
+                player->board->select(cell->colorID);
         engine->input().queueMouseDown(0, centre());
         for (int i = 0; i < 15; ++i) engine->step(1.0 / 60);
         // Drag on with a colour no cell has: every frame queries and checks, and the grid stays as it is.
-        player->selectedColorID = 99;
+        player->board->select(99);
     }
     engine::Vector2 centre() const { return {270, 480}; }
 };
@@ -101,7 +101,7 @@ void BM_LongPressDragFrame(benchmark::State& state) {
         scene.engine->step(1.0 / 60);
     }
     state.counters["long_press"] = scene.painter->isColoredClick ? 1 : 0;
-    state.counters["painted"] = static_cast<double>(scene.player->listOrderColoring.size());
+    state.counters["painted"] = static_cast<double>(scene.player->listOrderColoring().size());
 }
 
 }  // namespace

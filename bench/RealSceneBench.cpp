@@ -229,7 +229,7 @@ void BM_RealSave(benchmark::State& state) {
     rig.paintEvery(2);
     hueworks::Player& p = *rig.player();
     auto image = p.createTexture();
-    const std::string order = hueworks::ProgressFiles::formatColoringOrder(p.listOrderColoring);
+    const std::string order = hueworks::ProgressFiles::formatColoringOrder(p.listOrderColoring());
     const std::string folder = hueworks::GameManager::instance->pathFolderColoredData;
     double floor = 0;
     // One more entry every other save: the controller skips a state it has written already.

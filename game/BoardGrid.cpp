@@ -3,12 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
 #include "game/BoardLook.h"
+#include "game/BoardModel.h"
 #include "game/picture/PixelGrid.h"
 
 namespace hueworks {
+
+void BoardGrid::awake() {
+    BoardModel* b = board.get();
+    if (!b) return;
+    auto hide = [this] { gameObject()->setActive(false); };
+    listening_.connect(*b, b->gridBuilt, [this, b, hide] {
+        setBoard(b->grid().width, b->grid().height);
+        if (b->finished()) hide();
+    });
+    listening_.connect(*b, b->pictureFinished, hide);
+}
 
 void BoardGrid::setBoard(int width, int height) {
     width_ = std::max(0, width);

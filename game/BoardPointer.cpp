@@ -5,47 +5,38 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/BoardModel.h"
 #include "game/CellMarks.h"
 #include "game/CheckIfUI.h"
-#include "game/ColorsBoard.h"
-#include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
-#include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
 
 namespace hueworks {
 
 using engine::Input;
 
-namespace {
-bool boosterArmed(const Player& player) {
-    const SkillController* skills = player.skillController.get();
-    return skills && (skills->isBombing || skills->isPainting);
-}
-}  // namespace
-
 void BoardPointer::update() {
-    if (!player || !marks) return;
+    if (!board || !marks || !camera) return;
     updateHover();
     watchTap();
 }
 
 // Taps and the mouse mean something on the board only while the player colours and the gestures are on.
 bool BoardPointer::playing() const {
-    return player->colouring() && (!player->zoomInZoomOut || player->zoomInZoomOut->isActiveAndEnabled());
+    if (!board->colouring() || (protector && protector->activeInHierarchy())) return false;
+    return !zoom || zoom->isActiveAndEnabled();
 }
 
 float BoardPointer::cellPixels() const {
-    return player->mainCamera ? 0.1f * player->mainCamera->pixelsPerUnitY() : 0.f;
+    return 0.1f * camera->pixelsPerUnitY();
 }
 
 int BoardPointer::cellUnderPointer() const {
-    if (!player || !player->gridReady() || !player->importer || !player->pictureObj) return -1;
+    if (!board || !board->built()) return -1;
     if (CheckIfUI::IsPointerOverUIElement() || CheckIfUI::IsPointerOffBoard()) return -1;
-    const PixelGrid& grid = player->importer->grid();
+    const PixelGrid& grid = board->grid();
     const engine::Vector3 p = CheckIfUI::pointerWorldPosition();
-    const engine::Vector3 root = player->pictureObj->transform()->position();
+    const engine::Vector3 root = board->transform()->position();
     return PixelGrid::cellIndexAt(p.x - root.x, p.y - root.y, grid.width, grid.height);
 }
 
@@ -64,7 +55,7 @@ void BoardPointer::updateHover() {
                             Input::lastDevice() == engine::InputDevice::None;
     if (free && mouseInUse && !touched_ && playing() && cellPixels() >= kHoverFromPixels) {
         cell = cellUnderPointer();
-        const Pixel* p = cell >= 0 ? player->cellAt(cell) : nullptr;
+        const Pixel* p = cell >= 0 ? board->cell(cell) : nullptr;
         if (!p || p->isColored) cell = -1;
     }
     marks->setHover(cell);
@@ -74,10 +65,10 @@ void BoardPointer::watchTap() {
     const bool began = Input::getMouseButtonDown(0) ||
                        (Input::touchCount() == 1 && Input::getTouch(0).phase == engine::TouchPhase::Began);
     if (began) {
-        pressing_ = playing() && !boosterArmed(*player);
+        pressing_ = playing() && !board->boosterArmed();
         if (pressing_)
-            press_ = {cellUnderPointer(), player->mainCamera->transform()->position(),
-                      player->listOrderColoring.size(), engine::Time::time()};
+            press_ = {cellUnderPointer(), camera->transform()->position(), board->order().size(),
+                      engine::Time::time()};
         return;
     }
     if (!pressing_) return;
@@ -85,18 +76,18 @@ void BoardPointer::watchTap() {
     const bool released = !Input::getMouseButton(0) && Input::touchCount() == 0;
     if (!released) return;
     pressing_ = false;
-    const engine::Vector3 camera = player->mainCamera->transform()->position();
+    const engine::Vector3 at = camera->transform()->position();
     const bool tap = press_.cell >= 0 && engine::Time::time() - press_.start <= kTapSeconds &&
-                     camera.x == press_.camera.x && camera.y == press_.camera.y &&
-                     player->listOrderColoring.size() == press_.painted && playing();
+                     at.x == press_.camera.x && at.y == press_.camera.y &&
+                     board->order().size() == press_.painted && playing();
     if (tap) wrongTap(press_.cell);
 }
 
 void BoardPointer::wrongTap(int cell) {
-    const Pixel* p = player->cellAt(cell);
-    if (!p || p->isColored || p->colorID == player->selectedColorID || player->selectedColorID <= 0) return;
+    const Pixel* p = board->cell(cell);
+    if (!p || p->isColored || p->colorID == board->selected() || board->selected() <= 0) return;
     marks->flash(cell);
-    if (player->colorsBoard) player->colorsBoard->pulse(p->colorID);
+    board->tappedOtherColour(p->colorID);
 }
 
 }  // namespace hueworks

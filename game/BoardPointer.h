@@ -2,15 +2,22 @@
 // What the board answers to the pointer besides painting, on "Player": a ring on the unpainted cell
 // under the mouse once cells are big enough to aim at, and a tap that lands on a cell of another colour
 // (a press and release on one unpainted cell, no pan, nothing painted, no booster armed) shakes that
-// cell red and asks the palette to pulse the swatch of its colour. Nothing is painted or saved.
+// cell red and has the board show the swatch of its colour (the palette pulses it). Nothing is painted
+// or saved.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
 namespace hueworks {
 
+class BoardModel;
 class CellMarks;
-class Player;
+class ZoomInZoomOut;
 
 class BoardPointer : public engine::Behaviour {
 public:
@@ -19,8 +26,11 @@ public:
     // A press held longer is a long press (a stroke), not a tap.
     static constexpr float kTapSeconds = 0.5f;
 
-    engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;
     engine::Ref<CellMarks> marks;
+    engine::Ref<ZoomInZoomOut> zoom;  // taps and the mouse count only while it is on
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::GameObject> protector;  // the restore's protector: nothing counts while it shows
 
     // The cell index under the pointer, or -1 (off the board, over a widget, or no grid yet).
     int cellUnderPointer() const;

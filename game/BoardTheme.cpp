@@ -10,28 +10,30 @@
 #include "engine/render/Texture2D.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
+#include "game/BoardModel.h"
 #include "game/GridTexture.h"
-#include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
 
 namespace hueworks {
-
-BoardTheme* BoardTheme::of(const Pixel& cell) {
-    const engine::Transform* parent = cell.transform()->parent();
-    return parent ? parent->gameObject()->getComponent<BoardTheme>() : nullptr;
-}
-
-const BoardColours& BoardTheme::coloursOf(const Pixel& cell) {
-    const BoardTheme* board = of(cell);
-    return board ? board->colours() : Theme::day().board;
-}
 
 void BoardTheme::awake() {
     const DisplaySettings s = DisplaySettings::current();
     night_ = s.nightMode;
     colours_ = &Theme::of(night_).board;
     numberSize_ = s.numberSize;
+    if (!board) board = getComponent<BoardModel>();
+    if (BoardModel* b = board.get()) {
+        listening_.connect(*b, b->gridBuilt, [this] { makePreview(); });
+        listening_.connect(*b, b->selectionShown, [this](int colorID) { restylePreview(colorID); });
+    }
+}
+
+void BoardTheme::onDestroy() {
+    listening_.clear();
+}
+
+float BoardTheme::cellNumberLine() const {
+    return BoardLook::numberLine(numberSize_);
 }
 
 void BoardTheme::apply(const DisplaySettings& settings) {
@@ -41,19 +43,19 @@ void BoardTheme::apply(const DisplaySettings& settings) {
     colours_ = &Theme::of(night_).board;
     numberSize_ = settings.numberSize;
     if (recolour || resize) restyleCells(resize);
-    if (player) restylePreview(player->selectedColorID);
+    if (board) restylePreview(board->selected());
     restyleSurroundings();
 }
 
 void BoardTheme::restyleCells(bool resize) {
-    const Player* p = player.get();
+    const BoardModel* b = board.get();
     const float line = BoardLook::numberLine(numberSize_);
     engine::Transform* root = transform();
     for (int i = 0; i < root->childCount(); ++i) {
         Pixel* cell = root->getChild(i)->gameObject()->getComponent<Pixel>();
         if (!cell) continue;
         if (resize) cell->setNumberLine(line);
-        const bool selected = p && p->colouring() && !cell->isColored && cell->colorID == p->selectedColorID;
+        const bool selected = b && b->colouring() && !cell->isColored && cell->colorID == b->selected();
         cell->refreshLook(selected);
     }
     if (auto* view = getComponent<GridTexture>()) view->refreshAll();
@@ -63,11 +65,26 @@ void BoardTheme::selectionChanged(int selectedColorID) {
     restylePreview(selectedColorID);
 }
 
+// The veil shows the picture in greys once the grid exists: its preview covers every cell (the veil
+// itself is a cell short each way) and stands in for the plain veil.
+void BoardTheme::makePreview() {
+    if (!preview || !board) return;
+    const PixelGrid& grid = board->grid();
+    auto sprite = BoardLook::previewSprite(grid, *colours_, board->selected());
+    if (!sprite) return;
+    preview->setSprite(std::move(sprite));
+    const engine::Rect rect = PixelGrid::boardRect(grid.width, grid.height);
+    preview->transform()->setLocalPosition({rect.center().x, rect.center().y, 0});
+    if (veil) {
+        preview->color = veil->color;
+        veil->setSprite(nullptr);
+    }
+}
+
 void BoardTheme::restylePreview(int selectedColorID) {
-    const Player* p = player.get();
-    if (!p || !p->importer || !p->veilPreview) return;
-    const std::shared_ptr<engine::Sprite>& sprite = p->veilPreview->sprite();
-    const PixelGrid& grid = p->importer->grid();
+    if (!board || !preview) return;
+    const std::shared_ptr<engine::Sprite>& sprite = preview->sprite();
+    const PixelGrid& grid = board->grid();
     if (!sprite || !sprite->texture || sprite->texture->width() != grid.width ||
         sprite->texture->height() != grid.height)
         return;
@@ -75,11 +92,9 @@ void BoardTheme::restylePreview(int selectedColorID) {
 }
 
 void BoardTheme::restyleSurroundings() {
-    const Player* p = player.get();
-    if (!p) return;
-    if (p->mainCamera) p->mainCamera->backgroundColor = engine::Color::fromBytes(colours_->background);
-    if (p->bg_map) p->bg_map->color = engine::Color::fromBytes(colours_->panArea);
-    if (p->boardGrid) p->boardGrid->lineColor = colours_->gridLine;
+    if (camera) camera->backgroundColor = engine::Color::fromBytes(colours_->background);
+    if (panArea) panArea->color = engine::Color::fromBytes(colours_->panArea);
+    if (gridLines) gridLines->lineColor = colours_->gridLine;
 }
 
 void BoardTheme::describe(nlohmann::json& out) const {

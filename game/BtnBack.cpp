@@ -16,10 +16,8 @@ void BtnBack::start() {
     const auto* scene = engine::Engine::current().scenes().activeScene();
     sceneActiveName = scene ? scene->name() : "";
     if (sceneActiveName != "GameScene") return;
-    // Handed over by the scene builder; a search by name would walk the whole grid.
-    if (!player)
-        if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
-    if (player) player->saveProgress();
+    // The picture counts as started from its opening: the board saves once now.
+    if (player && player->board) player->board->save();
 }
 
 void BtnBack::update() {
@@ -36,7 +34,7 @@ void BtnBack::onClickBackBtn() {
     if (sceneActiveName.empty()) return;
     if (sceneActiveName == "GameScene") {
         if (player) {
-            player->saveProgress();
+            if (player->board) player->board->save();
             player->logPlayDevData(false);
         }
         PlayEvents::get().pictureLeft.invoke();

@@ -5,20 +5,19 @@
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
+#include "game/BoardModel.h"
 #include "game/PlayEvents.h"
-#include "game/Player.h"
-#include "game/storage/GameManager.h"
 #include "platform/gallery/Gallery.h"
 
 namespace hueworks {
 
 bool BtnDownloadPicture::savePicture() {
     bool saved = false;
-    if (!player || !player->finishedTexture || !GameManager::instance)
+    if (!board || !board->finishedTexture() || board->picture().empty())
         engine::Log::warning("download: no finished picture to save");
     else
         saved = engine::Engine::current().get<platform::Gallery>().saver().saveImageToGallery(
-            *player->finishedTexture, kAlbum, GameManager::instance->pictureName);
+            *board->finishedTexture(), kAlbum, board->picture().pictureName);
     // Stays until the next save: the picture is in the album (or not) for the rest of the visit.
     if (caption) caption->setText(saved ? kSaved : kNotSaved);
     if (icon && saved && !savedIcon.empty()) icon->setText(savedIcon);

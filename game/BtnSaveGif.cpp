@@ -7,11 +7,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/BoardModel.h"
 #include "game/BtnDownloadPicture.h"
-#include "game/Importer.h"
-#include "game/Player.h"
 #include "game/TimeLapseGif.h"
-#include "game/storage/GameManager.h"
 #include "platform/gallery/Gallery.h"
 
 namespace hueworks {
@@ -22,7 +20,7 @@ constexpr double kResultSeconds = 2.5;
 
 void BtnSaveGif::OnBtnClick() {
     if (busy()) return;
-    if (!player || !player->importer || !player->importer->imported() || !GameManager::instance) {
+    if (!board || !board->built() || board->picture().empty()) {
         engine::Log::warning("save GIF: no finished picture to animate");
         return;
     }
@@ -31,7 +29,7 @@ void BtnSaveGif::OnBtnClick() {
     job_ = job;
     engine::MainThreadQueue& main = engine::Engine::current().mainThread();
     engine::Ref<BtnSaveGif> self(this);
-    worker_.post([job, self, &main, grid = player->importer->grid(), order = player->listOrderColoring] {
+    worker_.post([job, self, &main, grid = board->grid(), order = board->order()] {
         std::string error;
         auto gif = TimeLapseGif::encode(
             grid, order, [&job](float f) { job->done = f; }, &job->cancel, &error);
@@ -50,7 +48,7 @@ void BtnSaveGif::finished(std::vector<std::uint8_t> gif, const std::string& erro
     } else {
         saved = engine::Engine::current().get<platform::Gallery>().saver().saveGifToGallery(
             gif, BtnDownloadPicture::kAlbum,
-            GameManager::instance ? GameManager::instance->pictureName : "picture");
+            board && !board->picture().empty() ? board->picture().pictureName : "picture");
     }
     show(saved ? "Saved!" : "Not saved", saved ? 1.f : 0.f);
     // A saved animation stays said; after a failure the button offers itself again.

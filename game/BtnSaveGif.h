@@ -16,6 +16,7 @@ class Text;
 
 namespace hueworks {
 
+class BoardModel;
 class Player;
 
 class BtnSaveGif : public engine::Behaviour {
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kCaption = "Save GIF";
 
     engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;        // the picture and its coloring order
     engine::Ref<engine::Text> caption;    // the button's caption, showing the progress while it works
     engine::Ref<engine::Image> progress;  // a bar filled as the frames are encoded (optional)
 

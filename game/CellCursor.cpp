@@ -11,12 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/BoardModel.h"
 #include "game/CellHint.h"
 #include "game/CellMarks.h"
-#include "game/ColorsBoard.h"
-#include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
 #include "game/RayCastControll.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
@@ -49,7 +47,6 @@ bool anyPadButtonDown() {
 }  // namespace
 
 void CellCursor::start() {
-    if (!player) player = getComponent<Player>();
     if (!painter) painter = getComponent<RayCastControll>();
     if (!skills) skills = getComponent<SkillController>();
     if (!hint) hint = getComponent<CellHint>();
@@ -61,13 +58,12 @@ void CellCursor::onDisable() {
 }
 
 bool CellCursor::playing() const {
-    return player && player->gridReady() && !player->isDonePicture && player->GamePlayCanvas &&
-           player->GamePlayCanvas->activeInHierarchy();
+    return board && board->built() && !board->finished() && playScreen && playScreen->activeInHierarchy();
 }
 
 bool CellCursor::gridShape(int& width, int& height) const {
-    if (!player || !player->importer || !player->pictureObj) return false;
-    const PixelGrid& grid = player->importer->grid();
+    if (!board || !board->built()) return false;
+    const PixelGrid& grid = board->grid();
     width = grid.width;
     height = grid.height;
     return width > 0 && height > 0;
@@ -76,23 +72,22 @@ bool CellCursor::gridShape(int& width, int& height) const {
 Vector3 CellCursor::worldOf(int cell) const {
     int w = 0, h = 0;
     if (!gridShape(w, h)) return {};
-    return player->pictureObj->transform()->position() + PixelGrid::cellPosition(cell, w, h);
+    return board->transform()->position() + PixelGrid::cellPosition(cell, w, h);
 }
 
 Vector2 CellCursor::screenOf(int cell) const {
-    const Vector3 s = player->mainCamera->worldToScreenPoint(worldOf(cell));
+    const Vector3 s = camera->worldToScreenPoint(worldOf(cell));
     return {s.x, s.y};
 }
 
 float CellCursor::cellPixels() const {
-    return player->mainCamera ? 0.1f * player->mainCamera->pixelsPerUnitY() : 0.f;
+    return camera ? 0.1f * camera->pixelsPerUnitY() : 0.f;
 }
 
 int CellCursor::centreCell() const {
     int w = 0, h = 0;
-    if (!gridShape(w, h) || !player->mainCamera) return 0;
-    const Vector3 at =
-        player->mainCamera->transform()->position() - player->pictureObj->transform()->position();
+    if (!gridShape(w, h) || !camera) return 0;
+    const Vector3 at = camera->transform()->position() - board->transform()->position();
     const engine::Rect board = PixelGrid::boardRect(w, h);
     const float x = std::clamp(at.x, board.xMin() + 0.01f, board.xMax() - 0.01f);
     const float y = std::clamp(at.y, board.yMin() + 0.01f, board.yMax() - 0.01f);
@@ -113,7 +108,7 @@ void CellCursor::hide() {
     shown_ = false;
     if (painting_) {
         painting_ = false;
-        if (player && player->zoomInZoomOut) player->zoomInZoomOut->holdPress(false);
+        if (zoom) zoom->holdPress(false);
     }
     if (marks) marks->setCursor(-1);
 }
@@ -142,7 +137,7 @@ void CellCursor::update() {
     const engine::InputDevice last = Input::lastDevice();
     if (!play || last == engine::InputDevice::Pointer || last == engine::InputDevice::None) {
         hide();
-        if (ZoomInZoomOut* zoom = play ? player->zoomInZoomOut.get() : nullptr) zoom->keysPan = true;
+        if (play && zoom) zoom->keysPan = true;
         return;
     }
     // A popup over the board (the help, an offer, an ad) has the keys; so has a press it answered.
@@ -153,17 +148,14 @@ void CellCursor::update() {
     const float dt = engine::Time::unscaledDeltaTime();
     if (Input::getPadButtonDown(PadButton::B)) return press(backButton.get());
     if (Input::getPadButtonDown(PadButton::Start) || Input::getKeyDown("F1")) return press(helpButton.get());
-    if (!player->colouring()) return;  // the restore replay runs
-    ZoomInZoomOut* zoom = player->zoomInZoomOut.get();
+    if (!board->colouring() || (protector && protector->activeInHierarchy())) return;  // a restore runs
     if (zoom) zoom->keysPan = !shown_;
     const bool wasShown = shown_;
     const bool paintDown = Input::getPadButtonDown(PadButton::A) || anyKey(kPaintKeys, &Input::getKeyDown);
     const bool paintHeld = Input::getPadButton(PadButton::A) || anyKey(kPaintKeys, &Input::getKey);
     if (anyPadButtonDown() || paintDown) show();
-    if (Input::getPadButtonDown(PadButton::LeftShoulder) && player->colorsBoard)
-        player->colorsBoard->selectNext(-1);
-    if (Input::getPadButtonDown(PadButton::RightShoulder) && player->colorsBoard)
-        player->colorsBoard->selectNext(1);
+    if (Input::getPadButtonDown(PadButton::LeftShoulder)) board->selectNext(-1);
+    if (Input::getPadButtonDown(PadButton::RightShoulder)) board->selectNext(1);
     if (Input::getPadButtonDown(PadButton::Y)) cycleBoosters();
     if (Input::getKeyDown("B") && skills) press(skills->bombBtn.get());
     if (Input::getKeyDown("P") && skills) press(skills->paintBtn.get());
@@ -215,8 +207,6 @@ void CellCursor::glide(Vector2 stick, float dt) {
 }
 
 void CellCursor::panAndZoom(float dt) {
-    ZoomInZoomOut* zoom = player->zoomInZoomOut.get();
-    engine::Camera* camera = player->mainCamera.get();
     if (!zoom || !zoom->isActiveAndEnabled() || !camera) return;
     const Vector2 pan = Input::padStick(engine::PadStick::Right);
     const float in =
@@ -237,8 +227,6 @@ void CellCursor::panAndZoom(float dt) {
 }
 
 void CellCursor::keepInView() {
-    engine::Camera* camera = player ? player->mainCamera.get() : nullptr;
-    ZoomInZoomOut* zoom = player ? player->zoomInZoomOut.get() : nullptr;
     if (!shown_ || !camera || (hint && hint->flying())) return;
     const engine::Rect view = camera->pixelRect();
     const float cell = cellPixels(), half = cell / 2;
@@ -263,7 +251,7 @@ void CellCursor::keepInView() {
 
 void CellCursor::keepInsideView() {
     int w = 0, h = 0;
-    engine::Camera* camera = player->mainCamera.get();
+
     if (!gridShape(w, h) || !camera) return;
     const engine::Rect view = camera->pixelRect();
     const Vector2 p = screenOf(cell_);
@@ -272,7 +260,7 @@ void CellCursor::keepInsideView() {
                          std::clamp(p.y, view.yMin() + margin, view.yMax() - margin)};
     if (inside == p) return;
     const Vector3 world =
-        camera->screenToWorldPoint({inside.x, inside.y, 0}) - player->pictureObj->transform()->position();
+        camera->screenToWorldPoint({inside.x, inside.y, 0}) - board->transform()->position();
     const engine::Rect board = PixelGrid::boardRect(w, h);
     const int cell =
         PixelGrid::cellIndexAt(std::clamp(world.x, board.xMin() + 0.01f, board.xMax() - 0.01f),
@@ -283,7 +271,6 @@ void CellCursor::keepInsideView() {
 }
 
 void CellCursor::paint(bool down, bool held) {
-    ZoomInZoomOut* zoom = player->zoomInZoomOut.get();
     if (down && shown_) {
         const Vector3 at = worldOf(cell_);
         // An armed booster goes off there as a tap would set it off; the save follows the touch's end.
@@ -295,13 +282,13 @@ void CellCursor::paint(bool down, bool held) {
         zoom->holdPress(true);
         painting_ = true;
         painter->resetRaycastValue();
-        const std::size_t before = player->listOrderColoring.size();
+        const std::size_t before = board->order().size();
         painter->paintAt(at);
         lastPainted_ = cell_;
-        if (player->listOrderColoring.size() == before) wrongCell();
+        if (board->order().size() == before) wrongCell();
     } else if (held && painting_ && cell_ != lastPainted_ && painter && zoom) {
         // Moving with A held is a long press's drag: the cells of the selected colour it passes.
-        zoom->isLongClickPixel = true;
+        zoom->makeLongPress();
         painter->paintAt(worldOf(cell_));
         lastPainted_ = cell_;
     }
@@ -313,11 +300,10 @@ void CellCursor::paint(bool down, bool held) {
 
 // A press on a cell of another colour shakes it and points at its swatch, as a wrong tap does.
 void CellCursor::wrongCell() {
-    const Pixel* cell = player->cellAt(cell_);
-    if (!cell || cell->isColored || cell->colorID == player->selectedColorID || player->selectedColorID <= 0)
-        return;
+    const Pixel* cell = board->cell(cell_);
+    if (!cell || cell->isColored || cell->colorID == board->selected() || board->selected() <= 0) return;
     if (marks) marks->flash(cell_);
-    if (player->colorsBoard) player->colorsBoard->pulse(cell->colorID);
+    board->tappedOtherColour(cell->colorID);
 }
 
 // Bomb armed, then the bucket, then neither; a booster with none left is passed over, and with neither

@@ -19,13 +19,16 @@
 
 namespace engine {
 class Button;
-}
+class Camera;
+class GameObject;
+}  // namespace engine
 
 namespace hueworks {
 
+class BoardModel;
 class CellHint;
 class CellMarks;
-class Player;
+class ZoomInZoomOut;
 class RayCastControll;
 class SkillController;
 
@@ -40,11 +43,14 @@ public:
     // The cursor stays this share of the view (at least a cell and a half) inside its edges.
     static constexpr float kViewMargin = 0.08f;
 
-    engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;
     engine::Ref<RayCastControll> painter;
     engine::Ref<SkillController> skills;
     engine::Ref<CellHint> hint;
     engine::Ref<CellMarks> marks;
+    engine::Ref<ZoomInZoomOut> zoom;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::GameObject> playScreen, protector;
     engine::Ref<engine::Button> backButton, helpButton;
 
     // The cell under the cursor while it shows, else -1.

@@ -9,12 +9,9 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "game/BoardModel.h"
 #include "game/CellMarks.h"
-#include "game/ColorBtn.h"
-#include "game/ColorsBoard.h"
-#include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/storage/DisplaySettings.h"
 
@@ -34,14 +31,14 @@ void CellHint::update() {
 }
 
 int CellHint::nearestCell(int colorID, engine::Vector2 point) const {
-    if (!player || !player->importer || !player->pictureObj) return -1;
-    const engine::Vector3 root = player->pictureObj->transform()->position();
-    const PixelGrid& grid = player->importer->grid();
+    if (!board || !board->built()) return -1;
+    const engine::Vector3 root = board->transform()->position();
+    const PixelGrid& grid = board->grid();
     int best = -1;
     float bestDistance = std::numeric_limits<float>::max();
     for (int i = 0; i < grid.cellCount(); ++i) {
         if (grid.colorIds[i] != colorID) continue;
-        const Pixel* cell = player->cellAt(i);
+        const Pixel* cell = board->cell(i);
         if (!cell || cell->isColored) continue;
         const engine::Vector3 p = PixelGrid::cellPosition(i, grid.width, grid.height);
         const float dx = root.x + p.x - point.x, dy = root.y + p.y - point.y;
@@ -51,20 +48,15 @@ int CellHint::nearestCell(int colorID, engine::Vector2 point) const {
 }
 
 int CellHint::colourToFind() {
-    const auto& remaining = player->listColorRemaining;
+    const auto& remaining = board->colorRemaining();
     const int n = static_cast<int>(remaining.size());
-    const int selected = player->selectedColorID;
+    const int selected = board->selected();
     if (selected > 0 && selected < n && remaining[selected] > 0) return selected;
     for (int step = 1; step < n; ++step) {
         const int id =
             (std::max(selected, 0) + step - 1) % (n - 1) + 1;  // palette 1..n-1, after the selected
         if (remaining[id] <= 0) continue;
-        if (ColorBtn* btn = player->colorsBoard ? player->colorsBoard->buttonOf(id) : nullptr) {
-            btn->selectColorID();
-        } else {
-            player->selectedColorID = id;
-            player->changeSelectedPixelColor();
-        }
+        board->select(id);
         return id;
     }
     return -1;
@@ -75,17 +67,16 @@ float CellHint::targetCellPixels(engine::Rect view) {
 }
 
 int CellHint::showHint() {
-    if (!player || !player->colouring() || !player->mainCamera) return -1;
+    if (!board || !board->colouring() || !camera || (protector && protector->activeInHierarchy())) return -1;
     const int colour = colourToFind();
     if (colour < 0) return -1;
-    engine::Camera* camera = player->mainCamera.get();
     const engine::Vector3 at = camera->transform()->position();
     const int cell = nearestCell(colour, {at.x, at.y});
     if (cell < 0) return -1;
-    player->noActionTime = 0;
+    board->noteActivity();
     lastCell_ = cell;
-    const PixelGrid& grid = player->importer->grid();
-    const engine::Vector3 root = player->pictureObj->transform()->position();
+    const PixelGrid& grid = board->grid();
+    const engine::Vector3 root = board->transform()->position();
     const engine::Vector3 p = PixelGrid::cellPosition(cell, grid.width, grid.height);
     // Camera size s shows 2s world units over the viewport's height: cells are 0.1 · height / 2s pixels.
     const float close = 0.1f * camera->pixelRect().height / (2 * targetCellPixels(camera->pixelRect()));
@@ -93,7 +84,7 @@ int CellHint::showHint() {
     to_ = {root.x + p.x, root.y + p.y, at.z};
     fromSize_ = camera->orthographicSize();
     toSize_ = std::min(fromSize_, close);
-    if (ZoomInZoomOut* zoom = player->zoomInZoomOut.get()) toSize_ = std::max(toSize_, zoom->minSize());
+    if (zoom) toSize_ = std::max(toSize_, zoom->minSize());
     flightTime_ = 0;
     flying_ = true;
     // Reduced motion: the camera is where the flight ends at once.
@@ -111,11 +102,11 @@ void CellHint::fly() {
     const float e = 1 - (1 - t) * (1 - t) * (1 - t);  // out-cubic: quick, then settling
     const engine::Vector3 at = from_ + (to_ - from_) * e;
     const float size = fromSize_ + (toSize_ - fromSize_) * e;
-    if (ZoomInZoomOut* zoom = player->zoomInZoomOut.get(); zoom && zoom->isActiveAndEnabled()) {
+    if (zoom && zoom->isActiveAndEnabled()) {
         zoom->showView(at, size);
-    } else if (player->mainCamera) {
-        player->mainCamera->setOrthographicSize(size);
-        player->mainCamera->transform()->setPosition(at);
+    } else if (camera) {
+        camera->setOrthographicSize(size);
+        camera->transform()->setPosition(at);
     }
     if (t >= 1) flying_ = false;
 }

@@ -9,10 +9,16 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
 namespace hueworks {
 
+class BoardModel;
 class CellMarks;
-class Player;
+class ZoomInZoomOut;
 
 class CellHint : public engine::Behaviour {
 public:
@@ -24,8 +30,11 @@ public:
     static float targetCellPixels(engine::Rect view);
     static constexpr float kPulseSeconds = 2;
 
-    engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;
     engine::Ref<CellMarks> marks;
+    engine::Ref<ZoomInZoomOut> zoom;  // flies the view while it is on
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::GameObject> protector;  // the restore's protector: no hint while it shows
 
     // Runs the hint now: the cell it goes to, or -1 (nothing left to find, or not playing).
     int showHint();

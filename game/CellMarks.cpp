@@ -8,9 +8,16 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
 #include "engine/time/Time.h"
+#include "game/BoardModel.h"
 #include "game/picture/PixelGrid.h"
 
 namespace hueworks {
+
+void CellMarks::awake() {
+    still_ = DisplaySettings::current().reducedMotion;
+    if (BoardModel* b = board.get())
+        listening_.connect(*b, b->gridBuilt, [this, b] { setBoard(b->grid().width, b->grid().height); });
+}
 
 namespace {
 float now() {

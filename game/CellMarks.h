@@ -5,15 +5,20 @@
 // the pulse's ring does not grow.
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/WorldComponent.h"
+#include "engine/ui/Connections.h"
 #include "game/storage/DisplaySettings.h"
 
 namespace hueworks {
 
+class BoardModel;
+
 class CellMarks : public engine::WorldComponent, public DisplaySettingsListener {
 public:
+    engine::Ref<BoardModel> board;  // the marks follow its grid
     static constexpr float kFlashSeconds = 0.45f;
     static constexpr float kPulsePeriod = 0.7f;  // one ring growing out of the cell
     engine::Color hoverColor{0.16f, 0.47f, 0.98f, 1};
@@ -42,7 +47,8 @@ public:
     void draw(engine::DrawList& out, const engine::WorldView& view) const override;
 
 protected:
-    void awake() override { still_ = DisplaySettings::current().reducedMotion; }
+    void awake() override;
+    void onDestroy() override { listening_.clear(); }
 
 private:
     struct Timed {
@@ -59,6 +65,7 @@ private:
     int cursor_ = -1;
     bool still_ = false;  // reduced motion
     std::vector<Timed> timed_;
+    engine::Connections listening_;
 };
 
 }  // namespace hueworks

@@ -7,14 +7,20 @@
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
-#include "game/BoardTheme.h"
+#include "game/BoardModel.h"
+#include "game/CellLook.h"
 #include "game/ColorPatterns.h"
-#include "game/Importer.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
+#include "game/Theme.h"
 #include "game/picture/PixelGrid.h"
 
 namespace hueworks {
+
+void CellPatterns::awake() {
+    shown_ = DisplaySettings::current().colorBlindHelp;
+    if (BoardModel* b = board.get())
+        listening_.connect(*b, b->gridBuilt, [this, b] { setBoard(b->grid().width, b->grid().height); });
+}
 
 void CellPatterns::setBoard(int width, int height) {
     width_ = std::max(0, width);
@@ -23,13 +29,13 @@ void CellPatterns::setBoard(int width, int height) {
 }
 
 engine::Rect CellPatterns::boardInWorld() const {
-    engine::Rect board = PixelGrid::boardRect(width_, height_);
-    if (player && player->pictureObj) {
-        const engine::Vector3 root = player->pictureObj->transform()->position();
-        board.x += root.x;
-        board.y += root.y;
+    engine::Rect rect = PixelGrid::boardRect(width_, height_);
+    if (board) {
+        const engine::Vector3 root = board->transform()->position();
+        rect.x += root.x;
+        rect.y += root.y;
     }
-    return board;
+    return rect;
 }
 
 bool CellPatterns::drawBounds(engine::Rect& worldBounds) const {
@@ -40,11 +46,10 @@ bool CellPatterns::drawBounds(engine::Rect& worldBounds) const {
 
 std::vector<int> CellPatterns::markedCells(const engine::WorldView& view) const {
     std::vector<int> cells;
-    const Player* p = player.get();
-    if (!shown_ || !p || width_ == 0 || p->selectedColorID < 1 || !p->colouring() || !p->importer)
-        return cells;
+    const BoardModel* p = board.get();
+    if (!shown_ || !p || width_ == 0 || p->selected() < 1 || !p->colouring()) return cells;
     if (0.1f * view.pixelsPerUnitY < kFromPixels) return cells;
-    const PixelGrid& grid = p->importer->grid();
+    const PixelGrid& grid = p->grid();
     if (grid.width != width_ || grid.height != height_) return cells;
     const engine::Rect board = boardInWorld(), &v = view.worldRect;
     const int c0 = std::max(0, static_cast<int>(std::floor((v.xMin() - board.xMin()) / 0.1f)));
@@ -54,8 +59,8 @@ std::vector<int> CellPatterns::markedCells(const engine::WorldView& view) const 
     for (int row = r0; row <= r1; ++row)
         for (int col = c0; col <= c1; ++col) {
             const int index = row * width_ + (width_ - 1 - col);  // columns count from the right
-            if (grid.colorIds[index] != p->selectedColorID) continue;
-            const Pixel* cell = p->cellAt(index);
+            if (grid.colorIds[index] != p->selected()) continue;
+            const Pixel* cell = p->cell(index);
             if (cell && !cell->isColored) cells.push_back(index);
         }
     return cells;
@@ -64,9 +69,9 @@ std::vector<int> CellPatterns::markedCells(const engine::WorldView& view) const 
 void CellPatterns::draw(engine::DrawList& out, const engine::WorldView& view) const {
     const std::vector<int> cells = markedCells(view);
     if (cells.empty()) return;
-    const std::string glyph = ColorPatterns::glyphText(player->selectedColorID);
-    const BoardTheme* look = player->boardTheme();
-    const engine::Color ink = engine::Color::fromBytes(look ? look->colours().numberOnSelected
+    const std::string glyph = ColorPatterns::glyphText(board->selected());
+    const CellLook* look = board->getComponent<CellLook>();
+    const engine::Color ink = engine::Color::fromBytes(look ? look->cellColours().numberOnSelected
                                                             : Theme::day().board.numberOnSelected)
                                   .withAlpha(0.85f);
     const engine::Rect board = boardInWorld();

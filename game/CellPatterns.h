@@ -7,18 +7,19 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/render/WorldComponent.h"
+#include "engine/ui/Connections.h"
 #include "game/storage/DisplaySettings.h"
 
 namespace hueworks {
 
-class Player;
+class BoardModel;
 
 class CellPatterns : public engine::WorldComponent, public DisplaySettingsListener {
 public:
     static constexpr float kFromPixels = 26;
     static constexpr float kGlyphShare = 0.3f;  // of a cell's width
 
-    engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;
 
     // The board of a width × height picture, laid out as the importer lays it out.
     void setBoard(int width, int height);
@@ -33,12 +34,14 @@ public:
     }
 
 protected:
-    void awake() override { shown_ = DisplaySettings::current().colorBlindHelp; }
+    void awake() override;
+    void onDestroy() override { listening_.clear(); }
 
 private:
     engine::Rect boardInWorld() const;
     int width_ = 0, height_ = 0;
     bool shown_ = false;
+    engine::Connections listening_;
 };
 
 }  // namespace hueworks

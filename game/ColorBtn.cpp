@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/BoardModel.h"
 #include "game/ColorBtnProgress.h"
 #include "game/ColorPatterns.h"
-#include "game/Player.h"
 #include "game/Theme.h"
 #include "game/ThemeColor.h"
 
@@ -53,19 +53,12 @@ engine::Image* picture(RectTransform* r, std::shared_ptr<engine::Sprite> sprite,
 
 }  // namespace
 
-// The palette hands each button its controller and bar (a scene search per button would walk every
-// cell); a button made elsewhere looks them up by name when it first needs them.
+// The palette hands each button its board and bar (a scene search per button would walk every cell).
 void ColorBtn::awake() {
     if (auto* button = getComponent<engine::Button>())
         button->onClick.addListener([self = engine::Ref<ColorBtn>(this)] {
             if (self) self->selectColorID();
         });
-}
-
-Player* ColorBtn::controller() {
-    if (!player)
-        if (auto* p = engine::GameObject::find("Player")) player = p->getComponent<Player>();
-    return player.get();
 }
 
 void ColorBtn::setColorBtn(Color c, int i) {
@@ -153,19 +146,10 @@ void ColorBtn::pulse() {
     }
 }
 
+// The palette shows the selection the board now holds (this button ringed and raised).
 void ColorBtn::selectColorID() {
-    engine::Transform* parent = transform()->parent();
-    if (!parent || !controller()) return;
-    // The previous selection (or a colour a booster put aside) goes back to the plain look.
-    for (int i = 0; i < parent->childCount(); ++i) {
-        engine::GameObject* sibling = parent->getChild(i)->gameObject();
-        if (sibling == gameObject() || sibling->destroyQueued()) continue;
-        if (auto* other = sibling->getComponent<ColorBtn>(); other && other->look() != Look::Normal)
-            other->setLook(Look::Normal);
-    }
-    player->selectedColorID = colorID;
-    setLook(Look::Selected);
-    player->changeSelectedPixelColor();
+    if (!transform()->parent() || !board) return;
+    board->select(colorID);
 }
 
 void ColorBtn::describe(nlohmann::json& out) const {

@@ -19,6 +19,7 @@ class Transform;
 
 namespace hueworks {
 
+class BoardModel;
 class ColorBtnProgress;
 class Player;
 
@@ -30,6 +31,7 @@ public:
     static constexpr float kRaisedScale = 1.06f;
 
     engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;  // handed over by the palette
     int colorID = 0;
     engine::Ref<engine::Text> colorNumberTxt;
     engine::Ref<engine::Image> image;  // the swatch
@@ -64,8 +66,6 @@ public:
 
 protected:
     void awake() override;
-    // The controller, looked up by name once when no palette handed it over.
-    Player* controller();
 
 private:
     float restingScale() const { return look_ == Look::Selected ? kRaisedScale : 1.f; }

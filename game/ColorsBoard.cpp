@@ -10,10 +10,11 @@
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/BoardModel.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/Importer.h"
-#include "game/Player.h"
+#include "game/Pixel.h"
 
 namespace hueworks {
 
@@ -22,9 +23,41 @@ constexpr float kStep = ColorsBoard::kButtonSpacing;
 constexpr float kSidePadding = 15;  // the strip's margin left and right of the buttons
 }  // namespace
 
+void ColorsBoard::awake() {
+    BoardModel* b = board.get();
+    if (!b) return;
+    listening_.connect(*b, b->gridBuilt, [this] { getList(); });
+    listening_.connect(*b, b->cellPainted, [this](const Pixel& cell, BoardModel::By) {
+        ColorBtn* btn = buttonOf(cell.colorID);
+        if (btn && btn->progress) btn->progress->setProgressColorBtn(board->colorRemaining()[cell.colorID]);
+    });
+    // A used-up colour's button goes (the bar shrinks at the end of the frame).
+    listening_.connect(*b, b->colourUsedUp, [this](int colorID, bool) {
+        if (ColorBtn* btn = buttonOf(colorID)) engine::Object::destroy(btn->gameObject());
+    });
+    listening_.connect(*b, b->selectionChanged, [this](int id, bool reveal) { showSelection(id, reveal); });
+    listening_.connect(*b, b->wrongColourTapped, [this](int colorID) { pulse(colorID); });
+}
+
+void ColorsBoard::onDestroy() {
+    listening_.clear();
+}
+
+// The selected colour's button ringed and raised, a colour a booster put aside held, the rest plain.
+void ColorsBoard::showSelection(int selected, bool reveal) {
+    const int aside = board ? board->putAsideColour() : -1;
+    for (ColorBtn* btn : liveButtons()) {
+        const ColorBtn::Look look = btn->colorID == selected                  ? ColorBtn::Look::Selected
+                                    : selected == -1 && btn->colorID == aside ? ColorBtn::Look::Held
+                                                                              : ColorBtn::Look::Normal;
+        if (btn->look() != look) btn->setLook(look);
+    }
+    if (ColorBtn* btn = reveal ? buttonOf(selected) : nullptr) this->reveal(*btn);
+}
+
 void ColorsBoard::getList() {
-    if (!importer || !colorsBoardMask) return;
-    listColor = importer->listColor;
+    if (!board || !colorsBoardMask) return;
+    listColor = board->grid().listColor;
     const int n = static_cast<int>(listColor.size());
     auto& prefabs = engine::Engine::current().prefabs();
     if (!prefabs.has(colorBtn))
@@ -44,11 +77,12 @@ void ColorsBoard::createColorBtn(engine::Color32 color, int colorID) {
     listColorBtn.push_back(btn);
     if (!btn) return;
     btn->player = player;
+    btn->board = board;
     btn->barRect = colorsBoardMask;
     go->setName("ColorBtn_" + std::to_string(colorID));
     btn->setColorBtn(engine::Color::fromBytes(color), colorID);
-    if (btn->progress && player && colorID < static_cast<int>(player->listColorRemaining.size()))
-        btn->progress->setMaxPixelColorBtn(static_cast<float>(player->listColorRemaining[colorID]));
+    if (btn->progress && board && colorID < static_cast<int>(board->colorRemaining().size()))
+        btn->progress->setMaxPixelColorBtn(static_cast<float>(board->colorRemaining()[colorID]));
     position.x += kButtonSpacing;
 }
 
@@ -129,11 +163,11 @@ void ColorsBoard::lateUpdate() {
 }
 
 void ColorsBoard::markLocator() {
-    ColorBtn* selected = player ? buttonOf(player->selectedColorID) : nullptr;
+    ColorBtn* selected = board ? buttonOf(board->selected()) : nullptr;
     if (selected) {
         const int id = selected->colorID;
-        const int left =
-            id < static_cast<int>(player->listColorRemaining.size()) ? player->listColorRemaining[id] : 0;
+        const auto& remaining = board->colorRemaining();
+        const int left = id < static_cast<int>(remaining.size()) ? remaining[id] : 0;
         if (left <= 0 || left > kLocatorCells) selected = nullptr;
     }
     if (located_.get() == selected) return;
@@ -179,27 +213,11 @@ bool ColorsBoard::reveal(const ColorBtn& btn) {
 }
 
 void ColorsBoard::selectNext(int step) {
-    const std::vector<ColorBtn*> live = liveButtons();
-    if (live.empty() || !player) return;
-    const int n = static_cast<int>(live.size());
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (live[i]->colorID == player->selectedColorID || live[i]->look() == ColorBtn::Look::Held) at = i;
-    const int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
-    live[next]->selectColorID();
-    reveal(*live[next]);
+    if (board) board->selectNext(step);
 }
 
 void ColorsBoard::selectNearest(int colorID) {
-    if (ColorBtn* own = buttonOf(colorID)) {
-        own->selectColorID();
-        return;
-    }
-    std::vector<bool> present;
-    for (int k = 1; k <= static_cast<int>(listColorBtn.size()); ++k)
-        present.push_back(buttonOf(k) != nullptr);
-    const int next = Player::selectionAfter(present, colorID - 1);
-    if (next >= 0) buttonOf(next + 1)->selectColorID();
+    if (board) board->selectNearest(colorID);
 }
 
 void ColorsBoard::pulse(int colorIndex) {

@@ -3,7 +3,9 @@
 // "ColorsBoardMask"; colour 1 starts selected. Destroyed buttons keep their slots in listColorBtn, and
 // the buttons still there are packed in palette order, row after row, whenever one goes: no gap and
 // none out of reach. The bar scrolls inside its area (the scene's "PaletteArea") by rows.
-// Keys: 1 to 9 and 0 pick colours 1 to 10, Tab and Shift+Tab step through the colours left.
+// Keys: 1 to 9 and 0 pick colours 1 to 10, Tab and Shift+Tab step through the colours left. The bar
+// follows the board's model: its buttons are made when the grid is built, their gauges follow the
+// painted cells, a used-up colour's button goes, and the buttons show the selection the board holds.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Connections.h"
 
 namespace engine {
 class RectTransform;
@@ -19,6 +22,7 @@ class RectTransform;
 
 namespace hueworks {
 
+class BoardModel;
 class ColorBtn;
 class Importer;
 class Player;
@@ -34,6 +38,7 @@ public:
     std::string colorBtn = "Prefabs/ColorBtn";  // the button template
     engine::Ref<Importer> importer;
     engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;
     engine::Vector2 position;  // where a new button is created, in the bar's own space
     engine::Ref<engine::RectTransform> colorsBoardMask;
     // Buttons across a row: 0 as many as the area's width holds. The screen's layout sets it.
@@ -62,16 +67,19 @@ public:
     bool shown(const ColorBtn& btn) const;
     // Selects the button `step` places after the selected one, wrapping around (Tab, Shift+Tab).
     void selectNext(int step);
-    // Selects colorID, or, once its button is gone, the neighbour the controller's walk would pick.
+    // Selects colorID, or, once its button is gone, the neighbour the board's walk would pick.
     void selectNearest(int colorID);
     // The swatch of a colour draws the eye: a wrong tap on a cell of that colour calls it.
     void pulse(int colorIndex);
 
 protected:
+    void awake() override;
     void update() override;
     void lateUpdate() override;
+    void onDestroy() override;
 
 private:
+    void showSelection(int selected, bool reveal);
     engine::RectTransform* area() const;
     int across() const;
     std::vector<ColorBtn*> liveButtons() const;
@@ -80,6 +88,7 @@ private:
     int arrangedCount_ = -1;
     int arrangedRows_ = 0, arrangedColumns_ = 0;
     engine::Ref<ColorBtn> located_;
+    engine::Connections listening_;
 };
 
 }  // namespace hueworks

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
-#include "game/Player.h"
+#include "game/BoardModel.h"
 #include "game/SceneNumbers.h"
 #include "game/storage/GameManager.h"
 
@@ -13,7 +13,7 @@ void DropToImport::update() {
     const auto& drops = engine::Input::droppedFiles();
     if (drops.empty() || !GameManager::instance) return;
     GameManager::instance->pendingImport = drops.back();
-    if (player) player->saveProgress();
+    if (board) board->save();
     engine::Log::info("import: {} dropped while colouring; going home to import it", drops.back());
     engine::Engine::current().scenes().loadScene(kGameMenuSceneName);
 }

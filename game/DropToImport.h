@@ -6,11 +6,11 @@
 
 namespace hueworks {
 
-class Player;
+class BoardModel;
 
 class DropToImport : public engine::Behaviour {
 public:
-    engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;  // saved before the screen is left
 
 protected:
     void update() override;

@@ -5,8 +5,7 @@
 #include <cmath>
 
 #include "engine/ui/Text.h"
-#include "game/Importer.h"
-#include "game/Player.h"
+#include "game/BoardModel.h"
 
 namespace hueworks {
 
@@ -31,11 +30,11 @@ std::string EndScreenFigures::line(int cells, int colours, float seconds, bool r
 // Refreshed while shown: the figures are cheap and the end screen can open before the last cell's time
 // is known (a finished picture opened again never has one).
 void EndScreenFigures::update() {
-    if (!player || !text) return;
-    const Player& p = *player;
-    const int colours = p.importer ? std::max(0, static_cast<int>(p.importer->listColor.size()) - 1) : 0;
-    const float seconds = p.timeFinished >= 0 ? p.timeFinished - p.timePlay : -1;
-    const std::string shown = line(p.colourableCount(), colours, seconds, p.paintedAtStart > 0);
+    if (!board || !text) return;
+    const BoardModel& b = *board;
+    const int colours = std::max(0, static_cast<int>(b.grid().listColor.size()) - 1);
+    const float seconds = b.finishedAt() >= 0 ? b.finishedAt() - b.openedAt() : -1;
+    const std::string shown = line(b.colourableCount(), colours, seconds, b.paintedAtStart() > 0);
     if (text->text() != shown) text->setText(shown);
 }
 

@@ -13,11 +13,11 @@ class Text;
 
 namespace hueworks {
 
-class Player;
+class BoardModel;
 
 class EndScreenFigures : public engine::Behaviour {
 public:
-    engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;
     engine::Ref<engine::Text> text;
 
     // The line for a picture of `cells` cells and `colours` colours; seconds < 0 when the time is unknown.

@@ -72,19 +72,6 @@ Color32 over(Color32 top, Color32 bottom) {
 
 }  // namespace
 
-GridTexture* GridTexture::of(const Pixel& cell) {
-    const engine::Transform* parent = cell.transform()->parent();
-    if (!parent) return nullptr;
-    // Cells ask one after another with the same parent: the last answer saves a component search each.
-    static thread_local const engine::Transform* lastParent = nullptr;
-    static thread_local engine::Ref<GridTexture> lastView;
-    if (parent == lastParent && lastView && lastView->transform() == parent) return lastView.get();
-    GridTexture* view = parent->gameObject()->getComponent<GridTexture>();
-    lastParent = parent;
-    lastView = view;
-    return view;
-}
-
 void GridTexture::awake() {
     // Made before the cells, so they register straight into the grid's own draw group.
     engine::RenderModule::current().setDrawGroupHidden(transform(), false);

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
+#include "game/CellLook.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -24,7 +25,7 @@ namespace hueworks {
 
 class Pixel;
 
-class GridTexture : public engine::Behaviour {
+class GridTexture : public engine::Behaviour, public CellView {
 public:
     // Cells drawn with a shaped sprite keep their own drawing down to this many pixels across.
     static constexpr float kMinShapedCellPixels = 4;
@@ -36,14 +37,13 @@ public:
 
     // A width × height grid of 0.1-unit cells, laid out as the importer lays them out.
     void setUp(int width, int height);
+    void prepare(int width, int height) override { setUp(width, height); }
     // The cell's look changed (tint, painted order, sprite).
-    void cellChanged(const Pixel& cell);
+    void cellChanged(const Pixel& cell) override;
     // Every cell's look is read again.
     void refreshAll();
     // The textures stand in for the cells this frame.
     bool active() const { return active_; }
-    // The grid view a cell belongs to (on its parent), or null.
-    static GridTexture* of(const Pixel& cell);
 
 protected:
     void awake() override;

@@ -12,28 +12,41 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/BoardLook.h"
-#include "game/BoardTheme.h"
-#include "game/ColorsBoard.h"
-#include "game/GridTexture.h"
+#include "game/BoardModel.h"
+#include "game/CellLook.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
-#include "game/storage/GameManager.h"
+#include "game/Theme.h"
 #include "game/storage/PictureFile.h"
 
 namespace hueworks {
 
-std::string Importer::currentPicturePath() {
-    if (!GameManager::instance) return {};
-    return GameManager::instance->pathPictureDefault + "/" + GameManager::instance->pictureName + ".png";
+namespace {
+const std::vector<engine::Ref<Pixel>> kNoCells;
+}  // namespace
+
+BoardModel* Importer::model() {
+    if (!board && picture) board = picture->getComponent<BoardModel>();
+    return board.get();
+}
+
+const std::vector<engine::Ref<Pixel>>& Importer::listPixel() const {
+    return board && board->built() ? board->cells() : cells_;
+}
+
+const std::vector<engine::Ref<Pixel>>& Importer::listPixelWhite() const {
+    return board && board->built() ? board->whiteCells() : whiteCells_;
+}
+
+const PixelGrid& Importer::grid() const {
+    return board && board->built() ? board->grid() : grid_;
 }
 
 bool Importer::loadSourceTexture() {
-    const auto* scene = engine::Engine::current().scenes().activeScene();
-    if (scene && scene->name() == "GameScene") {
-        const std::string path = currentPicturePath();
+    if (builtInPicture.empty()) {
+        const CurrentPicture* chosen = model() ? &board->picture() : nullptr;
+        const std::string path = chosen && !chosen->empty() ? chosen->picturePath() : std::string();
         std::string why = "No picture was chosen.";
-        auto texture =
-            path.empty() ? nullptr : PictureFile::load(path, GameManager::instance->pictureName, &why);
+        auto texture = path.empty() ? nullptr : PictureFile::load(path, chosen->pictureName, &why);
         if (!texture) {
             engine::Log::error("Importer: the picture '{}' cannot be played ({}); no grid is built", path,
                                why);
@@ -43,8 +56,8 @@ bool Importer::loadSourceTexture() {
         sourceTexture = texture;
         return true;
     }
-    sourceTexture = engine::Resources::loadTexture("Tutorial/1_1");
-    if (!sourceTexture) engine::Log::error("Importer: the built-in picture Tutorial/1_1 is missing");
+    sourceTexture = engine::Resources::loadTexture(builtInPicture);
+    if (!sourceTexture) engine::Log::error("Importer: the built-in picture {} is missing", builtInPicture);
     return sourceTexture != nullptr;
 }
 
@@ -59,7 +72,6 @@ void Importer::showProblem(const std::string& why) {
 void Importer::start() {
     if (!loadSourceTexture()) return;
     getPixel();
-    if (colorsBoard) colorsBoard->getList();
 }
 
 void Importer::getPixel() {
@@ -67,22 +79,16 @@ void Importer::getPixel() {
                                          sourceTexture->height());
     if (grid_.cellCount() == 0) return;
     listColor = grid_.listColor;
-    listPixel.reserve(grid_.cellCount());
-    // The grid's view first, so the cells made below report to it (and draw through it when small).
+    cells_.reserve(grid_.cellCount());
+    // The board's view first, so the cells made below report to it (and draw through it when small).
     if (picture) {
-        auto* view = picture->getComponent<GridTexture>();
-        if (!view) view = picture->addComponent<GridTexture>();
-        if (player) {
-            view->veil = player->veilPreview;
-            view->plainVeil = player->bg_zoom;
+        if (auto* view = picture->getComponent<CellView>()) view->prepare(grid_.width, grid_.height);
+        if (const auto* look = picture->getComponent<CellLook>()) {
+            numberLine_ = look->cellNumberLine();
+            colours_ = &look->cellColours();
         }
-        view->setUp(grid_.width, grid_.height);
-        auto* look = picture->getComponent<BoardTheme>();
-        if (!look) look = picture->addComponent<BoardTheme>();
-        look->player = player;
-        numberLine_ = BoardLook::numberLine(look->numberSize());
-        colours_ = &look->colours();
     }
+    if (!colours_) colours_ = &Theme::day().board;
     auto& prefabs = engine::Engine::current().prefabs();
     if (!prefabs.has(pixel))
         prefabs.add(pixel, [](engine::Transform* parent) { return Pixel::buildTemplate(parent); });
@@ -98,20 +104,10 @@ void Importer::getPixel() {
         addListPixel(grid_.listColor[k], index, k);
     }
     invoke(Pixel::kColliderOffDelay, [this] {
-        for (const auto& white : listPixelWhite)
+        for (const auto& white : listPixelWhite())
             if (white) white->disableBoxCollider();
     });
-    // The picture texture: the pixels in cell order; the controller uses its size only.
-    auto pictureTexture = std::make_shared<engine::Texture2D>(grid_.width, grid_.height);
-    std::vector<engine::Color32> reversed(sourceTexture->getPixels32().rbegin(),
-                                          sourceTexture->getPixels32().rend());
-    pictureTexture->setPixels32(reversed);
-    if (player) {
-        player->listPixelColor = grid_.listPixelColor;
-        player->listColorRemaining = grid_.listColorRemaining;
-        player->setUp(pictureTexture);
-        if (mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize() / player->viewScale());
-    }
+    if (BoardModel* b = model()) b->build(std::move(grid_), std::move(cells_), std::move(whiteCells_));
 }
 
 void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
@@ -133,9 +129,9 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
     if (k == 0) {
         p->isColored = true;
         p->setInactiveLook();  // the 5-second collider switch-off runs once for all white cells
-        listPixelWhite.push_back(p);
+        whiteCells_.push_back(p);
     }
-    listPixel.push_back(p);
+    cells_.push_back(p);
 }
 
 }  // namespace hueworks

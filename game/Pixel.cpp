@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineCache.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -13,8 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/BoardLook.h"
-#include "game/BoardTheme.h"
-#include "game/GridTexture.h"
+#include "game/CellLook.h"
 #include "game/PlayEvents.h"
 
 namespace hueworks {
@@ -26,16 +26,50 @@ void Pixel::setNumber(int id) {
     if (numberText) numberText->setText(std::to_string(id));
 }
 
+namespace {
+
+// The look and view of the board the cells asked last: the cells of a board ask one after another,
+// and the answer kept by the current engine saves them a component search each.
+struct LastBoard final : engine::EngineModule {
+    engine::Ref<engine::Transform> parent;
+    engine::InterfaceRef<CellLook> look;
+    engine::InterfaceRef<CellView> view;
+};
+
+// The board parts of a cell's board (on its parent): null where there are none.
+LastBoard* boardOf(const Pixel& cell) {
+    engine::Transform* parent = cell.transform()->parent();
+    if (!parent) return nullptr;
+    LastBoard& last = engine::Engine::current().get<LastBoard>();
+    // A board without parts is asked again: its look may come later.
+    if (last.parent.get() != parent || (!last.look && !last.view)) {
+        last.parent = parent;
+        last.look = parent->gameObject()->getComponent<CellLook>();
+        last.view = parent->gameObject()->getComponent<CellView>();
+    }
+    return &last;
+}
+const CellLook* lookOf(const Pixel& cell) {
+    const LastBoard* board = boardOf(cell);
+    return board ? board->look.get() : nullptr;
+}
+const BoardColours& coloursOf(const Pixel& cell) {
+    const CellLook* look = lookOf(cell);
+    return look ? look->cellColours() : Theme::day().board;
+}
+}  // namespace
+
 void Pixel::lookChanged() {
-    if (GridTexture* view = GridTexture::of(*this)) view->cellChanged(*this);
+    LastBoard* board = boardOf(*this);
+    if (CellView* view = board ? board->view.get() : nullptr) view->cellChanged(*this);
 }
 
 void Pixel::setColorDefault() {
-    setColorDefault(BoardTheme::coloursOf(*this));
+    setColorDefault(coloursOf(*this));
 }
 
 void Pixel::setColorSelected() {
-    setColorSelected(BoardTheme::coloursOf(*this));
+    setColorSelected(coloursOf(*this));
 }
 
 void Pixel::setColorDefault(const BoardColours& look) {
@@ -57,7 +91,7 @@ void Pixel::refreshLook(bool selected) {
         selected ? setColorSelected() : setColorDefault();
     } else if (colorID == 0 && spriteRenderer) {
         const float alpha = spriteRenderer->color.a;  // a finished picture's white cells are see-through
-        spriteRenderer->color = Color::fromBytes(BoardTheme::coloursOf(*this).whiteCell).withAlpha(alpha);
+        spriteRenderer->color = Color::fromBytes(coloursOf(*this).whiteCell).withAlpha(alpha);
         lookChanged();
     }
 }
@@ -114,13 +148,16 @@ void Pixel::describe(nlohmann::json& out) const {
 
 namespace {
 
-// The cells' layer; named at first use when the scene set-up has not named it. Remembered per layer
-// table, since a grid asks once per cell.
+// The cells' layer; named at first use when the scene set-up has not named it. Remembered by the
+// current engine, whose layer table it is, since a grid asks once per cell.
+struct PixelLayer final : engine::EngineModule {
+    int layer = -1;
+};
+
 int pixelLayer() {
     auto& layers = engine::Engine::current().layers();
-    static thread_local const engine::LayerTable* known = nullptr;
-    static thread_local int knownLayer = -1;
-    if (known == &layers && layers.layerToName(knownLayer) == "Pixel") return knownLayer;
+    int& knownLayer = engine::Engine::current().get<PixelLayer>().layer;
+    if (knownLayer >= 0 && layers.layerToName(knownLayer) == "Pixel") return knownLayer;
     int layer = layers.nameToLayer("Pixel");
     if (layer < 0) {
         for (int l = 8; l < 32 && layer < 0; ++l)
@@ -129,7 +166,6 @@ int pixelLayer() {
                 layer = l;
             }
     }
-    known = &layers;
     knownLayer = layer < 0 ? 0 : layer;
     return knownLayer;
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
-#include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -18,44 +17,68 @@
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "framework/AudioManager.h"
 #include "game/BoardFrame.h"
-#include "game/BoardGrid.h"
 #include "game/BoardLook.h"
-#include "game/BoardTheme.h"
-#include "game/CellMarks.h"
-#include "game/CellPatterns.h"
-#include "game/ColorBtn.h"
-#include "game/ColorBtnProgress.h"
-#include "game/ColorsBoard.h"
 #include "game/EndGameParticleController.h"
 #include "game/FinishedPictures.h"
 #include "game/FreeToolChance.h"
-#include "game/Importer.h"
 #include "game/LoadingScreen.h"
 #include "game/Pixel.h"
 #include "game/PlayEvents.h"
 #include "game/ProgressBar.h"
-#include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/storage/DisplaySettings.h"
-#include "game/storage/GameManager.h"
-#include "game/storage/ProgressFiles.h"
 #include "sdk/RemoteConfig.h"
 
 namespace hueworks {
 
 namespace {
-bool inScene(const char* name) {
-    const auto* scene = engine::Engine::current().scenes().activeScene();
-    return scene && scene->name() == name;
-}
+const std::vector<int> kNoCounts;
+const std::vector<std::string> kNoNames;
 }  // namespace
 
-std::string Player::orderFilePath() const {
-    if (!GameManager::instance) return {};
-    return GameManager::instance->pathFolderColoredData + GameManager::instance->pictureName;
+BoardModel* Player::model() const {
+    return board.get();
+}
+
+void Player::awake() {
+    if (!board && pictureObj) {
+        board = pictureObj->getComponent<BoardModel>();
+        if (!board) board = pictureObj->addComponent<BoardModel>();
+    }
+    // First among the board's listeners (the scene makes the controller before the palette): the
+    // screen is set up for the grid before the palette builds its buttons.
+    listenToBoard();
+}
+
+void Player::listenToBoard() {
+    BoardModel* b = model();
+    if (!b) return;
+    board_.connect(*b, b->gridBuilt, [this] {
+        const PixelGrid& grid = model()->grid();
+        // The picture texture: the cells in cell index order; the controller uses its size only.
+        auto picture = std::make_shared<engine::Texture2D>(grid.width, grid.height);
+        std::vector<engine::Color32> cells(static_cast<std::size_t>(grid.cellCount()));
+        for (int i = 0; i < grid.cellCount(); ++i) cells[i] = grid.cellColor(i);
+        picture->setPixels32(cells);
+        setUp(picture);
+        if (mainCamera) changeAlphaBGZoom(mainCamera->orthographicSize() / viewScale());
+    });
+    board_.connect(*b, b->cellPainted, [this](const Pixel&, BoardModel::By) { updateProgress(); });
+    board_.connect(*b, b->colourUsedUp, [this](int, bool selected) {
+        if (selected && AudioManager::instance && destroyColorBtnSoundEffect)
+            AudioManager::instance->playOneShot(destroyColorBtnSoundEffect);
+    });
+    board_.connect(*b, b->pictureFinished, [this] { finishing(); });
+    board_.connect(*b, b->active, [this] {
+        noActionTime = 0;
+        if (hand && hand->activeSelf()) hand->setActive(false);
+    });
+}
+
+void Player::onDestroy() {
+    board_.clear();
 }
 
 void Player::start() {
@@ -68,16 +91,12 @@ void Player::start() {
     if (pictureBorder_rect) pictureBorder_rect->setPosition({0, 1.75f, 0});
     if (GameEndCanvas) GameEndCanvas->setActive(false);
     timePlay = engine::Time::unscaledTime();
-    skillController = getComponent<SkillController>();
-    orderPath_ = orderFilePath();
-    if (!orderPath_.empty()) {
-        if (auto order = ProgressFiles::readColoringOrder(orderPath_)) {
-            listOrderColoring = std::move(order->entries);
-            rejectedOrderLines_ = std::move(order->rejectedLines);
-        }
+    if (BoardModel* b = model()) b->readSavedOrder();
+    if (ZoomInZoomOut* zoom = zoomInZoomOut.get()) {
+        // The zoom control changes the camera size: the pan limits and the veil follow.
+        board_.connect(*zoom, zoom->sizeChanged, [this] { sizePanArea(); });
+        board_.connect(*zoom, zoom->zoomed, [this](float sizeReverse) { changeAlphaBGZoom(sizeReverse); });
     }
-    paintedAtStart = static_cast<int>(listOrderColoring.size());
-    finishedTexture = std::make_shared<engine::Texture2D>(1, 1);
 }
 
 void Player::update() {
@@ -86,6 +105,58 @@ void Player::update() {
     sizePanArea();
     checkClickProtecter();
     countTimeShowAds();
+}
+
+// The board's state under the controller's names.
+const std::vector<int>& Player::listColorRemaining() const {
+    return model() ? model()->colorRemaining() : kNoCounts;
+}
+const std::vector<int>& Player::listPixelColor() const {
+    return model() ? model()->cellsToPaint() : kNoCounts;
+}
+const std::vector<int>& Player::listOrderColoring() const {
+    return model() ? model()->order() : kNoCounts;
+}
+const std::vector<std::string>& Player::listPictureDone() const {
+    return model() ? model()->picturesDone() : kNoNames;
+}
+int Player::remainPixel() const {
+    return model() ? model()->remaining() : 0;
+}
+int Player::selectedColorID() const {
+    return model() ? model()->selected() : -1;
+}
+bool Player::isColoredSomething() const {
+    return model() && model()->strokePainted();
+}
+bool Player::isDonePicture() const {
+    return model() && model()->finished();
+}
+bool Player::isReprogress() const {
+    return !model() || model()->replaying();
+}
+std::shared_ptr<engine::Texture2D> Player::finishedTexture() const {
+    return model() ? model()->finishedTexture() : nullptr;
+}
+int Player::paintedAtStart() const {
+    return model() ? model()->paintedAtStart() : 0;
+}
+float Player::timeFinished() const {
+    return model() ? model()->finishedAt() : -1;
+}
+Pixel* Player::cellAt(int index) const {
+    return model() ? model()->cell(index) : nullptr;
+}
+int Player::colourableCount() const {
+    return model() ? model()->colourableCount() : 0;
+}
+bool Player::gridReady() const {
+    return model() && model()->built();
+}
+
+bool Player::colouring() const {
+    if (!model() || !model()->colouring()) return false;
+    return !disableProtector || !disableProtector->activeInHierarchy();
 }
 
 float Player::bgZoomWidth() const {
@@ -98,20 +169,7 @@ void Player::setZoomEnabled(bool on) {
 }
 
 void Player::setBGZoomSize(int w, int h) {
-    if (!bg_zoom) return;
-    bg_zoom->setSize({0.1f * w - 0.1f, 0.1f * h - 0.1f});
-    // The veil shows the picture in greys once the grid of this size exists: its preview covers every
-    // cell (the veil itself is a cell short each way) and stands in for the plain veil.
-    if (!veilPreview || !importer || importer->grid().width != w || importer->grid().height != h) return;
-    BoardTheme* look = boardTheme();
-    auto preview = BoardLook::previewSprite(importer->grid(), look ? look->colours() : Theme::day().board,
-                                            selectedColorID);
-    if (!preview) return;
-    veilPreview->setSprite(std::move(preview));
-    const engine::Rect board = PixelGrid::boardRect(w, h);
-    veilPreview->transform()->setLocalPosition({board.center().x, board.center().y, 0});
-    veilPreview->color = bg_zoom->color;
-    bg_zoom->setSprite(nullptr);
+    if (bg_zoom) bg_zoom->setSize({0.1f * w - 0.1f, 0.1f * h - 0.1f});
 }
 
 float Player::openingCameraSize() {
@@ -129,9 +187,9 @@ float Player::viewScale() const {
 }
 
 engine::Vector3 Player::cameraHome() const {
-    const PixelGrid* grid = importer ? &importer->grid() : nullptr;
-    if (!grid || grid->cellCount() == 0) return {0, 0, -10};
-    const engine::Vector2 middle = PixelGrid::boardRect(grid->width, grid->height).center();
+    if (!gridReady() || model()->grid().cellCount() == 0) return {0, 0, -10};
+    const PixelGrid& grid = model()->grid();
+    const engine::Vector2 middle = PixelGrid::boardRect(grid.width, grid.height).center();
     return {middle.x, middle.y, -10};
 }
 
@@ -165,8 +223,7 @@ void Player::setBGMapSize(int w, int h) {
 }
 
 void Player::sizePanArea() {
-    if (importer && importer->sourceTexture)
-        setBGMapSize(importer->sourceTexture->width(), importer->sourceTexture->height());
+    if (gridReady()) setBGMapSize(model()->grid().width, model()->grid().height);
 }
 
 void Player::changeAlphaBGZoom(float cameraSizeReverse) {
@@ -185,7 +242,7 @@ void Player::checkClickProtecter() {
         touchBegan ? input.getTouch(0).position : engine::Vector2(input.mousePosition());
     const auto hit = engine::Physics2D::raycast(point, {0, 0});
     if (!hit || hit.collider->gameObject()->name() != disableProtector->name()) return;
-    isReprogress = false;
+    if (BoardModel* b = model()) b->setReplaying(false);
     reProgressStartSkip();
     disableProtector->setActive(false);
     setZoomEnabled(true);
@@ -197,7 +254,7 @@ void Player::checkClickProtecter() {
 void Player::checkNoAction() {
     const auto* scene = engine::Engine::current().scenes().activeScene();
     if (!scene || scene->name() != "GameScene") return;
-    if (!isDonePicture)
+    if (!isDonePicture())
         noActionTime += engine::Time::deltaTime();
     else
         noActionTime = 0;
@@ -209,8 +266,7 @@ void Player::checkNoAction() {
 }
 
 void Player::placeHintHand() {
-    if (skillController && skillController->bombBtn)
-        hand->transform()->setPosition(skillController->bombBtn->transform()->position());
+    if (bombButton) hand->transform()->setPosition(bombButton->position());
 }
 
 void Player::endGameCanvasPos() {
@@ -218,32 +274,20 @@ void Player::endGameCanvasPos() {
 }
 
 void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
-    if (importer) {
-        // The saved order is checked against the grid now that it exists: a bad entry never counts twice.
-        ProgressFiles::cleanColoringOrder(listOrderColoring, rejectedOrderLines_, importer->grid(),
-                                          orderPath_);
-        rejectedOrderLines_.clear();
-    }
-    gridReady_ = true;
     if (GamePlayCanvas) GamePlayCanvas->setActive(true);
     if (GameEndCanvas) GameEndCanvas->setActive(false);
-    remainPixel = caculateRemainPixel();
-    setMaxValueSlider(remainPixel);
+    setMaxValueSlider(remainPixel());
     updateProgress();
     if (picture) {
-        if (boardGrid) boardGrid->setBoard(picture->width(), picture->height());
-        if (cellMarks) cellMarks->setBoard(picture->width(), picture->height());
-        if (cellPatterns) cellPatterns->setBoard(picture->width(), picture->height());
         setBGZoomSize(picture->width(), picture->height());
         setBGMapSize(picture->width(), picture->height());
         if (mainCamera && bg_zoom) mainCamera->transform()->setPosition(cameraHome());
     }
     PlayEvents& events = PlayEvents::get();
-    if (static_cast<int>(listOrderColoring.size()) >= colourableCount()) {
+    if (isDonePicture()) {
         events.finishedPictureOpened.invoke();
         timePlay = 0;
-        isDonePicture = true;
-        isReprogress = false;
+        model()->setReplaying(false);
         reProgressStartSkip();
         if (GameEndCanvas) GameEndCanvas->setActive(true);
         endGame(false);
@@ -251,8 +295,6 @@ void Player::setUp(std::shared_ptr<engine::Texture2D> picture) {
             auto* t = pictureObj->transform();
             t->setPosition({t->position().x, 2 * mainCamera->orthographicSize() / 5.8f, t->position().z});
         }
-    } else {
-        isDonePicture = false;
     }
     events.pictureSetUp.invoke();
 }
@@ -262,57 +304,30 @@ void Player::setMaxValueSlider(int maxValue) {
 }
 
 void Player::updateProgress() {
-    if (progressBar) progressBar->setProgress(remainPixel);
+    if (progressBar) progressBar->setProgress(remainPixel());
 }
 
 int Player::caculateRemainPixel() const {
     int sum = 0;
-    for (int v : listColorRemaining) sum += v;
+    for (int v : listColorRemaining()) sum += v;
     return sum;
 }
 
-bool Player::colouring() const {
-    if (!gridReady_ || isDonePicture || isReprogress) return false;
-    return !disableProtector || !disableProtector->activeInHierarchy();
-}
-
-Pixel* Player::cellAt(int index) const {
-    if (!pictureObj || index < 0 || index >= pictureObj->transform()->childCount()) return nullptr;
-    return pictureObj->transform()->getChild(index)->gameObject()->getComponent<Pixel>();
-}
-
-void Player::applyOrderEntry(int p) {
-    Pixel* cell = cellAt(listOrderColoring[p]);
-    if (!cell) return;
-    cell->showTrueColor();
-    const int id = cell->colorID;
-    if (id < 0 || id >= static_cast<int>(listColorRemaining.size())) return;
-    listColorRemaining[id] -= 1;
-    // The replay removes used-up buttons but never moves the selection.
-    if (ColorBtn* btn = colorsBoard ? colorsBoard->buttonOf(id) : nullptr) {
-        if (listColorRemaining[id] <= 0)
-            engine::Object::destroy(btn->gameObject());
-        else if (btn->progress)
-            btn->progress->setProgressColorBtn(listColorRemaining[id]);
-    }
-    remainPixel -= 1;
-    updateProgress();
-}
-
 void Player::reProgress() {
-    if (!isReprogress || !gridReady_) return;
+    BoardModel* b = model();
+    if (!b || !b->replaying() || !b->built()) return;
     time += engine::Time::deltaTime();
     const float rate = static_cast<float>(colourableCount()) / kReplaySeconds;
-    const int count = static_cast<int>(listOrderColoring.size());
+    const int count = static_cast<int>(b->order().size());
     for (int p = indexStartGame; p < count && time > static_cast<float>(p) / rate; ++p) {
-        applyOrderEntry(p);
+        b->replay(p);
         ++indexStartGame;
     }
     if (indexStartGame >= count) restoreEnded();
 }
 
 void Player::restoreEnded() {
-    isReprogress = false;
+    model()->setReplaying(false);
     time = 0;
     PlayEvents::get().replayEnded.invoke();
     if (disableProtector) disableProtector->setActive(false);
@@ -320,23 +335,23 @@ void Player::restoreEnded() {
     reselectAfterRestore();
     // Only a finished picture ends on the end screen: a restore that stops one cell short (a picture
     // of one cell, or one left unpainted) goes on to play.
-    if (isDonePicture || indexStartGame >= colourableCount()) {
+    if (isDonePicture() || indexStartGame >= colourableCount()) {
         setZoomEnabled(false);
         if (!GameEndCanvas || !GameEndCanvas->activeSelf()) {
             endGameCanvasPos();
             movePictureEndgame();
             invoke(0.5f, [this] { showEndgameCanvas(); });
         }
-        if (onTimeLapseEnded) onTimeLapseEnded();
     }
     indexStartGame = 0;
 }
 
-// The replay removes used-up buttons without moving the selection; a colour left selected without its
+// The replay removes used-up colours without moving the selection; a colour left selected without its
 // button would make every tap paint nothing, so the selection goes to the nearest colour left.
 void Player::reselectAfterRestore() {
-    if (isDonePicture || !colorsBoard || selectedColorID <= 0) return;
-    if (!colorsBoard->buttonOf(selectedColorID)) colorsBoard->selectNearest(selectedColorID);
+    BoardModel* b = model();
+    if (!b || b->finished() || b->selected() <= 0) return;
+    b->selectNearest(b->selected());
 }
 
 void Player::reProgressStartSkip() {
@@ -345,93 +360,28 @@ void Player::reProgressStartSkip() {
 }
 
 void Player::applyRemainingOrder() {
-    for (int p = indexStartGame; p < static_cast<int>(listOrderColoring.size()); ++p) applyOrderEntry(p);
+    BoardModel* b = model();
+    for (int p = indexStartGame; b && p < static_cast<int>(b->order().size()); ++p) b->replay(p);
 }
 
-void Player::caculateRemainPixelColor(int indexColor, int indexPixel) {
-    if (indexColor < 0 || indexColor >= static_cast<int>(listColorRemaining.size())) return;
-    listColorRemaining[indexColor] -= 1;
-    remainPixel -= 1;
-    updateProgress();
-    ColorBtn* own = colorsBoard ? colorsBoard->buttonOf(indexColor) : nullptr;
-    if (own && own->progress) own->progress->setProgressColorBtn(listColorRemaining[indexColor]);
-    if (listColorRemaining[indexColor] == 0) {
-        // Only a used-up selected colour moves the selection: a booster that uses up another colour
-        // would otherwise walk the selection off the colour the player picked, even onto the button
-        // about to go.
-        if (colorsBoard && indexColor == selectedColorID) {
-            const auto& list = colorsBoard->listColorBtn;
-            for (int p = 0; p < static_cast<int>(list.size()); ++p) {
-                ColorBtn* btn = colorsBoard->buttonOf(p + 1);
-                if (!btn || btn->colorID != selectedColorID) continue;
-                moveSelectionFrom(p);
-                if (AudioManager::instance && destroyColorBtnSoundEffect)
-                    AudioManager::instance->playOneShot(destroyColorBtnSoundEffect);
-                break;
-            }
-        }
-        if (own) engine::Object::destroy(own->gameObject());
-    }
-    listOrderColoring.push_back(indexPixel);
-    if (remainPixel == 0) {
-        timeFinished = engine::Time::unscaledTime();
-        addPictureDone();
-        saveProgress();
-        isDonePicture = true;
-        isReprogress = false;
-        applyRemainingOrder();  // not a replay's end: this touch's cells are still endGame's to save
-        endGame(false);
-        if (GameManager::instance)
-            PlayEvents::get().pictureFinished.invoke(GameManager::instance->pictureName,
-                                                     GameManager::instance->category);
-    }
+// The board has painted the picture's last cell and saved: the finishing sequence.
+void Player::finishing() {
+    applyRemainingOrder();  // not a replay's end: a restore still running is completed at once
+    endGame(false);
+    const CurrentPicture& picture = model()->picture();
+    PlayEvents::get().pictureFinished.invoke(picture.pictureName, picture.category);
 }
 
-int Player::selectionAfter(const std::vector<bool>& present, int p) {
-    const int n = static_cast<int>(present.size());
-    for (int q = p + 1; q < n; ++q)
-        if (present[q]) return q;
-    for (int q = std::max(p - 1, 0); q >= 0; --q)
-        if (q != p && q < n && present[q]) return q;
-    return -1;
-}
-
-void Player::moveSelectionFrom(int p) {
-    std::vector<bool> present;
-    for (int q = 0; q < static_cast<int>(colorsBoard->listColorBtn.size()); ++q)
-        present.push_back(colorsBoard->buttonOf(q + 1) != nullptr);
-    const int next = selectionAfter(present, p);
-    if (next >= 0) colorsBoard->buttonOf(next + 1)->selectColorID();
+void Player::caculateRemainPixelColor(int /*indexColor*/, int indexPixel) {
+    if (Pixel* cell = cellAt(indexPixel)) model()->paint(*cell);
 }
 
 void Player::changeSelectedPixelColor() {
-    if (!importer) return;
-    BoardTheme* theme = boardTheme();
-    const BoardColours& look = theme ? theme->colours() : Theme::day().board;
-    for (const auto& ref : importer->listPixel) {
-        Pixel* cell = ref.get();
-        if (!cell || cell->isColored) continue;
-        if (cell->colorID == selectedColorID)
-            cell->setColorSelected(look);
-        else
-            cell->setColorDefault(look);
-    }
-    if (theme) theme->selectionChanged(selectedColorID);
+    if (BoardModel* b = model()) b->showSelection(b->selected());
 }
 
 void Player::changeUnSelectedPixelColor() {
-    if (!importer) return;
-    BoardTheme* theme = boardTheme();
-    const BoardColours& look = theme ? theme->colours() : Theme::day().board;
-    for (const auto& ref : importer->listPixel) {
-        Pixel* cell = ref.get();
-        if (cell && !cell->isColored && cell->colorID == selectedColorID) cell->setColorDefault(look);
-    }
-    if (theme) theme->selectionChanged(-1);
-}
-
-BoardTheme* Player::boardTheme() const {
-    return pictureObj ? pictureObj->getComponent<BoardTheme>() : nullptr;
+    if (BoardModel* b = model()) b->showSelection(-1);
 }
 
 void Player::endGame(bool isLogDev) {
@@ -440,29 +390,26 @@ void Player::endGame(bool isLogDev) {
     if (GamePlayCanvas) GamePlayCanvas->setActive(false);
     setZoomEnabled(false);
     if (bg_zoom) bg_zoom->gameObject()->setActive(false);
-    // The grid lines guide the colouring only: the time-lapse and the finished picture go without.
-    if (boardGrid) boardGrid->gameObject()->setActive(false);
     if (mainCamera && bg_zoom) {
         mainCamera->setOrthographicSize(openingCameraSize());
         mainCamera->transform()->setPosition(cameraHome());
     }
     endGameCanvasPos();
-    if (importer) {
-        for (const auto& ref : importer->listPixel)
+    if (BoardModel* b = model()) {
+        for (const auto& ref : b->cells())
             if (Pixel* cell = ref.get()) {
                 cell->setColorDefault();
                 cell->showNumber();
             }
-        for (const auto& ref : importer->listPixelWhite)
+        for (const auto& ref : b->whiteCells())
             if (Pixel* cell = ref.get()) {
                 cell->setTransparentColor(0);
                 cell->hideNumber();
             }
+        // The picture is saved as it was finished (or opened finished); the achievements save with it.
+        PlayEvents::get().paintingSaved.invoke();
+        b->setReplaying(true);
     }
-    saveProgress();
-    isColoredSomething = false;  // this touch's cells are in the finish's save
-    PlayEvents::get().paintingSaved.invoke();
-    isReprogress = true;
     if (AudioManager::instance && endgameSoundEffect)
         AudioManager::instance->playOneShot(endgameSoundEffect, 0.6f);
     if (auto* particles = getComponent<EndGameParticleController>()) particles->playEndGamePartical();
@@ -470,17 +417,17 @@ void Player::endGame(bool isLogDev) {
 }
 
 void Player::Replay() {
-    if (importer) {
-        for (const auto& ref : importer->listPixel)
-            if (Pixel* cell = ref.get()) {
-                cell->setColorDefault();
-                cell->showNumber();
-            }
-        for (const auto& ref : importer->listPixelWhite)
-            if (Pixel* cell = ref.get()) cell->hideNumber();
-    }
+    BoardModel* b = model();
+    if (!b) return;
+    for (const auto& ref : b->cells())
+        if (Pixel* cell = ref.get()) {
+            cell->setColorDefault();
+            cell->showNumber();
+        }
+    for (const auto& ref : b->whiteCells())
+        if (Pixel* cell = ref.get()) cell->hideNumber();
     indexStartGame = 0;
-    isReprogress = true;
+    b->setReplaying(true);
 }
 
 void Player::showEndgameCanvas() {
@@ -515,17 +462,16 @@ void Player::openFreeToolCanvas() {
 }
 
 void Player::logPlayDevData(bool isFinished) {
-    if (!GameManager::instance || !importer || !importer->sourceTexture) return;
-    const auto& manager = *GameManager::instance;
+    BoardModel* b = model();
+    if (!b || !b->built()) return;
     const auto done = engine::InterfaceRef<FinishedPictures>::offered();
     const int finished = done ? done->finishedPictureCount() : 0;
-    const auto& tex = *importer->sourceTexture;
+    const PixelGrid& grid = b->grid();
     PlayEvents::get().playRecorded.invoke(
         {std::string("timePlay"), engine::Time::unscaledTime() - timePlay, std::string("thisPicture"),
-         manager.category + "_" + manager.pictureName, std::string("sizeThisPicture"),
-         std::to_string(tex.width()) + "x" + std::to_string(tex.height()),
-         std::string("isFinishedThisPicture"), isFinished, std::string("finishedPicture"),
-         static_cast<std::int32_t>(finished)});
+         b->picture().id(), std::string("sizeThisPicture"),
+         std::to_string(grid.width) + "x" + std::to_string(grid.height), std::string("isFinishedThisPicture"),
+         isFinished, std::string("finishedPicture"), static_cast<std::int32_t>(finished)});
 }
 
 void Player::countTimeShowAds() {
@@ -547,62 +493,30 @@ void Player::countTimeShowAds() {
 }
 
 void Player::colorAll() {
-    for (int index : std::vector<int>(listPixelColor)) {
-        if (Pixel* cell = cellAt(index)) {
-            cell->setTrueColor();
-            caculateRemainPixelColor(cell->colorID, cell->index());
-        }
-    }
+    BoardModel* b = model();
+    if (!b) return;
+    for (int index : std::vector<int>(b->cellsToPaint()))
+        if (Pixel* cell = b->cell(index)) b->paint(*cell);
 }
 
 void Player::saveProgress() {
-    if (inScene("TutorialScene") || !GameManager::instance) return;
-    // No grid (the picture file was missing or broken): nothing is written, so no progress is lost.
-    if (!gridReady_ || !importer || !importer->imported()) return;
-    // The finish, the back button and the end of a stroke may all ask for the same state: it is
-    // written once (the painted cells only grow, so their count names the state with the boosters').
-    const SavedState state{static_cast<int>(listOrderColoring.size()),
-                           skillController ? skillController->bombRemain : -1,
-                           skillController ? skillController->paintRemain : -1};
-    if (savedState_ == state) return;
-    const auto& manager = *GameManager::instance;
-    engine::FileSystem::createDirectory(manager.pathFolderColoredData);
-    std::error_code failed;
-    bool written = ProgressFiles::writeColoringOrder(orderFilePath(), listOrderColoring, &failed);
-    if (!written) engine::Log::error("Coloring order {} could not be written", orderFilePath());
-    finishedTexture = createTexture();
-    written = saveTextureToPNG(*finishedTexture, &failed) && written;
-    ++progressSaves_;
-    if (skillController) skillController->saveSkillRemain();
-    // A write that failed leaves the state unsaved, so the next save tries again.
-    savedState_ = written ? std::optional<SavedState>(state) : std::nullopt;
-    if (failed) PlayEvents::get().saveFailed.invoke(failed);
+    if (BoardModel* b = model()) b->save();
 }
 
 std::shared_ptr<engine::Texture2D> Player::createTexture() const {
-    const PixelGrid& grid = importer->grid();
-    std::vector<bool> colored(grid.cellCount(), false);
-    for (const auto& ref : importer->listPixel)
-        if (const Pixel* cell = ref.get(); cell && cell->index() >= 0 && cell->index() < grid.cellCount())
-            colored[cell->index()] = cell->isColored;
-    // The order counts too: while the restore replay runs, saved cells are not painted yet.
-    for (int index : listOrderColoring)
-        if (index >= 0 && index < grid.cellCount()) colored[index] = true;
-    return ProgressFiles::createTexture(grid, colored);
+    return model() ? model()->createTexture() : nullptr;
 }
 
-bool Player::saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error) const {
-    const auto& manager = *GameManager::instance;
-    const std::string path = manager.pathPictureProgress + "/" + manager.pictureName + ".png";
-    if (ProgressFiles::writeProgressImage(path, texture, error)) return true;
-    engine::Log::error("Progress image {} could not be written", path);
-    return false;
+void Player::saveTextureToPNG(const engine::Texture2D& texture, std::error_code* error) const {
+    if (model()) model()->saveTextureToPNG(texture, error);
+}
+
+int Player::progressSaves() const {
+    return model() ? model()->progressSaves() : 0;
 }
 
 void Player::addPictureDone() {
-    if (!GameManager::instance) return;
-    listPictureDone = ProgressFiles::addPictureDone(GameManager::instance->pathPictureProgress,
-                                                    GameManager::instance->pictureName);
+    if (BoardModel* b = model()) b->addPictureDone();
 }
 
 }  // namespace hueworks

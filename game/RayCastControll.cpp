@@ -5,18 +5,14 @@
 #include "engine/input/InputState.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "game/BoardModel.h"
 #include "game/CheckIfUI.h"
 #include "game/Pixel.h"
-#include "game/Player.h"
 #include "game/ZoomInZoomOut.h"
 
 namespace hueworks {
 
 void RayCastControll::start() {
-    if (!player) player = getComponent<Player>();
-    if (!zoomInZoomOut)
-        if (auto* camera = engine::GameObject::find("Main Camera"))
-            zoomInZoomOut = camera->getComponent<ZoomInZoomOut>();
     if (layerPixel == 0) layerPixel = engine::LayerMask::getMask({"Pixel"});
 }
 
@@ -30,7 +26,14 @@ bool RayCastControll::pinching() const {
 }
 
 void RayCastControll::lateUpdate() {
-    if (!player) return;
+    if (!board) return;
+    using engine::Input;
+    // A press begins afresh: nothing met yet.
+    if (Input::getMouseButtonDown(0) ||
+        (Input::touchCount() > 0 && Input::getTouch(0).phase == engine::TouchPhase::Began))
+        resetRaycastValue();
+    // A long press that has met the selected colour vibrates, once a press.
+    if (isColoredClick && zoomInZoomOut && zoomInZoomOut->isLongClickPixel) zoomInZoomOut->vibrateOnce();
     // Only while a press is down: a desktop pointer hovering over the grid must not paint.
     if (!engine::Input::getMouseButton(0) && engine::Input::touchCount() == 0) return;
     // A press that began over a widget (the palette bar, a booster) never paints, nor one off the board's
@@ -42,7 +45,7 @@ void RayCastControll::lateUpdate() {
 }
 
 void RayCastControll::paintAt(engine::Vector3 p) {
-    if (!player) return;
+    if (!board) return;
     paintPoint_ = p;
     if (isColoredClick)
         paintAround(p.x, p.y);
@@ -52,14 +55,12 @@ void RayCastControll::paintAt(engine::Vector3 p) {
 
 void RayCastControll::paintAround(float x, float y) {
     if (!zoomInZoomOut || !zoomInZoomOut->isLongClickPixel) return;
-    const std::string protector = player->disableProtector ? player->disableProtector->name() : std::string();
+    // Any layer: the restore's protector is among them, and is no cell.
     for (engine::Collider2D* c :
          engine::Physics2D::overlapCircleAll({x, y}, kDragRadius, engine::LayerMask::kEverything)) {
         engine::GameObject* go = c->gameObject();
-        if (!protector.empty() && go->name() == protector) continue;
         Pixel* cell = go->getComponent<Pixel>();
-        if (!cell || cell->colorID != player->selectedColorID || cell->isColored ||
-            go->name() == nameColoredClick)
+        if (!cell || cell->colorID != board->selected() || cell->isColored || go->name() == nameColoredClick)
             continue;
         paint(*cell);
     }
@@ -72,18 +73,15 @@ void RayCastControll::paintAtPoint(float x, float y) {
         engine::Physics2D::raycast({x, y}, {0, 0}, engine::Physics2D::kInfinity, layerPixel);
     if (!hit) return;
     Pixel* cell = hit.collider->gameObject()->getComponent<Pixel>();
-    if (!cell || cell->colorID != player->selectedColorID || cell->gameObject()->name() == nameColoredClick)
-        return;
+    if (!cell || cell->colorID != board->selected() || cell->gameObject()->name() == nameColoredClick) return;
     isColoredClick = true;
     nameColoredClick = cell->gameObject()->name();
     if (!cell->isColored) paint(*cell);
 }
 
 void RayCastControll::paint(Pixel& cell) {
-    cell.setTrueColor();
-    player->isColoredSomething = true;
     const engine::Color32 color = cell.color;
-    player->caculateRemainPixelColor(cell.colorID, cell.index());
+    if (!board || !board->paint(cell)) return;
     if (zoomInZoomOut) zoomInZoomOut->fireParticleSystemLongClick(color, paintPoint_);
 }
 

@@ -10,6 +10,7 @@
 
 namespace hueworks {
 
+class BoardModel;
 class Pixel;
 class Player;
 class ZoomInZoomOut;
@@ -20,7 +21,8 @@ public:
 
     engine::Ref<Player> player;
     engine::Ref<ZoomInZoomOut> zoomInZoomOut;
-    int layerPixel = 0;  // 0: the layer "Pixel", looked up at start
+    engine::Ref<BoardModel> board;  // paints through it
+    int layerPixel = 0;             // 0: the layer "Pixel", looked up at start
     bool isColoredClick = false;
     std::string nameColoredClick;
 

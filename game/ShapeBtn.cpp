@@ -4,25 +4,23 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/BoardModel.h"
 #include "game/GridTexture.h"
-#include "game/Player.h"
 
 namespace hueworks {
 
 void ShapeBtn::start() {
     if (!image) image = getComponent<engine::Image>();
     // Handed over by the scene builder; looked up by name only when not (the grid makes a search slow).
-    if (!player)
-        if (auto* go = engine::GameObject::find("Player")) player = go->getComponent<Player>();
     if (!picture)
         if (auto* game = engine::GameObject::find("Game"); game && game->transform()->childCount() > 1)
             picture = game->transform()->getChild(1)->gameObject();
 }
 
 void ShapeBtn::OnBtnClick() {
-    if (!player || !picture || !image) return;
+    if (!board || !picture || !image) return;
     auto* root = picture->transform();
-    for (int index : player->listPixelColor) {
+    for (int index : board->cellsToPaint()) {
         if (index < 0 || index >= root->childCount()) continue;
         auto* cell = root->getChild(index);
         if (cell->childCount() == 0) continue;

@@ -10,6 +10,7 @@ class Image;
 
 namespace hueworks {
 
+class BoardModel;
 class Player;
 
 class ShapeBtn : public engine::Behaviour {
@@ -17,6 +18,7 @@ public:
     engine::Ref<engine::Image> image;
     engine::Ref<engine::GameObject> picture;  // the grid root
     engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;  // the cells to reshape
 
     void OnBtnClick();
 

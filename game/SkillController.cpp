@@ -11,13 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
+#include "game/BoardModel.h"
 #include "game/CheckIfUI.h"
-#include "game/ColorBtn.h"
-#include "game/ColorsBoard.h"
-#include "game/Importer.h"
 #include "game/Pixel.h"
 #include "game/PlayEvents.h"
-#include "game/Player.h"
 #include "game/SkillRemainFile.h"
 
 namespace hueworks {
@@ -30,8 +27,12 @@ T* componentOnChild(engine::Transform* t, int index) {
 }
 }  // namespace
 
+void SkillController::awake() {
+    // The boosters' counts are saved with the progress, whenever the board saves it.
+    if (BoardModel* b = board.get()) board_.connect(*b, b->saved, [this] { saveSkillRemain(); });
+}
+
 void SkillController::start() {
-    if (!player) player = getComponent<Player>();
     if (pixelLayer == 0) pixelLayer = engine::LayerMask::getMask({"Pixel"});
     readSkillRemain();
     if (listSkillRemain.size() >= 2) {
@@ -44,11 +45,13 @@ void SkillController::start() {
         int& count = booster == 0 ? bombRemain : paintRemain;
         count = engine::Mathf::saturatingAdd(count, uses);
         showCounts();
+        if (board) board->markChanged();
     });
 }
 
 void SkillController::onDestroy() {
     play_.clear();
+    board_.clear();
 }
 
 void SkillController::takeButtonParts() {
@@ -74,16 +77,9 @@ void SkillController::setIcon(const engine::Ref<engine::Image>& image,
     if (image && sprite) image->setSprite(sprite);
 }
 
+// No colour selected: its button and cells show plain (the palette and the board see to that).
 void SkillController::unPickColorBtn() {
-    if (!player) return;
-    if (colorBoardMask) {
-        // "ColorBtn_" + the selected colour, wherever the bar keeps it below the mask.
-        const std::string name = "ColorBtn_" + std::to_string(player->selectedColorID);
-        for (auto* btn : colorBoardMask->getComponentsInChildren<ColorBtn>())
-            if (btn->gameObject()->name() == name) btn->setNumberStyle(false);
-    }
-    player->changeUnSelectedPixelColor();
-    player->selectedColorID = -1;
+    if (board) board->select(-1);
 }
 
 void SkillController::chooseBomb() {
@@ -103,23 +99,14 @@ void SkillController::choosePaint() {
 // Arms or disarms the chosen booster (disarming the other), or offers its refill when none is left.
 // The selected colour is put aside while a booster is armed and comes back when it is used or disarmed.
 void SkillController::chooseSkill(const Skill& chosen, const Skill& other) {
-    if (player && player->selectedColorID > 0) heldColorID_ = player->selectedColorID;
-    unPickColorBtn();
+    if (board) board->putAside();
     chooseSkillArmed(chosen, other);
-    if (isBombing || isPainting) {
-        if (ColorBtn* held =
-                player && player->colorsBoard ? player->colorsBoard->buttonOf(heldColorID_) : nullptr)
-            held->setLook(ColorBtn::Look::Held);
-    } else {
-        restoreColour();
-    }
+    if (board) board->setBoosterArmed(isBombing || isPainting);
+    if (!isBombing && !isPainting) restoreColour();
 }
 
 void SkillController::restoreColour() {
-    const int held = heldColorID_;
-    heldColorID_ = -1;
-    if (!player || !player->colorsBoard || held <= 0 || player->selectedColorID != -1) return;
-    player->colorsBoard->selectNearest(held);
+    if (board) board->restorePutAside();
 }
 
 void SkillController::chooseSkillArmed(const Skill& chosen, const Skill& other) {
@@ -141,6 +128,7 @@ void SkillController::chooseSkillArmed(const Skill& chosen, const Skill& other) 
         int& count = self.get()->*remain;
         count = engine::Mathf::saturatingAdd(count, kRewardUses);
         self->showCounts();
+        if (self->board) self->board->markChanged();
     });
 }
 
@@ -153,7 +141,7 @@ Pixel* SkillController::cellAt(engine::Vector3 p) {
 }
 
 void SkillController::update() {
-    if (!player || (!isBombing && !isPainting)) return;
+    if (!board || (!isBombing && !isPainting)) return;
     const bool pressed =
         engine::Input::getMouseButtonDown(0) ||
         (engine::Input::touchCount() > 0 && engine::Input::getTouch(0).phase == engine::TouchPhase::Began);
@@ -162,7 +150,7 @@ void SkillController::update() {
 }
 
 bool SkillController::useArmedAt(engine::Vector3 worldPoint) {
-    if (!player || (!isBombing && !isPainting)) return false;
+    if (!board || (!isBombing && !isPainting)) return false;
     Pixel* hit = cellAt(worldPoint);
     if (!hit) return false;  // a tap beside the picture keeps the booster armed
     if (isBombing)
@@ -172,42 +160,34 @@ bool SkillController::useArmedAt(engine::Vector3 worldPoint) {
     return true;
 }
 
+// A use is counted before its cells are painted: one that finishes the picture is in the finish's save.
 void SkillController::useBomb(Pixel& hit) {
-    // Counted before the cells are painted: a bomb that finishes the picture is in the finish's save.
     bombRemain -= 1;
     const engine::Vector3 c = hit.transform()->position();
     for (engine::Collider2D* collider :
-         engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer)) {
-        Pixel* cell = collider->gameObject()->getComponent<Pixel>();
-        if (!cell || cell->isColored) continue;
-        cell->setTrueColor();
-        player->caculateRemainPixelColor(cell->colorID, cell->index());
-    }
-    player->isColoredSomething = true;
-    isBombing = false;
-    setIcon(bombImg, bombNor);
-    playSound(0);
-    showCounts();
-    restoreColour();
+         engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer))
+        if (Pixel* cell = collider->gameObject()->getComponent<Pixel>()) board->paint(*cell);
+    used(bombImg, bombNor, 0);
 }
 
 void SkillController::usePaint(const Pixel& hit) {
-    paintRemain -= 1;  // before the cells, as the bomb's
+    paintRemain -= 1;
     const int colour = hit.colorID;
-    if (player->importer) {
-        // A copy: a finished picture may rebuild nothing, but the list must not shift under the walk.
-        const auto cells = player->importer->listPixel;
-        for (const auto& ref : cells) {
-            Pixel* cell = ref.get();
-            if (!cell || cell->colorID != colour || cell->isColored) continue;
-            cell->setTrueColor();
-            player->caculateRemainPixelColor(cell->colorID, cell->index());
-        }
-    }
-    player->isColoredSomething = true;
-    isPainting = false;
-    setIcon(paintImg, paintNor);
-    playSound(1);
+    // A copy: the walk must not follow a list that changes under it.
+    const auto cells = board->cells();
+    for (const auto& ref : cells)
+        if (Pixel* cell = ref.get(); cell && cell->colorID == colour) board->paint(*cell);
+    used(paintImg, paintNor, 1);
+}
+
+// A booster went off: it is disarmed, its sound plays, and the touch saves the new count as it ends.
+void SkillController::used(const engine::Ref<engine::Image>& image,
+                           const std::shared_ptr<engine::Sprite>& icon, std::size_t sound) {
+    board->keepStroke();
+    isBombing = isPainting = false;
+    board->setBoosterArmed(false);
+    setIcon(image, icon);
+    playSound(sound);
     showCounts();
     restoreColour();
 }

@@ -24,6 +24,7 @@ class Text;
 
 namespace hueworks {
 
+class BoardModel;
 class Pixel;
 class Player;
 
@@ -43,6 +44,7 @@ public:
     int paintRemain = 2;
     int pixelLayer = 0;  // 0: the layer "Pixel", looked up at start
     engine::Ref<Player> player;
+    engine::Ref<BoardModel> board;  // the boosters paint through it and save their counts with it
     std::vector<std::shared_ptr<engine::AudioClip>> listSkillSoundEffect;
     std::vector<int> listSkillRemain;
 
@@ -58,6 +60,7 @@ public:
     bool useArmedAt(engine::Vector3 worldPoint);
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -78,13 +81,14 @@ private:
     // The colour put aside while a booster is armed, selected again (or its nearest neighbour, once it
     // is used up) when the booster has been used or disarmed.
     void restoreColour();
-    int heldColorID_ = -1;
     void useBomb(Pixel& hit);
     void usePaint(const Pixel& hit);
+    void used(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& icon,
+              std::size_t sound);
     Pixel* cellAt(engine::Vector3 worldPoint);
     void playSound(std::size_t entry);
     void takeButtonParts();
-    engine::Connections play_;
+    engine::Connections play_, board_;
 };
 
 }  // namespace hueworks

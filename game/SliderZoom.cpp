@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
-#include "game/ZoomInZoomOut.h"
 
 namespace hueworks {
 
@@ -11,17 +10,18 @@ void SliderZoom::awake() {
 }
 
 void SliderZoom::start() {
-    if (!slider || !zoomInZoomOut) return;
-    quiet_ = true;
-    slider->setMaxValue(zoomInZoomOut->maxCameraSize);
-    slider->setMinValue(zoomInZoomOut->minSize());
-    quiet_ = false;
-    // Value 0 is raised to the minimum, which the listener hears: the camera starts fully zoomed out.
+    if (!slider) return;
+    // Value 0 is raised to the minimum of the range the zoom control gave, which it hears: the camera
+    // starts fully zoomed out.
     slider->onValueChanged.addListener([this](float value) {
-        if (!quiet_ && zoomInZoomOut) zoomInZoomOut->setCameraSizeBySlider(value);
+        if (!quiet_) slid.invoke(value);
     });
     slider->setValueWithoutNotify(0);
-    zoomInZoomOut->setCameraSizeBySlider(slider->value());
+    slid.invoke(slider->value());
+}
+
+float SliderZoom::value() const {
+    return slider ? slider->value() : 0.f;
 }
 
 void SliderZoom::setValueSlider(float value) {

@@ -1,8 +1,10 @@
 #pragma once
 // The zoom slider of the playing screen. It runs the other way from the camera size: its maximum is
-// the closest zoom (camera size = minCameraSize + maxCameraSize - value).
+// the closest zoom (camera size = minCameraSize + maxCameraSize - value). The zoom control sets its
+// range and hears what the player slides it to.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 class Camera;
@@ -25,6 +27,9 @@ public:
     void showValueSlider(float value);
     // A new range (the largest camera size changed) with the slider showing value, without calling back.
     void setRange(float minValue, float maxValue, float value);
+    float value() const;
+    // The slider's value, as the player (or setValueSlider) moved it.
+    engine::Signal<float> slid;
 
 protected:
     void awake() override;

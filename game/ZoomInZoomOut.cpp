@@ -13,10 +13,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "game/BoardModel.h"
 #include "game/CheckIfUI.h"
-#include "game/PlayEvents.h"
-#include "game/Player.h"
-#include "game/RayCastControll.h"
 #include "game/SliderZoom.h"
 #include "game/storage/GameManager.h"
 #include "platform/haptics/Haptics.h"
@@ -36,9 +34,16 @@ bool firstTouchIn(TouchPhase phase) {
 
 void ZoomInZoomOut::start() {
     mainCamera = getComponent<engine::Camera>();
-    if (player) rayCastControll = player->getComponent<RayCastControll>();
-    if (slider) slider->setValueSlider(maxCameraSize);
+    if (SliderZoom* s = slider.get()) {
+        s->setValueSlider(maxCameraSize);
+        s->setRange(minSize(), maxCameraSize, s->value());
+        slider_.connect(*s, s->slid, [this](float value) { setCameraSizeBySlider(value); });
+    }
     setCameraSize(maxCameraSize);
+}
+
+void ZoomInZoomOut::onDestroy() {
+    slider_.clear();
 }
 
 void ZoomInZoomOut::update() {
@@ -57,7 +62,7 @@ void ZoomInZoomOut::setCameraSize(float size) {
     mainCamera->setOrthographicSize(size);
     // The pan limits depend on the size: sized again now, so the clamp that follows never works
     // from last frame's limits (which pinned a zoomed-out camera off-centre).
-    if (player) player->sizePanArea();
+    sizeChanged.invoke();
 }
 
 void ZoomInZoomOut::clampCameraPosition() {
@@ -79,16 +84,11 @@ bool ZoomInZoomOut::pressHeld() const {
 }
 
 void ZoomInZoomOut::clearIdleHint() {
-    if (!player) return;
-    player->noActionTime = 0;
-    if (player->hand && player->hand->activeSelf()) player->hand->setActive(false);
+    if (board) board->noteActivity();
 }
 
 void ZoomInZoomOut::isClickOrDraging() {
-    if (pressStarted()) {
-        clearIdleHint();
-        if (rayCastControll) rayCastControll->resetRaycastValue();
-    }
+    if (pressStarted()) clearIdleHint();  // the painter starts its press afresh itself
     if (pressHeld()) {
         clearIdleHint();
         isHoldMouse = true;
@@ -100,12 +100,11 @@ void ZoomInZoomOut::isClickOrDraging() {
     const bool anyHeld = Input::getMouseButton(0) || Input::touchCount() > 0 || pressHeldElsewhere_;
     if (!anyHeld) isHoldMouse = false;
     if (longclickTime > kLongClickSeconds) isLongClickPixel = true;
-    if (isLongClickPixel) vibrateOnce();
     if (!anyHeld) endTouch();
 }
 
 void ZoomInZoomOut::vibrateOnce() {
-    if (isVibrate || !rayCastControll || !rayCastControll->isColoredClick) return;
+    if (isVibrate || !isLongClickPixel) return;
     if (!GameManager::instance || !GameManager::instance->setting(GameManager::Vibration)) return;
     engine::Engine::current().get<platform::Haptics>().device().vibrate();
     isVibrate = true;
@@ -118,11 +117,7 @@ void ZoomInZoomOut::endTouch() {
     isFireParticleSystemLongClick = false;
     isVibrate = false;
     longclickTime = 0;
-    if (player && player->isColoredSomething) {
-        player->isColoredSomething = false;
-        player->saveProgress();
-        PlayEvents::get().paintingSaved.invoke();
-    }
+    if (board) board->endStroke();
 }
 
 void ZoomInZoomOut::changeCameraSizeTwoTouch() {
@@ -199,7 +194,7 @@ void ZoomInZoomOut::setCameraSizeBySlider(float size) {
 }
 
 void ZoomInZoomOut::zoomChanged() {
-    if (player && mainCamera) player->changeAlphaBGZoom(mainCamera->orthographicSize() / viewScale);
+    if (mainCamera) zoomed.invoke(mainCamera->orthographicSize() / viewScale);
 }
 
 void ZoomInZoomOut::setUpMapSize(float _maxCameraSize) {

@@ -3,7 +3,9 @@
 // (whose drag paints) and a pan apart, pinch-zooms with two fingers, keeps the camera inside the pan
 // area, and saves at the end of every touch that painted. Desktop habits (wheel or trackpad zoom around
 // the pointer, right or middle drag to pan, +/- and arrow keys) go through the same size and position
-// steps, so the limits, the veil and the slider stay consistent.
+// steps, so the limits, the veil and the slider stay consistent. A press or a move of the view tells the
+// board (the idle hint counts again) and the end of a touch ends the board's stroke (which saves when it
+// painted); the controller hears the camera size change (the pan limits and the veil follow it).
 #include <algorithm>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Connections.h"
+#include "engine/ui/Signal.h"
 
 namespace engine {
 class Camera;
@@ -21,6 +25,7 @@ class SpriteRenderer;
 
 namespace hueworks {
 
+class BoardModel;
 class Player;
 class RayCastControll;
 class SliderZoom;
@@ -51,7 +56,8 @@ public:
     engine::Ref<SliderZoom> slider;
     engine::Ref<Player> player;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<RayCastControll> rayCastControll;
+    engine::Ref<RayCastControll> rayCastControll;  // the painter (it asks this control for the gesture)
+    engine::Ref<BoardModel> board;
 
     bool isLongClickPixel = false;
     bool isTwoTouchZooming = false;
@@ -77,11 +83,20 @@ public:
     void zoomChanged();
     void setUpMapSize(float _maxCameraSize);
     void fireParticleSystemLongClick(engine::Color32 color32);
+    // During a long press the device vibrates once a press, when the painting setting asks for it (the
+    // painter calls it once the press has met a cell of the selected colour).
+    void vibrateOnce();
+    // The camera size changed (the pan limits follow), and the veil's opacity for the new size (the
+    // size in phone units).
+    engine::Signal<> sizeChanged;
+    engine::Signal<float> zoomed;
     void fireParticleSystemLongClick(engine::Color32 color32, engine::Vector3 at);
     // A press held by another device (a gamepad's A on the board's cursor): the touch goes on while it
     // is held, and ends (saving what it painted) when it is let go. While keysPan is off the arrow keys
     // are the cursor's, not the camera's.
     void holdPress(bool held) { pressHeldElsewhere_ = held; }
+    // The press held elsewhere is a long press from now on (its moves paint).
+    void makeLongPress() { isLongClickPixel = true; }
     bool keysPan = true;
 
     // The per-frame steps, in the order update() runs them.
@@ -99,6 +114,7 @@ public:
 protected:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
 private:
     float cameraSize() const;
@@ -109,7 +125,6 @@ private:
     void clearIdleHint();
     bool pressStarted() const;
     bool pressHeld() const;
-    void vibrateOnce();
     void endTouch();
     void desktopZoomAndPan();
     void desktopPan();
@@ -119,6 +134,7 @@ private:
     bool pressHeldElsewhere_ = false;
     float sliderMin_ = -1;
     engine::Vector3 desktopDragOrigin_;
+    engine::Connections slider_;
 };
 
 }  // namespace hueworks

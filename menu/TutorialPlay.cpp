@@ -250,7 +250,7 @@ void TutorialPlay::UsingItemsTutorialStart() {
 }
 
 int TutorialPlay::selectedColor() const {
-    return player ? player->selectedColorID : -1;
+    return player ? player->selectedColorID() : -1;
 }
 
 bool TutorialPlay::zoomInputOn() const {

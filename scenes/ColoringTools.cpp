@@ -169,6 +169,8 @@ void buildBoosters(Player& player, SkillController& skills, engine::Transform* r
     onClick(skills.paintBtn.get(), &skills, [](SkillController& s) { s.choosePaint(); });
     if (auto* mask = engine::GameObject::find("ColorsBoardMask")) skills.colorBoardMask = mask;
     skills.player = &player;
+    skills.board = player.board;
+    player.bombButton = skills.bombBtn->transform();
 }
 
 SliderZoom* buildZoomSlider(engine::Transform* root, ZoomInZoomOut& zoom) {
@@ -269,6 +271,7 @@ void buildShapeBoard(engine::Transform* root, BtnChangeShape& changer, Player& p
         auto* shapeBtn = r->gameObject()->addComponent<ShapeBtn>();
         shapeBtn->image = image;
         shapeBtn->player = &player;
+        shapeBtn->board = player.board;
         shapeBtn->picture = player.pictureObj;
         onClick(r->gameObject()->addComponent<engine::Button>(), shapeBtn,
                 [](ShapeBtn& b) { b.OnBtnClick(); });
@@ -296,6 +299,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
 
     auto* saver = download->gameObject()->addComponent<BtnDownloadPicture>();
     saver->player = &player;
+    saver->board = player.board;
     saver->caption =
         download->gameObject()->transform()->find("caption")->gameObject()->getComponent<engine::Text>();
     saver->icon =
@@ -305,6 +309,7 @@ void buildEndScreen(engine::GameObject& end, Player& player) {
     onClick(share, saver, [](BtnDownloadPicture& b) { b.shareImg(); });
     auto* gifSaver = gif->gameObject()->addComponent<BtnSaveGif>();
     gifSaver->player = &player;
+    gifSaver->board = player.board;
     gifSaver->caption =
         gif->gameObject()->transform()->find("caption")->gameObject()->getComponent<engine::Text>();
     auto* bar = engine::Ui::rect("progress", gif->gameObject()->transform(), {130, 8});
@@ -386,6 +391,7 @@ void buildColoringTools() {
     if (cameraObject->getComponent<ZoomInZoomOut>()) return;  // already added to this scene
     auto* zoom = cameraObject->addComponent<ZoomInZoomOut>();
     zoom->player = player;
+    zoom->board = player->board;
     if (auto* map = engine::GameObject::find("bg_map"))
         zoom->pictureRenderer = map->getComponent<engine::SpriteRenderer>();
     zoom->particleSystem_longclick = particles("particleSystem_longclick", {0, 0, 0}, 16, 0.04f);
@@ -394,13 +400,17 @@ void buildColoringTools() {
     auto* painter = playerObject->addComponent<RayCastControll>();
     painter->player = player;
     painter->zoomInZoomOut = zoom;
+    painter->board = player->board;
+    zoom->rayCastControll = painter;
     auto* skills = playerObject->addComponent<SkillController>();
     player->skillController = skills;
     auto* marks = engine::GameObject::find("cellMarks");
     auto* pointer = playerObject->addComponent<BoardPointer>();
-    pointer->player = player;
     auto* hint = playerObject->addComponent<CellHint>();
-    hint->player = player;
+    pointer->board = hint->board = player->board;
+    pointer->zoom = hint->zoom = zoom;
+    pointer->camera = hint->camera = player->mainCamera;
+    pointer->protector = hint->protector = player->disableProtector;
     if (marks) pointer->marks = hint->marks = marks->getComponent<CellMarks>();
     auto* finish = playerObject->addComponent<EndGameParticleController>();
     finish->confetti = buildConfetti();
@@ -411,7 +421,11 @@ void buildColoringTools() {
     buildPlayingScreen(*playing, *player, *skills, *zoom);
     buildHint(*hint, playing->transform());
     auto* cursor = playerObject->addComponent<CellCursor>();  // after the hint: it sees where H went
-    cursor->player = player;
+    cursor->board = player->board;
+    cursor->zoom = zoom;
+    cursor->camera = player->mainCamera;
+    cursor->playScreen = player->GamePlayCanvas;
+    cursor->protector = player->disableProtector;
     cursor->painter = painter;
     cursor->skills = skills;
     cursor->hint = hint;

@@ -25,6 +25,8 @@
 #include "game/BoardFrame.h"
 #include "game/BoardGrid.h"
 #include "game/BoardLook.h"
+#include "game/BoardModel.h"
+#include "game/BoardTheme.h"
 #include "game/CellMarks.h"
 #include "game/CellPatterns.h"
 #include "game/ColorBarSlider.h"
@@ -33,6 +35,7 @@
 #include "game/Congratulation_UIAnouncement.h"
 #include "game/DropToImport.h"
 #include "game/EndScreenFigures.h"
+#include "game/GridTexture.h"
 #include "game/Importer.h"
 #include "game/Player.h"
 #include "game/ProgressBar.h"
@@ -86,6 +89,7 @@ engine::Text* label(RectTransform* r, const std::string& s, int size, Color colo
 struct World {
     engine::Camera* camera;
     engine::GameObject* gridRoot;
+    BoardModel* board;
     engine::SpriteRenderer* veil;
     engine::SpriteRenderer* preview;
     BoardGrid* grid;
@@ -109,18 +113,34 @@ World buildWorld() {
     auto* game = engine::GameObject::create("Game");
     w.panArea = worldQuad("bg_map", game->transform(), {10, 10}, Color::fromBytes(look.panArea), -5);
     w.gridRoot = engine::GameObject::create("picture", game->transform());  // the second child: the grid
+    // The grid root holds the board's model, its view (the cells drawn as textures when small) and its
+    // look, made before any cell.
+    w.board = w.gridRoot->addComponent<BoardModel>();
+    auto* view = w.gridRoot->addComponent<GridTexture>();
+    auto* theme = w.gridRoot->addComponent<BoardTheme>();
+    theme->board = w.board;
+    theme->camera = w.camera;
     // The veil: the picture's preview over unpainted cells and under their numbers and the painted
     // cells (BoardLook); 2.5 wide so the first camera size is 5.
     w.veil = worldQuad("bg_zoom", game->transform(), {2.5f, 2.5f}, Color(1, 1, 1, 0), BoardLook::kVeilOrder);
     w.preview = worldQuad("preview", w.veil->transform(), {0, 0}, Color(1, 1, 1, 0), BoardLook::kVeilOrder);
     w.preview->resetSize();  // the preview's own size: a texel per cell
+    view->veil = w.preview;
+    view->plainVeil = w.veil;
+    theme->veil = w.veil;
+    theme->preview = w.preview;
+    theme->panArea = w.panArea;
     w.grid = engine::GameObject::create("boardGrid", game->transform())->addComponent<BoardGrid>();
     w.grid->lineColor = look.gridLine;
+    w.grid->board = w.board;
+    theme->gridLines = w.grid;
     w.grid->setSortingOrder(BoardLook::kGridOrder);  // after the veil: drawn over it
     w.marks = engine::GameObject::create("cellMarks", game->transform())->addComponent<CellMarks>();
     w.marks->setSortingOrder(BoardLook::kMarkOrder);
+    w.marks->board = w.board;
     w.patterns = engine::GameObject::create("cellPatterns", game->transform())->addComponent<CellPatterns>();
     w.patterns->setSortingOrder(BoardLook::kNumberOrder);
+    w.patterns->board = w.board;
     w.frame = engine::GameObject::create("pictureBorder", game->transform());
 
     // A screen overlay: its world coordinates are screen pixels (the layout keeps it on the window).
@@ -210,14 +230,21 @@ engine::Text* buildProblemCard(RectTransform* root) {
 
 }  // namespace
 
-void buildGameScene(engine::Scene&) {
+void buildGameScene(engine::Scene& scene) {
     buildManagers();
     World world = buildWorld();
+    // The picture the opener handed this scene; a scene loaded without one plays the manager's current
+    // picture.
+    if (const auto* chosen = scene.argument<CurrentPicture>())
+        world.board->setPicture(*chosen);
+    else if (GameManager::instance)
+        world.board->setPicture(GameManager::instance->currentPicture());
 
     // The controller starts before the importer (creation order), which starts before the back button.
     auto* playerObject = engine::GameObject::create("Player");
     auto* player = playerObject->addComponent<Player>();
-    playerObject->addComponent<DropToImport>()->player = player;
+    player->board = world.board;
+    playerObject->addComponent<DropToImport>()->board = world.board;
     auto* importer = engine::GameObject::create("Importer")->addComponent<Importer>();
 
     auto* playing = engine::Ui::canvas("GamePlayCanvas", 10);
@@ -236,7 +263,7 @@ void buildGameScene(engine::Scene&) {
     auto* figures = rect("endStats", title, {900, 50});  // the picture's figures under the title
     figures->setAnchoredPosition({0, -85});
     auto* figuresLine = figures->gameObject()->addComponent<EndScreenFigures>();
-    figuresLine->player = player;
+    figuresLine->board = world.board;
     figuresLine->text = ThemeColor::bind(label(figures, "", 34, Color::white()), UiRole::MutedInk);
     figuresLine->text->setShrinkToFit(true);
     rect("EndBoardArea", endRoot);  // where the finished picture shows: the layout sizes it
@@ -251,10 +278,6 @@ void buildGameScene(engine::Scene&) {
     player->hand = hand;
     player->bg_zoom = world.veil;
     player->veilPreview = world.preview;
-    player->boardGrid = world.grid;
-    player->cellMarks = world.marks;
-    player->cellPatterns = world.patterns;
-    world.patterns->player = player;
     player->bg_map = world.panArea;
     player->pictureBorder_rect = world.frame->transform();
     player->GamePlayCanvas = playing->gameObject();
@@ -265,11 +288,13 @@ void buildGameScene(engine::Scene&) {
     player->endgameSoundEffect = shippedSound("picture_done.wav", 2.1);
     progress->congratulationSoundEffect = shippedSound("celebrate.wav", 1.4);
     importer->player = player;
+    importer->board = world.board;
     importer->colorsBoard = board;
     importer->mainCamera = world.camera;
     importer->picture = world.gridRoot;
     board->importer = importer;
     board->player = player;
+    board->board = world.board;
 
     // Gestures, boosters, end-screen buttons and the free booster offer, found by the names above.
     buildColoringTools();

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/DevicePrompt.h"
+#include "game/Importer.h"
 #include "game/Player.h"
 #include "game/SkillController.h"
 #include "game/ThemeColor.h"
@@ -256,6 +257,12 @@ TutorialPlay* buildTutorialGuide() {
 
 void buildTutorialScene(engine::Scene& scene) {
     buildGameScene(scene);
+    // The guide plays its built-in picture and keeps no progress.
+    if (engine::GameObject* playerObject = engine::GameObject::findIn("Player", false))
+        if (Player* player = playerObject->getComponent<Player>(); player && player->board) {
+            player->board->setPicture(player->board->picture(), false);
+            if (player->importer) player->importer->builtInPicture = "Tutorial/1_1";
+        }
     // The gestures and boosters the guide watches, unless the coloring scene's builder added them.
     engine::GameObject* camera = engine::GameObject::findIn("Main Camera", false);
     if (camera && !camera->getComponent<ZoomInZoomOut>()) buildColoringTools();

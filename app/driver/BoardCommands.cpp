@@ -29,7 +29,7 @@ void registerBoardCommands(Driver& driver) {
     driver.registerCommand("expect-colour", "ID", [](Driver& d, const ScriptLine& l) {
         d.expectArgs(l, 1, 1);
         const int want = Driver::integer(l.args[0], "ID");
-        const int is = openPlayer().selectedColorID;
+        const int is = openPlayer().selectedColorID();
         if (is != want)
             Driver::fail("colour " + std::to_string(is) + " is selected, expected " + std::to_string(want));
     });
@@ -38,7 +38,7 @@ void registerBoardCommands(Driver& driver) {
         d.expectArgs(l, 1, 2);
         const int low = Driver::integer(l.args[0], "MIN");
         const int high = l.args.size() > 1 ? Driver::integer(l.args[1], "MAX") : low;
-        const int is = static_cast<int>(openPlayer().listOrderColoring.size());
+        const int is = static_cast<int>(openPlayer().listOrderColoring().size());
         if (is < low || is > high)
             Driver::fail(std::to_string(is) + " cells are painted, expected " + l.args[0] +
                          (l.args.size() > 1 ? " to " + l.args[1] : ""));

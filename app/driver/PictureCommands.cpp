@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "game/Pixel.h"
 #include "game/Player.h"
-#include "game/RayCastControll.h"
 #include "game/daily/DailyPicture.h"
 #include "game/daily/Today.h"
 #include "game/storage/GameManager.h"
@@ -50,18 +49,18 @@ Player& colouringPlayer(Driver& d, const std::string& command) {
     auto* playerObject = engine::GameObject::find("Player");
     Player* player = playerObject ? playerObject->getComponent<Player>() : nullptr;
     if (!player || !player->gridReady()) Driver::fail(command + ": no picture is open");
-    if (!d.runUntil(kRestoreWaitSeconds, [player] { return player->colouring() || player->isDonePicture; }))
+    if (!d.runUntil(kRestoreWaitSeconds, [player] { return player->colouring() || player->isDonePicture(); }))
         Driver::fail(command + ": the restore of the picture did not end");
-    if (player->isDonePicture) Driver::fail(command + ": the picture is finished");
+    if (player->isDonePicture()) Driver::fail(command + ": the picture is finished");
+    if (!player->board) Driver::fail(command + ": the coloring scene has no board");
     return *player;
 }
 
-// Paints the cells through the tap's own path, then lets the touch end: the save follows as after a stroke.
+// Paints the cells through the board as one stroke of the player's, and ends it: the stroke's save.
 void paintCells(Driver& d, Player& player, const std::vector<Pixel*>& cells) {
-    auto* painter = player.getComponent<RayCastControll>();
-    if (!painter) Driver::fail("the coloring scene has no painter (RayCastControll)");
-    for (Pixel* cell : cells)
-        if (!cell->isColored) painter->paint(*cell);
+    BoardModel& board = *player.board;
+    for (Pixel* cell : cells) board.paint(*cell);
+    board.endStroke();
     d.frames(1);
 }
 
@@ -140,7 +139,7 @@ void registerPictureCommands(Driver& driver) {
         d.expectArgs(l, 0, 0);
         Player& player = colouringPlayer(d, "paint-all");
         std::vector<Pixel*> cells;
-        for (int index : player.listPixelColor)
+        for (int index : player.listPixelColor())
             if (Pixel* cell = player.cellAt(index)) cells.push_back(cell);
         paintCells(d, player, cells);
     });
@@ -151,12 +150,12 @@ void registerPictureCommands(Driver& driver) {
         const int id = Driver::integer(l.args[0], "ID");
         const int keep = l.args.size() > 1 ? Driver::integer(l.args[1], "KEEP") : 0;
         Player& player = colouringPlayer(d, "paint-colour");
-        if (id <= 0 || id >= static_cast<int>(player.listColorRemaining.size()))
+        if (id <= 0 || id >= static_cast<int>(player.listColorRemaining().size()))
             Driver::fail("paint-colour: the picture has no colour " + l.args[0]);
         std::vector<Pixel*> cells;
-        int left = player.listColorRemaining[id] - std::max(0, keep);
+        int left = player.listColorRemaining()[id] - std::max(0, keep);
         for (int i = 0; left > 0 && i < player.colourableCount(); ++i) {
-            Pixel* cell = player.cellAt(player.listPixelColor[i]);
+            Pixel* cell = player.cellAt(player.listPixelColor()[i]);
             if (!cell || cell->isColored || cell->colorID != id) continue;
             cells.push_back(cell);
             --left;

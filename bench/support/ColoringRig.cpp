@@ -111,10 +111,9 @@ void ColoringRig::goHome() {
 void ColoringRig::paintEvery(int k) {
     hueworks::Player* p = player();
     for (int i = 0; i < p->colourableCount(); i += k) {
-        hueworks::Pixel* cell = p->cellAt(p->listPixelColor[i]);
+        hueworks::Pixel* cell = p->cellAt(p->listPixelColor()[i]);
         if (!cell || cell->isColored) continue;
-        cell->setTrueColor();
-        p->caculateRemainPixelColor(cell->colorID, cell->index());
+        p->board->paint(*cell);
     }
     engine_->step(kDt);
 }

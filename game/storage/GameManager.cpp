@@ -147,11 +147,21 @@ void GameManager::findPictureSelectionPopup() {
 }
 
 void GameManager::setCurrentPicture(const std::string& pictureCategory, const std::string& name) {
-    category = pictureCategory;
-    pictureName = name;
-    pathPictureDefault = pathStorageFolderPictureDefault + "/" + category;
-    pathPictureProgress = pathStorageFolderPictureProgress + "/" + category;
-    pathFolderColoredData = pathPictureProgress + "/ColoredData/";
+    const CurrentPicture picture = pictureOf(pictureCategory, name);
+    category = picture.category;
+    pictureName = picture.pictureName;
+    pathPictureDefault = picture.pathPictureDefault;
+    pathPictureProgress = picture.pathPictureProgress;
+    pathFolderColoredData = picture.pathFolderColoredData;
+}
+
+CurrentPicture GameManager::pictureOf(const std::string& pictureCategory, const std::string& name) const {
+    return CurrentPicture::in(pathStorageFolderPictureDefault, pathStorageFolderPictureProgress,
+                              pictureCategory, name);
+}
+
+CurrentPicture GameManager::currentPicture() const {
+    return {category, pictureName, pathPictureDefault, pathPictureProgress, pathFolderColoredData};
 }
 
 }  // namespace hueworks

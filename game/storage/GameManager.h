@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/SoundSwitches.h"
+#include "game/storage/CurrentPicture.h"
 
 namespace engine {
 class GameObject;
@@ -54,6 +55,10 @@ public:
 
     // The current picture and its three folders, as a library tile or My Work sets them.
     void setCurrentPicture(const std::string& pictureCategory, const std::string& name);
+    // The picture category and name in this user folder (its folders derived), current or not.
+    CurrentPicture pictureOf(const std::string& pictureCategory, const std::string& name) const;
+    // The fields above as one (empty until a picture is opened).
+    CurrentPicture currentPicture() const;
     bool setting(Setting which) const {
         return which < static_cast<int>(listSetting.size()) && listSetting[which];
     }

@@ -36,7 +36,7 @@ protected:
     // The first unpainted cell whose centre is in view and whose colour test() accepts.
     int cellInView(const std::function<bool(const Pixel&)>& test) const {
         const engine::Rect view = camera()->pixelRect();
-        for (const auto& ref : player()->importer->listPixel)
+        for (const auto& ref : player()->importer->listPixel())
             if (const Pixel* p = ref.get(); p && !p->isColored && test(*p)) {
                 const Vector2 s = screenOf(p->index());
                 if (view.contains(s) && s.y > view.yMin() + 20 && s.y < view.yMax() - 20) return p->index();
@@ -60,10 +60,9 @@ protected:
     std::string orderFile() const { return user("ProgressArts/Animal/ColoredData/1_1"); }
     // Paints every unpainted cell of colorID but `keep`, as taps would.
     void paintAllBut(int colorID, int keep) {
-        for (const auto& ref : player()->importer->listPixel)
+        for (const auto& ref : player()->importer->listPixel())
             if (Pixel* p = ref.get(); p && !p->isColored && p->colorID == colorID && p->index() != keep) {
-                p->setTrueColor();
-                player()->caculateRemainPixelColor(p->colorID, p->index());
+                player()->board->paint(*p);
             }
     }
 };
@@ -71,7 +70,7 @@ protected:
 TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButPaintsNothing) {
     openPicture("Animal", "1_1");
     zoomIn(2);
-    const int selected = player()->selectedColorID;
+    const int selected = player()->selectedColorID();
     const int other = cellInView([&](const Pixel& p) { return p.colorID != selected; });
     ASSERT_GE(other, 0);
     const int otherColour = cell(other)->colorID;
@@ -81,7 +80,7 @@ TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButP
     EXPECT_TRUE(marks()->flashing(other));
     EXPECT_TRUE(swatch->pulsing()) << "the swatch of the cell's colour pulses";
     EXPECT_FALSE(cell(other)->isColored);
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring().empty());
     EXPECT_FALSE(engine::FileSystem::exists(orderFile())) << "nothing is saved";
     frames(60);
     EXPECT_FALSE(marks()->flashing(other)) << "a flash lasts a moment";
@@ -145,13 +144,13 @@ TEST_F(BoardFeedbackTest, TheMouseRingsTheUnpaintedCellUnderItOnceCellsAreTwelve
 TEST_F(BoardFeedbackTest, TheHintFindsTheLastCellOfAColourOnA64By64Picture) {
     openPicture("Alphabet", "1_26");
     ASSERT_EQ(player()->importer->grid().width, 64);
-    const int colour = player()->selectedColorID;
+    const int colour = player()->selectedColorID();
     const auto& grid = player()->importer->grid();
     int last = -1;
     for (int i = grid.cellCount() - 1; i >= 0 && last < 0; --i)
         if (grid.colorIds[i] == colour) last = i;
     paintAllBut(colour, last);
-    ASSERT_EQ(player()->listColorRemaining[colour], 1);
+    ASSERT_EQ(player()->listColorRemaining()[colour], 1);
     auto* zoom = engine::GameObject::find("Main Camera")->getComponent<ZoomInZoomOut>();
     zoom->showView({3, 3, -10}, zoom->maxCameraSize * 0.5f);  // the other side of the board
     frames(1);
@@ -172,17 +171,16 @@ TEST_F(BoardFeedbackTest, TheHintFindsTheLastCellOfAColourOnA64By64Picture) {
 
     // With the colour used up but still selected (as after a restore), the hint selects the next colour
     // that has cells and goes to one of them; the hint button does the same as the key.
-    cell(last)->setTrueColor();
-    player()->caculateRemainPixelColor(colour, last);
-    player()->selectedColorID = colour;
+    player()->board->paint(*cell(last));
+    player()->board->select(colour);
     engine::GameObject* button = engine::GameObject::find("hintBtn");
     ASSERT_NE(button, nullptr);
     const auto r = static_cast<engine::RectTransform*>(button->transform())->worldRect().center();
     tap(r);
     frames(30);
-    const int next = player()->selectedColorID;
+    const int next = player()->selectedColorID();
     EXPECT_NE(next, colour);
-    EXPECT_GT(player()->listColorRemaining[next], 0);
+    EXPECT_GT(player()->listColorRemaining()[next], 0);
     ASSERT_GE(hint()->lastCell(), 0);
     EXPECT_EQ(cell(hint()->lastCell())->colorID, next);
     EXPECT_FALSE(cell(hint()->lastCell())->isColored);

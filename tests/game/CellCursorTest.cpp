@@ -57,7 +57,8 @@ TEST_F(CellCursorTest, TheDpadMovesItACellAPressRepeatsWhileHeldAndStopsAtTheEdg
     EXPECT_EQ(cursor->cell(), -1);  // nothing shows for a pointer player
     drive("pad dpright\n");
     ASSERT_GE(cursor->cell(), 0);  // the first press shows it, on the cell in the middle of the view
-    EXPECT_EQ(player()->cellMarks->cursor(), cursor->cell());
+    EXPECT_EQ(engine::GameObject::find("cellMarks")->getComponent<hueworks::CellMarks>()->cursor(),
+              cursor->cell());
     const int col = column(), r = row();
     drive("pad dpright\npad dpdown\n");
     EXPECT_EQ(column(), col + 1);
@@ -110,8 +111,10 @@ TEST_F(CellCursorTest, AOnAnotherColourShakesItAndPaintsNothing) {
     goTo(4, kDarkRow);
     drive("pad a\nframes 1\n");
     EXPECT_FALSE(cell(at(4, kDarkRow))->isColored);
-    EXPECT_TRUE(player()->cellMarks->flashing(at(4, kDarkRow)));
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(engine::GameObject::find("cellMarks")
+                    ->getComponent<hueworks::CellMarks>()
+                    ->flashing(at(4, kDarkRow)));
+    EXPECT_TRUE(player()->listOrderColoring().empty());
 }
 
 TEST_F(CellCursorTest, YCyclesBombBucketAndNoneAndAUsesTheArmedOneAtTheCursor) {
@@ -152,9 +155,9 @@ TEST_F(CellCursorTest, XRunsTheHintAndTheCursorGoesToTheCellItFound) {
 TEST_F(CellCursorTest, ShouldersPickColoursTriggersZoomAboutTheCursorAndTheRightStickPans) {
     goTo(6, 7);
     drive("pad rightshoulder\n");
-    EXPECT_EQ(player()->selectedColorID, 2);
+    EXPECT_EQ(player()->selectedColorID(), 2);
     drive("pad leftshoulder\n");
-    EXPECT_EQ(player()->selectedColorID, 1);
+    EXPECT_EQ(player()->selectedColorID(), 1);
     const float size = cameraSize();
     const Vector2 before = cursorOnScreen();
     drive("pad-axis triggerright 1 0.3\n");
@@ -187,7 +190,7 @@ TEST_F(CellCursorTest, BIsBackStartIsHelpAndAPopupOverTheBoardTakesTheButtons) {
     EXPECT_NE(engine::FocusNavigator::current().focused(), nullptr);  // the popup shows its focus
     drive("pad dpright\npad a\n");
     EXPECT_EQ(cursor->cell(), at(2, 2));  // the popup had them
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring().empty());
     drive("pad b\nframes 2\n");
     EXPECT_FALSE(help->activeInHierarchy());  // B closed the help, and did not leave as well
     EXPECT_EQ(engine::Engine::current().scenes().activeScene()->name(), "GameScene");
@@ -201,7 +204,7 @@ TEST_F(CellCursorTest, SpacePaintsAtTheCursorAndTheArrowsMoveItOnlyWhileItShows)
     EXPECT_NE(cameraPos(), camera);  // hidden: the arrows pan as they always did
     drive("key Space\n");
     ASSERT_GE(cursor->cell(), 0);  // shown, nothing painted yet
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring().empty());
     const int start = cursor->cell();
     const Vector3 still = cameraPos();
     drive("key Right\nkey Right\nkey Down\n");

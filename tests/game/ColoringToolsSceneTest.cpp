@@ -66,10 +66,10 @@ protected:
     int visibleCellOfSelectedColour() const {
         Player* p = player();
         const engine::Rect view = engine::Camera::main()->pixelRect();
-        for (int index : p->listPixelColor) {
+        for (int index : p->listPixelColor()) {
             Pixel* cell = p->cellAt(index);
             const Vector2 s = screenOfCell(index);
-            if (!cell->isColored && cell->colorID == p->selectedColorID && s.x > view.xMin() + 30 &&
+            if (!cell->isColored && cell->colorID == p->selectedColorID() && s.x > view.xMin() + 30 &&
                 s.x < view.xMax() - 30 && s.y > view.yMin() + 30 && s.y < view.yMax() - 30)
                 return index;
         }
@@ -100,10 +100,10 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
     drive("click bombBtn\n");
     EXPECT_TRUE(p->skillController->isBombing);
     const int target =
-        visibleCellOfSelectedColour() >= 0 ? visibleCellOfSelectedColour() : p->listPixelColor[0];
-    const std::size_t before = p->listOrderColoring.size();
+        visibleCellOfSelectedColour() >= 0 ? visibleCellOfSelectedColour() : p->listPixelColor()[0];
+    const std::size_t before = p->listOrderColoring().size();
     drive(at("tap", screenOfCell(target)) + "frames 2\n");
-    EXPECT_GT(p->listOrderColoring.size(), before + 1);
+    EXPECT_GT(p->listOrderColoring().size(), before + 1);
     EXPECT_EQ(p->skillController->bombRemain, 1);
 
     // Finish: the time-lapse runs, then the end screen shows its buttons.
@@ -115,7 +115,7 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
     EXPECT_FALSE(engine::GameObject::find("downloadBtn"));
     drive("click ShapesBoard/shape_heart\nclick ShapesBoard/closeShapeBtn\n");
     const auto heart = CellShapes::sprite(CellShape::Heart);
-    const int colored = p->listPixelColor[0];
+    const int colored = p->listPixelColor()[0];
     EXPECT_EQ(p->cellAt(colored)
                   ->transform()
                   ->getChild(0)

@@ -44,7 +44,7 @@ protected:
     Pixel* cell(int i) const { return player()->cellAt(i); }
     // The first cell of the picture that test() accepts.
     int find(const std::function<bool(const Pixel&)>& test) const {
-        for (const auto& ref : player()->importer->listPixel)
+        for (const auto& ref : player()->importer->listPixel())
             if (const Pixel* p = ref.get(); p && test(*p)) return p->index();
         return -1;
     }
@@ -54,15 +54,12 @@ protected:
         const int t = PixelGrid::enginePixelOf(i, grid.width, grid.height);
         return player()->veilPreview->sprite()->texture->getPixel(t % grid.width, t / grid.width);
     }
-    void paint(int i) {
-        cell(i)->setTrueColor();
-        player()->caculateRemainPixelColor(cell(i)->colorID, i);
-    }
+    void paint(int i) { player()->board->paint(*cell(i)); }
 };
 
 TEST_F(DisplayOptionsBoardTest, NightModeRestylesTheOpenBoardLiveAndBack) {
     openPicture("Animal", "1_1");
-    const int selected = player()->selectedColorID;
+    const int selected = player()->selectedColorID();
     const int mine = find([&](const Pixel& p) { return p.colorID == selected; });
     const int other = find([&](const Pixel& p) { return p.colorID > 0 && p.colorID != selected; });
     const int painted =
@@ -87,7 +84,8 @@ TEST_F(DisplayOptionsBoardTest, NightModeRestylesTheOpenBoardLiveAndBack) {
         EXPECT_EQ(tint(cell(white)), look.whiteCell);
         EXPECT_EQ(camera()->backgroundColor.toBytes(), look.background);
         EXPECT_EQ(player()->bg_map->color.toBytes(), look.panArea);
-        EXPECT_EQ(player()->boardGrid->lineColor, look.gridLine);
+        EXPECT_EQ(engine::GameObject::find("boardGrid")->getComponent<hueworks::BoardGrid>()->lineColor,
+                  look.gridLine);
         EXPECT_EQ(area->color().toBytes(), theme[UiRole::Surface].withAlpha(0.95f).toBytes());
         // The preview in this look's greys, and clear over the selected colour's cells.
         const Color32 g = previewTexel(other);
@@ -109,7 +107,7 @@ TEST_F(DisplayOptionsBoardTest, NumberSizeResizesEveryNumberAtOnce) {
         {NumberSize::Large, 0.74f / 0.6f}, {NumberSize::Small, 0.46f / 0.6f}, {NumberSize::Normal, 1}};
     for (const auto& c : cases) {
         DisplaySettings::setNumberSize(c.size);
-        for (const auto& ref : player()->importer->listPixel)
+        for (const auto& ref : player()->importer->listPixel())
             ASSERT_NEAR(ref->numberText->characterSize(), normal * c.ratio, 1e-6f) << ref->index();
     }
     // A board opened with a size set starts with it.
@@ -138,7 +136,7 @@ TEST_F(DisplayOptionsBoardTest, ColourBlindHelpMarksSwatchesAndCellsAndNamesTheC
 
     // Zoomed out the cells carry no marks; zoomed in, the selected colour's unpainted cells in view do.
     EXPECT_TRUE(patterns->markedCells(engine::WorldView::of(*camera())).empty());
-    const int first = find([&](const Pixel& p) { return p.colorID == player()->selectedColorID; });
+    const int first = find([&](const Pixel& p) { return p.colorID == player()->selectedColorID(); });
     auto* zoom = engine::GameObject::find("Main Camera")->getComponent<ZoomInZoomOut>();
     zoom->showView(cell(first)->transform()->position(), 0.1f * camera()->pixelRect().height / (2 * 32));
     frames(1);
@@ -146,7 +144,7 @@ TEST_F(DisplayOptionsBoardTest, ColourBlindHelpMarksSwatchesAndCellsAndNamesTheC
     const std::vector<int> marked = patterns->markedCells(engine::WorldView::of(*camera()));
     ASSERT_FALSE(marked.empty());
     for (int i : marked) {
-        EXPECT_EQ(cell(i)->colorID, player()->selectedColorID);
+        EXPECT_EQ(cell(i)->colorID, player()->selectedColorID());
         EXPECT_FALSE(cell(i)->isColored);
     }
     paint(marked.front());
@@ -229,9 +227,9 @@ TEST_F(DisplayOptionsBoardTest, ReducedMotionMakesTheHintJumpAndTheFlashStandSti
 
     player()->colorAll();
     frames(1);
-    EXPECT_TRUE(player()->isReprogress) << "the time-lapse plays";
+    EXPECT_TRUE(player()->isReprogress()) << "the time-lapse plays";
     frames(30);
-    EXPECT_TRUE(player()->isReprogress) << "over time, not in one jump";
+    EXPECT_TRUE(player()->isReprogress()) << "over time, not in one jump";
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(EndScreenTest, ShapeChangeReachesColouredCellsOnlyAndTheBoardGivesTheButt
     };
     const auto heart = hueworks::CellShapes::sprite(hueworks::CellShape::Heart);
     EXPECT_NE(squareOf(0)->sprite(), heart);  // the white top-right cell keeps its square
-    for (int i : player()->listPixelColor) EXPECT_EQ(squareOf(i)->sprite(), heart) << i;
+    for (int i : player()->listPixelColor()) EXPECT_EQ(squareOf(i)->sprite(), heart) << i;
     drive("click ShapesBoard/saveShapeBtn\n");
     EXPECT_FALSE(board->activeSelf());
     for (auto* b : buttons) EXPECT_TRUE((*b)->gameObject()->activeSelf());
@@ -162,7 +162,6 @@ TEST_F(EndScreenTest, DownloadAndShareHandThePictureToTheGallery) {
     engine.get<platform::Gallery>().setSaver(std::move(fake));
     openScene();
     showEndScreen();
-    player()->finishedTexture = player()->createTexture();
     auto* caption = GameObject::find("downloadBtn/caption")->getComponent<engine::Text>();
     gallery->imagesFail = true;  // a picture the gallery could not keep is not called saved
     drive("click downloadBtn\n");

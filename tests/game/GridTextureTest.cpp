@@ -69,17 +69,16 @@ protected:
         ASSERT_NE(view, nullptr);
         // Some cells painted, colour 2 selected: white, grey, painted and veiled cells side by side.
         for (int k = 0; k < player->colourableCount(); k += 3) {
-            Pixel* cell = player->cellAt(player->listPixelColor[k]);
-            cell->setTrueColor();
-            player->caculateRemainPixelColor(cell->colorID, cell->index());
+            Pixel* cell = player->cellAt(player->listPixelColor()[k]);
+            player->board->paint(*cell);
         }
-        player->selectedColorID = 2;
+        player->board->select(2);
         player->changeSelectedPixelColor();
     }
 
     // The camera size at which a cell's number is drawn at `fraction` of the readable glyph size.
     float sizeForNumbers(float fraction) const {
-        const auto* number = player->cellAt(player->listPixelColor[0])->numberText.get();
+        const auto* number = player->cellAt(player->listPixelColor()[0])->numberText.get();
         const float perUnit = number->glyphPixels(1, engine::RenderModule::current().fontMetrics());
         const float ppu = fraction * engine::DrawText::kMinReadablePixels / perUnit;
         return engine::Camera::main()->pixelRect().height / (2 * ppu);
@@ -142,9 +141,8 @@ TEST_F(GridTextureTest, CellsPaintedWhileZoomedOutAndAVeilOffTheCellEdgesLookThe
     look(sizeForNumbers(0.9f), {-0.41f, 0.37f});
     ASSERT_TRUE(view->active());
     for (int k = 1; k < 40; k += 2) {  // a few cells: only their texels are sent again
-        Pixel* cell = player->cellAt(player->listPixelColor[k]);
-        cell->setTrueColor();
-        player->caculateRemainPixelColor(cell->colorID, cell->index());
+        Pixel* cell = player->cellAt(player->listPixelColor()[k]);
+        player->board->paint(*cell);
     }
     frames(1);
     EXPECT_EQ(differingPixels("after painting"), 0);

@@ -62,8 +62,7 @@ protected:
     void paint(int index) {
         Pixel* cell = player->cellAt(index);
         ASSERT_NE(cell, nullptr);
-        cell->setTrueColor();
-        player->caculateRemainPixelColor(cell->colorID, cell->index());
+        player->board->paint(*cell);
     }
 };
 
@@ -71,11 +70,11 @@ TEST_F(ImporterPlayerTest, NewPictureBuildsTheGridAndSavesAnUntouchedPicture) {
     startGame();
     frames(2);
     ASSERT_TRUE(importer->imported());
-    EXPECT_EQ(importer->listPixel.size(), 20u);
-    EXPECT_EQ(importer->listPixelWhite.size(), 1u);
-    EXPECT_EQ(player->listColorRemaining, (std::vector<int>{0, 10, 9}));
-    EXPECT_EQ(player->remainPixel, 19);
-    EXPECT_FALSE(player->isReprogress);  // the empty order ends the restore on the first frame
+    EXPECT_EQ(importer->listPixel().size(), 20u);
+    EXPECT_EQ(importer->listPixelWhite().size(), 1u);
+    EXPECT_EQ(player->listColorRemaining(), (std::vector<int>{0, 10, 9}));
+    EXPECT_EQ(player->remainPixel(), 19);
+    EXPECT_FALSE(player->isReprogress());  // the empty order ends the restore on the first frame
     Pixel* cell7 = player->cellAt(7);
     EXPECT_EQ(cell7->gameObject()->name(), "Pixel7");
     EXPECT_NEAR(cell7->transform()->position().x, (5 / 2 - 2 - 1) * 0.1f, 1e-6f);
@@ -98,17 +97,17 @@ TEST_F(ImporterPlayerTest, SavedProgressReplaysAndAFinishIsRecorded) {
     // Leave and come back: the restore replays the three cells, then stops.
     openScene();
     frames(1);
-    EXPECT_TRUE(player->isReprogress);
+    EXPECT_TRUE(player->isReprogress());
     frames(60);
-    EXPECT_FALSE(player->isReprogress);
+    EXPECT_FALSE(player->isReprogress());
     for (int index : {1, 2, 5}) EXPECT_TRUE(player->cellAt(index)->isColored) << index;
     EXPECT_FALSE(player->cellAt(3)->isColored);
-    EXPECT_EQ(player->remainPixel, 16);
+    EXPECT_EQ(player->remainPixel(), 16);
     EXPECT_EQ(hueworks::AchievementManager::instance->pixelFanCount, 0);  // replayed cells do not count
 
-    for (int index : player->listPixelColor)
+    for (int index : player->listPixelColor())
         if (!player->cellAt(index)->isColored) paint(index);
-    EXPECT_TRUE(player->isDonePicture);
+    EXPECT_TRUE(player->isDonePicture());
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/DoneData/PictureDoneData")), "1_1\n");
 }
 
@@ -119,8 +118,8 @@ TEST_F(ImporterPlayerTest, BadOrderEntriesAreSkippedAndTheNextSaveIsClean) {
     TempFolder::write(user("ProgressArts/Animal/ColoredData/1_1"), "3\nx\n0\n3\n99\n4\n");
     openScene();
     frames(60);
-    EXPECT_EQ(player->listOrderColoring, (std::vector<int>{3, 4}));
-    EXPECT_EQ(player->remainPixel, 17);
+    EXPECT_EQ(player->listOrderColoring(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(player->remainPixel(), 17);
     player->saveProgress();
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/ColoredData/1_1")), "3\n4\n");
 }
@@ -169,11 +168,11 @@ TEST_F(ImporterPlayerTest, RestoreReleasesEntriesAtTheReplayRate) {
     ASSERT_EQ(n, 99);
     const float restoreSeconds = 50.f / (n / Player::kReplaySeconds);
     frames(static_cast<int>(restoreSeconds * 60) - 3);
-    EXPECT_TRUE(player->isReprogress);
+    EXPECT_TRUE(player->isReprogress());
     EXPECT_LT(player->indexStartGame, 50);
     frames(6);
-    EXPECT_FALSE(player->isReprogress);
-    EXPECT_EQ(player->remainPixel, 49);
+    EXPECT_FALSE(player->isReprogress());
+    EXPECT_EQ(player->remainPixel(), 49);
 }
 
 TEST_F(ImporterPlayerTest, TutorialSceneSavesNothing) {
@@ -186,7 +185,7 @@ TEST_F(ImporterPlayerTest, TutorialSceneSavesNothing) {
     ASSERT_NE(player, nullptr);
     importer = player->importer.get();
     ASSERT_TRUE(importer->imported());  // the built-in picture
-    paint(player->listPixelColor.front());
+    paint(player->listPixelColor().front());
     player->saveProgress();
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts")));
 }
@@ -194,8 +193,8 @@ TEST_F(ImporterPlayerTest, TutorialSceneSavesNothing) {
 TEST_F(ImporterPlayerTest, FinishedPictureImageShowsEveryColour) {
     startGame();
     frames(2);
-    for (int index : player->listPixelColor) paint(index);
-    ASSERT_TRUE(player->isDonePicture);
+    for (int index : player->listPixelColor()) paint(index);
+    ASSERT_TRUE(player->isDonePicture());
     engine::Texture2D image;
     ASSERT_TRUE(image.loadImage(*engine::FileSystem::readAllBytes(user("ProgressArts/Animal/1_1.png"))));
     EXPECT_EQ(image.getPixel(0, 3), R);
@@ -203,10 +202,10 @@ TEST_F(ImporterPlayerTest, FinishedPictureImageShowsEveryColour) {
     // Opening it again: set-up sees a full order, applies it at once and runs the time-lapse.
     openScene();
     frames(2);
-    EXPECT_TRUE(player->isDonePicture);
-    EXPECT_TRUE(player->isReprogress);
+    EXPECT_TRUE(player->isDonePicture());
+    EXPECT_TRUE(player->isReprogress());
     frames(120);
-    EXPECT_FALSE(player->isReprogress);
+    EXPECT_FALSE(player->isReprogress());
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/DoneData/PictureDoneData")), "1_1\n");
 }
 
@@ -218,19 +217,16 @@ TEST_F(ImporterPlayerTest, FinishingRunsTheTimeLapseThenShowsTheEndScreen) {
     ASSERT_FALSE(end->activeSelf());
     TempFolder::write(user("Achievement/PixelFan"), "0\n1\n");
     frames(2);
-    for (int index : player->listPixelColor) paint(index);  // one long touch, never released
+    for (int index : player->listPixelColor()) paint(index);  // one long touch, never released
     EXPECT_FALSE(playing->activeSelf());
-    EXPECT_TRUE(player->isReprogress);
+    EXPECT_TRUE(player->isReprogress());
     EXPECT_EQ(player->cellAt(3)->spriteRenderer->color,
               engine::Color::white());  // whitened for the time-lapse
-    EXPECT_FLOAT_EQ(importer->listPixelWhite[0]->spriteRenderer->color.a, 0.f);  // white cells vanish
+    EXPECT_FLOAT_EQ(importer->listPixelWhite()[0]->spriteRenderer->color.a, 0.f);  // white cells vanish
     // The last touch's 19 cells still count once the picture is finished.
     EXPECT_EQ(TempFolder::read(user("Achievement/PixelFan")), "19\n1\n");
-    bool ended = false;
-    player->onTimeLapseEnded = [&] { ended = true; };
     frames(static_cast<int>(Player::kReplaySeconds * 60) + 2);
-    EXPECT_TRUE(ended);
-    EXPECT_FALSE(player->isReprogress);
+    EXPECT_FALSE(player->isReprogress()) << "the time-lapse has ended";
     EXPECT_FALSE(end->activeSelf());
     frames(31);
     EXPECT_TRUE(end->activeSelf());
@@ -259,13 +255,13 @@ TEST(PlayerSelection, WalkRightThenLeft) {
         {{true, false, true, false, false}, 2, 0},   {{false, true, false}, 0, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Player::selectionAfter(c.present, c.usedUp), c.selected) << c.usedUp;
+        EXPECT_EQ(hueworks::BoardModel::selectionAfter(c.present, c.usedUp), c.selected) << c.usedUp;
 }
 
 TEST_F(ImporterPlayerTest, CollidersOfWhiteAndPaintedCellsGoOffFiveSecondsLater) {
     startGame();
     frames(2);
-    auto* white = importer->listPixelWhite[0]->getComponent<engine::BoxCollider2D>();
+    auto* white = importer->listPixelWhite()[0]->getComponent<engine::BoxCollider2D>();
     auto* painted = player->cellAt(1)->getComponent<engine::BoxCollider2D>();
     paint(1);
     frames(4 * 60);
@@ -294,12 +290,12 @@ TEST_F(ImporterPlayerTest, TapOnTheProtectorSkipsTheRestore) {
     protector->transform()->setPosition({500, 500, 0});
     protector->addComponent<engine::BoxCollider2D>()->setSize({1000, 1000});
     frames(18);  // 0.3 s into a 0.9 s restore
-    EXPECT_TRUE(player->isReprogress);
+    EXPECT_TRUE(player->isReprogress());
     EXPECT_LT(player->indexStartGame, 50);
     engine.input().queueMouseDown(0, {600, 600});
     frames(1);
-    EXPECT_FALSE(player->isReprogress);
+    EXPECT_FALSE(player->isReprogress());
     EXPECT_FALSE(protector->activeSelf());
     for (int i = 1; i <= 50; ++i) EXPECT_TRUE(player->cellAt(i)->isColored) << i;
-    EXPECT_EQ(player->remainPixel, 49);
+    EXPECT_EQ(player->remainPixel(), 49);
 }

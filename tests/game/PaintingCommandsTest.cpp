@@ -61,22 +61,22 @@ TEST_F(PaintingCommandsTest, RightAfterOpeningAStartedPictureEachCellIsWrittenOn
         ASSERT_TRUE(engine::FileSystem::writeAllText(orderFile(), started));
         engine::FileSystem::deleteFile(user("ProgressArts/Animal/DoneData/PictureDoneData"));
         openScene();
-        ASSERT_TRUE(player()->isReprogress) << "the restore should still be running";
+        ASSERT_TRUE(player()->isReprogress()) << "the restore should still be running";
         drive(std::string(c.command) + "\n");
 
         const auto order = savedOrder();
         EXPECT_EQ(order.size(), static_cast<std::size_t>(c.painted));
         EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), order.size())
             << "a cell was written twice";
-        EXPECT_EQ(player()->listOrderColoring, order);
+        EXPECT_EQ(player()->listOrderColoring(), order);
         if (!c.finished) {
-            EXPECT_EQ(player()->remainPixel, player()->colourableCount() - c.painted);
+            EXPECT_EQ(player()->remainPixel(), player()->colourableCount() - c.painted);
         }
         const bool done = engine::FileSystem::exists(user("ProgressArts/Animal/DoneData/PictureDoneData"));
         EXPECT_EQ(done, c.finished);
-        EXPECT_EQ(player()->isDonePicture, c.finished);
+        EXPECT_EQ(player()->isDonePicture(), c.finished);
         if (c.finished) {
-            auto all = player()->listPixelColor;
+            auto all = player()->listPixelColor();
             auto sorted = order;
             std::sort(all.begin(), all.end());
             std::sort(sorted.begin(), sorted.end());
@@ -89,7 +89,7 @@ TEST_F(PaintingCommandsTest, RightAfterOpeningAStartedPictureEachCellIsWrittenOn
 TEST_F(PaintingCommandsTest, AFinishedPictureIsNotPaintedAgain) {
     openScene();
     drive("paint-all\nwait 5\n");
-    ASSERT_TRUE(player()->isDonePicture);
+    ASSERT_TRUE(player()->isDonePicture());
     hueworks::host::Script script;
     std::string error;
     ASSERT_TRUE(hueworks::host::Script::parse("t.txt", "paint-colour 1\n", script, &error));

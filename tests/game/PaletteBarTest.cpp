@@ -43,12 +43,11 @@ protected:
     }
 
     void paintColour(int colorID, int count = 1 << 30) {
-        for (const auto& ref : importer->listPixel) {
+        for (const auto& ref : importer->listPixel()) {
             Pixel* cell = ref.get();
             if (count == 0) return;
             if (!cell || cell->isColored || cell->colorID != colorID) continue;
-            cell->setTrueColor();
-            player->caculateRemainPixelColor(cell->colorID, cell->index());
+            player->board->paint(*cell);
             --count;
         }
     }
@@ -73,7 +72,7 @@ TEST_F(PaletteBarTest, OneButtonPerColourColourOneSelected) {
             150.f * (k - 1));
     }
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 750.f);  // as wide as its buttons
-    EXPECT_EQ(player->selectedColorID, 1);
+    EXPECT_EQ(player->selectedColorID(), 1);
     EXPECT_EQ(board->listColorBtn[0]->look(), ColorBtn::Look::Selected);
     EXPECT_TRUE(board->listColorBtn[0]->colorNumberTxt->bold());
     EXPECT_FALSE(board->listColorBtn[1]->colorNumberTxt->bold());
@@ -87,15 +86,15 @@ TEST_F(PaletteBarTest, UsedUpColourLeavesItsSlotAndTheRestCloseUp) {
     frames(1);
     EXPECT_EQ(board->listColorBtn.size(), 5u);
     EXPECT_FALSE(board->listColorBtn[2]);
-    EXPECT_EQ(player->selectedColorID, 4);  // walk right
+    EXPECT_EQ(player->selectedColorID(), 4);  // walk right
     const float first = board->listColorBtn[0]->transform()->localPosition().x;
     EXPECT_FLOAT_EQ(board->listColorBtn[3]->transform()->localPosition().x - first,
                     300.f);  // colour 4 in 3's place
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 600.f);
-    player->selectedColorID = -1;  // a booster is chosen
-    paintColour(5);                // its button goes silently, nothing gets selected
+    player->board->select(-1);  // a booster is chosen
+    paintColour(5);             // its button goes silently, nothing gets selected
     frames(1);
-    EXPECT_EQ(player->selectedColorID, -1);
+    EXPECT_EQ(player->selectedColorID(), -1);
     EXPECT_FALSE(board->listColorBtn[4]);
     EXPECT_FLOAT_EQ(mask->sizeDelta().x, 450.f);
 }

@@ -49,7 +49,7 @@ TEST_F(PaletteScreenTest, RestoredWithNineteenOfTwentyColoursDoneTheLastIsPicked
     ColorBtn* last = board()->buttonOf(20);
     ASSERT_NE(last, nullptr);
     // The restore used up the selected colour 1: the selection moved to what is left.
-    EXPECT_EQ(player()->selectedColorID, 20);
+    EXPECT_EQ(player()->selectedColorID(), 20);
     std::vector<std::string> problems;
     for (const auto& size : testing_support::kLayoutSizes) {
         resize(size.width, size.height);
@@ -60,7 +60,7 @@ TEST_F(PaletteScreenTest, RestoredWithNineteenOfTwentyColoursDoneTheLastIsPicked
     }
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
     tapCellOf(20);
-    EXPECT_EQ(player()->listColorRemaining[20], 3);
+    EXPECT_EQ(player()->listColorRemaining()[20], 3);
 }
 
 // Many colours: two rows in portrait, a grid in landscape; every colour comes into view with the wheel
@@ -97,7 +97,7 @@ TEST_F(PaletteScreenTest, ADragOverThePaletteScrollsItsRowsAndPicksNothing) {
     }
     engine.input().queueMouseUp(0, {start.x, start.y + 160});
     frames(2);
-    EXPECT_EQ(player()->selectedColorID, 1);
+    EXPECT_EQ(player()->selectedColorID(), 1);
     EXPECT_GT(board()->colorsBoardMask->anchoredPosition().y, 100.f);
     auto* slider = engine::GameObject::findIn("ColorBarSlider", false)->getComponent<engine::Slider>();
     EXPECT_GT(slider->value(), 20.f);
@@ -137,8 +137,8 @@ TEST_F(PaletteScreenTest, NumberKeysAndTabPickColoursAndBringThemIntoView) {
         {"1", false, 1},   {"Tab", true, 23}, {"Tab", false, 1}};
     for (const auto& s : steps) {
         press(s.key, s.shift);
-        EXPECT_EQ(player()->selectedColorID, s.selected) << s.key << (s.shift ? " with shift" : "");
-        EXPECT_TRUE(board()->shown(*board()->buttonOf(player()->selectedColorID))) << s.key;
+        EXPECT_EQ(player()->selectedColorID(), s.selected) << s.key << (s.shift ? " with shift" : "");
+        EXPECT_TRUE(board()->shown(*board()->buttonOf(player()->selectedColorID()))) << s.key;
     }
 }
 
@@ -150,25 +150,25 @@ TEST_F(PaletteScreenTest, ABoosterPutsTheSelectedColourAsideAndGivesItBack) {
     s->chooseBomb();  // armed: taps do not paint, colour 2 waits beside
     ASSERT_NE(s->bombImg, nullptr);
     EXPECT_EQ(s->bombImg->sprite()->texture->name, "booster-bomb-armed");  // the shipped icon, lit
-    EXPECT_EQ(player()->selectedColorID, -1);
+    EXPECT_EQ(player()->selectedColorID(), -1);
     EXPECT_EQ(board()->buttonOf(2)->look(), ColorBtn::Look::Held);
     s->chooseBomb();  // disarmed: colour 2 is back
     EXPECT_EQ(s->bombImg->sprite()->texture->name, "booster-bomb");
-    EXPECT_EQ(player()->selectedColorID, 2);
+    EXPECT_EQ(player()->selectedColorID(), 2);
     EXPECT_EQ(board()->buttonOf(2)->look(), ColorBtn::Look::Selected);
 
     s->choosePaint();
     tapCellOf(2);  // the bucket uses colour 2 up: the nearest colour left takes its place
     EXPECT_FALSE(s->isPainting);
     EXPECT_EQ(board()->buttonOf(2), nullptr);
-    EXPECT_EQ(player()->selectedColorID, 3);
+    EXPECT_EQ(player()->selectedColorID(), 3);
 
     s->choosePaint();
     board()->buttonOf(5)->selectColorID();  // picked while armed: the bucket stays armed, 5 is kept
     EXPECT_TRUE(s->isPainting);
     tapCellOf(6);  // the bucket uses up colour 6, the selection stays where the player put it
     EXPECT_EQ(board()->buttonOf(6), nullptr);
-    EXPECT_EQ(player()->selectedColorID, 5);
+    EXPECT_EQ(player()->selectedColorID(), 5);
     EXPECT_EQ(board()->buttonOf(3)->look(), ColorBtn::Look::Normal);
 }
 

@@ -69,11 +69,11 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
     open();
     const int target = indexAt(15, 15, 30);
     const Vector3 c = cell(target)->transform()->position();
-    cell(indexAt(16, 15, 30))->setTrueColor();  // already painted: not painted again
-    player()->listOrderColoring.clear();
+    player()->board->paint(*cell(indexAt(16, 15, 30)));  // already painted: not painted again
+    const std::size_t before = player()->listOrderColoring().size();
     skills->chooseBomb();
     EXPECT_TRUE(skills->isBombing);
-    EXPECT_EQ(player()->selectedColorID, -1);
+    EXPECT_EQ(player()->selectedColorID(), -1);
     drive(at("down", screenOfCell(target)));
     std::set<int> expected;
     for (int i = 0; i < 900; ++i) {
@@ -83,9 +83,10 @@ TEST_F(SkillControllerTest, BombPaintsEveryUnpaintedCellTouchingItsCircleAndTheF
                     dy = std::max(std::fabs(p.y - c.y) - 0.05f, 0.f);
         if (dx * dx + dy * dy <= 0.61f * 0.61f) expected.insert(i);
     }
-    std::set<int> painted(player()->listOrderColoring.begin(), player()->listOrderColoring.end());
+    const std::vector<int>& order = player()->listOrderColoring();
+    std::set<int> painted(order.begin() + static_cast<std::ptrdiff_t>(before), order.end());
     EXPECT_EQ(painted, expected);
-    EXPECT_EQ(painted.size(), player()->listOrderColoring.size());
+    EXPECT_EQ(painted.size(), order.size() - before);
     EXPECT_FALSE(skills->isBombing);
     EXPECT_EQ(skills->bombRemain, 1);
     EXPECT_EQ(countText(skills->bombBtn.get()), "1");
@@ -109,13 +110,13 @@ TEST_F(SkillControllerTest, BucketPaintsAllSeventeenCellsOfTheTappedColour) {
     const int target = indexAt(3, 1, 30);
     const int colour = paletteIndexOf(target);
     ASSERT_EQ(colour, 4);  // the stripe colour's place in the palette
-    ASSERT_EQ(player()->listColorRemaining[4], 17);
+    ASSERT_EQ(player()->listColorRemaining()[4], 17);
     skills->choosePaint();
     drive(at("down", screenOfCell(target)) + "up\n");
-    EXPECT_EQ(player()->listColorRemaining[4], 0);
-    EXPECT_EQ(player()->listOrderColoring.size(), 17u);
-    for (int i : player()->listOrderColoring) EXPECT_EQ(paletteIndexOf(i), 4);
-    EXPECT_EQ(player()->selectedColorID, 1);  // the colour put aside while armed comes back
+    EXPECT_EQ(player()->listColorRemaining()[4], 0);
+    EXPECT_EQ(player()->listOrderColoring().size(), 17u);
+    for (int i : player()->listOrderColoring()) EXPECT_EQ(paletteIndexOf(i), 4);
+    EXPECT_EQ(player()->selectedColorID(), 1);  // the colour put aside while armed comes back
     EXPECT_EQ(skills->paintRemain, 1);
     EXPECT_FALSE(skills->isPainting);
     EXPECT_EQ(TempFolder::read(skillFile()), "2\n1\n");
@@ -123,12 +124,12 @@ TEST_F(SkillControllerTest, BucketPaintsAllSeventeenCellsOfTheTappedColour) {
 
 TEST_F(SkillControllerTest, ButtonsArmDisarmAndSwitch) {
     open();
-    ASSERT_EQ(player()->selectedColorID, 1);  // the opening's pick
+    ASSERT_EQ(player()->selectedColorID(), 1);  // the opening's pick
     skills->chooseBomb();
-    EXPECT_EQ(player()->selectedColorID, -1);  // put aside while armed
+    EXPECT_EQ(player()->selectedColorID(), -1);  // put aside while armed
     skills->chooseBomb();
     EXPECT_FALSE(skills->isBombing);
-    EXPECT_EQ(player()->selectedColorID, 1);
+    EXPECT_EQ(player()->selectedColorID(), 1);
     skills->chooseBomb();
     skills->choosePaint();
     EXPECT_FALSE(skills->isBombing);

@@ -82,7 +82,7 @@ TEST_F(SaveGifTest, TheButtonEncodesOffTheFrameAndKeepsTheGifInTheGallery) {
         return (col + row) % 2 ? Color32{204, 0, 0, 255} : Color32{0, 0, 204, 255};
     });
     openScene();
-    player()->listOrderColoring = player()->listPixelColor;
+    player()->colorAll();
     player()->GameEndCanvas->setActive(true);
     auto* button = engine::GameObject::find("gifBtn")->getComponent<hueworks::BtnSaveGif>();
     ASSERT_NE(button, nullptr);

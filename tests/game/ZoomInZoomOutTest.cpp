@@ -52,11 +52,11 @@ TEST_F(ZoomInZoomOutTest, TapPaintsAtTouchDownAndSavesOnceAtRelease) {
     drive("up\nframes 1\n");
     EXPECT_EQ(TempFolder::read(orderFile()), std::to_string(target) + "\n");
     EXPECT_TRUE(engine::FileSystem::exists(user("ProgressArts/Animal/1_1.png")));
-    EXPECT_FALSE(player()->isColoredSomething);
+    EXPECT_FALSE(player()->isColoredSomething());
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
     drive("frames 5\n");
     EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // saved once, not every idle frame
-    EXPECT_EQ(player()->listOrderColoring, std::vector<int>{target});
+    EXPECT_EQ(player()->listOrderColoring(), std::vector<int>{target});
     EXPECT_EQ(cameraPos(), before);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ZoomInZoomOutTest, OtherColourPressPansOnceTheFingerLeavesItsCell) {
     EXPECT_NEAR(worldAt(far).y, pressWorld.y, 1e-4f);
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));  // the opening's save
     drive("up\nframes 1\n");
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring().empty());
     EXPECT_FALSE(engine::FileSystem::exists(orderFile()));  // nothing painted, nothing saved
 }
 
@@ -173,7 +173,7 @@ TEST_F(ZoomInZoomOutTest, PinchZoomsByTheDeltaDifferenceAndDriftsOnlyAfterFiftee
     EXPECT_LE(cameraSize(), zoom->maxCameraSize);
     drive("touches\nframes 1\n");
     EXPECT_FALSE(zoom->isTwoTouchZooming);
-    EXPECT_TRUE(player()->listOrderColoring.empty());  // a pinch never paints
+    EXPECT_TRUE(player()->listOrderColoring().empty());  // a pinch never paints
 }
 
 TEST_F(ZoomInZoomOutTest, SliderRunsTheOtherWayFromTheCameraSize) {
@@ -220,7 +220,7 @@ TEST_F(ZoomInZoomOutTest, PressOverThePaletteBarNeverPansOrPaints) {
     for (int step = 1; step <= 20; ++step) moves += at("move", onBar + Vector2{0, 20.0f * step});
     drive(moves + "wait 0.3\n" + at("move", inView(0.6f, 0.5f)));
     EXPECT_EQ(cameraPos(), before);
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring().empty());
     drive("up\nframes 1\n");
 }
 
@@ -249,7 +249,7 @@ TEST_F(ZoomInZoomOutTest, RightDragPansAndKeysZoomWithoutPainting) {
     EXPECT_NEAR(worldAt(end).x, pressWorld.x, 1e-4f);
     EXPECT_NEAR(worldAt(end).y, pressWorld.y, 1e-4f);
     drive("button-up 1\n");
-    EXPECT_TRUE(player()->listOrderColoring.empty());
+    EXPECT_TRUE(player()->listOrderColoring().empty());
 
     const float size0 = cameraSize();
     drive("hold-key = 0.5\n");

@@ -94,7 +94,8 @@ TEST_P(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOn
     ASSERT_GE(marks->hover(), 0) << "the mouse rings the cell under it";
 
     const BoardColours& look = Theme::of(night).board;
-    ASSERT_EQ(player()->cellAt(player()->listPixelColor.back())->numberText->color.toBytes(), look.numberInk);
+    ASSERT_EQ(player()->cellAt(player()->listPixelColor().back())->numberText->color.toBytes(),
+              look.numberInk);
     const std::string path =
         ::testing::TempDir() + (night ? "board-contrast-night.png" : "board-contrast.png");
     std::string error;
@@ -107,7 +108,7 @@ TEST_P(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOn
     const engine::Rect view = camera()->pixelRect();
     std::map<std::string, int> measured;
     std::vector<std::string> faint;
-    for (const auto& ref : player()->importer->listPixel) {
+    for (const auto& ref : player()->importer->listPixel()) {
         const Pixel* cell = ref.get();
         if (!cell || cell->isColored) continue;
         const auto at = camera()->worldToScreenPoint(cell->transform()->position());
@@ -115,9 +116,9 @@ TEST_P(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOn
         if (box.xMin() < view.xMin() || box.xMax() > view.xMax() || box.yMin() < view.yMin() ||
             box.yMax() > view.yMax())
             continue;
-        const std::string state = cell->index() == marks->hover()              ? "hovered"
-                                  : cell->colorID == player()->selectedColorID ? "selected"
-                                                                               : "unpainted";
+        const std::string state = cell->index() == marks->hover()                ? "hovered"
+                                  : cell->colorID == player()->selectedColorID() ? "selected"
+                                                                                 : "unpainted";
         const CellReading r = readCell(*shot, box);
         ++measured[state];
         if ((r.contrast < engine::kTextContrast || r.inked < 3) && faint.size() < 5)

@@ -68,7 +68,7 @@ protected:
 TEST_F(TutorialPlayTest, PanThresholdIsOneAndAHalfEitherSide) {
     EXPECT_EQ(guide->tutorialState, Tutorial::none);
     guide->dragTutorialStart();
-    EXPECT_EQ(player()->selectedColorID, -1);
+    EXPECT_EQ(player()->selectedColorID(), -1);
     for (float x : {1.0f, -1.2f, 1.49f, -1.49f}) {
         pan(x);
         EXPECT_EQ(guide->tutorialState, Tutorial::drag) << x;
@@ -122,7 +122,7 @@ TEST_F(TutorialPlayTest, ColourFiveAlreadySelectedPassesColoring1InTheSameFrame)
     guide->dragTutorialStart();
     pan(2);
     zoomTo(1.5f);
-    player()->selectedColorID = 5;
+    player()->board->select(5);
     zoomTo(3.5f);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
     EXPECT_TRUE(guide->isWaiting);
@@ -131,10 +131,10 @@ TEST_F(TutorialPlayTest, ColourFiveAlreadySelectedPassesColoring1InTheSameFrame)
 
 TEST_F(TutorialPlayTest, ColourStepsWaitForThePointedCellThenColourOneThenAnotherPick) {
     finishZoomSteps();
-    player()->selectedColorID = 3;
+    player()->board->select(3);
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring1);
-    player()->selectedColorID = 5;
+    player()->board->select(5);
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
     player()->cellAt(733)->isColored = true;
@@ -143,7 +143,7 @@ TEST_F(TutorialPlayTest, ColourStepsWaitForThePointedCellThenColourOneThenAnothe
     player()->cellAt(734)->isColored = true;
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring3);
-    player()->selectedColorID = 1;
+    player()->board->select(1);
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring4);
     EXPECT_EQ(guide->handColoring->transform()->localScale(), (engine::Vector3{200, 200, 0.75f}));

@@ -59,9 +59,8 @@ TEST_F(TutorialSceneTest, StartCardStartsThePanStepAndNothingIsSaved) {
     EXPECT_TRUE(guide->ZoomAndDragTutorialGO->activeSelf());
 
     hueworks::Player* p = player();
-    hueworks::Pixel* cell = p->cellAt(p->listPixelColor[0]);
-    cell->setTrueColor();
-    p->caculateRemainPixelColor(cell->colorID, cell->index());
+    hueworks::Pixel* cell = p->cellAt(p->listPixelColor()[0]);
+    p->board->paint(*cell);
     p->saveProgress();
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Tutorial/ColoredData/1")));
     EXPECT_FALSE(engine::FileSystem::exists(user("ProgressArts/Tutorial/1.png")));

@@ -48,7 +48,7 @@ protected:
     // The board's cells on the screen (each cell 0.1 world units), cut to the camera's viewport.
     Rect boardOnScreen() const {
         Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-        for (const auto& ref : player()->importer->listPixel)
+        for (const auto& ref : player()->importer->listPixel())
             if (const Pixel* cell = ref.get()) {
                 const auto s = screenOf(*cell);
                 lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
@@ -225,7 +225,7 @@ TEST_F(ColoringLayoutTest, ATapOffTheBoardsRectanglePaintsNoHiddenCell) {
             !engine::EventSystem::current().raycastAll(off).empty())
             continue;
         tried = true;
-        player()->selectedColorID = hidden->colorID;
+        player()->board->select(hidden->colorID);
         tap(off);
         EXPECT_FALSE(hidden->isColored);
         tap(in);
@@ -239,8 +239,8 @@ TEST_F(ColoringLayoutTest, ATapOnAFullScreenAdPaintsNothingBeneathIt) {
     open();
     frames(30);
     Pixel* target = nullptr;
-    for (const auto& ref : player()->importer->listPixel)
-        if (Pixel* c = ref.get(); c && !c->isColored && c->colorID == player()->selectedColorID) target = c;
+    for (const auto& ref : player()->importer->listPixel())
+        if (Pixel* c = ref.get(); c && !c->isColored && c->colorID == player()->selectedColorID()) target = c;
     ASSERT_NE(target, nullptr);
     const auto s = screenOf(*target);
     auto tap = [&] {
@@ -268,7 +268,7 @@ TEST_F(ColoringLayoutTest, EveryCellAndEveryColourIsWithinReachInThePhoneAndDesk
         open();
         const std::string size = std::to_string(w) + "x" + std::to_string(h);
         int unreachable = 0;
-        for (const auto& ref : player()->importer->listPixel) {
+        for (const auto& ref : player()->importer->listPixel()) {
             const Pixel* cell = ref.get();
             const auto s = screenOf(*cell);
             const auto world = camera()->screenToWorldPoint(s);

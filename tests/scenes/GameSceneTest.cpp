@@ -32,9 +32,8 @@ protected:
     void paintSome(std::initializer_list<int> positions) {
         Player* p = player();
         for (int k : positions) {
-            Pixel* cell = p->cellAt(p->listPixelColor[k]);
-            cell->setTrueColor();
-            p->caculateRemainPixelColor(cell->colorID, cell->index());
+            Pixel* cell = p->cellAt(p->listPixelColor()[k]);
+            p->board->paint(*cell);
         }
         p->saveProgress();
     }
@@ -52,7 +51,7 @@ TEST_F(GameSceneTest, ShippedPictureOpensWithEveryNamedObject) {
     EXPECT_FALSE(engine::GameObject::findIn("GameEndCanvas", false)->activeSelf());
     Player* p = player();
     ASSERT_GT(p->colourableCount(), 10);
-    Pixel* cell = p->cellAt(p->listPixelColor[0]);
+    Pixel* cell = p->cellAt(p->listPixelColor()[0]);
     EXPECT_EQ(cell->numberText->text(), std::to_string(cell->colorID));
     auto* first = engine::GameObject::find("ColorBtn_1")->getComponent<ColorBtn>();
     EXPECT_TRUE(first->colorNumberTxt->bold());
@@ -62,7 +61,7 @@ TEST_F(GameSceneTest, LeavingAndReopeningRestoresThePaintedCells) {
     ASSERT_TRUE(PictureOpener::open("Animal", "1_1"));
     frames(3);
     paintSome({0, 1, 2, 5});
-    std::vector<int> painted = player()->listOrderColoring;
+    std::vector<int> painted = player()->listOrderColoring();
     const std::string image = GameManager::instance->pathPictureProgress + "/1_1.png";
     const auto savedImage = engine::FileSystem::readAllBytes(image);
     engine.scenes().loadScene("GameMenu");
@@ -73,10 +72,10 @@ TEST_F(GameSceneTest, LeavingAndReopeningRestoresThePaintedCells) {
     EXPECT_EQ(engine::FileSystem::readAllBytes(image), savedImage);
     frames(120);
     Player* p = player();
-    EXPECT_FALSE(p->isReprogress);
-    EXPECT_EQ(p->listOrderColoring, painted);
+    EXPECT_FALSE(p->isReprogress());
+    EXPECT_EQ(p->listOrderColoring(), painted);
     for (int index : painted) EXPECT_TRUE(p->cellAt(index)->isColored) << index;
-    EXPECT_EQ(p->remainPixel, p->colourableCount() - 4);
+    EXPECT_EQ(p->remainPixel(), p->colourableCount() - 4);
 }
 
 TEST_F(GameSceneTest, APictureTooLargeToPlayShowsWhyAndBackLeadsHome) {

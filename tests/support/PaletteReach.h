@@ -76,7 +76,7 @@ inline std::vector<std::string> pickEveryColour(engine::Engine& engine, const st
         step(1);
         engine.input().queueMouseUp(0, at);
         step(2);
-        if (player->selectedColorID != btn->colorID) problems.push_back(name + ": clicked, not selected");
+        if (player->selectedColorID() != btn->colorID) problems.push_back(name + ": clicked, not selected");
     }
     return problems;
 }

@@ -43,12 +43,11 @@ protected:
     }
     hueworks::SkillController* skills() const { return player()->getComponent<hueworks::SkillController>(); }
     void paintColour(int colorID, int count = 1 << 30) {
-        for (const auto& ref : player()->importer->listPixel) {
+        for (const auto& ref : player()->importer->listPixel()) {
             hueworks::Pixel* cell = ref.get();
             if (count == 0) break;
             if (!cell || cell->isColored || cell->colorID != colorID) continue;
-            cell->setTrueColor();
-            player()->caculateRemainPixelColor(cell->colorID, cell->index());
+            player()->board->paint(*cell);
             --count;
         }
     }
@@ -68,7 +67,7 @@ protected:
     }
     // A tap on an unpainted cell of the colour, at its place on the screen.
     void tapCellOf(int colorID) {
-        for (const auto& ref : player()->importer->listPixel)
+        for (const auto& ref : player()->importer->listPixel())
             if (hueworks::Pixel* cell = ref.get(); cell && !cell->isColored && cell->colorID == colorID) {
                 const auto s = camera()->worldToScreenPoint(cell->transform()->position());
                 click({s.x, s.y});
