@@ -26,9 +26,9 @@ void LoadingScreen::start() {
     if (text) text->setFontSize(kFontSize);
 }
 
-bool LoadingScreen::loading(int sceneID) {
+bool LoadingScreen::loading(int sceneID, std::any arguments) {
     gameObject()->setActive(true);
-    if (!engine::Engine::current().scenes().loadSceneAsync(sceneID)) {
+    if (!engine::Engine::current().scenes().loadSceneAsync(sceneID, std::move(arguments))) {
         engine::Log::error("Loading screen: scene number {} could not be loaded", sceneID);
         gameObject()->setActive(false);  // nothing is coming: the home screen stays usable
         return false;

@@ -20,9 +20,11 @@ void TutorialChecker::ShowTutorialPopop() {
 }
 
 void TutorialChecker::loadTutorial() {
+    CurrentPicture picture;
     if (GameManager* manager = GameManager::instance.get()) {
         // pictureName "1", category "Tutorial" and the three folders derived from them.
         manager->setCurrentPicture("Tutorial", "1");
+        picture = manager->currentPicture();
     } else {
         engine::Log::error("TutorialChecker: no GameManager to hold the tutorial picture");
     }
@@ -31,7 +33,7 @@ void TutorialChecker::loadTutorial() {
         engine::Log::error("TutorialChecker: no loading screen; the tutorial scene is not opened");
         return;
     }
-    screen->loading(kTutorialBuildIndex);
+    screen->loading(kTutorialBuildIndex, picture);
 }
 
 }  // namespace hueworks

@@ -15,8 +15,9 @@ struct CurrentPicture {
     std::string pathFolderColoredData;  // ProgressArts/<category>/ColoredData/ (ending in "/")
 
     // The picture of category and name under the user folder's two picture folders.
-    static CurrentPicture in(const std::string& pictureDefaultFolder, const std::string& pictureProgressFolder,
-                             const std::string& category, const std::string& pictureName);
+    static CurrentPicture in(const std::string& pictureDefaultFolder,
+                             const std::string& pictureProgressFolder, const std::string& category,
+                             const std::string& pictureName);
 
     bool empty() const { return pictureName.empty(); }
     // category + "_" + picture name, as the analytics and ads name a picture.

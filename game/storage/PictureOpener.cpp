@@ -18,36 +18,37 @@ using engine::FileSystem;
 namespace {
 
 // The catalogue's first-run copy of a category, when no library page has made it yet.
-bool ensureDefaultArts(const GameManager& manager, const std::string& category) {
-    const std::string target = manager.pathStorageFolderPictureDefault + "/" + category;
-    if (FileSystem::isDirectory(target)) return true;
-    if (!CategoryList::exists(category)) {
-        engine::Log::error("open: no shipped category '{}'", category);
+bool ensureDefaultArts(const CurrentPicture& picture) {
+    if (FileSystem::isDirectory(picture.pathPictureDefault)) return true;
+    if (!CategoryList::exists(picture.category)) {
+        engine::Log::error("open: no shipped category '{}'", picture.category);
         return false;
     }
-    ShippedPictures::copyCategory(category, target);
-    return FileSystem::isDirectory(target);
+    ShippedPictures::copyCategory(picture.category, picture.pathPictureDefault);
+    return FileSystem::isDirectory(picture.pathPictureDefault);
 }
 
 // A category seen for the first time gets its progress folder and lock list, as the catalogue writes them.
-void ensureProgressFolder(const GameManager& manager, const std::string& category) {
-    const std::string progress = manager.pathStorageFolderPictureProgress + "/" + category;
-    if (FileSystem::isDirectory(progress)) return;
-    FileSystem::createDirectory(progress + "/RewardPicture");
-    if (auto locked = ShippedPictures::lockedList(category))
-        FileSystem::writeAllLines(progress + "/RewardPicture/Locked", *locked);
+void ensureProgressFolder(const CurrentPicture& picture) {
+    if (FileSystem::isDirectory(picture.pathPictureProgress)) return;
+    FileSystem::createDirectory(picture.pathPictureProgress + "/RewardPicture");
+    if (auto locked = ShippedPictures::lockedList(picture.category))
+        FileSystem::writeAllLines(picture.pathPictureProgress + "/RewardPicture/Locked", *locked);
 }
 
-bool loadColoringScene() {
-    if (LoadingScreen* screen = LoadingScreen::instance.get()) return screen->loading(kGameSceneBuildIndex);
+// The coloring scene is handed the picture as it loads.
+bool loadColoringScene(const CurrentPicture& picture) {
+    if (LoadingScreen* screen = LoadingScreen::instance.get())
+        return screen->loading(kGameSceneBuildIndex, picture);
     // No home scene around it (a test or a bench): the same background load without the cover.
-    if (engine::Engine::current().scenes().loadSceneAsync(kGameSceneBuildIndex)) return true;
+    if (engine::Engine::current().scenes().loadSceneAsync(kGameSceneBuildIndex, picture)) return true;
     engine::Log::error("open: the coloring scene is not registered");
     return false;
 }
 
 }  // namespace
 
+// The names are checked here, once: from here on the picture's files are named from its CurrentPicture.
 bool PictureOpener::open(const std::string& category, const std::string& pictureName, Lock lock) {
     GameManager* manager = GameManager::instance.get();
     if (!manager) {
@@ -58,21 +59,19 @@ bool PictureOpener::open(const std::string& category, const std::string& picture
         engine::Log::error("open: '{}/{}' is not a picture name", category, pictureName);
         return false;
     }
-    if (!ensureDefaultArts(*manager, category)) return false;
-    const std::string file =
-        manager->pathStorageFolderPictureDefault + "/" + category + "/" + pictureName + ".png";
-    if (!FileSystem::isFile(file)) {
-        engine::Log::error("open: no picture {}", file);
+    const CurrentPicture picture = manager->pictureOf(category, pictureName);
+    if (!ensureDefaultArts(picture)) return false;
+    if (!FileSystem::isFile(picture.picturePath())) {
+        engine::Log::error("open: no picture {}", picture.picturePath());
         return false;
     }
-    ensureProgressFolder(*manager, category);
-    const std::string progress = manager->pathStorageFolderPictureProgress + "/" + category;
-    if (lock == Lock::UnlockFree && PictureLocks::isLocked(progress, pictureName) &&
-        !PictureLocks::unlock(progress, pictureName))
+    ensureProgressFolder(picture);
+    if (lock == Lock::UnlockFree && PictureLocks::isLocked(picture.pathPictureProgress, pictureName) &&
+        !PictureLocks::unlock(picture.pathPictureProgress, pictureName))
         return false;
     manager->setCurrentPicture(category, pictureName);
     LibraryBookmark::get().category = category;
-    return loadColoringScene();
+    return loadColoringScene(picture);
 }
 
 }  // namespace hueworks

@@ -3,8 +3,8 @@
 // action popup's Restart, the next-picture suggestions through their tiles, the import dialog, the
 // driver's `open` and `--open`): plain names only, the category's shipped pictures copied first when
 // the library has not copied them yet, the current picture set on the GameManager, and the coloring
-// scene loaded in the background behind the loading screen. A day's picture in the calendar opens
-// here too, unlocked for free when it is locked.
+// scene loaded in the background behind the loading screen, handed the picture (CurrentPicture). A day's
+// picture in the calendar opens here too, unlocked for free when it is locked.
 #include <string>
 
 namespace hueworks {
