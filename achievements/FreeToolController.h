@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/FreeToolOffer.h"
+#include "game/PlayEvents.h"
 
 namespace engine {
 class Canvas;

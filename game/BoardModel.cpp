@@ -8,7 +8,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
-#include "game/CellLook.h"
 #include "game/Pixel.h"
 #include "game/PlayEvents.h"
 #include "game/storage/ProgressFiles.h"
@@ -57,6 +56,35 @@ Pixel* BoardModel::cell(int index) const {
     return cells_[index].get();
 }
 
+int BoardModel::cellIndexOf(const engine::GameObject& object) const {
+    const Pixel* c = object.getComponent<Pixel>();
+    return c && cell(c->index()) == c ? c->index() : -1;
+}
+
+bool BoardModel::painted(int index) const {
+    const Pixel* c = cell(index);
+    return c && c->isColored;
+}
+
+int BoardModel::colourOf(int index) const {
+    return index >= 0 && index < grid_.cellCount() ? grid_.colorIds[index] : -1;
+}
+
+engine::Color32 BoardModel::trueColourOf(int index) const {
+    const Pixel* c = cell(index);
+    return c ? c->color : engine::Color32{};
+}
+
+engine::Vector3 BoardModel::worldPositionOf(int index) const {
+    const Pixel* c = cell(index);
+    return c ? c->transform()->position() : engine::Vector3{};
+}
+
+bool BoardModel::paint(int index) {
+    Pixel* c = cell(index);
+    return c && paint(*c);
+}
+
 bool BoardModel::paint(Pixel& cell) {
     if (!built_ || cell.isColored || of(cell) != this) return false;
     if (cell.colorID < 0 || cell.colorID >= static_cast<int>(colorRemaining_.size())) return false;
@@ -72,7 +100,7 @@ void BoardModel::count(const Pixel& cell) {
     colorRemaining_[id] -= 1;
     remaining_ -= 1;
     order_.push_back(cell.index());
-    cellPainted.invoke(cell, By::Player);
+    cellPainted.invoke(cell.index(), id, By::Player);
     if (colorRemaining_[id] == 0) {
         // Only a used-up selected colour moves the selection: a booster that uses up another colour
         // would otherwise walk the selection off the colour the player picked.
@@ -105,13 +133,26 @@ void BoardModel::replay(int p) {
     if (id < 0 || id >= static_cast<int>(colorRemaining_.size())) return;
     colorRemaining_[id] -= 1;
     remaining_ -= 1;
-    cellPainted.invoke(*c, By::Replay);
+    cellPainted.invoke(c->index(), id, By::Replay);
     // The replay removes used-up colours but never moves the selection.
     if (colorRemaining_[id] <= 0) colourUsedUp.invoke(id, false);
 }
 
 void BoardModel::setReplaying(bool replaying) {
     replaying_ = replaying;
+}
+
+void BoardModel::unpaintForReplay(bool whiteCellsVanish) {
+    for (const auto& ref : cells_)
+        if (Pixel* c = ref.get()) {
+            c->setColorDefault();
+            c->showNumber();
+        }
+    for (const auto& ref : whiteCells_)
+        if (Pixel* c = ref.get()) {
+            if (whiteCellsVanish) c->setTransparentColor(0);
+            c->hideNumber();
+        }
 }
 
 std::vector<bool> BoardModel::coloursLeft() const {

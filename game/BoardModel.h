@@ -13,13 +13,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Signal.h"
 #include "game/picture/PixelGrid.h"
 #include "game/storage/CurrentPicture.h"
 
 namespace engine {
+class GameObject;
 class Texture2D;
-}
+}  // namespace engine
 
 namespace hueworks {
 
@@ -50,6 +53,14 @@ public:
     const std::vector<engine::Ref<Pixel>>& whiteCells() const { return whiteCells_; }
     // Cell index's component; null off the grid or once destroyed.
     Pixel* cell(int index) const;
+    // A cell by index, for the screen's parts that need no more of it: the index of a cell object of
+    // this board (-1 for any other object), whether it is painted, its palette index, its true colour
+    // and where it stands in the world.
+    int cellIndexOf(const engine::GameObject& object) const;
+    bool painted(int index) const;
+    int colourOf(int index) const;
+    engine::Color32 trueColourOf(int index) const;
+    engine::Vector3 worldPositionOf(int index) const;
 
     const std::vector<int>& colorRemaining() const { return colorRemaining_; }
     const std::vector<int>& cellsToPaint() const { return grid_.listPixelColor; }
@@ -85,9 +96,13 @@ public:
 
     // Paints an unpainted cell of this board for the player; false (nothing changes) for a painted one.
     bool paint(Pixel& cell);
+    bool paint(int index);
     // Repaints entry p of the coloring order, as the replays do.
     void replay(int p);
     void setReplaying(bool replaying);
+    // Every cell back to the unpainted look with its number, for a replay to colour again; the white
+    // cells keep theirs without a number, or vanish (the time-lapse after a finish).
+    void unpaintForReplay(bool whiteCellsVanish);
     // Selects a colour (-1: none), recolouring the unpainted cells; reveal asks the palette to scroll it
     // into view. putAside: the colour is put aside while a booster is armed (selected() becomes -1).
     void select(int colorID, bool reveal = false);
@@ -128,7 +143,8 @@ public:
 
     // The grid is built (the controller sets the screen up, then the palette builds its buttons).
     engine::Signal<> gridBuilt;
-    engine::Signal<const Pixel&, By> cellPainted;
+    // A cell was painted: its index and palette index.
+    engine::Signal<int, int, By> cellPainted;
     // A colour's last cell was painted (by a replay: its count reached 0 or below); selected: it was the
     // selected colour, and the selection has moved on.
     engine::Signal<int, bool> colourUsedUp;

@@ -8,7 +8,6 @@
 #include "game/BoardModel.h"
 #include "game/CellMarks.h"
 #include "game/CheckIfUI.h"
-#include "game/Pixel.h"
 #include "game/ZoomInZoomOut.h"
 
 namespace hueworks {
@@ -55,8 +54,7 @@ void BoardPointer::updateHover() {
                             Input::lastDevice() == engine::InputDevice::None;
     if (free && mouseInUse && !touched_ && playing() && cellPixels() >= kHoverFromPixels) {
         cell = cellUnderPointer();
-        const Pixel* p = cell >= 0 ? board->cell(cell) : nullptr;
-        if (!p || p->isColored) cell = -1;
+        if (cell < 0 || board->painted(cell)) cell = -1;
     }
     marks->setHover(cell);
 }
@@ -84,10 +82,10 @@ void BoardPointer::watchTap() {
 }
 
 void BoardPointer::wrongTap(int cell) {
-    const Pixel* p = board->cell(cell);
-    if (!p || p->isColored || p->colorID == board->selected() || board->selected() <= 0) return;
+    const int colour = board->colourOf(cell);
+    if (board->painted(cell) || colour == board->selected() || board->selected() <= 0) return;
     marks->flash(cell);
-    board->tappedOtherColour(p->colorID);
+    board->tappedOtherColour(colour);
 }
 
 }  // namespace hueworks

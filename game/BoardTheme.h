@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Connections.h"
-#include "game/CellLook.h"
+#include "game/Pixel.h"
 #include "game/Theme.h"
 #include "game/storage/DisplaySettings.h"
 

@@ -14,7 +14,6 @@
 #include "game/BoardModel.h"
 #include "game/CellHint.h"
 #include "game/CellMarks.h"
-#include "game/Pixel.h"
 #include "game/RayCastControll.h"
 #include "game/SkillController.h"
 #include "game/ZoomInZoomOut.h"
@@ -300,10 +299,10 @@ void CellCursor::paint(bool down, bool held) {
 
 // A press on a cell of another colour shakes it and points at its swatch, as a wrong tap does.
 void CellCursor::wrongCell() {
-    const Pixel* cell = board->cell(cell_);
-    if (!cell || cell->isColored || cell->colorID == board->selected() || board->selected() <= 0) return;
+    const int colour = board->colourOf(cell_);
+    if (colour < 0 || board->painted(cell_) || colour == board->selected() || board->selected() <= 0) return;
     if (marks) marks->flash(cell_);
-    board->tappedOtherColour(cell->colorID);
+    board->tappedOtherColour(colour);
 }
 
 // Bomb armed, then the bucket, then neither; a booster with none left is passed over, and with neither

@@ -11,7 +11,6 @@
 #include "engine/time/Time.h"
 #include "game/BoardModel.h"
 #include "game/CellMarks.h"
-#include "game/Pixel.h"
 #include "game/ZoomInZoomOut.h"
 #include "game/storage/DisplaySettings.h"
 
@@ -38,8 +37,7 @@ int CellHint::nearestCell(int colorID, engine::Vector2 point) const {
     float bestDistance = std::numeric_limits<float>::max();
     for (int i = 0; i < grid.cellCount(); ++i) {
         if (grid.colorIds[i] != colorID) continue;
-        const Pixel* cell = board->cell(i);
-        if (!cell || cell->isColored) continue;
+        if (board->painted(i)) continue;
         const engine::Vector3 p = PixelGrid::cellPosition(i, grid.width, grid.height);
         const float dx = root.x + p.x - point.x, dy = root.y + p.y - point.y;
         if (dx * dx + dy * dy < bestDistance) best = i, bestDistance = dx * dx + dy * dy;

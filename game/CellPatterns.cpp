@@ -8,7 +8,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldView.h"
 #include "game/BoardModel.h"
-#include "game/CellLook.h"
 #include "game/ColorPatterns.h"
 #include "game/Pixel.h"
 #include "game/Theme.h"
@@ -60,8 +59,7 @@ std::vector<int> CellPatterns::markedCells(const engine::WorldView& view) const 
         for (int col = c0; col <= c1; ++col) {
             const int index = row * width_ + (width_ - 1 - col);  // columns count from the right
             if (grid.colorIds[index] != p->selected()) continue;
-            const Pixel* cell = p->cell(index);
-            if (cell && !cell->isColored) cells.push_back(index);
+            if (p->cell(index) && !p->painted(index)) cells.push_back(index);
         }
     return cells;
 }

@@ -14,7 +14,6 @@
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
 #include "game/Importer.h"
-#include "game/Pixel.h"
 
 namespace hueworks {
 
@@ -27,9 +26,9 @@ void ColorsBoard::awake() {
     BoardModel* b = board.get();
     if (!b) return;
     listening_.connect(*b, b->gridBuilt, [this] { getList(); });
-    listening_.connect(*b, b->cellPainted, [this](const Pixel& cell, BoardModel::By) {
-        ColorBtn* btn = buttonOf(cell.colorID);
-        if (btn && btn->progress) btn->progress->setProgressColorBtn(board->colorRemaining()[cell.colorID]);
+    listening_.connect(*b, b->cellPainted, [this](int, int colorID, BoardModel::By) {
+        ColorBtn* btn = buttonOf(colorID);
+        if (btn && btn->progress) btn->progress->setProgressColorBtn(board->colorRemaining()[colorID]);
     });
     // A used-up colour's button goes (the bar shrinks at the end of the frame).
     listening_.connect(*b, b->colourUsedUp, [this](int colorID, bool) {

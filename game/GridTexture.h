@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
-#include "game/CellLook.h"
+#include "game/Pixel.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "game/BoardLook.h"
 #include "game/BoardModel.h"
-#include "game/CellLook.h"
 #include "game/Pixel.h"
 #include "game/Theme.h"
 #include "game/storage/PictureFile.h"

@@ -14,7 +14,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/BoardLook.h"
-#include "game/CellLook.h"
 #include "game/PlayEvents.h"
 
 namespace hueworks {

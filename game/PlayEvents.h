@@ -1,7 +1,8 @@
 #pragma once
-// What the coloring game and the achievements tell the layers that listen to them while a picture is
-// played: the achievements count from these, and the placement policy asks for its ads at the same
-// moments. A listener connects while it lives and disconnects when it goes. One per engine.
+// The coloring game's contract with the layers that hear it while a picture is played: what the game
+// and the achievements tell them (the achievements count from these, and the placement policy asks for
+// its ads at the same moments), and the little the game reads back (the finished count, the free booster
+// offer and its chance). A listener connects while it lives and disconnects when it goes. One per engine.
 #include <functional>
 #include <string>
 #include <system_error>
@@ -18,6 +19,31 @@ enum class PlayReward { Bomb, Paint, DoubledAchievement, FreeTool };
 
 // What the player chose on the end screen of a finished picture.
 enum class EndScreenChoice { SavedToGallery, Replayed, ShapeSaved, ReturnedHome };
+
+// How many pictures the player has finished, as the achievements record it, for the play analytics.
+class FinishedPictures {
+public:
+    virtual ~FinishedPictures() = default;
+    // 0 while there is no record.
+    virtual int finishedPictureCount() const = 0;
+};
+
+// The free booster offered after a finished picture, shown by the layer that keeps the offer.
+class FreeToolOffer {
+public:
+    virtual ~FreeToolOffer() = default;
+    virtual void showFreeTool() = 0;
+};
+
+// The free booster offer's working chance: the bound of the draw after a finished picture, 100 when the
+// program starts, shrinking with every picture that brought no offer. Kept for the run, not stored; the
+// placement policy names it as its maxRangeClaimPercent. One per engine.
+class FreeToolChance : public engine::EngineModule {
+public:
+    static FreeToolChance& get() { return engine::Engine::current().get<FreeToolChance>(); }
+
+    float maxRangeClaimPercent = 100;
+};
 
 class PlayEvents : public engine::EngineModule {
 public:

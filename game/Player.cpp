@@ -21,10 +21,7 @@
 #include "game/BoardFrame.h"
 #include "game/BoardLook.h"
 #include "game/EndGameParticleController.h"
-#include "game/FinishedPictures.h"
-#include "game/FreeToolChance.h"
 #include "game/LoadingScreen.h"
-#include "game/Pixel.h"
 #include "game/PlayEvents.h"
 #include "game/ProgressBar.h"
 #include "game/ZoomInZoomOut.h"
@@ -65,7 +62,7 @@ void Player::listenToBoard() {
         setUp(picture);
         if (mainCamera) changeAlphaBGZoom(mainCamera->orthographicSize() / viewScale());
     });
-    board_.connect(*b, b->cellPainted, [this](const Pixel&, BoardModel::By) { updateProgress(); });
+    board_.connect(*b, b->cellPainted, [this](int, int, BoardModel::By) { updateProgress(); });
     board_.connect(*b, b->colourUsedUp, [this](int, bool selected) {
         if (selected && AudioManager::instance && destroyColorBtnSoundEffect)
             AudioManager::instance->playOneShot(destroyColorBtnSoundEffect);
@@ -373,7 +370,7 @@ void Player::finishing() {
 }
 
 void Player::caculateRemainPixelColor(int /*indexColor*/, int indexPixel) {
-    if (Pixel* cell = cellAt(indexPixel)) model()->paint(*cell);
+    if (BoardModel* b = model()) b->paint(indexPixel);
 }
 
 void Player::changeSelectedPixelColor() {
@@ -396,16 +393,7 @@ void Player::endGame(bool isLogDev) {
     }
     endGameCanvasPos();
     if (BoardModel* b = model()) {
-        for (const auto& ref : b->cells())
-            if (Pixel* cell = ref.get()) {
-                cell->setColorDefault();
-                cell->showNumber();
-            }
-        for (const auto& ref : b->whiteCells())
-            if (Pixel* cell = ref.get()) {
-                cell->setTransparentColor(0);
-                cell->hideNumber();
-            }
+        b->unpaintForReplay(true);
         // The picture is saved as it was finished (or opened finished); the achievements save with it.
         PlayEvents::get().paintingSaved.invoke();
         b->setReplaying(true);
@@ -419,13 +407,7 @@ void Player::endGame(bool isLogDev) {
 void Player::Replay() {
     BoardModel* b = model();
     if (!b) return;
-    for (const auto& ref : b->cells())
-        if (Pixel* cell = ref.get()) {
-            cell->setColorDefault();
-            cell->showNumber();
-        }
-    for (const auto& ref : b->whiteCells())
-        if (Pixel* cell = ref.get()) cell->hideNumber();
+    b->unpaintForReplay(false);  // white cells stay opaque white
     indexStartGame = 0;
     b->setReplaying(true);
 }
@@ -495,8 +477,7 @@ void Player::countTimeShowAds() {
 void Player::colorAll() {
     BoardModel* b = model();
     if (!b) return;
-    for (int index : std::vector<int>(b->cellsToPaint()))
-        if (Pixel* cell = b->cell(index)) b->paint(*cell);
+    for (int index : std::vector<int>(b->cellsToPaint())) b->paint(index);
 }
 
 void Player::saveProgress() {

@@ -16,7 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Connections.h"
 #include "game/BoardModel.h"
-#include "game/FreeToolOffer.h"
+#include "game/PlayEvents.h"
 
 namespace engine {
 class AudioClip;

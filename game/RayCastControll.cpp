@@ -7,7 +7,6 @@
 #include "engine/physics/Physics2D.h"
 #include "game/BoardModel.h"
 #include "game/CheckIfUI.h"
-#include "game/Pixel.h"
 #include "game/ZoomInZoomOut.h"
 
 namespace hueworks {
@@ -59,10 +58,11 @@ void RayCastControll::paintAround(float x, float y) {
     for (engine::Collider2D* c :
          engine::Physics2D::overlapCircleAll({x, y}, kDragRadius, engine::LayerMask::kEverything)) {
         engine::GameObject* go = c->gameObject();
-        Pixel* cell = go->getComponent<Pixel>();
-        if (!cell || cell->colorID != board->selected() || cell->isColored || go->name() == nameColoredClick)
+        const int cell = board->cellIndexOf(*go);
+        if (cell < 0 || board->colourOf(cell) != board->selected() || board->painted(cell) ||
+            go->name() == nameColoredClick)
             continue;
-        paint(*cell);
+        paint(cell);
     }
 }
 
@@ -72,17 +72,17 @@ void RayCastControll::paintAtPoint(float x, float y) {
     const engine::RaycastHit2D hit =
         engine::Physics2D::raycast({x, y}, {0, 0}, engine::Physics2D::kInfinity, layerPixel);
     if (!hit) return;
-    Pixel* cell = hit.collider->gameObject()->getComponent<Pixel>();
-    if (!cell || cell->colorID != board->selected() || cell->gameObject()->name() == nameColoredClick) return;
+    engine::GameObject* go = hit.collider->gameObject();
+    const int cell = board->cellIndexOf(*go);
+    if (cell < 0 || board->colourOf(cell) != board->selected() || go->name() == nameColoredClick) return;
     isColoredClick = true;
-    nameColoredClick = cell->gameObject()->name();
-    if (!cell->isColored) paint(*cell);
+    nameColoredClick = go->name();
+    if (!board->painted(cell)) paint(cell);
 }
 
-void RayCastControll::paint(Pixel& cell) {
-    const engine::Color32 color = cell.color;
+void RayCastControll::paint(int cell) {
     if (!board || !board->paint(cell)) return;
-    if (zoomInZoomOut) zoomInZoomOut->fireParticleSystemLongClick(color, paintPoint_);
+    if (zoomInZoomOut) zoomInZoomOut->fireParticleSystemLongClick(board->trueColourOf(cell), paintPoint_);
 }
 
 }  // namespace hueworks

@@ -11,7 +11,6 @@
 namespace hueworks {
 
 class BoardModel;
-class Pixel;
 class Player;
 class ZoomInZoomOut;
 
@@ -29,9 +28,8 @@ public:
     void resetRaycastValue();
     // What a press at this world point paints now (a cursor paints through here, as the pointer does).
     void paintAt(engine::Vector3 worldPoint);
-    // Paints one unpainted cell as a touch does: its colour, the bookkeeping, the particles, and the save
-    // when the touch ends (the driver's painting commands paint through it too).
-    void paint(Pixel& cell);
+    // Paints one unpainted cell (by index) as a touch does: through the board, with the particles.
+    void paint(int cell);
 
 protected:
     void start() override;

@@ -13,7 +13,6 @@
 #include "framework/AudioManager.h"
 #include "game/BoardModel.h"
 #include "game/CheckIfUI.h"
-#include "game/Pixel.h"
 #include "game/PlayEvents.h"
 #include "game/SkillRemainFile.h"
 
@@ -132,12 +131,12 @@ void SkillController::chooseSkillArmed(const Skill& chosen, const Skill& other) 
     });
 }
 
-Pixel* SkillController::cellAt(engine::Vector3 p) {
+int SkillController::cellAt(engine::Vector3 p) {
     // The cells' layer is named when the grid is built, which may be after this component started.
     if (pixelLayer == 0) pixelLayer = engine::LayerMask::getMask({"Pixel"});
     const engine::RaycastHit2D hit =
         engine::Physics2D::raycast({p.x, p.y}, {0, 0}, engine::Physics2D::kInfinity, pixelLayer);
-    return hit ? hit.collider->gameObject()->getComponent<Pixel>() : nullptr;
+    return hit ? board->cellIndexOf(*hit.collider->gameObject()) : -1;
 }
 
 void SkillController::update() {
@@ -151,32 +150,32 @@ void SkillController::update() {
 
 bool SkillController::useArmedAt(engine::Vector3 worldPoint) {
     if (!board || (!isBombing && !isPainting)) return false;
-    Pixel* hit = cellAt(worldPoint);
-    if (!hit) return false;  // a tap beside the picture keeps the booster armed
+    const int hit = cellAt(worldPoint);
+    if (hit < 0) return false;  // a tap beside the picture keeps the booster armed
     if (isBombing)
-        useBomb(*hit);
+        useBomb(hit);
     else
-        usePaint(*hit);
+        usePaint(hit);
     return true;
 }
 
 // A use is counted before its cells are painted: one that finishes the picture is in the finish's save.
-void SkillController::useBomb(Pixel& hit) {
+void SkillController::useBomb(int hit) {
     bombRemain -= 1;
-    const engine::Vector3 c = hit.transform()->position();
+    const engine::Vector3 c = board->worldPositionOf(hit);
     for (engine::Collider2D* collider :
          engine::Physics2D::overlapCircleAll({c.x, c.y}, kBombRadius, pixelLayer))
-        if (Pixel* cell = collider->gameObject()->getComponent<Pixel>()) board->paint(*cell);
+        board->paint(board->cellIndexOf(*collider->gameObject()));
     used(bombImg, bombNor, 0);
 }
 
-void SkillController::usePaint(const Pixel& hit) {
+void SkillController::usePaint(int hit) {
     paintRemain -= 1;
-    const int colour = hit.colorID;
-    // A copy: the walk must not follow a list that changes under it.
-    const auto cells = board->cells();
-    for (const auto& ref : cells)
-        if (Pixel* cell = ref.get(); cell && cell->colorID == colour) board->paint(*cell);
+    const int colour = board->colourOf(hit);
+    // Every cell of the colour, in index order; a copy, so the walk never follows a list that changes.
+    const std::vector<int> cells = board->cellsToPaint();
+    for (int cell : cells)
+        if (board->colourOf(cell) == colour) board->paint(cell);
     used(paintImg, paintNor, 1);
 }
 

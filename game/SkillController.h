@@ -25,7 +25,6 @@ class Text;
 namespace hueworks {
 
 class BoardModel;
-class Pixel;
 class Player;
 
 class SkillController : public engine::Behaviour {
@@ -81,11 +80,12 @@ private:
     // The colour put aside while a booster is armed, selected again (or its nearest neighbour, once it
     // is used up) when the booster has been used or disarmed.
     void restoreColour();
-    void useBomb(Pixel& hit);
-    void usePaint(const Pixel& hit);
+    void useBomb(int hit);
+    void usePaint(int hit);
     void used(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& icon,
               std::size_t sound);
-    Pixel* cellAt(engine::Vector3 worldPoint);
+    // The index of the cell at a world point, or -1.
+    int cellAt(engine::Vector3 worldPoint);
     void playSound(std::size_t entry);
     void takeButtonParts();
     engine::Connections play_, board_;
