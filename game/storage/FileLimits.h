@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/io/FileSystem.h"
-#include "game/storage/PictureFile.h"
 
 namespace hueworks::FileLimits {
+
+// The largest picture the game plays, a side (PictureFile refuses larger ones).
+inline constexpr int kPictureMaxSide = 512;
 
 // "Settings", "Version", "SkillRemain": a few short lines.
 inline constexpr engine::ReadLimit kSettings = engine::ReadLimit::own(std::size_t{4} << 10);
@@ -16,7 +18,7 @@ inline constexpr engine::ReadLimit kSettings = engine::ReadLimit::own(std::size_
 inline constexpr engine::ReadLimit kAchievementRecord = engine::ReadLimit::upTo(std::size_t{4} << 10);
 // A coloring order: one index per cell of the largest picture, at most six digits and "\r\n" each.
 inline constexpr engine::ReadLimit kColoringOrder =
-    engine::ReadLimit::own(std::size_t{PictureFile::kMaxSide} * PictureFile::kMaxSide * 8);
+    engine::ReadLimit::own(std::size_t{kPictureMaxSide} * kPictureMaxSide * 8);
 // A list of picture names (finished, locked, unlocked, earned): thousands of short lines at most.
 inline constexpr engine::ReadLimit kPictureList = engine::ReadLimit::own(std::size_t{1} << 20);
 // The finished days: a date a line, eleven bytes, for every day of a century and more.

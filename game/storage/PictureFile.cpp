@@ -4,7 +4,6 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
-#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 

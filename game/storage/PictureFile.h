@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/render/Texture2D.h"
+#include "game/storage/FileLimits.h"
 
 namespace hueworks {
 
 class PictureFile {
 public:
-    static constexpr int kMaxSide = 512;
+    static constexpr int kMaxSide = FileLimits::kPictureMaxSide;
     static constexpr const char* kMissing = "The file is missing.";
 
     // The image, point-filtered and named `name`; nothing (with *why for the log or the player) when the
