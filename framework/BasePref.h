@@ -4,12 +4,15 @@
 // name, fixed when the type is first used. T derives from BasePref<T> and provides
 //   nlohmann::ordered_json toJson() const;      members in declaration order
 //   void readJson(const nlohmann::ordered_json& j);  members not present keep their defaults
-// A record without a Pref attribute has no key: it lives in memory only (logged once).
+// A record without a Pref attribute has no key: it lives in memory only (logged once). The loaded record
+// is the current engine's, as the preference store it comes from is: two engines never share one.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/EngineModule.h"
 #include "engine/io/BoundedJson.h"
 #include "engine/io/Prefs.h"
 #include "engine/log/Log.h"
@@ -28,17 +31,19 @@ public:
     static T& Instance();
     static void Save();
     // Forgets the loaded record; the next Instance() reads storage again (a fresh start, in tests).
-    static void Unload() { mInstance().reset(); }
+    static void Unload() {
+        if (auto* loaded = engine::Engine::currentOrNull() ? &mInstance() : nullptr) loaded->reset();
+    }
     static const std::optional<std::string>& prefName();
 
     // Runs once after the record is loaded.
     virtual void Init() {}
 
 private:
-    static std::unique_ptr<T>& mInstance() {
-        static std::unique_ptr<T> instance;
-        return instance;
-    }
+    struct Loaded final : engine::EngineModule {
+        std::unique_ptr<T> record;
+    };
+    static std::unique_ptr<T>& mInstance() { return engine::Engine::current().get<Loaded>().record; }
     static std::string load();
 };
 
@@ -90,6 +95,7 @@ T& BasePref<T>::Instance() {
 
 template <typename T>
 void BasePref<T>::Save() {
+    if (!engine::Engine::currentOrNull()) return;  // nothing was loaded without an engine
     const auto& instance = mInstance();
     if (!instance) return;
     const auto& key = prefName();

@@ -160,6 +160,21 @@ TEST_F(EncryptedPrefTest, RemotePrefStartsEmptyAndRoundTripsThroughAFreshStart) 
     EXPECT_EQ((*again.UserInfo)["properties"].dump(), R"({"b":"1","a":"2"})");
 }
 
+// A record is its engine's: a change not saved stays with it, and an engine inside it (a tool, a test)
+// reads its own store, not the outer engine's record.
+TEST_F(EncryptedPrefTest, EachEngineLoadsItsOwnRecord) {
+    CountedRecord::Instance().value = 40;  // not saved
+    {
+        engine::Engine inner;
+        inner.get<engine::ApplicationInfo>().setPersistentDataPath(data.path() + "/inner");
+        EXPECT_EQ(CountedRecord::Instance().value, 7);
+        CountedRecord::Instance().value = 41;
+    }
+    EXPECT_EQ(CountedRecord::Instance().value, 40);
+    startEngine();
+    EXPECT_EQ(CountedRecord::Instance().value, 7) << "the next run starts from what was saved";
+}
+
 TEST_F(EncryptedPrefTest, UnreadableOrMistypedRecordsLoadDefaultsAndInitRunsOnce) {
     const std::string key = *CountedRecord::prefName();
     const struct {
