@@ -15,6 +15,8 @@ Engine* g_current = nullptr;  // the running engine; the static entry points rea
 
 Engine::Engine() : previous_(g_current), scenes_(*this) {
     g_current = this;
+    previousClock_ = TimeState::makeCurrent(&time_);
+    previousInput_ = InputState::makeCurrent(&input_);
 }
 
 Engine::~Engine() {
@@ -25,6 +27,8 @@ Engine::~Engine() {
     while (!modules_.empty()) modules_.pop_back();  // newest first: later modules use earlier ones
     moduleIndex_.clear();
     g_current = previous_;
+    TimeState::makeCurrent(previousClock_);
+    InputState::makeCurrent(previousInput_);
 }
 
 Engine& Engine::current() {

@@ -104,9 +104,11 @@ private:
     void notifyModules(FramePhase phase);
 
     TimeState time_;
+    TimeState* previousClock_ = nullptr;  // the clock and input of the engine this one runs inside
     Scheduler scheduler_;
     MainThreadQueue mainThread_;
     InputState input_;
+    InputState* previousInput_ = nullptr;
     PrefabRegistry prefabs_;
     LayerTable layers_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

@@ -5,6 +5,25 @@
 
 namespace engine {
 
+namespace {
+InputState* g_devices = nullptr;  // the current engine's, set while it lives
+
+const InputState& devices() {
+    static const InputState none;  // no engine: nothing is pressed
+    return g_devices ? *g_devices : none;
+}
+}  // namespace
+
+InputState* InputState::current() {
+    return g_devices;
+}
+
+InputState* InputState::makeCurrent(InputState* state) {
+    InputState* previous = g_devices;
+    g_devices = state;
+    return previous;
+}
+
 void InputState::queueMouseDown(int button, Vector2 p) {
     queue_.push_back({Kind::MouseDown, button, p, {}, {}});
 }
@@ -187,6 +206,61 @@ void InputState::applyTouches(const std::vector<TouchPoint>& fingers) {
 
 void InputState::clear() {
     *this = InputState();
+}
+
+bool Input::getMouseButtonDown(int b) {
+    return devices().getMouseButtonDown(b);
+}
+bool Input::getMouseButton(int b) {
+    return devices().getMouseButton(b);
+}
+bool Input::getMouseButtonUp(int b) {
+    return devices().getMouseButtonUp(b);
+}
+Vector3 Input::mousePosition() {
+    return devices().mousePosition();
+}
+Vector2 Input::mouseScrollDelta() {
+    return devices().mouseScrollDelta();
+}
+int Input::touchCount() {
+    return devices().touchCount();
+}
+Touch Input::getTouch(int i) {
+    return devices().getTouch(i);
+}
+bool Input::getKeyDown(const std::string& k) {
+    return devices().getKeyDown(k);
+}
+bool Input::getKey(const std::string& k) {
+    return devices().getKey(k);
+}
+bool Input::getKeyUp(const std::string& k) {
+    return devices().getKeyUp(k);
+}
+Vector3 Input::acceleration() {
+    return devices().acceleration();
+}
+bool Input::getPadButtonDown(PadButton b) {
+    return devices().getPadButtonDown(b);
+}
+bool Input::getPadButton(PadButton b) {
+    return devices().getPadButton(b);
+}
+bool Input::getPadButtonUp(PadButton b) {
+    return devices().getPadButtonUp(b);
+}
+float Input::padAxis(PadAxis a) {
+    return devices().padAxis(a);
+}
+Vector2 Input::padStick(PadStick s) {
+    return devices().padStick(s);
+}
+InputDevice Input::lastDevice() {
+    return devices().lastDevice();
+}
+const std::vector<std::string>& Input::droppedFiles() {
+    return devices().droppedFiles();
 }
 
 }  // namespace engine

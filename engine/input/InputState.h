@@ -22,6 +22,10 @@ struct TouchPoint {
 
 class InputState {
 public:
+    // The input Input:: reads (the current engine's); makeCurrent returns the one it replaces.
+    static InputState* current();
+    static InputState* makeCurrent(InputState* state);
+
     // Host side: queue events (applied at the start of the next frame).
     void queueMouseDown(int button, Vector2 position);
     void queueMouseUp(int button, Vector2 position);
@@ -100,7 +104,7 @@ private:
     Vector3 acceleration_{0, -1, 0};  // no sensor: gravity straight down
 };
 
-// The current engine's input; defined in core (core/Facades.cpp), which owns the engine.
+// The current engine's input (nothing pressed when no engine runs).
 struct Input {
     static bool getMouseButtonDown(int button);
     static bool getMouseButton(int button);

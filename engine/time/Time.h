@@ -1,6 +1,6 @@
 #pragma once
-// Frame time. The engine advances a TimeState each frame from the host's clock; Time:: reads the
-// current engine's state the way game code expects.
+// Frame time. The engine advances a TimeState each frame from the host's clock and makes it the current
+// clock while it lives; Time:: reads the current clock the way game code expects.
 #include <cstdint>
 
 namespace engine {
@@ -19,9 +19,12 @@ struct TimeState {
 
     // Starts a frame of dt real seconds.
     void advance(double dt);
+
+    // The clock Time:: reads (the current engine's); makeCurrent returns the one it replaces.
+    static TimeState* current();
+    static TimeState* makeCurrent(TimeState* state);
 };
 
-// Defined in core (core/Facades.cpp), which owns the engine whose state they read.
 struct Time {
     static float deltaTime();
     static float unscaledDeltaTime();
