@@ -36,7 +36,7 @@
 #include "menu/library/TodayCard.h"
 #include "scenes/AchievementRows.h"
 #include "scenes/Managers.h"
-#include "sdk/SplashPulse.h"
+#include "scenes/SplashPulse.h"
 
 namespace hueworks {
 
@@ -199,7 +199,7 @@ void buildLoadingScreen(engine::GameObject* menuRoot) {
         r->gameObject()->addComponent<engine::Image>()->setSprite(
             MenuArt::disc(static_cast<int>(dot), hues[i]));
     }
-    dots->gameObject()->addComponent<Tamber::SplashPulse>();
+    dots->gameObject()->addComponent<SplashPulse>();
 }
 
 // The guided first picture's offer (TutorialChecker on the manager's object); the calendar opens from the

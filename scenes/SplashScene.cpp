@@ -10,10 +10,10 @@
 #include "engine/ui/Ui.h"
 #include "game/ThemeColor.h"
 #include "menu/MenuArt.h"
+#include "scenes/SplashPulse.h"
 #include "sdk/AnalyticsLogger.h"
 #include "sdk/AttributionLogger.h"
 #include "sdk/SceneManager.h"
-#include "sdk/SplashPulse.h"
 #include "sdk/SplashScene.h"
 #include "sdk/TamberLogger.h"
 #include "sdk/TamberSdk.h"
@@ -73,7 +73,7 @@ void buildSplashCanvas() {
         disc->setSprite(hueworks::MenuArt::disc(48, {255, 255, 255, 255}));
         disc->setColor(hues[i]);
     }
-    dots->addComponent<Tamber::SplashPulse>();
+    dots->addComponent<SplashPulse>();
 }
 
 void buildSplashScene(engine::Scene&) {

@@ -2,7 +2,7 @@
 // The splash screen's small animation: its child images brighten one after another in a loop.
 #include "engine/core/Behaviour.h"
 
-namespace Tamber {
+namespace hueworks {
 
 class SplashPulse : public engine::Behaviour {
 public:
@@ -12,4 +12,4 @@ protected:
     void update() override;
 };
 
-}  // namespace Tamber
+}  // namespace hueworks

@@ -1,4 +1,4 @@
-#include "sdk/SplashPulse.h"
+#include "scenes/SplashPulse.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 
-namespace Tamber {
+namespace hueworks {
 
 void SplashPulse::update() {
     int n = transform()->childCount();
@@ -24,4 +24,4 @@ void SplashPulse::update() {
     }
 }
 
-}  // namespace Tamber
+}  // namespace hueworks
