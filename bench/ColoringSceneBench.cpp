@@ -93,11 +93,10 @@ static void BM_SaveProgress(benchmark::State& state) {
         const int index = scene.player->listPixelColor()[k];
         scene.player->board->paint(*scene.player->cellAt(index));
     }
-    // One more entry every other save: the controller skips a state it has written already.
-    const int painted = static_cast<int>(scene.player->listOrderColoring.size());
+    // Something new every other save: the board skips a state it has written already.
     int saves = 0;
     for (auto _ : state) {
-        scene.player->listOrderColoring.resize(painted + (++saves % 2), scene.player->listOrderColoring[0]);
+        if (++saves % 2) scene.player->board->markChanged();
         scene.player->saveProgress();
     }
 }

@@ -232,11 +232,10 @@ void BM_RealSave(benchmark::State& state) {
     const std::string order = hueworks::ProgressFiles::formatColoringOrder(p.listOrderColoring());
     const std::string folder = hueworks::GameManager::instance->pathFolderColoredData;
     double floor = 0;
-    // One more entry every other save: the controller skips a state it has written already.
-    const int painted = static_cast<int>(p.listOrderColoring.size());
+    // Something new every other save: the board skips a state it has written already.
     int saves = 0;
     for (auto _ : state) {
-        p.listOrderColoring.resize(painted + (++saves % 2), p.listOrderColoring[0]);
+        if (++saves % 2) p.board->markChanged();
         p.saveProgress();
         state.PauseTiming();
         const std::int64_t t0 = nowNanos();

@@ -126,8 +126,9 @@ public:
     // The touch under way changed what is saved without painting (a booster used): it saves as it ends.
     // A finished picture has saved already.
     void keepStroke() {
+        if (finished_) return;
         markChanged();
-        if (!finished_) strokePainted_ = true;
+        strokePainted_ = true;
     }
     // Something the progress save writes changed outside a stroke (a booster's count): the next save
     // writes it. A save with nothing changed since the last good one writes nothing.

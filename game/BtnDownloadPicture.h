@@ -24,7 +24,7 @@ public:
     static constexpr const char* kNotSaved = "Not saved";
 
     engine::Ref<Player> player;
-    engine::Ref<BoardModel> board;  // the finished picture
+    engine::Ref<BoardModel> board;      // the finished picture
     engine::Ref<engine::Text> caption;  // the download button's: kSaved or kNotSaved after a save
     engine::Ref<engine::Text> icon;     // its glyph, savedIcon once the picture is kept
     std::string savedIcon;

@@ -105,8 +105,9 @@ TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButP
 TEST_F(BoardFeedbackTest, TheHintZoomsInToPlainCellsInEveryWindow) {
     for (auto [w, h] : {std::pair{360, 640}, {1920, 1080}, {2560, 1080}}) {
         resize(w, h);
+        engine::FileSystem::deleteDirectory(user("ProgressArts/Animal"));  // a fresh picture each time
         openPicture("Animal", "1_1");
-        const int colour = player()->selectedColorID;
+        const int colour = player()->selectedColorID();
         paintAllBut(colour, -1);  // the selection moves on: the next colour's cells are the ones to find
         const int opening = static_cast<int>(cellPixels());
         engine.input().queueKeyDown("H");

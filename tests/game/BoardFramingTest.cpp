@@ -96,7 +96,7 @@ TEST_F(BoardFramingTest, EveryPictureOpensCentredWithEveryCellInReachAndFinishes
             if (const std::string wrong = framing(boardOnScreen(p), view); !wrong.empty())
                 fail("the opening board is " + wrong);
             int unreached = 0;
-            for (const auto& ref : p.importer->listPixel)
+            for (const auto& ref : p.importer->listPixel())
                 if (const hueworks::Pixel* c = ref.get();
                     c->colorID != 0 && reached(screenOf(c->transform()->position()), view) != c)
                     ++unreached;
@@ -124,7 +124,7 @@ TEST_F(BoardFramingTest, EveryPictureOpensCentredWithEveryCellInReachAndFinishes
                 drive("wait 3\n");  // the time-lapse, the picture moving up, the end screen
                 const auto* area = static_cast<engine::RectTransform*>(
                     engine::GameObject::find("EndBoardArea")->transform());
-                if (!p.isDonePicture || !p.GameEndCanvas->activeSelf())
+                if (!p.isDonePicture() || !p.GameEndCanvas->activeSelf())
                     fail("the picture does not finish");
                 else if (const std::string wrong = framing(boardOnScreen(p), area->worldRect());
                          !wrong.empty())

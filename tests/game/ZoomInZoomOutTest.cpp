@@ -71,14 +71,14 @@ TEST_F(ZoomInZoomOutTest, ALastCellSavesTheProgressOnceWithTheBoosterCounted) {
             openScene();
         }
         drive("paint-colour 2 0\npaint-colour 1 1\n");
-        ASSERT_EQ(player()->remainPixel, 1);
+        ASSERT_EQ(player()->remainPixel(), 1);
         int last = 0;
         while (cell(last)->isColored) ++last;
         const int bombs = skills->bombRemain;
         if (bomb) skills->chooseBomb();
         const int before = player()->progressSaves();
         drive(at("tap", screenOfCell(last)) + "wait 3\n");
-        ASSERT_TRUE(player()->isDonePicture);
+        ASSERT_TRUE(player()->isDonePicture());
         EXPECT_EQ(player()->progressSaves() - before, 1);
         engine::GameObject::findIn("backBtn", false)->getComponent<hueworks::BtnBack>()->onClickBackBtn();
         EXPECT_EQ(player()->progressSaves() - before, 1);

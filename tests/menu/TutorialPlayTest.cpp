@@ -225,13 +225,13 @@ TEST_F(TutorialPlayTest, EveryStepSaysItsWordsOnACardClearOfTheHandAndWhatItPoin
         zoomTo(3.5f);
         engine::GameObject* card = guide->stepCard->gameObject();
         check(card, guide->handColoring.get(), guide->ColorBoardMask->transform()->getChild(4)->gameObject());
-        player()->selectedColorID = 5;
+        player()->board->select(5);
         check(card, guide->handColoring.get(), player()->cellAt(TutorialPlay::kPointedCell)->gameObject());
         player()->cellAt(TutorialPlay::kPointedCell)->isColored = true;
         check(card, guide->handColoring.get(), guide->ColorBoardMask->transform()->getChild(0)->gameObject());
-        player()->selectedColorID = 1;
+        player()->board->select(1);
         check(card, guide->handColoring.get(), player()->cellAt(TutorialPlay::kPointedCell)->gameObject());
-        player()->selectedColorID = 2;  // another colour: on to the bomb
+        player()->board->select(2);  // another colour: on to the bomb
         check(card, guide->handUsingItems.get(), guide->bombBtn.get());
         skills->isBombing = true;
         check(card, guide->handUsingItems.get(), player()->cellAt(TutorialPlay::kBoosterCell)->gameObject());
