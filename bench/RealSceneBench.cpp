@@ -129,7 +129,7 @@ std::vector<engine::Color32> boardTexels(hueworks::Player& p) {
         const int texel = hueworks::PixelGrid::enginePixelOf(i, w, h);
         engine::Color over = shown ? veil->color.withAlpha(1) : engine::Color::white();
         if (preview) over = over * engine::Color::fromBytes(preview->sprite()->texture->getPixels32()[texel]);
-        if (!cell->isColored) c = engine::Color::lerp(c, over.withAlpha(1), alpha);
+        if (!cell->isColored()) c = engine::Color::lerp(c, over.withAlpha(1), alpha);
         texels[static_cast<std::size_t>(h - 1 - texel / w) * w + texel % w] = c.withAlpha(1).toBytes();
     }
     return texels;

@@ -63,7 +63,7 @@ int BoardModel::cellIndexOf(const engine::GameObject& object) const {
 
 bool BoardModel::painted(int index) const {
     const Pixel* c = cell(index);
-    return c && c->isColored;
+    return c && c->isColored();
 }
 
 int BoardModel::colourOf(int index) const {
@@ -86,7 +86,7 @@ bool BoardModel::paint(int index) {
 }
 
 bool BoardModel::paint(Pixel& cell) {
-    if (!built_ || cell.isColored || of(cell) != this) return false;
+    if (!built_ || cell.isColored() || of(cell) != this) return false;
     if (cell.colorID < 0 || cell.colorID >= static_cast<int>(colorRemaining_.size())) return false;
     cell.setTrueColor();
     strokePainted_ = true;
@@ -215,7 +215,7 @@ void BoardModel::showSelection(int colorID) {
     const CellLook* look = gameObject() ? gameObject()->getComponent<CellLook>() : nullptr;
     for (const auto& ref : cells_) {
         Pixel* c = ref.get();
-        if (!c || c->isColored) continue;
+        if (!c || c->isColored()) continue;
         if (!look)
             c->colorID == colorID ? c->setColorSelected() : c->setColorDefault();
         else if (c->colorID == colorID)
@@ -260,7 +260,7 @@ std::shared_ptr<engine::Texture2D> BoardModel::createTexture() const {
     std::vector<bool> colored(grid_.cellCount(), false);
     for (const auto& ref : cells_)
         if (const Pixel* c = ref.get(); c && c->index() >= 0 && c->index() < grid_.cellCount())
-            colored[c->index()] = c->isColored;
+            colored[c->index()] = c->isColored();
     // The order counts too: while the restore replay runs, saved cells are not painted yet.
     for (int index : order_)
         if (index >= 0 && index < grid_.cellCount()) colored[index] = true;

@@ -55,7 +55,7 @@ void BoardTheme::restyleCells(bool resize) {
         Pixel* cell = root->getChild(i)->gameObject()->getComponent<Pixel>();
         if (!cell) continue;
         if (resize) cell->setNumberLine(line);
-        const bool selected = b && b->colouring() && !cell->isColored && cell->colorID == b->selected();
+        const bool selected = b && b->colouring() && !cell->isColored() && cell->colorID == b->selected();
         cell->refreshLook(selected);
     }
     if (auto* view = getComponent<GridTexture>()) view->refreshAll();

@@ -126,7 +126,7 @@ void Importer::addListPixel(engine::Color32 roundedColor, int i, int k) {
     p->color = roundedColor;
     if (numberLine_ != BoardLook::kNumberLine) p->setNumberLine(numberLine_);
     if (k == 0) {
-        p->isColored = true;
+        p->setWhite();
         p->setInactiveLook();  // the 5-second collider switch-off runs once for all white cells
         whiteCells_.push_back(p);
     }

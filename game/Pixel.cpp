@@ -105,7 +105,7 @@ void Pixel::setTrueColor() {
 }
 
 void Pixel::showTrueColor() {
-    isColored = true;
+    isColored_ = true;
     if (spriteRenderer) spriteRenderer->color = Color::fromBytes(color);
     setInactivePixel();  // reports the new look
 }
@@ -142,7 +142,7 @@ void Pixel::disableBoxCollider() {
 void Pixel::describe(nlohmann::json& out) const {
     out["index"] = index_;
     out["colorID"] = colorID;
-    out["isColored"] = isColored;
+    out["isColored"] = isColored_;
 }
 
 namespace {

@@ -53,7 +53,8 @@ public:
     engine::Ref<engine::TextMesh> numberText;
     int colorID = 0;
     engine::Color32 color{255, 255, 255, 255};
-    bool isColored = false;
+    // The cell has its true colour (white cells from the start). Only the board paints a cell.
+    bool isColored() const { return isColored_; }
 
     int index() const { return index_; }
     void setIndex(int index) { index_ = index; }
@@ -64,10 +65,8 @@ public:
     // The same with the board's colours at hand (a pass over every cell looks them up once).
     void setColorDefault(const BoardColours& look);
     void setColorSelected(const BoardColours& look);
-    // Painted by the player: counted (PlayEvents::cellPainted), then shown.
-    void setTrueColor();
-    // Painted by a replay of the saved order: shown only.
-    void showTrueColor();
+    // A white cell: painted from the start, never by the player.
+    void setWhite() { isColored_ = true; }
     void setTransparentColor(float a);
     void setInactivePixel();
     // The painted look alone (number hidden, "Square" at the painted order), for callers that turn the
@@ -89,10 +88,16 @@ public:
     static engine::GameObject* buildTemplate(engine::Transform* parent);
 
 private:
+    friend class BoardModel;
+    // Painted by the player: counted (PlayEvents::cellPainted), then shown.
+    void setTrueColor();
+    // Painted by a replay of the saved order: shown only.
+    void showTrueColor();
     void setNumberVisible(bool visible);
     // Tells the grid's view (it may draw the grid as a texture).
     void lookChanged();
     int index_ = 0;
+    bool isColored_ = false;
 };
 
 }  // namespace hueworks

@@ -259,7 +259,7 @@ bool TutorialPlay::zoomInputOn() const {
 
 bool TutorialPlay::pointedCellPainted() const {
     const Pixel* cell = pixelColor5 ? pixelColor5->getComponent<Pixel>() : nullptr;
-    return cell && cell->isColored;
+    return cell && cell->isColored();
 }
 
 engine::GameObject* TutorialPlay::pictureCell(int index) const {

@@ -156,7 +156,7 @@ void registerPictureCommands(Driver& driver) {
         int left = player.listColorRemaining()[id] - std::max(0, keep);
         for (int i = 0; left > 0 && i < player.colourableCount(); ++i) {
             Pixel* cell = player.cellAt(player.listPixelColor()[i]);
-            if (!cell || cell->isColored || cell->colorID != id) continue;
+            if (!cell || cell->isColored() || cell->colorID != id) continue;
             cells.push_back(cell);
             --left;
         }

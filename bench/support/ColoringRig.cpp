@@ -112,7 +112,7 @@ void ColoringRig::paintEvery(int k) {
     hueworks::Player* p = player();
     for (int i = 0; i < p->colourableCount(); i += k) {
         hueworks::Pixel* cell = p->cellAt(p->listPixelColor()[i]);
-        if (!cell || cell->isColored) continue;
+        if (!cell || cell->isColored()) continue;
         p->board->paint(*cell);
     }
     engine_->step(kDt);

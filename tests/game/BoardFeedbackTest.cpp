@@ -37,7 +37,7 @@ protected:
     int cellInView(const std::function<bool(const Pixel&)>& test) const {
         const engine::Rect view = camera()->pixelRect();
         for (const auto& ref : player()->importer->listPixel())
-            if (const Pixel* p = ref.get(); p && !p->isColored && test(*p)) {
+            if (const Pixel* p = ref.get(); p && !p->isColored() && test(*p)) {
                 const Vector2 s = screenOf(p->index());
                 if (view.contains(s) && s.y > view.yMin() + 20 && s.y < view.yMax() - 20) return p->index();
             }
@@ -61,7 +61,7 @@ protected:
     // Paints every unpainted cell of colorID but `keep`, as taps would.
     void paintAllBut(int colorID, int keep) {
         for (const auto& ref : player()->importer->listPixel())
-            if (Pixel* p = ref.get(); p && !p->isColored && p->colorID == colorID && p->index() != keep) {
+            if (Pixel* p = ref.get(); p && !p->isColored() && p->colorID == colorID && p->index() != keep) {
                 player()->board->paint(*p);
             }
     }
@@ -79,7 +79,7 @@ TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButP
     tap(screenOf(other));
     EXPECT_TRUE(marks()->flashing(other));
     EXPECT_TRUE(swatch->pulsing()) << "the swatch of the cell's colour pulses";
-    EXPECT_FALSE(cell(other)->isColored);
+    EXPECT_FALSE(cell(other)->isColored());
     EXPECT_TRUE(player()->listOrderColoring().empty());
     EXPECT_FALSE(engine::FileSystem::exists(orderFile())) << "nothing is saved";
     frames(60);
@@ -90,13 +90,13 @@ TEST_F(BoardFeedbackTest, ATapOnAnotherColourShakesTheCellAndPulsesItsSwatchButP
     const int mine = cellInView([&](const Pixel& p) { return p.colorID == selected; });
     ASSERT_GE(mine, 0);
     tap(screenOf(mine));
-    EXPECT_TRUE(cell(mine)->isColored);
+    EXPECT_TRUE(cell(mine)->isColored());
     EXPECT_FALSE(marks()->flashing(mine));
     player()->skillController->chooseBomb();
     player()->colorsBoard->buttonOf(selected)->selectColorID();  // a colour picked with the bomb still armed
     const int bombed = cellInView([&](const Pixel& p) { return p.colorID != selected; });
     tap(screenOf(bombed));
-    EXPECT_TRUE(cell(bombed)->isColored);
+    EXPECT_TRUE(cell(bombed)->isColored());
     EXPECT_FALSE(marks()->flashing(bombed));
 }
 
@@ -184,7 +184,7 @@ TEST_F(BoardFeedbackTest, TheHintFindsTheLastCellOfAColourOnA64By64Picture) {
     EXPECT_GT(player()->listColorRemaining()[next], 0);
     ASSERT_GE(hint()->lastCell(), 0);
     EXPECT_EQ(cell(hint()->lastCell())->colorID, next);
-    EXPECT_FALSE(cell(hint()->lastCell())->isColored);
+    EXPECT_FALSE(cell(hint()->lastCell())->isColored());
 }
 
 TEST_F(BoardFeedbackTest, TheFinishRainsConfettiAcrossTheWindowForAMoment) {

@@ -116,7 +116,7 @@ TEST_F(BoardFramingTest, EveryPictureOpensCentredWithEveryCellInReachAndFinishes
             for (int index : taps) {
                 hueworks::Pixel* c = p.cellAt(index);
                 drive(ColoringDriveTest::at("tap", screenOf(c->transform()->position())));
-                if (c->colorID != 0 && !c->isColored)
+                if (c->colorID != 0 && !c->isColored())
                     fail("a tap on cell " + std::to_string(index) + " paints nothing");
             }
             if (cells <= kFinishUpTo) {

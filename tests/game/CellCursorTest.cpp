@@ -88,7 +88,7 @@ TEST_F(CellCursorTest, APaintsAsATapDoesAndAHeldAStrokesTheSelectedColourWithOne
     goTo(1, 2);
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));  // the opening's save
     drive("pad a\nframes 1\n");
-    EXPECT_TRUE(cell(at(1, 2))->isColored);
+    EXPECT_TRUE(cell(at(1, 2))->isColored());
     EXPECT_EQ(hueworks_test::TempFolder::read(orderFile()), std::to_string(at(1, 2)) + "\n");
 
     goTo(1, kDarkRow);
@@ -98,9 +98,9 @@ TEST_F(CellCursorTest, APaintsAsATapDoesAndAHeldAStrokesTheSelectedColourWithOne
     drive("pad-up a\nframes 1\n");
     EXPECT_TRUE(engine::FileSystem::exists(orderFile()));  // once, at the end of the stroke
     for (int col = 0; col < kSide; ++col)
-        EXPECT_EQ(cell(at(col, kDarkRow))->isColored, col % 2 == 1 && col >= 1 && col <= 5)
+        EXPECT_EQ(cell(at(col, kDarkRow))->isColored(), col % 2 == 1 && col >= 1 && col <= 5)
             << "column " << col;
-    EXPECT_TRUE(cell(at(3, kDarkRow - 1))->isColored);  // the brush of a long-press drag: a cell around
+    EXPECT_TRUE(cell(at(3, kDarkRow - 1))->isColored());  // the brush of a long-press drag: a cell around
     EXPECT_FALSE(zoom->isLongClickPixel);
     ASSERT_TRUE(engine::FileSystem::deleteFile(orderFile()));
     drive("frames 5\n");
@@ -110,7 +110,7 @@ TEST_F(CellCursorTest, APaintsAsATapDoesAndAHeldAStrokesTheSelectedColourWithOne
 TEST_F(CellCursorTest, AOnAnotherColourShakesItAndPaintsNothing) {
     goTo(4, kDarkRow);
     drive("pad a\nframes 1\n");
-    EXPECT_FALSE(cell(at(4, kDarkRow))->isColored);
+    EXPECT_FALSE(cell(at(4, kDarkRow))->isColored());
     EXPECT_TRUE(engine::GameObject::find("cellMarks")
                     ->getComponent<hueworks::CellMarks>()
                     ->flashing(at(4, kDarkRow)));
@@ -131,8 +131,8 @@ TEST_F(CellCursorTest, YCyclesBombBucketAndNoneAndAUsesTheArmedOneAtTheCursor) {
     drive("pad a\nframes 1\n");
     EXPECT_FALSE(skills->isBombing);
     EXPECT_EQ(skills->bombRemain, bombs - 1);
-    EXPECT_TRUE(cell(at(6, 6))->isColored);
-    EXPECT_TRUE(cell(at(4, kDarkRow))->isColored);  // black too: the bomb paints whatever is around
+    EXPECT_TRUE(cell(at(6, 6))->isColored());
+    EXPECT_TRUE(cell(at(4, kDarkRow))->isColored());  // black too: the bomb paints whatever is around
     EXPECT_EQ(hueworks_test::TempFolder::read(skillFile()).substr(0, 2), std::to_string(bombs - 1) + "\n");
     // With no bucket left, Y passes it over: bomb, then none.
     skills->paintRemain = 0;
@@ -149,7 +149,7 @@ TEST_F(CellCursorTest, XRunsTheHintAndTheCursorGoesToTheCellItFound) {
     ASSERT_GE(hint->lastCell(), 0);
     EXPECT_EQ(cursor->cell(), hint->lastCell());
     drive("wait 0.6\npad a\nframes 1\n");
-    EXPECT_TRUE(cell(hint->lastCell())->isColored);
+    EXPECT_TRUE(cell(hint->lastCell())->isColored());
 }
 
 TEST_F(CellCursorTest, ShouldersPickColoursTriggersZoomAboutTheCursorAndTheRightStickPans) {
@@ -212,7 +212,7 @@ TEST_F(CellCursorTest, SpacePaintsAtTheCursorAndTheArrowsMoveItOnlyWhileItShows)
     EXPECT_EQ(cameraPos(), still);  // the cursor's arrows now, not the camera's
     drive("key Space\nframes 1\n");
     const bool red = cell(cursor->cell())->colorID == 1;
-    EXPECT_EQ(cell(cursor->cell())->isColored, red);
+    EXPECT_EQ(cell(cursor->cell())->isColored(), red);
 }
 
 }  // namespace cell_cursor_test

@@ -69,7 +69,7 @@ protected:
         for (int index : p->listPixelColor()) {
             Pixel* cell = p->cellAt(index);
             const Vector2 s = screenOfCell(index);
-            if (!cell->isColored && cell->colorID == p->selectedColorID() && s.x > view.xMin() + 30 &&
+            if (!cell->isColored() && cell->colorID == p->selectedColorID() && s.x > view.xMin() + 30 &&
                 s.x < view.xMax() - 30 && s.y > view.yMin() + 30 && s.y < view.yMax() - 30)
                 return index;
         }
@@ -94,7 +94,7 @@ TEST_F(ColoringToolsSceneTest, APictureIsPlayedToTheEndWithTheMouseAlone) {
     const int tapped = visibleCellOfSelectedColour();
     ASSERT_GE(tapped, 0);
     drive(at("tap", screenOfCell(tapped)));
-    EXPECT_TRUE(p->cellAt(tapped)->isColored);
+    EXPECT_TRUE(p->cellAt(tapped)->isColored());
 
     // The bomb from its button, then on a cell.
     drive("click bombBtn\n");

@@ -145,7 +145,7 @@ TEST_F(DisplayOptionsBoardTest, ColourBlindHelpMarksSwatchesAndCellsAndNamesTheC
     ASSERT_FALSE(marked.empty());
     for (int i : marked) {
         EXPECT_EQ(cell(i)->colorID, player()->selectedColorID());
-        EXPECT_FALSE(cell(i)->isColored);
+        EXPECT_FALSE(cell(i)->isColored());
     }
     paint(marked.front());
     EXPECT_EQ(patterns->markedCells(engine::WorldView::of(*camera())).size(), marked.size() - 1);

@@ -100,13 +100,13 @@ TEST_F(ImporterPlayerTest, SavedProgressReplaysAndAFinishIsRecorded) {
     EXPECT_TRUE(player->isReprogress());
     frames(60);
     EXPECT_FALSE(player->isReprogress());
-    for (int index : {1, 2, 5}) EXPECT_TRUE(player->cellAt(index)->isColored) << index;
-    EXPECT_FALSE(player->cellAt(3)->isColored);
+    for (int index : {1, 2, 5}) EXPECT_TRUE(player->cellAt(index)->isColored()) << index;
+    EXPECT_FALSE(player->cellAt(3)->isColored());
     EXPECT_EQ(player->remainPixel(), 16);
     EXPECT_EQ(hueworks::AchievementManager::instance->pixelFanCount, 0);  // replayed cells do not count
 
     for (int index : player->listPixelColor())
-        if (!player->cellAt(index)->isColored) paint(index);
+        if (!player->cellAt(index)->isColored()) paint(index);
     EXPECT_TRUE(player->isDonePicture());
     EXPECT_EQ(TempFolder::read(user("ProgressArts/Animal/DoneData/PictureDoneData")), "1_1\n");
 }
@@ -296,6 +296,6 @@ TEST_F(ImporterPlayerTest, TapOnTheProtectorSkipsTheRestore) {
     frames(1);
     EXPECT_FALSE(player->isReprogress());
     EXPECT_FALSE(protector->activeSelf());
-    for (int i = 1; i <= 50; ++i) EXPECT_TRUE(player->cellAt(i)->isColored) << i;
+    for (int i = 1; i <= 50; ++i) EXPECT_TRUE(player->cellAt(i)->isColored()) << i;
     EXPECT_EQ(player->remainPixel(), 49);
 }

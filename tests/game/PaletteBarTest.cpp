@@ -46,7 +46,7 @@ protected:
         for (const auto& ref : importer->listPixel()) {
             Pixel* cell = ref.get();
             if (count == 0) return;
-            if (!cell || cell->isColored || cell->colorID != colorID) continue;
+            if (!cell || cell->isColored() || cell->colorID != colorID) continue;
             player->board->paint(*cell);
             --count;
         }

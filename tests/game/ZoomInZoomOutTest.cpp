@@ -47,7 +47,7 @@ TEST_F(ZoomInZoomOutTest, TapPaintsAtTouchDownAndSavesOnceAtRelease) {
     const int target = at(8, 2);
     const Vector3 before = cameraPos();
     drive(at("down", screenOfCell(target)));
-    EXPECT_TRUE(cell(target)->isColored);
+    EXPECT_TRUE(cell(target)->isColored());
     EXPECT_EQ(TempFolder::read(orderFile()), "");  // only the opening's save while the finger is down
     drive("up\nframes 1\n");
     EXPECT_EQ(TempFolder::read(orderFile()), std::to_string(target) + "\n");
@@ -73,7 +73,7 @@ TEST_F(ZoomInZoomOutTest, ALastCellSavesTheProgressOnceWithTheBoosterCounted) {
         drive("paint-colour 2 0\npaint-colour 1 1\n");
         ASSERT_EQ(player()->remainPixel(), 1);
         int last = 0;
-        while (cell(last)->isColored) ++last;
+        while (cell(last)->isColored()) ++last;
         const int bombs = skills->bombRemain;
         if (bomb) skills->chooseBomb();
         const int before = player()->progressSaves();
@@ -97,7 +97,7 @@ TEST_F(ZoomInZoomOutTest, OtherColourPressPansOnceTheFingerLeavesItsCell) {
     const Vector3 before = cameraPos();
     drive(at("down", start) + at("move", start + Vector2{5, 3}));
     EXPECT_EQ(cameraPos(), before);  // still over the pressed cell
-    EXPECT_FALSE(cell(black)->isColored);
+    EXPECT_FALSE(cell(black)->isColored());
     const Vector2 far = start + Vector2{90, 140};
     drive(at("move", far));
     EXPECT_NE(cameraPos(), before);
@@ -114,11 +114,11 @@ TEST_F(ZoomInZoomOutTest, LongPressDragPaintsOnlyTheSelectedColourWithOneVibrati
     const int first = at(1, kStripeRow);
     const Vector3 before = cameraPos();
     drive(at("down", screenOfCell(first)) + "wait 0.2\n");
-    EXPECT_TRUE(cell(first)->isColored);
+    EXPECT_TRUE(cell(first)->isColored());
     EXPECT_TRUE(zoom->isLongClickPixel);
     EXPECT_EQ(haptics->vibrations, 1);
     // The long press paints the neighbours of the same colour at once; the burst marks the first of them.
-    EXPECT_TRUE(cell(at(1, kStripeRow - 1))->isColored);
+    EXPECT_TRUE(cell(at(1, kStripeRow - 1))->isColored());
     EXPECT_TRUE(burst->isPlaying());
     const Vector3 burstAt = burst->transform()->position();
 
@@ -132,11 +132,11 @@ TEST_F(ZoomInZoomOutTest, LongPressDragPaintsOnlyTheSelectedColourWithOneVibrati
     for (int col = 0; col < kSide; ++col) {
         const bool red = col % 2 == 1;
         const bool onPath = col >= 1 && col <= 9;
-        EXPECT_EQ(cell(at(col, kStripeRow))->isColored, red && onPath) << "column " << col;
+        EXPECT_EQ(cell(at(col, kStripeRow))->isColored(), red && onPath) << "column " << col;
     }
     // Cells of the rows next to the path come within 0.11 too; two rows away they do not.
-    EXPECT_TRUE(cell(at(5, kStripeRow - 1))->isColored);
-    EXPECT_FALSE(cell(at(5, kStripeRow - 2))->isColored);
+    EXPECT_TRUE(cell(at(5, kStripeRow - 1))->isColored());
+    EXPECT_FALSE(cell(at(5, kStripeRow - 2))->isColored());
     drive("up\nframes 1\n");
     EXPECT_TRUE(engine::FileSystem::exists(orderFile()));
     EXPECT_FALSE(zoom->isLongClickPixel);

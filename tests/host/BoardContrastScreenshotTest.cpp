@@ -110,7 +110,7 @@ TEST_P(BoardContrastScreenshotTest, EveryNumberInViewReadsAtFourPointFiveToOneOn
     std::vector<std::string> faint;
     for (const auto& ref : player()->importer->listPixel()) {
         const Pixel* cell = ref.get();
-        if (!cell || cell->isColored) continue;
+        if (!cell || cell->isColored()) continue;
         const auto at = camera()->worldToScreenPoint(cell->transform()->position());
         const engine::Rect box{at.x - cellPixels / 2, at.y - cellPixels / 2, cellPixels, cellPixels};
         if (box.xMin() < view.xMin() || box.xMax() > view.xMax() || box.yMin() < view.yMin() ||

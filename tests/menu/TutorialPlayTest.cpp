@@ -137,10 +137,10 @@ TEST_F(TutorialPlayTest, ColourStepsWaitForThePointedCellThenColourOneThenAnothe
     player()->board->select(5);
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
-    player()->cellAt(733)->isColored = true;
+    player()->board->paint(733);
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring2);
-    player()->cellAt(734)->isColored = true;
+    player()->board->paint(734);
     frames(1);
     EXPECT_EQ(guide->tutorialState, Tutorial::coloring3);
     player()->board->select(1);
@@ -227,7 +227,7 @@ TEST_F(TutorialPlayTest, EveryStepSaysItsWordsOnACardClearOfTheHandAndWhatItPoin
         check(card, guide->handColoring.get(), guide->ColorBoardMask->transform()->getChild(4)->gameObject());
         player()->board->select(5);
         check(card, guide->handColoring.get(), player()->cellAt(TutorialPlay::kPointedCell)->gameObject());
-        player()->cellAt(TutorialPlay::kPointedCell)->isColored = true;
+        player()->board->paint(TutorialPlay::kPointedCell);
         check(card, guide->handColoring.get(), guide->ColorBoardMask->transform()->getChild(0)->gameObject());
         player()->board->select(1);
         check(card, guide->handColoring.get(), player()->cellAt(TutorialPlay::kPointedCell)->gameObject());

@@ -221,15 +221,15 @@ TEST_F(ColoringLayoutTest, ATapOffTheBoardsRectanglePaintsNoHiddenCell) {
         const Vector2 off{x, view.yMin() - 2}, in{x, view.yMin() + 4};
         Pixel* hidden = cellAt(off);
         Pixel* shown = cellAt(in);
-        if (!hidden || hidden != shown || hidden->isColored ||
+        if (!hidden || hidden != shown || hidden->isColored() ||
             !engine::EventSystem::current().raycastAll(off).empty())
             continue;
         tried = true;
         player()->board->select(hidden->colorID);
         tap(off);
-        EXPECT_FALSE(hidden->isColored);
+        EXPECT_FALSE(hidden->isColored());
         tap(in);
-        EXPECT_TRUE(shown->isColored);
+        EXPECT_TRUE(shown->isColored());
     }
     EXPECT_TRUE(tried) << "no unpainted cell across the rectangle's lower edge";
 }
@@ -240,7 +240,8 @@ TEST_F(ColoringLayoutTest, ATapOnAFullScreenAdPaintsNothingBeneathIt) {
     frames(30);
     Pixel* target = nullptr;
     for (const auto& ref : player()->importer->listPixel())
-        if (Pixel* c = ref.get(); c && !c->isColored && c->colorID == player()->selectedColorID()) target = c;
+        if (Pixel* c = ref.get(); c && !c->isColored() && c->colorID == player()->selectedColorID())
+            target = c;
     ASSERT_NE(target, nullptr);
     const auto s = screenOf(*target);
     auto tap = [&] {
@@ -252,11 +253,11 @@ TEST_F(ColoringLayoutTest, ATapOnAFullScreenAdPaintsNothingBeneathIt) {
     ads.showFullScreen(platform::LocalAdKind::Interstitial);
     frames(1);
     tap();
-    EXPECT_FALSE(target->isColored);
+    EXPECT_FALSE(target->isColored());
     ads.hideFullScreen();
     frames(1);
     tap();
-    EXPECT_TRUE(target->isColored);
+    EXPECT_TRUE(target->isColored());
 }
 
 // A tap reaches a cell when nothing of the UI is over its centre and the camera's ray finds it there; a

@@ -74,7 +74,7 @@ TEST_F(GameSceneTest, LeavingAndReopeningRestoresThePaintedCells) {
     Player* p = player();
     EXPECT_FALSE(p->isReprogress());
     EXPECT_EQ(p->listOrderColoring(), painted);
-    for (int index : painted) EXPECT_TRUE(p->cellAt(index)->isColored) << index;
+    for (int index : painted) EXPECT_TRUE(p->cellAt(index)->isColored()) << index;
     EXPECT_EQ(p->remainPixel(), p->colourableCount() - 4);
 }
 

@@ -46,7 +46,7 @@ protected:
         for (const auto& ref : player()->importer->listPixel()) {
             hueworks::Pixel* cell = ref.get();
             if (count == 0) break;
-            if (!cell || cell->isColored || cell->colorID != colorID) continue;
+            if (!cell || cell->isColored() || cell->colorID != colorID) continue;
             player()->board->paint(*cell);
             --count;
         }
@@ -68,7 +68,7 @@ protected:
     // A tap on an unpainted cell of the colour, at its place on the screen.
     void tapCellOf(int colorID) {
         for (const auto& ref : player()->importer->listPixel())
-            if (hueworks::Pixel* cell = ref.get(); cell && !cell->isColored && cell->colorID == colorID) {
+            if (hueworks::Pixel* cell = ref.get(); cell && !cell->isColored() && cell->colorID == colorID) {
                 const auto s = camera()->worldToScreenPoint(cell->transform()->position());
                 click({s.x, s.y});
                 return;
