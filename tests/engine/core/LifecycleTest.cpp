@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/InputState.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Signal.h"
@@ -147,6 +148,22 @@ TEST_F(Lifecycle, ALoadHandsItsArgumentsToTheSceneItBuilds) {
     frames(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"now", "at the frame's end", "in the background", "none"}));
     EXPECT_EQ(engine.scenes().activeScene()->argument<int>(), nullptr) << "another type reads as none";
+}
+
+// Time:: and Input:: read the running engine's clock and devices, and the outer engine's again once an
+// engine run inside it has gone.
+TEST_F(Lifecycle, TheFacadesReadTheRunningEnginesClockAndInput) {
+    engine.input().queueMouseDown(0, {5, 5});
+    frames(3);
+    {
+        Engine inner;
+        EXPECT_EQ(Time::frameCount(), 0);
+        inner.step(1.0 / 60);
+        EXPECT_EQ(Time::frameCount(), 1);
+        EXPECT_FALSE(Input::getMouseButton(0));
+    }
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_TRUE(Input::getMouseButton(0));
 }
 
 TEST_F(Lifecycle, InvokesRunInScaledOrRealTimeAndDieWithTheirOwner) {
