@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/Slider.h"
 #include "game/BtnBack.h"
 #include "game/storage/ProgressFiles.h"
 #include "tests/game/support/ColoringDriveFixture.h"
