@@ -25,7 +25,6 @@
 #include "menu/PictureOrder.h"
 #include "menu/PictureTile.h"
 #include "menu/TileGrid.h"
-#include "menu/TutorialChecker.h"
 
 namespace hueworks {
 
@@ -142,10 +141,8 @@ void LibraryCategoriesControl::firstSeen() {
     writeLockedData();
     readLockedData();
     if (GameManager::instance)
-        if (auto* checker = GameManager::instance->gameObject()->getComponent<TutorialChecker>()) {
-            checker->isNew += 1;
-            checker->ShowTutorialPopop();
-        }
+        if (auto* watcher = GameManager::instance->gameObject()->getComponent<NewCategoryWatcher>())
+            watcher->categoryFirstSeen();
 }
 
 void LibraryCategoriesControl::readPictureDoneData() {

@@ -22,6 +22,13 @@ namespace hueworks {
 
 class Library;
 
+// Told when a category page finds its category seen for the first time (the guide's offer counts them).
+class NewCategoryWatcher {
+public:
+    virtual ~NewCategoryWatcher() = default;
+    virtual void categoryFirstSeen() = 0;
+};
+
 class LibraryCategoriesControl : public engine::Behaviour, public FramedLayout {
 public:
     // Tile and row spacing of the page grid, in design units.

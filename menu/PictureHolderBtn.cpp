@@ -7,7 +7,6 @@
 #include "game/storage/FileLimits.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/PictureOpener.h"
-#include "menu/selectionPopup.h"
 
 namespace hueworks {
 
@@ -45,7 +44,7 @@ void PictureHolderBtn::loadGameplay() {
 
 void PictureHolderBtn::popup() {
     engine::GameObject* target = GameManager::pictureSelectionPopup.get();
-    auto* actions = target ? target->getComponent<selectionPopup>() : nullptr;
+    auto* actions = target ? target->getComponent<PictureActions>() : nullptr;
     if (!actions) {
         engine::Log::warning("No picture action popup in this scene");
         return;

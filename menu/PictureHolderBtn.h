@@ -8,6 +8,16 @@
 
 namespace hueworks {
 
+class PictureHolderBtn;
+
+// What a tile's options button hands its picture to (My Work's action popup, on the object the manager
+// keeps as pictureSelectionPopup).
+class PictureActions {
+public:
+    virtual ~PictureActions() = default;
+    virtual void takeTile(PictureHolderBtn& tile) = 0;
+};
+
 class PictureHolderBtn : public PictureHolder {
 public:
     static constexpr const char* kUnlockPlacement = "Unlock Picture";

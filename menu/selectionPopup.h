@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "menu/PictureHolderBtn.h"
 
 namespace engine {
 class Canvas;
@@ -22,7 +23,7 @@ class LoadingScreen;
 class MyWorkGrid;
 class PictureHolderBtn;
 
-class selectionPopup : public engine::Behaviour {
+class selectionPopup : public engine::Behaviour, public PictureActions {
 public:
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::RectTransform> popupWindow;
@@ -59,7 +60,7 @@ public:
     void resetImageProgress();
     void updateImgInLibrary();
     // What a My Work tile's options button does: take the tile's picture and show the popup.
-    void takeTile(hueworks::PictureHolderBtn& tile);
+    void takeTile(hueworks::PictureHolderBtn& tile) override;
     bool shown() const;
 
 protected:

@@ -82,13 +82,17 @@ TEST_F(PlayPlacementsTest, EachPlayEventAsksForItsPlacementsWithTheirParameters)
         {"returned home",
          [&] { events.endScreenChose.invoke(EndScreenChoice::ReturnedHome); },
          {"hide-banner '' []", R"(interstitial 'BackBtn' ["GameEnd","Animal_1_1"])"}},
-        {"bomb", [&] { events.rewardWanted.invoke(PlayReward::Bomb, keep); },
+        {"bomb",
+         [&] { events.rewardWanted.invoke(PlayReward::Bomb, keep); },
          {R"(rewarded 'Game_GetBombSkill' ["skill","bomb"])"}},
-        {"paint", [&] { events.rewardWanted.invoke(PlayReward::Paint, keep); },
+        {"paint",
+         [&] { events.rewardWanted.invoke(PlayReward::Paint, keep); },
          {R"(rewarded 'Game_GetPaintSkill' ["skill","paint"])"}},
-        {"doubled", [&] { events.rewardWanted.invoke(PlayReward::DoubledAchievement, keep); },
+        {"doubled",
+         [&] { events.rewardWanted.invoke(PlayReward::DoubledAchievement, keep); },
          {"rewarded 'RewardX2_Achievement' []"}},
-        {"free tool", [&] { events.rewardWanted.invoke(PlayReward::FreeTool, keep); },
+        {"free tool",
+         [&] { events.rewardWanted.invoke(PlayReward::FreeTool, keep); },
          {"rewarded 'FreeTool' []"}},
     };
     for (const auto& c : cases) {
@@ -108,7 +112,8 @@ TEST_F(PlayPlacementsTest, TheTouchTimerAndTheGamesSwitch) {
     bool shown = false;
     events.touchTimerFired.invoke(shown);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(asked, (std::vector<std::string>{R"(interstitial 'TouchScreen' ["Picture_Touch","Animal_1_1"])"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{R"(interstitial 'TouchScreen' ["Picture_Touch","Animal_1_1"])"}));
     Tamber::RemoteConfig rc = Tamber::RemoteConfig::CONFIG();
     rc.timeBetweenShowInterstitial = 1e6f;
     state().setRemote(rc);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(BoardModelTest, ACellIsPaintedOnceAndItsColourTheOrderAndTheCountFollow) {
     openPicture("Animal", "1_1");
-    frames(120);  // the restore of a new picture ends at once
+    frames(120);                             // the restore of a new picture ends at once
     std::vector<std::pair<int, int>> heard;  // (cell, colour)
     board().cellPainted.addListener([&](int cell, int colour, BoardModel::By by) {
         if (by == BoardModel::By::Player) heard.emplace_back(cell, colour);
