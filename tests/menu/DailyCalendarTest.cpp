@@ -4,6 +4,7 @@
 // legend; the library's today card opens today's picture and the calendar's badge waits for it.
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/LoadingScreen.h"
