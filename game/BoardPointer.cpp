@@ -8,7 +8,6 @@
 #include "game/BoardModel.h"
 #include "game/CellMarks.h"
 #include "game/CheckIfUI.h"
-#include "game/ZoomInZoomOut.h"
 
 namespace hueworks {
 

@@ -17,7 +17,6 @@ namespace hueworks {
 
 class BoardModel;
 class CellMarks;
-class ZoomInZoomOut;
 
 class BoardPointer : public engine::Behaviour {
 public:
@@ -28,7 +27,7 @@ public:
 
     engine::Ref<BoardModel> board;
     engine::Ref<CellMarks> marks;
-    engine::Ref<ZoomInZoomOut> zoom;  // taps and the mouse count only while it is on
+    engine::Ref<engine::Behaviour> zoom;  // the gestures: taps and the mouse count only while they are on
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::GameObject> protector;  // the restore's protector: nothing counts while it shows
 

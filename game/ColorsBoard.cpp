@@ -13,7 +13,6 @@
 #include "game/BoardModel.h"
 #include "game/ColorBtn.h"
 #include "game/ColorBtnProgress.h"
-#include "game/Importer.h"
 
 namespace hueworks {
 
