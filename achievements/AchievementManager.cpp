@@ -10,7 +10,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-#include "game/PlayEvents.h"
+#include "game/play/PlayEvents.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {

@@ -15,9 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/PlayEvents.h"
-#include "game/SkillRemainFile.h"
+#include "game/play/PlayEvents.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/SkillRemainFile.h"
 
 namespace hueworks {
 

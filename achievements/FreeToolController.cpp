@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/PlayEvents.h"
-#include "game/SkillRemainFile.h"
+#include "game/play/PlayEvents.h"
+#include "game/storage/SkillRemainFile.h"
 
 namespace hueworks {
 

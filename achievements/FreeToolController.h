@@ -7,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/PlayEvents.h"
+#include "game/play/PlayEvents.h"
 
 namespace engine {
 class Canvas;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/Theme.h"
+#include "game/theme/Theme.h"
 
 namespace hueworks {
 

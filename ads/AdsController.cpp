@@ -2,7 +2,7 @@
 
 #include "ads/TamberAdsSdk.h"
 #include "engine/core/GameObject.h"
-#include "game/PlayEvents.h"
+#include "game/play/PlayEvents.h"
 #include "game/storage/GameManager.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/TamberSdk.h"

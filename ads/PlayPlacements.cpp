@@ -1,7 +1,7 @@
 // The placement each play event of the coloring game and the achievements asks for: the same
 // operation, placement and parameters, in the order the events come.
 #include "ads/AdsController.h"
-#include "game/PlayEvents.h"
+#include "game/play/PlayEvents.h"
 
 namespace hueworks {
 

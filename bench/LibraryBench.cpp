@@ -19,8 +19,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "host/sdl/SdlServices.h"
-#include "menu/Library.h"
-#include "menu/LibraryCategoriesControl.h"
+#include "menu/library/Library.h"
+#include "menu/library/LibraryCategoriesControl.h"
 #include "scenes/GameMenuScene.h"
 #include "sdk/RemoteConfig.h"
 

@@ -18,11 +18,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/Importer.h"
-#include "game/Pixel.h"
 #include "game/Player.h"
-#include "game/RayCastControll.h"
-#include "game/ZoomInZoomOut.h"
+#include "game/board/Importer.h"
+#include "game/board/Pixel.h"
+#include "game/input/RayCastControll.h"
+#include "game/input/ZoomInZoomOut.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "bench/support/BenchPicture.h"
 #include "engine/render/PngCodec.h"
-#include "game/TimeLapseGif.h"
+#include "game/endscreen/TimeLapseGif.h"
 #include "game/picture/PixelGrid.h"
 
 namespace {

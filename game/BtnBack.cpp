@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputState.h"
-#include "game/PlayEvents.h"
 #include "game/Player.h"
+#include "game/play/PlayEvents.h"
 #include "game/tutorialControl.h"
 
 namespace hueworks {

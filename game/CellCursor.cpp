@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
-#include "game/BoardModel.h"
-#include "game/CellHint.h"
-#include "game/CellMarks.h"
-#include "game/RayCastControll.h"
-#include "game/SkillController.h"
-#include "game/ZoomInZoomOut.h"
+#include "game/board/BoardModel.h"
+#include "game/boosters/SkillController.h"
+#include "game/input/CellHint.h"
+#include "game/input/RayCastControll.h"
+#include "game/input/ZoomInZoomOut.h"
+#include "game/look/CellMarks.h"
 #include "game/picture/PixelGrid.h"
 
 namespace hueworks {

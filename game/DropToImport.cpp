@@ -3,9 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/log/Log.h"
-#include "game/BoardModel.h"
-#include "game/SceneNumbers.h"
+#include "game/board/BoardModel.h"
 #include "game/storage/GameManager.h"
+#include "game/storage/SceneNumbers.h"
 
 namespace hueworks {
 

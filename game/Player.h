@@ -15,8 +15,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Connections.h"
-#include "game/BoardModel.h"
-#include "game/PlayEvents.h"
+#include "game/board/BoardModel.h"
+#include "game/play/PlayEvents.h"
 
 namespace engine {
 class AudioClip;

@@ -1,7 +1,7 @@
 #include "game/ReplayBtn.h"
 
-#include "game/PlayEvents.h"
 #include "game/Player.h"
+#include "game/play/PlayEvents.h"
 
 namespace hueworks {
 

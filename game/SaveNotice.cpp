@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/PlayEvents.h"
-#include "game/ThemeColor.h"
+#include "game/play/PlayEvents.h"
+#include "game/theme/ThemeColor.h"
 
 namespace hueworks {
 

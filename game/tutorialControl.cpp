@@ -4,7 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/Theme.h"
+#include "game/theme/Theme.h"
 
 namespace hueworks {
 

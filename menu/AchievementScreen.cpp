@@ -15,12 +15,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/CardScaler.h"
-#include "menu/MenuArt.h"
-#include "menu/MenuFrame.h"
-#include "menu/ScreenKit.h"
-#include "menu/TitledScreen.h"
-#include "menu/UIManager.h"
+#include "menu/kit/CardScaler.h"
+#include "menu/kit/MenuArt.h"
+#include "menu/kit/MenuFrame.h"
+#include "menu/kit/ScreenKit.h"
+#include "menu/kit/TitledScreen.h"
+#include "menu/kit/UIManager.h"
 
 namespace hueworks {
 

@@ -4,7 +4,7 @@
 // W div 24.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "menu/MenuFrame.h"
+#include "menu/kit/MenuFrame.h"
 
 namespace engine {
 class RectTransform;

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/Theme.h"
 #include "game/storage/GameManager.h"
+#include "game/theme/Theme.h"
 
 namespace hueworks {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "game/BoardFrame.h"
-#include "game/ColorsBoard.h"
+#include "game/input/BoardFrame.h"
+#include "game/palette/ColorsBoard.h"
 #include "platform/ads/AdOverlayView.h"
 
 namespace hueworks {

@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/ThemeColor.h"
-#include "menu/MenuArt.h"
+#include "game/theme/ThemeColor.h"
+#include "menu/kit/MenuArt.h"
 
 namespace hueworks::ColoringWidgets {
 

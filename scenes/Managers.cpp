@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "framework/AudioManager.h"
-#include "game/FocusLook.h"
 #include "game/storage/GameManager.h"
+#include "game/theme/FocusLook.h"
 
 namespace hueworks {
 

@@ -1,9 +1,9 @@
 #include "scenes/SceneRegistry.h"
 
+#include "ads/HouseAdPictures.h"
 #include "engine/core/Engine.h"
 #include "engine/io/ApplicationInfo.h"
 #include "engine/log/Log.h"
-#include "game/catalogue/HouseAdPictures.h"
 #include "game/daily/Today.h"
 #include "platform/ServiceSettings.h"
 #include "platform/socketio/SocketIoUrl.h"

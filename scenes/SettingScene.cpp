@@ -8,13 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/ThemeColor.h"
 #include "game/storage/GameManager.h"
-#include "menu/MenuArt.h"
-#include "menu/SafeArea.h"
-#include "menu/ScreenKit.h"
-#include "menu/SettingPanelsLayout.h"
-#include "menu/SettingScreen.h"
+#include "game/theme/ThemeColor.h"
+#include "menu/kit/MenuArt.h"
+#include "menu/kit/SafeArea.h"
+#include "menu/kit/ScreenKit.h"
+#include "menu/settings/SettingPanelsLayout.h"
+#include "menu/settings/SettingScreen.h"
 
 namespace hueworks {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The separate settings scene (build index 4, "SettingScene"): the same switch panel as the home
 // screen's Settings tab, under a title bar whose back button returns to "GameMenu".
-#include "game/SceneNumbers.h"
+#include "game/storage/SceneNumbers.h"
 
 namespace engine {
 class Scene;

@@ -2,7 +2,7 @@
 // The guided first picture (build index 3, "TutorialScene"): the coloring scene's objects on the
 // shipped picture Tutorial/1_1, plus the guide: its canvas with a "Start" card, instruction texts,
 // dim panels and hands, and TutorialPlay wired to the coloring objects it watches.
-#include "game/SceneNumbers.h"
+#include "game/storage/SceneNumbers.h"
 
 namespace engine {
 class Scene;

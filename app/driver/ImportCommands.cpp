@@ -8,7 +8,7 @@
 
 #include "engine/core/FindObjects.h"
 #include "host/driver/Driver.h"
-#include "menu/ImportDialog.h"
+#include "menu/mywork/ImportDialog.h"
 
 namespace hueworks::app {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "host/driver/Driver.h"
-#include "menu/Library.h"
-#include "menu/LibraryCategoriesControl.h"
-#include "menu/PictureHolderBtn.h"
+#include "menu/library/Library.h"
+#include "menu/library/LibraryCategoriesControl.h"
+#include "menu/library/PictureHolderBtn.h"
 
 namespace hueworks::app {
 

@@ -7,8 +7,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/NumberText.h"
 #include "engine/log/Log.h"
-#include "game/SceneNumbers.h"
 #include "game/storage/FileLimits.h"
+#include "game/storage/SceneNumbers.h"
 #include "game/storage/UpdateAnnouncer.h"
 #include "sdk/RemoteConfig.h"
 

@@ -3,13 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
-#include "game/LoadingScreen.h"
-#include "game/SceneNumbers.h"
 #include "game/catalogue/CategoryList.h"
 #include "game/catalogue/ShippedPictures.h"
 #include "game/storage/GameManager.h"
 #include "game/storage/LibraryBookmark.h"
+#include "game/storage/LoadingScreen.h"
 #include "game/storage/PictureLocks.h"
+#include "game/storage/SceneNumbers.h"
 
 namespace hueworks {
 

@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/Theme.h"
-#include "game/ThemeColor.h"
-#include "menu/MenuArt.h"
-#include "menu/ScreenKit.h"
+#include "game/theme/Theme.h"
+#include "game/theme/ThemeColor.h"
+#include "menu/kit/MenuArt.h"
+#include "menu/kit/ScreenKit.h"
 
 namespace hueworks {
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "menu/Library.h"
+#include "menu/library/Library.h"
 
 namespace hueworks {
 

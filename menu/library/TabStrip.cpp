@@ -7,11 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
-#include "game/ThemeColor.h"
-#include "menu/Library.h"
-#include "menu/LibraryHeaderLocation.h"
-#include "menu/MenuArt.h"
-#include "menu/ScreenKit.h"
+#include "game/theme/ThemeColor.h"
+#include "menu/kit/MenuArt.h"
+#include "menu/kit/ScreenKit.h"
+#include "menu/library/Library.h"
+#include "menu/library/LibraryHeaderLocation.h"
 #include "menu/library/TabStripScroller.h"
 
 namespace hueworks {

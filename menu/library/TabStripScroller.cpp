@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "menu/LibraryHeaderBtn.h"
+#include "menu/library/LibraryHeaderBtn.h"
 
 namespace hueworks {
 

@@ -8,13 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/ThemeColor.h"
 #include "game/daily/DailyPicture.h"
 #include "game/daily/DailyRecord.h"
 #include "game/daily/DayPicture.h"
-#include "menu/LibraryHeaderLocation.h"
-#include "menu/MenuArt.h"
-#include "menu/ScreenKit.h"
+#include "game/theme/ThemeColor.h"
+#include "menu/kit/MenuArt.h"
+#include "menu/kit/ScreenKit.h"
+#include "menu/library/LibraryHeaderLocation.h"
 
 namespace hueworks {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/daily/Today.h"
-#include "menu/MenuFrame.h"
+#include "menu/kit/MenuFrame.h"
 
 namespace engine {
 class Button;

@@ -3,8 +3,8 @@
 #include "achievements/AchievementManager.h"
 #include "achievements/AchievementRecord.h"
 #include "engine/core/GameObject.h"
-#include "game/PlayEvents.h"
 #include "game/catalogue/CategoryList.h"
+#include "game/play/PlayEvents.h"
 #include "tests/game/support/GameFixture.h"
 
 using hueworks::AchievementManager;

@@ -10,7 +10,7 @@
 #include "ads/AdsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "game/PlayEvents.h"
+#include "game/play/PlayEvents.h"
 #include "game/storage/GameManager.h"
 #include "sdk/RemoteConfig.h"
 #include "tests/ads/AdsTestSupport.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/FocusNavigator.h"
 #include "game/CellCursor.h"
-#include "game/CellHint.h"
-#include "game/CellMarks.h"
+#include "game/input/CellHint.h"
+#include "game/look/CellMarks.h"
 #include "tests/game/support/ColoringDriveFixture.h"
 
 namespace cell_cursor_test {

@@ -5,7 +5,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/DevicePrompt.h"
+#include "game/theme/DevicePrompt.h"
 #include "tests/support/EngineFixture.h"
 
 using hueworks::DevicePrompt;

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "game/Theme.h"
+#include "game/theme/Theme.h"
 #include "tests/integration/RunProgram.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/CellShapes.h"
-#include "game/Pixel.h"
-#include "menu/MenuArt.h"
+#include "game/board/Pixel.h"
+#include "game/endscreen/CellShapes.h"
+#include "menu/kit/MenuArt.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/Importer.h"
-#include "game/LoadingScreen.h"
 #include "game/Player.h"
-#include "menu/LibraryHeaderBtn.h"
+#include "game/board/Importer.h"
+#include "game/storage/LoadingScreen.h"
+#include "menu/library/LibraryHeaderBtn.h"
 #include "tests/game/support/ColoringSceneFixture.h"
 #include "tests/menu/MenuFixture.h"
 

@@ -17,8 +17,8 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiQueries.h"
 #include "game/storage/GameManager.h"
-#include "menu/AnnouncementUpdateController.h"
-#include "menu/ImportDialog.h"
+#include "menu/mywork/ImportDialog.h"
+#include "menu/settings/AnnouncementUpdateController.h"
 #include "tests/menu/MenuFixture.h"
 
 namespace home_keys_test {

@@ -5,8 +5,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/LibraryHeaderBtn.h"
-#include "menu/LibraryHeaderLocation.h"
+#include "menu/library/LibraryHeaderBtn.h"
+#include "menu/library/LibraryHeaderLocation.h"
 #include "menu/library/TabStripScroller.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/support/LayoutSweep.h"

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "game/NextPicture.h"
-#include "menu/PictureHolderBtn.h"
-#include "menu/PictureTile.h"
+#include "game/endscreen/NextPicture.h"
+#include "menu/library/PictureHolderBtn.h"
+#include "menu/library/PictureTile.h"
 #include "tests/game/support/GameFixture.h"
 
 using hueworks::GameManager;

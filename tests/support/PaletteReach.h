@@ -10,9 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ColorBtn.h"
-#include "game/ColorsBoard.h"
 #include "game/Player.h"
+#include "game/palette/ColorBtn.h"
+#include "game/palette/ColorsBoard.h"
 
 namespace testing_support {
 

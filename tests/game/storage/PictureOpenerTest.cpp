@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/PngCodec.h"
 #include "engine/resources/Resources.h"
-#include "game/LoadingScreen.h"
+#include "game/storage/LoadingScreen.h"
 #include "game/storage/PictureOpener.h"
 #include "tests/game/support/GameFixture.h"
 

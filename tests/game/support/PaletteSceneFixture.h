@@ -6,10 +6,10 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/render/PngCodec.h"
-#include "game/ColorsBoard.h"
-#include "game/Importer.h"
-#include "game/Pixel.h"
-#include "game/SkillController.h"
+#include "game/board/Importer.h"
+#include "game/board/Pixel.h"
+#include "game/boosters/SkillController.h"
+#include "game/palette/ColorsBoard.h"
 #include "tests/game/support/ColoringSceneFixture.h"
 
 namespace hueworks_test {
