@@ -12,9 +12,9 @@
 #include "engine/io/ApplicationInfo.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/Texture2D.h"
-#include "game/Player.h"
 #include "game/board/Importer.h"
 #include "game/board/Pixel.h"
+#include "game/coloring/Player.h"
 #include "game/storage/GameManager.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/Player.h"
 #include "game/board/Importer.h"
 #include "game/board/Pixel.h"
+#include "game/coloring/Player.h"
 #include "game/input/RayCastControll.h"
 #include "game/input/ZoomInZoomOut.h"
 

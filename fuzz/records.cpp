@@ -1,7 +1,7 @@
 // The small record files of the user folder: achievement counters and lists, booster counts, finished days.
 #include "achievements/AchievementRecord.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/storage/FinishedDays.h"
+#include "game/daily/FinishedDays.h"
 #include "game/storage/SkillRemainFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/CellCursor.h"
-#include "game/Player.h"
+#include "game/coloring/CellCursor.h"
+#include "game/coloring/Player.h"
 #include "host/driver/Driver.h"
 
 namespace hueworks::app {

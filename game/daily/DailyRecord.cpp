@@ -8,8 +8,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/log/Log.h"
 #include "game/daily/DailyPicture.h"
+#include "game/daily/FinishedDays.h"
 #include "game/storage/FileLimits.h"
-#include "game/storage/FinishedDays.h"
 #include "game/storage/GameManager.h"
 
 namespace hueworks {

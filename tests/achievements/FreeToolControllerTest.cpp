@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "game/Player.h"
+#include "game/coloring/Player.h"
 #include "sdk/RemoteConfig.h"
 #include "tests/game/support/GameFixture.h"
 

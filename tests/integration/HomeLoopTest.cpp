@@ -4,8 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/Player.h"
 #include "game/board/Importer.h"
+#include "game/coloring/Player.h"
 #include "game/storage/LoadingScreen.h"
 #include "menu/library/LibraryHeaderBtn.h"
 #include "tests/game/support/ColoringSceneFixture.h"

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Player.h"
+#include "game/coloring/Player.h"
 #include "game/palette/ColorBtn.h"
 #include "game/palette/ColorsBoard.h"
 

@@ -7,9 +7,9 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/Player.h"
 #include "game/board/Importer.h"
 #include "game/board/Pixel.h"
+#include "game/coloring/Player.h"
 #include "tests/game/support/ColoringSceneFixture.h"
 
 using engine::Color32;

@@ -7,7 +7,7 @@
 
 #include "game/daily/DailyPicture.h"
 #include "game/daily/DailyRecord.h"
-#include "game/storage/FinishedDays.h"
+#include "game/daily/FinishedDays.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {

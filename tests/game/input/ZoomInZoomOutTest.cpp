@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Slider.h"
-#include "game/BtnBack.h"
+#include "game/coloring/BtnBack.h"
 #include "game/storage/ProgressFiles.h"
 #include "tests/game/support/ColoringDriveFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/io/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
-#include "game/Player.h"
+#include "game/coloring/Player.h"
 #include "game/storage/PictureOpener.h"
 #include "scenes/GameScene.h"
 #include "scenes/TutorialScene.h"

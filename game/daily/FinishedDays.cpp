@@ -1,4 +1,4 @@
-#include "game/storage/FinishedDays.h"
+#include "game/daily/FinishedDays.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/theme/DevicePrompt.h"

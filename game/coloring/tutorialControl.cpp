@@ -1,4 +1,4 @@
-#include "game/tutorialControl.h"
+#include "game/coloring/tutorialControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"

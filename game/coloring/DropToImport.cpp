@@ -1,4 +1,4 @@
-#include "game/DropToImport.h"
+#include "game/coloring/DropToImport.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputState.h"

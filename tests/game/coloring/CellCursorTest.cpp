@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/FocusNavigator.h"
-#include "game/CellCursor.h"
+#include "game/coloring/CellCursor.h"
 #include "game/input/CellHint.h"
 #include "game/look/CellMarks.h"
 #include "tests/game/support/ColoringDriveFixture.h"

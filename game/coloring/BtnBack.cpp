@@ -1,4 +1,4 @@
-#include "game/BtnBack.h"
+#include "game/coloring/BtnBack.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/FindObjects.h"
@@ -6,9 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputState.h"
-#include "game/Player.h"
+#include "game/coloring/Player.h"
+#include "game/coloring/tutorialControl.h"
 #include "game/play/PlayEvents.h"
-#include "game/tutorialControl.h"
 
 namespace hueworks {
 

@@ -1,6 +1,6 @@
-#include "game/ReplayBtn.h"
+#include "game/coloring/ReplayBtn.h"
 
-#include "game/Player.h"
+#include "game/coloring/Player.h"
 #include "game/play/PlayEvents.h"
 
 namespace hueworks {

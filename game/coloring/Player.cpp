@@ -1,4 +1,4 @@
-#include "game/Player.h"
+#include "game/coloring/Player.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/SaveNotice.h"
+#include "game/coloring/SaveNotice.h"
 
 #include <algorithm>
 #include <cerrno>

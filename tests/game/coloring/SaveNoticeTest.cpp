@@ -7,7 +7,7 @@
 
 #include "engine/io/FileSystem.h"
 #include "engine/ui/Text.h"
-#include "game/SaveNotice.h"
+#include "game/coloring/SaveNotice.h"
 #include "tests/game/support/ColoringDriveFixture.h"
 
 using hueworks_test::TempFolder;

@@ -1,4 +1,4 @@
-#include "game/CellCursor.h"
+#include "game/coloring/CellCursor.h"
 
 #include <algorithm>
 #include <cmath>
