@@ -22,6 +22,9 @@ void FreeToolController::start() {
         if (auto* image = t->getChild(3)->gameObject()->getComponent<engine::Image>())
             image->setSprite(listSpriteSkill[static_cast<std::size_t>(index)]);
     setShown(false);
+    // A finished picture opened again draws the offer while its scene sets up, before this start hides the
+    // panel: its no-thanks button must not come up later over nothing.
+    cancelInvoke();
 }
 
 void FreeToolController::setShown(bool shown) {

@@ -64,6 +64,20 @@ TEST_F(FreeToolControllerTest, StartsHiddenWithOneBoosterAndShowsNoThanksAfterFi
     EXPECT_FALSE(offer->shown());
 }
 
+// A finished picture opened again draws the offer while its scene sets up, before the panel starts (which
+// hides it): its no-thanks button stays hidden too, instead of coming up five seconds later over nothing.
+TEST_F(FreeToolControllerTest, AnOfferDrawnBeforeThePanelStartsLeavesNoButtonBehind) {
+    engine::Canvas* canvas = engine::Ui::pixelCanvas("SpecialDealCanvas");
+    GameObject* button = engine::Ui::rect("noThankBtn", canvas->transform())->gameObject();
+    button->setActive(false);
+    auto* early = canvas->gameObject()->addComponent<FreeToolController>();
+    early->noThankBtn = button;
+    early->showFreeTool();
+    frames(60 * 6);
+    EXPECT_FALSE(early->shown());
+    EXPECT_FALSE(button->activeSelf());
+}
+
 TEST_F(FreeToolControllerTest, ClaimPaysTwoOfTheOfferedBoosterOnlyWhenTheAdvertisementIsWatched) {
     TempFolder::write(skillFile(), "1\n3\n");
     offer->index = 1;
